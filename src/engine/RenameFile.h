@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The program's one rename operation. Every rename of a file or folder (Apply, Undo,
+// the in-place edit of a name in the grid) goes through it.
+//
+// It never replaces an existing item: the system is asked to rename without replacing
+// (renameat2 with RENAME_NOREPLACE), and where a file system refuses that flag a file is
+// moved by link and unlink instead. A new name that is empty, ".", "..", or holds "/" or
+// a NUL never reaches the system. A name that does not change counts as renamed.
+
+struct RenameOutcome
+{
+    bool ok = false;
+    QString errorText; // the classic run-time wording, or the system's description
+};
+
+// Checks a new name before any system call; returns the error text, or an empty
+// string when the name may be used.
+QString CheckNewName(const QString &sNewName);
+
+// Renames folder/oldName to folder/newName. `oldRawName` carries the item's name as the
+// system returned it (bytes that may not be valid UTF-8); when empty, oldName is encoded.
+RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
+                         const QByteArray &oldRawName = {});
+
+// The text for a system error number in the program's wording.
+QString SystemErrorText(int errorNumber);

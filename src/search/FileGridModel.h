@@ -1,0 +1,60 @@
+#pragma once
+
+#include "search/GridRow.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+
+#include <vector>
+
+// The rows of the file grid `vsFiles`. Grid row numbers of the program are 1-based data
+// rows (the header is row 0); model row r holds grid row r + 1.
+class FileGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // A bool for column 2: the shown outcome is an error, drawn in red by the view.
+    static constexpr int OutcomeIsErrorRole = Qt::UserRole + 1;
+
+    explicit FileGridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // Number of data rows.
+    int count() const { return static_cast<int>(m_rows.size()); }
+    // The data row at a 0-based model position.
+    const GridRow &row(int i) const { return m_rows[static_cast<size_t>(i)]; }
+    // The model position of the row with this identity, or -1 when no row shows it.
+    int positionOfId(quint64 id) const;
+
+    // Appends a batch of rows with one insertion; each gets a fresh identity.
+    void appendRows(std::vector<GridRow> rows);
+    // Keeps only the header row.
+    void clear();
+
+    void setChecked(int i, bool checked);
+    void setAllChecked(bool checked);
+    void setNewName(int i, const QString &newName);
+    void setOutcome(int i, RowOutcome outcome);
+    // Empties column 2 of every row (new names and outcomes).
+    void clearNewNames();
+    // Changes the name of a row's item after a rename (extension and type follow elsewhere).
+    void setName(int i, const QString &name, const QString &extension);
+    void setLocation(int i, const QString &location);
+
+    // The caption that an outcome shows in column 2.
+    static QString OutcomeText(RowOutcome outcome);
+    static bool IsErrorOutcome(RowOutcome outcome);
+
+protected:
+    std::vector<GridRow> m_rows;
+    quint64 m_nextId = 1;
+
+    void emitRowChanged(int i, int firstColumn, int lastColumn);
+};

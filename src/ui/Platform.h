@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes of the program, behind an interface so that tests answer them.
+// Every box carries the program's title "Tessaly".
+class IMessageBox
+{
+public:
+    virtual ~IMessageBox() = default;
+    virtual void information(QWidget *parent, const QString &text) = 0;
+    virtual void critical(QWidget *parent, const QString &text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(QWidget *parent, const QString &text) = 0;
+};
+
+// The platform services the windows use. Each pointer is set to a Qt implementation
+// at start; tests put canned ones in their place.
+struct Platform
+{
+    IMessageBox *messages = nullptr;
+};
+
+Platform &CurrentPlatform();
+
+// The title of every message box.
+inline QString ProgramTitle() { return QStringLiteral("Tessaly"); }
