@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// The file name the log viewer proposes: the date as "ddMMMyyyy" and "_RenameLog",
+// e.g. '05Dec2026_RenameLog'.
+QString SuggestedLogFileName(const QDate &today, const QLocale &locale);
+
+// Writes the log as one quoted record (a double quote, the text unchanged, a double
+// quote, CR LF) in UTF-8. The file is replaced only once the new one is complete.
+// On failure returns false and sets errorText to the system's description.
+bool SaveLogFile(const QString &path, const QString &logText, QString *errorText);

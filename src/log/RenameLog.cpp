@@ -1,0 +1,79 @@
+#include "log/RenameLog.h"
+
+namespace {
+
+const QLatin1String kCrLf("\r\n");
+
+QString rule() { return QString(85, QLatin1Char('=')); }
+
+} // namespace
+
+QString LogTimeStamp(const QDateTime &dateTime, const QLocale &locale)
+{
+    // "hh" is on the 12-hour clock because "AP" is present.
+    return locale.toString(dateTime, QStringLiteral("dd-MMM-yyyy hh:mm AP"));
+}
+
+QString LogDate(const QDate &date, const QLocale &locale)
+{
+    return locale.toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString BuildLogHead(const QString &tabCaption, const QStringList &parameterLines)
+{
+    QString head = QStringLiteral("Tessaly 3.0  File Rename Log... ") + kCrLf + kCrLf;
+    head += rule() + kCrLf;
+    head += QStringLiteral("METHOD : ") + tabCaption + kCrLf + kCrLf;
+    head += QStringLiteral("PARAMETER VALUE : ") + kCrLf;
+    for (const QString &line : parameterLines)
+        head += line + kCrLf;
+    head += rule();
+    return head;
+}
+
+QString RenameSummary(int successCount, int failCount)
+{
+    QString message;
+    if (successCount > 0)
+        message = QString::number(successCount) + QStringLiteral(" file(s) renamed successfully.");
+    if (failCount > 0)
+        message += QStringLiteral(" Unable to rename ") + QString::number(failCount) + QStringLiteral(" file(s)");
+    return message;
+}
+
+QString LogPath(const QString &folder, const QString &name)
+{
+    QString path = folder + QLatin1Char('/') + name;
+    path.replace(QLatin1String("//"), QLatin1String("/"));
+    return path;
+}
+
+RenameLogBuilder::RenameLogBuilder(QString head)
+    : m_text(std::move(head))
+{
+}
+
+void RenameLogBuilder::start(const QDateTime &now, const QLocale &locale)
+{
+    m_text += kCrLf + kCrLf;
+    m_text += QStringLiteral("--> Started Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf;
+}
+
+void RenameLogBuilder::addRenamed(const QString &oldPath, const QString &newPath)
+{
+    m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath
+        + QStringLiteral("] = OK") + kCrLf;
+}
+
+void RenameLogBuilder::addFailed(const QString &oldPath, const QString &newPath, const QString &errorText)
+{
+    m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath
+        + QStringLiteral("] = ERROR : ") + errorText + kCrLf;
+}
+
+void RenameLogBuilder::finish(const QDateTime &now, const QLocale &locale, const QString &summary)
+{
+    m_text += kCrLf;
+    m_text += QStringLiteral("--> Completed Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf;
+    m_text += summary;
+}

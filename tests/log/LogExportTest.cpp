@@ -1,0 +1,32 @@
+#include "log/LogExport.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(LogExport, ProposesTheDateAndRenameLog)
+{
+    EXPECT_EQ(SuggestedLogFileName(QDate(2026, 12, 5), QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("05Dec2026_RenameLog"));
+}
+
+TEST(LogExport, WritesOneQuotedRecordInUtf8AndReplacesAnOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/log.txt");
+    WriteTestFile(path, "an older and much longer file that must not leave a tail");
+    QString error;
+    ASSERT_TRUE(SaveLogFile(path, QStringLiteral("line \"one\"\r\ncafé"), &error)) << error.toStdString();
+    EXPECT_EQ(ReadTestFile(path), QByteArray("\"line \"one\"\r\ncaf\xc3\xa9\"\r\n"));
+}
+
+TEST(LogExport, AFolderThatCannotBeWrittenIsReportedAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/missing/log.txt");
+    QString error;
+    EXPECT_FALSE(SaveLogFile(path, QStringLiteral("text"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(ReadTestFile(path).isEmpty());
+}
