@@ -1,0 +1,88 @@
+#include "ui/dlgViewLog.h"
+
+#include "log/LogExport.h"
+#include "ui/Platform.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString chooseWithFileDialog(QWidget *owner, const QString &suggestedName)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+dlgViewLog::dlgViewLog(QWidget *parent)
+    : QDialog(parent)
+    , m_chooser(chooseWithFileDialog)
+{
+    setObjectName(QStringLiteral("dlgViewLog"));
+    setWindowTitle(QStringLiteral("Rename Log"));
+    setModal(true);
+
+    m_txtLog = new QPlainTextEdit(this);
+    m_txtLog->setObjectName(QStringLiteral("txtLog"));
+    m_txtLog->setReadOnly(true);
+    m_txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    m_cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    m_cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_txtLog);
+    layout->addLayout(buttons);
+    resize(760, 480);
+
+    connect(m_cmdSave, &QPushButton::clicked, this, &dlgViewLog::cmdSave_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void dlgViewLog::setLogText(const QString &sLogText)
+{
+    // The box is read-only, so the text it holds is the log; keep its CR LF line ends.
+    m_logText = sLogText;
+    m_txtLog->setPlainText(sLogText);
+}
+
+void dlgViewLog::Load(const QString &sLogText)
+{
+    setLogText(sLogText);
+    exec();
+}
+
+void dlgViewLog::cmdSave_Click()
+{
+    const QString path = m_chooser(this, SuggestedLogFileName(QDate::currentDate(), QLocale()));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveLogFile(path, m_logText, &error)) {
+        CurrentPlatform().messages->information(this, QStringLiteral("Unable to save Log File.\r\n\r\n") + error);
+        return;
+    }
+    CurrentPlatform().messages->information(this, QStringLiteral("File ") + path + QStringLiteral(" saved successfully."));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QStringList>
+
+// Message boxes for tests: records every text and answers questions with a set answer.
+// Installs itself into CurrentPlatform() and puts the previous one back when destroyed.
+class CannedMessages : public IMessageBox
+{
+public:
+    CannedMessages()
+        : m_previous(CurrentPlatform().messages)
+    {
+        CurrentPlatform().messages = this;
+    }
+    ~CannedMessages() override { CurrentPlatform().messages = m_previous; }
+
+    void information(QWidget *, const QString &text) override { informations << text; }
+    void critical(QWidget *, const QString &text) override { criticals << text; }
+    bool question(QWidget *, const QString &text) override
+    {
+        questions << text;
+        return answer;
+    }
+
+    QStringList informations;
+    QStringList criticals;
+    QStringList questions;
+    bool answer = true;
+
+private:
+    IMessageBox *m_previous;
+};

@@ -1,0 +1,51 @@
+#include "support/CannedMessages.h"
+#include "support/TestSupport.h"
+#include "ui/dlgViewLog.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(dlgViewLog, SavesTheLogAsAQuotedRecordAndSaysWhere)
+{
+    QTemporaryDir dir;
+    CannedMessages messages;
+    dlgViewLog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rename Log"));
+    dialog.setLogText(QStringLiteral("line one\r\nline two"));
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText(),
+              QStringLiteral("line one\nline two"));
+
+    QString proposed;
+    const QString path = dir.path() + QStringLiteral("/log.txt");
+    dialog.setSaveFileChooser([&](QWidget *, const QString &name) {
+        proposed = name;
+        return path;
+    });
+    dialog.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("_RenameLog")));
+    EXPECT_EQ(ReadTestFile(path), QByteArray("\"line one\r\nline two\"\r\n"));
+    ASSERT_EQ(messages.informations.size(), 1);
+    EXPECT_EQ(messages.informations.front(), QStringLiteral("File ") + path + QStringLiteral(" saved successfully."));
+}
+
+TEST(dlgViewLog, AFailedSaveSaysSoAndACancelSaysNothing)
+{
+    QTemporaryDir dir;
+    CannedMessages messages;
+    dlgViewLog dialog;
+    dialog.setLogText(QStringLiteral("text"));
+
+    dialog.setSaveFileChooser([](QWidget *, const QString &) { return QString(); });
+    dialog.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+    EXPECT_TRUE(messages.informations.isEmpty());
+
+    dialog.setSaveFileChooser([&](QWidget *, const QString &) { return dir.path() + QStringLiteral("/no/such/log.txt"); });
+    dialog.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+    ASSERT_EQ(messages.informations.size(), 1);
+    EXPECT_TRUE(messages.informations.front().startsWith(QStringLiteral("Unable to save Log File.\r\n\r\n")));
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText(), QStringLiteral("text"));
+}
