@@ -81,11 +81,14 @@ UpDown *MakeSpin(QWidget *parent, const char *name, QLineEdit *buddy, int iMin, 
 
 QHBoxLayout *BoxWithSpin(QLineEdit *box, UpDown *spin)
 {
+    // Number boxes hold a few digits: a narrow box reads as one with its arrows.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(1);
     pair->setContentsMargins(0, 0, 0, 0);
-    pair->addWidget(box, 1);
+    pair->addWidget(box);
     pair->addWidget(spin);
+    pair->addStretch(1);
     return pair;
 }
 

@@ -75,8 +75,8 @@ void TabDate::layOut()
     options->addStretch(1);
     grid->addLayout(options, 1, 0, 1, 2);
     grid->addWidget(m_lblDtIncrementBy, 2, 0);
-    auto *step = BoxWithSpin(m_txtDtIncrementBy, m_udDtIncrementby);
-    step->addSpacing(6);
+    auto *step = new QHBoxLayout;
+    step->addLayout(BoxWithSpin(m_txtDtIncrementBy, m_udDtIncrementby));
     step->addWidget(m_cmbPeriod, 1);
     grid->addLayout(step, 2, 1);
     grid->addWidget(MakeLabel(this, tr("Prefix")), 3, 0);

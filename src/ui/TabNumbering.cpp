@@ -63,12 +63,13 @@ void TabNumbering::layOut()
     grid->addWidget(m_lblIncrementDecrement, 1, 3);
     grid->addLayout(BoxWithSpin(m_txtIncrement, m_udIncrement), 1, 4);
     grid->addWidget(MakeLabel(this, tr("Padding Mask")), 2, 3);
-    grid->addWidget(m_txtPadding, 2, 4);
+    grid->addWidget(m_txtPadding, 2, 4, Qt::AlignLeft);
+    // The mask is as wide as the boxes above it with their arrows.
+    m_txtPadding->setFixedWidth(m_txtStartWith->width() + m_udStartWith->sizeHint().width() + 1);
     grid->addWidget(m_chkInsertBefore, 3, 0);
     grid->addWidget(m_chkInsertAfter, 3, 1);
-    grid->addWidget(m_cmdSettings, 3, 4, Qt::AlignRight);
-    grid->setColumnStretch(4, 1);
-    grid->setColumnMinimumWidth(4, 150);
+    grid->addWidget(m_cmdSettings, 3, 3, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(5, 1);
     grid->setRowStretch(4, 1);
 }
 

@@ -126,6 +126,9 @@ void frmMain::buildTabs()
 {
     m_tabFN = new QTabWidget(this);
     m_tabFN->setObjectName(QStringLiteral("tabFN"));
+    // Every tab stays in view: the strip is as wide as all its tabs.
+    m_tabFN->tabBar()->setUsesScrollButtons(false);
+    m_tabFN->tabBar()->setExpanding(false);
     m_tabNumbering = new TabNumbering(m_settings, m_tabFN);
     m_tabInsertDelete = new TabInsertDelete(m_settings, m_tabFN);
     m_tabReplaceRemove = new TabReplaceRemove(m_settings, m_tabFN);
