@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class UpDown;
+
+// The "Date" page: a date stamp written in a pattern of three parts and two separators.
+class TabDate : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabDate(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("Date"); }
+    QString Key() const override { return QStringLiteral("Date"); }
+    void reset() override;
+
+    // Fills `cmbPeriod` with "Day", "Month", "Year" (it is cleared first).
+    void FillPeriodList();
+    // The start-up state: as reset, with the current date and time in the picker.
+    void LoadDefaults();
+
+private:
+    QDateEdit *m_dtpStartDate;
+    QRadioButton *m_optDtIncrement;
+    QRadioButton *m_optDtDecrement;
+    QLabel *m_lblDtIncrementBy;
+    QLineEdit *m_txtDtIncrementBy;
+    UpDown *m_udDtIncrementby;
+    QComboBox *m_cmbPeriod;
+    QComboBox *m_cmbDtPart[3];
+    QLineEdit *m_txtSep1;
+    QLineEdit *m_txtSep2;
+    QLineEdit *m_txtDtPrefix;
+    QLineEdit *m_txtDtSuffix;
+
+    void buildControls();
+    void layOut();
+    QGroupBox *buildFormatFrame();
+    void setDefaults();
+    void optDtIncrementDecrement_Click();
+    void cmbPeriod_Click();
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The "General" page: reversing, case changes and the extension.
+class TabGeneral : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabGeneral(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("General"); }
+    QString Key() const override { return QStringLiteral("General"); }
+    void reset() override;
+
+    // Fills both case lists with "None", "Upper Case", "Lower Case", "Proper Case"
+    // (each is cleared first).
+    void FillFormatLists();
+    // Selects the first entry, "None", of both case lists.
+    void SelectFirstFormats();
+
+private:
+    QComboBox *m_cmbNewFileNameFormat;
+    QComboBox *m_cmbExtensionFormat;
+    QCheckBox *m_chkReverseFileName;
+    QCheckBox *m_chkRemoveExtension;
+    QCheckBox *m_chkAddChangeExtension;
+    QLineEdit *m_txtAddChangeExtension;
+
+    void chkAddChangeExtension_Click();
+    void chkRemoveExtension_Click();
+};

@@ -1,0 +1,80 @@
+#include "ui/TabId3.h"
+
+#include "ui/Controls.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TabId3::TabId3(const SharedSettings &settings, QWidget *parent)
+    : TabPage(settings, parent)
+{
+    buildControls();
+    layOut();
+}
+
+void TabId3::buildControls()
+{
+    // The mask holds tokens such as "<ID3V1!Artist>", so its box takes every character.
+    m_txtMaskPreview = MakeBox(this, "txtMaskPreview");
+    m_cmdMaskEditor = MakeButton(this, "cmdMaskEditor", tr("&Mask Editor"), tr("Open Mask Editor"));
+    auto *kind = new QButtonGroup(this);
+    m_optID3V1 = MakeOption(this, kind, "optID3V1", tr("ID3V1"));
+    m_optID3V2 = MakeOption(this, kind, "optID3V2", tr("ID3V2"));
+    m_txtArtist = MakeBox(this, "txtArtist");
+    m_txtTitle = MakeBox(this, "txtTitle");
+    m_txtAlbum = MakeBox(this, "txtAlbum");
+    m_txtYear = MakeBox(this, "txtYear");
+    m_cmbGenre = MakeCombo(this, "cmbGenre");
+    m_cmbGenre->setMaxVisibleItems(20);
+    m_txtComments = MakeBox(this, "txtComments");
+    m_cmdSetTag = MakeButton(this, "cmdSetTag", tr("&Set Tag"), tr("Set Tag Info to selected files"));
+}
+
+void TabId3::layOut()
+{
+    auto *page = new QGridLayout(this);
+    page->addWidget(MakeLabel(this, tr("Mask")), 0, 0);
+    page->addWidget(m_txtMaskPreview, 0, 1);
+    page->addWidget(m_cmdMaskEditor, 0, 2);
+
+    auto *panel = new QGroupBox(tr("Tag"), this);
+    panel->setObjectName(QStringLiteral("fraTag"));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_optID3V1, m_optID3V2, m_txtArtist, m_txtTitle, m_txtAlbum,
+                                                       m_txtYear, m_cmbGenre, m_txtComments, m_cmdSetTag})
+        w->setParent(panel);
+    auto *grid = new QGridLayout(panel);
+    grid->addWidget(MakeLabel(panel, tr("Artist")), 0, 0);
+    grid->addWidget(m_txtArtist, 0, 1);
+    grid->addWidget(MakeLabel(panel, tr("Title")), 0, 2);
+    grid->addWidget(m_txtTitle, 0, 3);
+    grid->addWidget(MakeLabel(panel, tr("Album")), 1, 0);
+    grid->addWidget(m_txtAlbum, 1, 1);
+    grid->addWidget(MakeLabel(panel, tr("Year")), 1, 2);
+    grid->addWidget(m_txtYear, 1, 3);
+    grid->addWidget(MakeLabel(panel, tr("Genre")), 2, 0);
+    grid->addWidget(m_cmbGenre, 2, 1);
+    grid->addWidget(MakeLabel(panel, tr("Comments")), 2, 2);
+    grid->addWidget(m_txtComments, 2, 3);
+    auto *kindRow = new QHBoxLayout;
+    kindRow->addWidget(m_optID3V1);
+    kindRow->addWidget(m_optID3V2);
+    kindRow->addStretch(1);
+    kindRow->addWidget(m_cmdSetTag);
+    grid->addLayout(kindRow, 3, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    page->addWidget(panel, 1, 0, 1, 3);
+    page->setRowStretch(2, 1);
+}
+
+void TabId3::LoadDefaults()
+{
+    m_optID3V1->setChecked(true);
+}

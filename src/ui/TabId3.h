@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The "ID3 Tag" page: the mask of the mask method and the tag panel.
+class TabId3 : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabId3(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("ID3 Tag"); }
+    QString Key() const override { return QStringLiteral("ID3 Tag"); }
+    // The page keeps its mask and the tag fields: a reset changes nothing here.
+    void reset() override {}
+
+    // The start-up state of the tag panel: ID3V1 chosen.
+    void LoadDefaults();
+
+    QPushButton *maskEditorButton() const { return m_cmdMaskEditor; }
+    QPushButton *setTagButton() const { return m_cmdSetTag; }
+    QComboBox *genreList() const { return m_cmbGenre; }
+
+private:
+    QLineEdit *m_txtMaskPreview;
+    QPushButton *m_cmdMaskEditor;
+    QRadioButton *m_optID3V1;
+    QRadioButton *m_optID3V2;
+    QLineEdit *m_txtArtist;
+    QLineEdit *m_txtTitle;
+    QLineEdit *m_txtAlbum;
+    QLineEdit *m_txtYear;
+    QComboBox *m_cmbGenre;
+    QLineEdit *m_txtComments;
+    QPushButton *m_cmdSetTag;
+
+    void buildControls();
+    void layOut();
+};

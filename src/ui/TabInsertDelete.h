@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class UpDown;
+
+// The "Insert/Delete" page: a text inserted at a position, or a run of characters deleted.
+class TabInsertDelete : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabInsertDelete(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("Insert/Delete"); }
+    QString Key() const override { return QStringLiteral("InsertDelete"); }
+    void reset() override;
+
+private:
+    QRadioButton *m_optInsert;
+    QRadioButton *m_optDelete;
+    QGroupBox *m_fmeInsert;
+    QGroupBox *m_fmeDelete;
+    QLineEdit *m_txtInsText;
+    QLineEdit *m_txtInsCharPos;
+    UpDown *m_udInsCharPos;
+    QLineEdit *m_txtDelFromChar;
+    UpDown *m_udDelFromChar;
+    QLineEdit *m_txtDelNoOfChars;
+    UpDown *m_udDelNoOfChars;
+
+    void buildInsertFrame();
+    void buildDeleteFrame();
+    void optInsert_Click();
+    void optDelete_Click();
+};

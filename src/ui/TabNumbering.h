@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class LineEditFilter;
+class UpDown;
+
+// The "AlphaNumeric" page: the numbering method's start, step, padding and placing.
+class TabNumbering : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabNumbering(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("AlphaNumeric"); }
+    QString Key() const override { return QStringLiteral("AlphaNumeric"); }
+    void reset() override;
+
+    QPushButton *settingsButton() const { return m_cmdSettings; }
+
+private:
+    QRadioButton *m_optIncrement;
+    QRadioButton *m_optDecrement;
+    QRadioButton *m_optNumeric;
+    QRadioButton *m_optAlphabetic;
+    QLineEdit *m_txtStartWith;
+    UpDown *m_udStartWith;
+    QLabel *m_lblIncrementDecrement;
+    QLineEdit *m_txtIncrement;
+    UpDown *m_udIncrement;
+    QLineEdit *m_txtPadding;
+    QCheckBox *m_chkInsertBefore;
+    QCheckBox *m_chkInsertAfter;
+    QPushButton *m_cmdSettings;
+    LineEditFilter *m_startWithFilter = nullptr;
+    LineEditFilter *m_incrementFilter = nullptr;
+
+    void buildControls();
+    void layOut();
+    void installFilters();
+    quint16 filterStartWith(quint16 iKeyAscii) const;
+    quint16 filterIncrement(quint16 iKeyAscii, const QString &sCombined) const;
+
+    void optNumeric_Click();
+    void optAlphabetic_Click();
+    void optIncrementDecrement_Click();
+    void txtPadding_Change();
+};

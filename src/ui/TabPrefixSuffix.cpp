@@ -1,0 +1,31 @@
+#include "ui/TabPrefixSuffix.h"
+
+#include "ui/Controls.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+TabPrefixSuffix::TabPrefixSuffix(const SharedSettings &settings, QWidget *parent)
+    : TabPage(settings, parent)
+{
+    m_txtPrefix = MakeBox(this, "txtPrefix");
+    m_txtSuffix = MakeBox(this, "txtSuffix");
+    UseFileNameFilter(m_txtPrefix);
+    UseFileNameFilter(m_txtSuffix);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(MakeLabel(this, tr("Prefix")), 0, 0);
+    grid->addWidget(m_txtPrefix, 0, 1);
+    grid->addWidget(MakeLabel(this, tr("Suffix")), 1, 0);
+    grid->addWidget(m_txtSuffix, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(2, 1);
+}
+
+void TabPrefixSuffix::reset()
+{
+    m_txtPrefix->setText(QString());
+    m_txtSuffix->setText(QString());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QLineEdit;
+
+// The "Prefix/Suffix" page: fixed texts before and after every name.
+class TabPrefixSuffix : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabPrefixSuffix(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("Prefix/Suffix"); }
+    QString Key() const override { return QStringLiteral("PrefixSuffix"); }
+    void reset() override;
+
+private:
+    QLineEdit *m_txtPrefix;
+    QLineEdit *m_txtSuffix;
+};

@@ -1,0 +1,101 @@
+#include "ui/TabReplaceRemove.h"
+
+#include "ui/Controls.h"
+#include "ui/UpDown.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+TabReplaceRemove::TabReplaceRemove(const SharedSettings &settings, QWidget *parent)
+    : TabPage(settings, parent)
+{
+    buildControls();
+    layOut();
+    connect(m_optReplace, &QRadioButton::toggled, this, &TabReplaceRemove::optReplaceRemove_Click);
+    connect(m_chkAllOccurance, &QCheckBox::toggled, this, &TabReplaceRemove::chkAllOccurance_Click);
+}
+
+void TabReplaceRemove::buildControls()
+{
+    auto *choice = new QButtonGroup(this);
+    m_optReplace = MakeOption(this, choice, "optReplace", tr("Replace"));
+    m_optRemove = MakeOption(this, choice, "optRemove", tr("Remove"));
+    m_txtReplaceThis = MakeBox(this, "txtReplaceThis");
+    m_txtReplaceWith = MakeBox(this, "txtReplaceWith");
+    m_chkCaseSensitive = MakeCheck(this, "chkCaseSensitive", tr("Case Sensitive"));
+    m_chkAllOccurance = MakeCheck(this, "chkAllOccurance", tr("All Occurance"));
+    m_txtStartOnOccurance = MakeBox(this, "txtStartOnOccurance");
+    m_udStartOnOccurance = MakeSpin(this, "udStartOnOccurance", m_txtStartOnOccurance, 1, 256);
+    m_txtOccuranceCount = MakeBox(this, "txtOccuranceCount");
+    m_udOccuranceCount = MakeSpin(this, "udOccuranceCount", m_txtOccuranceCount, 1, 256);
+    m_chkIncludeExtension = MakeCheck(this, "chkIncludeExtension", tr("Include Extension"));
+    UseFileNameFilter(m_txtReplaceThis);
+    UseFileNameFilter(m_txtReplaceWith);
+    // Both counts are read as whole numbers, so they take digits only, like the other
+    // number boxes with a spin.
+    UseDigitFilter(m_txtStartOnOccurance);
+    UseDigitFilter(m_txtOccuranceCount);
+}
+
+void TabReplaceRemove::layOut()
+{
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_optReplace, 0, 0);
+    grid->addWidget(m_optRemove, 1, 0);
+    grid->setColumnMinimumWidth(1, 16);
+    grid->addWidget(MakeLabel(this, tr("*This")), 0, 2);
+    grid->addWidget(m_txtReplaceThis, 0, 3);
+    grid->addWidget(MakeLabel(this, tr("With")), 1, 2);
+    grid->addWidget(m_txtReplaceWith, 1, 3);
+    grid->setColumnMinimumWidth(4, 16);
+    grid->addWidget(MakeLabel(this, tr("Start on Occurance")), 0, 5);
+    grid->addLayout(BoxWithSpin(m_txtStartOnOccurance, m_udStartOnOccurance), 0, 6);
+    grid->addWidget(MakeLabel(this, tr("Occurance Count")), 1, 5);
+    grid->addLayout(BoxWithSpin(m_txtOccuranceCount, m_udOccuranceCount), 1, 6);
+    grid->addWidget(m_chkCaseSensitive, 2, 3);
+    grid->addWidget(m_chkAllOccurance, 2, 6);
+    grid->addWidget(m_chkIncludeExtension, 3, 3);
+    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(6, 1);
+    grid->setRowStretch(4, 1);
+}
+
+void TabReplaceRemove::reset()
+{
+    m_optReplace->setChecked(true);
+    optReplaceRemove_Click();
+    m_txtReplaceThis->setText(QString());
+    m_txtReplaceWith->setText(QString());
+    m_chkCaseSensitive->setChecked(false);
+    m_chkAllOccurance->setChecked(false);
+    chkAllOccurance_Click();
+    m_txtStartOnOccurance->setText(QString());
+    m_txtOccuranceCount->setText(QString());
+}
+
+void TabReplaceRemove::optReplaceRemove_Click()
+{
+    const bool replace = m_optReplace->isChecked();
+    m_txtReplaceWith->setEnabled(replace);
+    SetBackColor(m_txtReplaceWith, replace ? ColorWhite : ColorGrey);
+}
+
+void TabReplaceRemove::chkAllOccurance_Click()
+{
+    const bool all = m_chkAllOccurance->isChecked();
+    if (all) {
+        m_txtStartOnOccurance->clear();
+        m_txtOccuranceCount->clear();
+    }
+    SetBackColor(m_txtStartOnOccurance, all ? ColorGrey : ColorWhite);
+    SetBackColor(m_txtOccuranceCount, all ? ColorGrey : ColorWhite);
+    m_txtStartOnOccurance->setEnabled(!all);
+    m_txtOccuranceCount->setEnabled(!all);
+    m_udStartOnOccurance->setEnabled(!all);
+    m_udOccuranceCount->setEnabled(!all);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/TabPage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class UpDown;
+
+// The "Replace/Remove" page: a text replaced by another, or removed, from an occurrence on.
+class TabReplaceRemove : public TabPage
+{
+    Q_OBJECT
+
+public:
+    TabReplaceRemove(const SharedSettings &settings, QWidget *parent);
+
+    QString Caption() const override { return QStringLiteral("Replace/Remove"); }
+    QString Key() const override { return QStringLiteral("ReplaceRemove"); }
+    void reset() override;
+
+private:
+    QRadioButton *m_optReplace;
+    QRadioButton *m_optRemove;
+    QLineEdit *m_txtReplaceThis;
+    QLineEdit *m_txtReplaceWith;
+    QCheckBox *m_chkCaseSensitive;
+    QCheckBox *m_chkAllOccurance;
+    QLineEdit *m_txtStartOnOccurance;
+    UpDown *m_udStartOnOccurance;
+    QLineEdit *m_txtOccuranceCount;
+    UpDown *m_udOccuranceCount;
+    QCheckBox *m_chkIncludeExtension;
+
+    void buildControls();
+    void layOut();
+    void optReplaceRemove_Click();
+    void chkAllOccurance_Click();
+};

@@ -1,0 +1,370 @@
+#include "ui/frmMain.h"
+
+#include "search/FileGridModel.h"
+#include "settings/modGlobal.h"
+#include "ui/Controls.h"
+#include "ui/TabDate.h"
+#include "ui/TabGeneral.h"
+#include "ui/TabId3.h"
+#include "ui/TabInsertDelete.h"
+#include "ui/TabNumbering.h"
+#include "ui/TabPrefixSuffix.h"
+#include "ui/TabReplaceRemove.h"
+#include "ui/Twips.h"
+#include "ui/UpDown.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
+
+frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
+    : QMainWindow(parent)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tessaly"));
+    buildMenus();
+    buildSearchFrame();
+    buildSelectionFrames();
+    buildTreeAndGrid();
+    buildTabs();
+    buildButtons();
+    buildStatusBar();
+    layOutWindow();
+    connectRules();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildSearchFrame()
+{
+    m_fmeSearch = new QGroupBox(tr("Search"), this);
+    m_fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
+    QWidget *f = m_fmeSearch;
+    MakeLabel(f, tr("Address"), "lblAddress");
+    m_txtAddress = MakeBox(f, "txtAddress");
+    m_cmdSearch = MakeButton(f, "cmdSearch", tr("&Search"), tr("List the items of the folder"));
+    MakeLabel(f, tr("Filter"), "lblFilter");
+    m_cmbFilterPattern = MakeCombo(f, "cmbFilterPattern");
+    m_cmbFilterPattern->setEditable(true);
+    m_cmbFilterPattern->setInsertPolicy(QComboBox::NoInsert);
+    auto *what = new QButtonGroup(f);
+    m_optSearchFiles = MakeOption(f, what, "optSearchFiles", tr("Files"));
+    m_optSearchFolders = MakeOption(f, what, "optSearchFolders", tr("Folders"));
+    m_chkSearchIncSubFlder = MakeCheck(f, "chkSearchIncSubFlder", tr("Include Subfolder"));
+    m_chkShowHidden = MakeCheck(f, "chkShowHidden", tr("Show Hidden Folders"));
+    m_chkResetOnEachFolder = MakeCheck(f, "chkResetOnEachFolder", tr("Reset Number on each folder"));
+    // Showing and hiding the box must not shift the controls beside it.
+    QSizePolicy policy = m_chkResetOnEachFolder->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_chkResetOnEachFolder->setSizePolicy(policy);
+}
+
+void frmMain::buildSelectionFrames()
+{
+    m_fmeSelection = new QGroupBox(m_fmeSearch);
+    m_fmeSelection->setObjectName(QStringLiteral("fmeSelection"));
+    QWidget *f = m_fmeSelection;
+    MakeLabel(f, tr("Selection Steps"), "lblSelectionSteps");
+    m_txtSteps = MakeBox(f, "txtSteps");
+    m_udSteps = MakeSpin(f, "udSteps", m_txtSteps, 0, 99999);
+    MakeLabel(f, tr("Start From"), "lblStartStepFrom");
+    m_txtStartStepsFrom = MakeBox(f, "txtStartStepsFrom");
+    m_udStartStepsFrom = MakeSpin(f, "udStartStepsFrom", m_txtStartStepsFrom, 1, 99999);
+    m_udMoveUpDown = MakeSpin(f, "udMoveUpDown", nullptr, 0, 0);
+    m_udMoveUpDown->setToolTip(tr("Move the checked rows up or down"));
+    UseDigitFilter(m_txtSteps);
+    UseDigitFilter(m_txtStartStepsFrom);
+
+    m_fmeSelectionButtons = new QWidget(this);
+    m_fmeSelectionButtons->setObjectName(QStringLiteral("fmeSelectionButtons"));
+    QWidget *b = m_fmeSelectionButtons;
+    MakeButton(b, "cmdSelectAll", tr("Select All"), tr("Check every row"));
+    MakeButton(b, "cmdDeselectAll", tr("Deselect All"), tr("Uncheck every row"));
+    MakeButton(b, "cmdInvertSelection", tr("Invert Selection"), tr("Reverse the check of every row"));
+}
+
+void frmMain::buildTreeAndGrid()
+{
+    m_spSplitter = new QSplitter(Qt::Horizontal, this);
+    m_spSplitter->setObjectName(QStringLiteral("spSplitter"));
+    m_spSplitter->setChildrenCollapsible(false);
+
+    m_ftv = new QTreeView(this);
+    m_ftv->setObjectName(QStringLiteral("ftv"));
+    m_folderModel = new QFileSystemModel(this);
+    m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_folderModel->setRootPath(QDir::rootPath());
+    m_ftv->setModel(m_folderModel);
+    m_ftv->setHeaderHidden(true);
+    for (int column = 1; column < m_folderModel->columnCount(); ++column)
+        m_ftv->hideColumn(column);
+
+    m_gridModel = new FileGridModel(this);
+    m_vsFiles = new QTableView(this);
+    m_vsFiles->setObjectName(QStringLiteral("vsFiles"));
+    m_vsFiles->setModel(m_gridModel);
+    m_vsFiles->verticalHeader()->hide();
+    m_vsFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void frmMain::buildTabs()
+{
+    m_tabFN = new QTabWidget(this);
+    m_tabFN->setObjectName(QStringLiteral("tabFN"));
+    // Every tab stays in view: the strip is as wide as all its tabs.
+    m_tabFN->tabBar()->setUsesScrollButtons(false);
+    m_tabFN->tabBar()->setExpanding(false);
+    m_tabNumbering = new TabNumbering(m_settings, m_tabFN);
+    m_tabInsertDelete = new TabInsertDelete(m_settings, m_tabFN);
+    m_tabReplaceRemove = new TabReplaceRemove(m_settings, m_tabFN);
+    m_tabPrefixSuffix = new TabPrefixSuffix(m_settings, m_tabFN);
+    m_tabDate = new TabDate(m_settings, m_tabFN);
+    m_tabGeneral = new TabGeneral(m_settings, m_tabFN);
+    m_tabId3 = new TabId3(m_settings, m_tabFN);
+    TabPage *const pages[] = {m_tabNumbering, m_tabInsertDelete, m_tabReplaceRemove, m_tabPrefixSuffix,
+                              m_tabDate, m_tabGeneral, m_tabId3};
+    for (TabPage *page : pages) {
+        const int index = m_tabFN->addTab(page, page->Caption());
+        m_tabFN->tabBar()->setTabData(index, page->Key());
+        page->setProperty("Index", index);
+    }
+}
+
+void frmMain::buildButtons()
+{
+    m_fmeButtons = new QWidget(this);
+    m_fmeButtons->setObjectName(QStringLiteral("fmeButtons"));
+    QWidget *b = m_fmeButtons;
+    m_cmdPreview = MakeButton(b, "cmdPreview", tr("&Preview"), tr("Show the new names of the checked files"));
+    m_cmdApply = MakeButton(b, "cmdApply", tr("&Apply"), tr("Rename the checked files as previewed"));
+    m_cmdUndo = MakeButton(b, "cmdUndo", tr("&Undo"), tr("Give the renamed files their old names back"));
+    m_cmdReset = MakeButton(b, "cmdReset", tr("&Reset"), tr("Set the selected tab back to its defaults"));
+    m_cmdExit = MakeButton(b, "cmdExit", tr("E&xit"), tr("Close Tessaly"));
+}
+
+void frmMain::connectRules()
+{
+    connect(m_optSearchFiles, &QRadioButton::toggled, this, &frmMain::optSearchFilesFolders_Click);
+    connect(m_chkSearchIncSubFlder, &QCheckBox::toggled, this, &frmMain::chkSearchIncSubFlder_Click);
+    connect(m_tabFN, &QTabWidget::currentChanged, this, &frmMain::tabFN_Click);
+    // A click on the tab that is already selected changes nothing but is still a click.
+    connect(m_tabFN->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == m_tabFN->currentIndex())
+            tabFN_Click();
+    });
+
+    connect(m_cmdSearch, &QPushButton::clicked, this, &frmMain::cmdSearch_Click);
+    connect(m_cmdPreview, &QPushButton::clicked, this, &frmMain::cmdPreview_Click);
+    connect(m_cmdApply, &QPushButton::clicked, this, &frmMain::cmdApply_Click);
+    connect(m_cmdUndo, &QPushButton::clicked, this, &frmMain::cmdUndo_Click);
+    connect(m_cmdReset, &QPushButton::clicked, this, &frmMain::cmdReset_Click);
+    connect(m_cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    auto button = [this](const char *name) { return findChild<QPushButton *>(QLatin1String(name)); };
+    connect(button("cmdSelectAll"), &QPushButton::clicked, this, &frmMain::cmdSelectAll_Click);
+    connect(button("cmdDeselectAll"), &QPushButton::clicked, this, &frmMain::cmdDeselectAll_Click);
+    connect(button("cmdInvertSelection"), &QPushButton::clicked, this, &frmMain::cmdInvertSelection_Click);
+    connect(m_udMoveUpDown, &UpDown::upClicked, this, &frmMain::udMoveUpDown_UpClick);
+    connect(m_udMoveUpDown, &UpDown::downClicked, this, &frmMain::udMoveUpDown_DownClick);
+    connect(m_txtSteps, &QLineEdit::textChanged, this, &frmMain::txtSteps_Change);
+    connect(m_txtStartStepsFrom, &QLineEdit::textChanged, this, &frmMain::txtSteps_Change);
+    connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &frmMain::cmdSettings_Click);
+    connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &frmMain::cmdMaskEditor_Click);
+    connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &frmMain::cmdSetTag_Click);
+}
+
+// The load step, in its fixed order.
+void frmMain::Form_Load()
+{
+    // 1. The split panel holds the tree, then the grid.
+    m_spSplitter->addWidget(m_ftv);
+    m_spSplitter->addWidget(m_vsFiles);
+    m_ftv->setMinimumWidth(TwipsToPixels(2500, this));
+    m_spSplitter->setSizes({TwipsToPixels(3500, this), TwipsToPixels(12000, this)});
+    m_spSplitter->setStretchFactor(1, 1);
+    // 2.
+    CreateRenameListAndTagReaders();
+    // 3.
+    m_tabGeneral->FillFormatLists();
+    m_tabDate->FillPeriodList();
+    // 4.
+    FillGenreList();
+    ApplyGridSettings();
+    SetupGridColumns();
+    // 5.
+    m_tabGeneral->SelectFirstFormats();
+    // 6. The tab strip places its page frames over its client area itself.
+    // 7.
+    m_txtAddress->setReadOnly(true);
+    m_optSearchFiles->setChecked(true);
+    optSearchFilesFolders_Click();
+    m_chkResetOnEachFolder->hide();
+    m_chkSearchIncSubFlder->setChecked(false);
+    m_chkShowHidden->setChecked(false);
+    // 8.
+    m_txtStartStepsFrom->setText(QStringLiteral("1"));
+    m_txtSteps->setText(QStringLiteral("1"));
+    // 9.
+    m_tabFN->setCurrentIndex(0);
+    // 10. to 15. Each method page takes its start-up values.
+    m_tabNumbering->reset();
+    m_tabInsertDelete->reset();
+    m_tabReplaceRemove->reset();
+    m_tabPrefixSuffix->reset();
+    m_tabDate->LoadDefaults();
+    m_tabGeneral->reset();
+    // 16.
+    m_cmdApply->setEnabled(false);
+    m_cmdUndo->setEnabled(false);
+    // 17.
+    m_tabId3->LoadDefaults();
+}
+
+void frmMain::Form_Unload()
+{
+    ReleaseRenameListAndTagReaders();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Nothing is written at shutdown: settings reach the file only through their dialogs.
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The folder tree takes the keyboard focus when the window first comes up. Later
+    // activations (back from a dialog or another program) leave the focus where it was.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_ftv->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void frmMain::CreateRenameListAndTagReaders()
+{
+    // The rename list and the two tag readers are created here once their classes are in
+    // the program; the window owns them until it unloads.
+}
+
+void frmMain::ReleaseRenameListAndTagReaders()
+{
+}
+
+void frmMain::FillGenreList()
+{
+    QComboBox *genres = m_tabId3->genreList();
+    genres->clear();
+    // Entry 0 is the empty genre, carrying genre number 0; the genre names follow it.
+    genres->addItem(QString(), 0);
+}
+
+void frmMain::ApplyGridSettings()
+{
+    // The grid's look (picture, colours, line style) is applied by the grid widget.
+    SelectStartupFolder();
+}
+
+void frmMain::SelectStartupFolder()
+{
+    // A start folder that does not exist leaves the tree on its default selection.
+    const QString folder = m_settings.StartupFolder;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return;
+    const QModelIndex index = m_folderModel->index(QDir::cleanPath(folder));
+    if (!index.isValid())
+        return;
+    m_ftv->setCurrentIndex(index);
+    m_ftv->expand(index);
+    m_ftv->scrollTo(index);
+}
+
+void frmMain::SetupGridColumns()
+{
+    // Columns 7 (extension) and 8 (size in KB) carry data for the program, not for the eye.
+    m_vsFiles->hideColumn(ColExtension);
+    m_vsFiles->hideColumn(ColSizeKB);
+}
+
+QString frmMain::SelectedTabKey() const
+{
+    return m_tabFN->tabBar()->tabData(m_tabFN->currentIndex()).toString();
+}
+
+TabPage *frmMain::Page(const QString &sKey) const
+{
+    for (int i = 0; i < m_tabFN->count(); ++i) {
+        if (m_tabFN->tabBar()->tabData(i).toString() == sKey)
+            return static_cast<TabPage *>(m_tabFN->widget(i));
+    }
+    return nullptr;
+}
+
+void frmMain::cmdReset_Click()
+{
+    if (TabPage *page = Page(SelectedTabKey()))
+        page->reset();
+}
+
+void frmMain::optSearchFilesFolders_Click()
+{
+    m_chkShowHidden->setText(m_optSearchFiles->isChecked() ? tr("Show Hidden Files") : tr("Show Hidden Folders"));
+}
+
+void frmMain::chkSearchIncSubFlder_Click()
+{
+    if (m_chkSearchIncSubFlder->isChecked()) {
+        const QString key = SelectedTabKey();
+        if (key == QLatin1String("Date") || key == QLatin1String("AlphaNumeric"))
+            showResetOnEachFolderForTab();
+    } else {
+        m_chkResetOnEachFolder->hide();
+        m_chkResetOnEachFolder->setChecked(false);
+    }
+}
+
+void frmMain::showResetOnEachFolderForTab()
+{
+    const bool date = SelectedTabKey() == QLatin1String("Date");
+    m_chkResetOnEachFolder->setText(date ? tr("Reset Date on each folder") : tr("Reset Number on each folder"));
+    m_chkResetOnEachFolder->show();
+}
+
+void frmMain::tabFN_Change()
+{
+    const QString key = SelectedTabKey();
+    if (key == QLatin1String("AlphaNumeric") || key == QLatin1String("Date")) {
+        if (m_chkSearchIncSubFlder->isChecked())
+            showResetOnEachFolderForTab();
+    } else if (key != QLatin1String("ID3 Tag")) {
+        m_chkResetOnEachFolder->hide();
+        m_chkResetOnEachFolder->setChecked(false);
+    }
+}
+
+void frmMain::tabFN_Click()
+{
+    // A previewed list belongs to the method it was made by.
+    m_cmdApply->setEnabled(false);
+    m_cmdUndo->setEnabled(false);
+    if (SelectedTabKey() == QLatin1String("ID3 Tag"))
+        LoadTagPanelForCurrentRow();
+    else
+        tabFN_Change();
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QMainWindow>
+
+class FileGridModel;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QTreeView;
+class TabDate;
+class TabGeneral;
+class TabId3;
+class TabInsertDelete;
+class TabNumbering;
+class TabPage;
+class TabPrefixSuffix;
+class TabReplaceRemove;
+class UpDown;
+struct SharedSettings;
+
+// The main window: the search panel, the folder tree and the file grid side by side, the
+// selection tools, the tab strip of the rename methods, the command buttons and the
+// status bar. Building the window runs its load step; the window stays hidden until the
+// splash shows it.
+//
+// The window is split over several files: frmMain.cpp (controls, load and unload, the
+// window's own enabling rules), frmMainLayout.cpp (arrangement and resize rules),
+// frmMainStatus.cpp (status bar) and frmMainActions.cpp (the command handlers).
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Puts a text on the status bar panel with this key ("Message" or "Files").
+    void SetStatusText(const QString &sText, const QString &sKey);
+    // The status bar panel with this key ("Message", "Files" or "Clock").
+    QLabel *StatusPanel(const QString &sKey) const;
+    // The date tooltip of the second status panel, as in 'Monday, January 05, 2026'.
+    static QString StatusDateText(const QDate &date, const QLocale &locale);
+
+    // The key of the selected tab of `tabFN`, and the page with a key.
+    QString SelectedTabKey() const;
+    TabPage *Page(const QString &sKey) const;
+
+    FileGridModel *GridModel() const { return m_gridModel; }
+
+    // The first application of the grid look and the selection of the start folder.
+    void ApplyGridSettings();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // Commands whose work lives in frmMainActions.cpp.
+    void cmdSearch_Click();
+    void cmdPreview_Click();
+    void cmdApply_Click();
+    void cmdUndo_Click();
+    void cmdReset_Click();
+    void cmdExit_Click();
+    void cmdSelectAll_Click();
+    void cmdDeselectAll_Click();
+    void cmdInvertSelection_Click();
+    void udMoveUpDown_UpClick();
+    void udMoveUpDown_DownClick();
+    void txtSteps_Change();
+    void cmdSettings_Click();
+    void cmdMaskEditor_Click();
+    void cmdSetTag_Click();
+    void mnuFileOpen_Click();
+    void mnuFileProperties_Click();
+    void mnuFileShowContainingFolder_Click();
+    void mnuPreferences_Click();
+    void mnuExit_Click();
+    void mnuSupport_Click();
+    void mnuHelp1_Click();
+    void mnuAbout_Click();
+    void LoadTagPanelForCurrentRow();
+
+private:
+    const SharedSettings &m_settings;
+
+    // Search frame and selection tools.
+    QGroupBox *m_fmeSearch = nullptr;
+    QLineEdit *m_txtAddress = nullptr;
+    QPushButton *m_cmdSearch = nullptr;
+    QComboBox *m_cmbFilterPattern = nullptr;
+    QRadioButton *m_optSearchFiles = nullptr;
+    QRadioButton *m_optSearchFolders = nullptr;
+    QCheckBox *m_chkSearchIncSubFlder = nullptr;
+    QCheckBox *m_chkShowHidden = nullptr;
+    QCheckBox *m_chkResetOnEachFolder = nullptr;
+    QGroupBox *m_fmeSelection = nullptr;
+    QLineEdit *m_txtSteps = nullptr;
+    UpDown *m_udSteps = nullptr;
+    QLineEdit *m_txtStartStepsFrom = nullptr;
+    UpDown *m_udStartStepsFrom = nullptr;
+    UpDown *m_udMoveUpDown = nullptr;
+    QWidget *m_fmeSelectionButtons = nullptr;
+
+    // Tree and grid.
+    QSplitter *m_spSplitter = nullptr;
+    QTreeView *m_ftv = nullptr;
+    QFileSystemModel *m_folderModel = nullptr;
+    QTableView *m_vsFiles = nullptr;
+    FileGridModel *m_gridModel = nullptr;
+
+    // Tab strip, pages and buttons.
+    QTabWidget *m_tabFN = nullptr;
+    TabNumbering *m_tabNumbering = nullptr;
+    TabInsertDelete *m_tabInsertDelete = nullptr;
+    TabReplaceRemove *m_tabReplaceRemove = nullptr;
+    TabPrefixSuffix *m_tabPrefixSuffix = nullptr;
+    TabDate *m_tabDate = nullptr;
+    TabGeneral *m_tabGeneral = nullptr;
+    TabId3 *m_tabId3 = nullptr;
+    QWidget *m_fmeButtons = nullptr;
+    QPushButton *m_cmdPreview = nullptr;
+    QPushButton *m_cmdApply = nullptr;
+    QPushButton *m_cmdUndo = nullptr;
+    QPushButton *m_cmdReset = nullptr;
+    QPushButton *m_cmdExit = nullptr;
+
+    // Status bar.
+    QStatusBar *m_sbGeneral = nullptr;
+    QLabel *m_panelMessage = nullptr;
+    QLabel *m_panelFiles = nullptr;
+    QLabel *m_panelClock = nullptr;
+    QTimer *m_clockTimer = nullptr;
+
+    QMenu *m_mnuPopup = nullptr;
+    bool m_shownOnce = false;
+
+    // frmMain.cpp
+    void buildSearchFrame();
+    void buildSelectionFrames();
+    void buildTreeAndGrid();
+    void buildTabs();
+    void buildButtons();
+    void connectRules();
+    void Form_Load();
+    void Form_Unload();
+    void CreateRenameListAndTagReaders();
+    void ReleaseRenameListAndTagReaders();
+    void FillGenreList();
+    void SetupGridColumns();
+    void SelectStartupFolder();
+    void optSearchFilesFolders_Click();
+    void chkSearchIncSubFlder_Click();
+    void tabFN_Change();
+    void tabFN_Click();
+    void showResetOnEachFolderForTab();
+
+    // frmMainMenus (in frmMainActions.cpp beside their handlers)
+    void buildMenus();
+    QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
+
+    // frmMainLayout.cpp
+    void layOutWindow();
+    QWidget *buildBottomRow();
+    int minimumWindowHeight() const;
+
+    // frmMainStatus.cpp
+    void buildStatusBar();
+    void tickClock();
+    void statusMouseMove(const QPoint &statusBarPos);
+};

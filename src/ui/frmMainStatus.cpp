@@ -1,0 +1,89 @@
+// The status bar of the main window: the panels "Message", "Files" and "Clock".
+#include "ui/frmMain.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+void frmMain::buildStatusBar()
+{
+    m_sbGeneral = new QStatusBar(this);
+    m_sbGeneral->setObjectName(QStringLiteral("sbGeneral"));
+    setStatusBar(m_sbGeneral);
+    auto panel = [this](const char *key) {
+        auto *label = new QLabel(m_sbGeneral);
+        label->setObjectName(QLatin1String(key));
+        label->setProperty("Key", QLatin1String(key));
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        return label;
+    };
+    m_panelMessage = panel("Message");
+    m_panelFiles = panel("Files");
+    m_panelClock = panel("Clock");
+    m_panelFiles->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000 Files found")));
+    m_panelClock->setAlignment(Qt::AlignCenter);
+    m_panelClock->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 PM")));
+    m_sbGeneral->addWidget(m_panelMessage, 1);
+    m_sbGeneral->addWidget(m_panelFiles);
+    m_sbGeneral->addPermanentWidget(m_panelClock);
+    m_sbGeneral->setMouseTracking(true);
+    m_sbGeneral->installEventFilter(this);
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("tmrClock"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &frmMain::tickClock);
+    m_clockTimer->start();
+    tickClock();
+}
+
+void frmMain::tickClock()
+{
+    m_panelClock->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void frmMain::SetStatusText(const QString &sText, const QString &sKey)
+{
+    if (QLabel *panel = StatusPanel(sKey))
+        panel->setText(sText);
+}
+
+QLabel *frmMain::StatusPanel(const QString &sKey) const
+{
+    for (QLabel *panel : {m_panelMessage, m_panelFiles, m_panelClock}) {
+        if (panel->property("Key").toString() == sKey)
+            return panel;
+    }
+    return nullptr;
+}
+
+QString frmMain::StatusDateText(const QDate &date, const QLocale &locale)
+{
+    return locale.toString(date, QStringLiteral("dddd, MMMM dd, yyyy"));
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == m_sbGeneral || widget->parentWidget() == m_sbGeneral)) {
+            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            statusMouseMove(widget->mapTo(m_sbGeneral, pos));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::statusMouseMove(const QPoint &statusBarPos)
+{
+    // Over the second panel's stretch of the bar, its tooltip tells today's date.
+    const QRect panel = m_panelFiles->geometry();
+    if (statusBarPos.x() >= panel.left() && statusBarPos.x() <= panel.left() + panel.width())
+        m_panelFiles->setToolTip(StatusDateText(QDate::currentDate(), QLocale()));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "settings/modGlobal.h"
+#include "ui/frmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window built offscreen over settings of its own, its start folder inside a
+// temporary folder so that the load step never lists the user's files.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    SharedSettings m_settings;
+    std::unique_ptr<frmMain> m_window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings.StartupFolder = m_dir.path();
+        m_settings.ExportLocation = m_dir.path();
+    }
+
+    frmMain &window()
+    {
+        if (!m_window)
+            m_window = std::make_unique<frmMain>(m_settings);
+        return *m_window;
+    }
+
+    template <typename T> T *get(const char *name)
+    {
+        T *control = window().findChild<T *>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QLineEdit *box(const char *name) { return get<QLineEdit>(name); }
+    QCheckBox *check(const char *name) { return get<QCheckBox>(name); }
+    QRadioButton *option(const char *name) { return get<QRadioButton>(name); }
+    QComboBox *combo(const char *name) { return get<QComboBox>(name); }
+
+    void selectTab(const QString &key);
+};
