@@ -75,3 +75,7 @@ bool WriteSetting(SettingKey key, const QString &sValue, QString *sError = nullp
 // Writes several keys in the order given, all in one replacement of the file.
 bool WriteSettings(const std::vector<std::pair<SettingKey, QString>> &values,
                    QString *sError = nullptr);
+
+// The first sentence of the message shown when a settings dialog cannot write the file;
+// the dialog then stays open and the shared settings keep their values.
+inline QString SettingsWriteErrorText() { return QStringLiteral("Unable to save the settings."); }
