@@ -43,6 +43,8 @@ QPushButton *MakeButton(const char *name, const QString &caption, QWidget *paren
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    if (caption == u"...")
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(caption) + 24);
     return b;
 }
 
@@ -236,6 +238,12 @@ void dlgPreferences::loadValues()
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColVisible, Pixels(this, 700));
+    // Wide and tall enough for the three columns and seven rows without scrolling.
+    QTableView *v = m_vsColumnSettings;
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
+    v->setMinimumWidth(v->horizontalHeader()->length() + 2 * v->frameWidth() + 2);
+    v->setMinimumHeight(v->horizontalHeader()->sizeHint().height() + v->verticalHeader()->length()
+                        + 2 * v->frameWidth() + 2);
     m_customColors = QList<QColor>(16, QColor(Qt::black));
 }
 
