@@ -1,5 +1,7 @@
 #include "ui/Platform.h"
 
+#include "ui/FileDialogs.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -20,6 +22,11 @@ public:
         return QMessageBox::question(parent, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes;
     }
+    void plain(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
 };
 
 } // namespace
@@ -27,6 +34,6 @@ public:
 Platform &CurrentPlatform()
 {
     static QtMessageBox messages;
-    static Platform platform{&messages};
+    static Platform platform{&messages, QtFileDialogs(), QtProcessLauncher()};
     return platform;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class QWidget;
+class IFileDialogs;
+class IProcessLauncher;
 
 // Message boxes of the program, behind an interface so that tests answer them.
 // Every box carries the program's title "Tessaly".
@@ -14,6 +16,8 @@ public:
     virtual void critical(QWidget *parent, const QString &text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(QWidget *parent, const QString &text) = 0;
+    // A box with only an OK button and no icon.
+    virtual void plain(QWidget *parent, const QString &text) { information(parent, text); }
 };
 
 // The platform services the windows use. Each pointer is set to a Qt implementation
@@ -21,6 +25,8 @@ public:
 struct Platform
 {
     IMessageBox *messages = nullptr;
+    IFileDialogs *fileDialogs = nullptr;     // file, colour and folder choosers (ui/FileDialogs.h)
+    IProcessLauncher *processes = nullptr;   // finding and starting other programs (ui/FileDialogs.h)
 };
 
 Platform &CurrentPlatform();

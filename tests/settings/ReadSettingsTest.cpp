@@ -1,0 +1,158 @@
+#include "settings/SettingsFile.h"
+#include "settings/modGlobal.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReadSettingsTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+
+    void SetUp() override
+    {
+        SetSettingsPath(path());
+        modGlobal::Settings() = SharedSettings{};
+    }
+    void TearDown() override { SetSettingsPath({}); }
+    QString path() const { return m_dir.filePath(QStringLiteral("Settings.ini")); }
+    void writeIni(const QByteArray &text) { WriteTestFile(path(), text); }
+    const SharedSettings &s() const { return modGlobal::Settings(); }
+};
+
+TEST_F(ReadSettingsTest, NoFileGivesTheDefaultsAndWritesNothing)
+{
+    modGlobal::Settings().MinAlphVal = QStringLiteral("q");
+    QString message;
+    ASSERT_TRUE(ReadSettings(&message));
+    EXPECT_EQ(s().MinNumVal, 0);
+    EXPECT_EQ(s().MaxNumVal, 9);
+    EXPECT_EQ(s().MinAlphVal, QStringLiteral("a"));
+    EXPECT_EQ(s().MaxAlphVal, QStringLiteral("z"));
+    EXPECT_EQ(s().Style, 1);
+    EXPECT_EQ(s().ShowHide, 1);
+    EXPECT_EQ(static_cast<quint32>(s().ForeColor), 0x80000008u);
+    EXPECT_EQ(static_cast<quint32>(s().ForeColorSel), 0x8000000Eu);
+    EXPECT_EQ(static_cast<quint32>(s().BackColor), 0x80000005u);
+    EXPECT_EQ(static_cast<quint32>(s().BackColorSel), 0x8000000Du);
+    EXPECT_EQ(static_cast<quint32>(s().GridColor), 0x8000000Fu);
+    EXPECT_TRUE(s().BackPicture.isEmpty());
+    EXPECT_EQ(s().ColumnVisible, QStringList(7, QStringLiteral("1")));
+    EXPECT_EQ(s().StartupFolder, QDir::homePath());
+    EXPECT_EQ(s().ExportLocation, QDir::homePath());
+    EXPECT_EQ(s().ShowRenameLog, 0);
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(ReadSettingsTest, LongerValuesAreCutToWhatTheReadKeeps)
+{
+    writeIni("[Settings]\nMinNumVal=37\nMinAlphVal=Kx\n[Grid]\nStyle=123\nForeColor=  255  \n"
+             "[ColumnSetting]\nVisibility=1,1,\n[General]\nShowRenameLog=2\nStartupFolder=/m\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(s().MinNumVal, 3);
+    EXPECT_EQ(s().MinAlphVal, QStringLiteral("K"));
+    EXPECT_EQ(s().Style, 12);
+    EXPECT_EQ(s().ForeColor, 255);
+    EXPECT_EQ(s().ShowRenameLog, 2);
+    EXPECT_EQ(s().StartupFolder, QStringLiteral("/m"));
+    EXPECT_EQ(s().ColumnVisible, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QString()}));
+}
+
+TEST_F(ReadSettingsTest, VisibilityListsOfAnyLength)
+{
+    writeIni("[ColumnSetting]\nVisibility=1,0\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(s().ColumnVisible, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    writeIni("[ColumnSetting]\nVisibility=\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_TRUE(s().ColumnVisible.isEmpty());
+}
+
+TEST_F(ReadSettingsTest, ColoursWrittenByTheProgramReadBackAsSystemColours)
+{
+    ASSERT_TRUE(WriteSetting(SettingKey::BackColor, QString::number(static_cast<qint32>(0x80000005u))));
+    ASSERT_TRUE(WriteSetting(SettingKey::GridColor, QString::number(0x00FF8040)));
+    ASSERT_EQ(ReadTestFile(path()), QByteArray("[Grid]\nBackColor=-2147483643\nGridColor=16744512\n"));
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(static_cast<quint32>(s().BackColor), 0x80000005u);
+    EXPECT_EQ(s().GridColor, 0x00FF8040);
+}
+
+struct BadValue
+{
+    const char *ini;
+    const char *description;
+};
+
+TEST_F(ReadSettingsTest, AValueThatCannotBeConvertedStopsTheReadWithTheMessage)
+{
+    const BadValue cases[] = {
+        {"[Settings]\nMaxNumVal=\n", "Type mismatch"},
+        {"[Settings]\nMinNumVal=x\n", "Type mismatch"},
+        {"[Grid]\nStyle=-1\n", "Overflow"},
+        {"[Grid]\nShow/Hide=-5\n[General]\nShowRenameLog=x\n", "Overflow"},
+        {"[Grid]\nForeColor=99999999999\n", "Overflow"},
+        {"[Grid]\nBackColor=red\n", "Type mismatch"},
+        {"[General]\nShowRenameLog=\n", "Type mismatch"},
+    };
+    for (const BadValue &c : cases) {
+        SCOPED_TRACE(c.ini);
+        writeIni(c.ini);
+        QString message;
+        EXPECT_FALSE(ReadSettings(&message));
+        EXPECT_EQ(message, QStringLiteral("Error occured while reading setting parameters.\r\n\r\n")
+                               + QString::fromLatin1(c.description));
+    }
+}
+
+TEST_F(ReadSettingsTest, KeysBeforeTheFailureStayStoredAndLaterOnesAreNotRead)
+{
+    writeIni("[Settings]\nMinNumVal=4\nMinAlphVal=c\n[Grid]\nStyle=x\n[General]\nStartupFolder=/later\n");
+    EXPECT_FALSE(ReadSettings());
+    EXPECT_EQ(s().MinNumVal, 4);
+    EXPECT_EQ(s().MinAlphVal, QStringLiteral("c"));
+    EXPECT_NE(s().StartupFolder, QStringLiteral("/later"));
+}
+
+TEST_F(ReadSettingsTest, ConversionsAcceptSignsAndRefuseOtherText)
+{
+    qint16 v16 = 0;
+    quint8 v8 = 0;
+    qint32 v32 = 0;
+    QString error;
+    EXPECT_TRUE(ConvertInt16(QStringLiteral("-32768"), v16, error));
+    EXPECT_EQ(v16, -32768);
+    EXPECT_TRUE(ConvertInt16(QStringLiteral("+7"), v16, error));
+    EXPECT_EQ(v16, 7);
+    EXPECT_FALSE(ConvertInt16(QStringLiteral("32768"), v16, error));
+    EXPECT_EQ(error, QStringLiteral("Overflow"));
+    EXPECT_FALSE(ConvertInt16(QStringLiteral("1.5"), v16, error));
+    EXPECT_EQ(error, QStringLiteral("Type mismatch"));
+    EXPECT_TRUE(ConvertUInt8(QStringLiteral("255"), v8, error));
+    EXPECT_EQ(v8, 255);
+    EXPECT_FALSE(ConvertUInt8(QStringLiteral("256"), v8, error));
+    EXPECT_TRUE(ConvertInt32(QStringLiteral("-2147483648"), v32, error));
+    EXPECT_EQ(v32, -2147483647 - 1);
+    EXPECT_FALSE(ConvertInt32(QStringLiteral("-"), v32, error));
+    EXPECT_EQ(error, QStringLiteral("Type mismatch"));
+}
+
+TEST_F(ReadSettingsTest, AFileThatCannotBeReadIsReported)
+{
+    writeIni("[Settings]\nMinNumVal=4\n");
+    QFile::setPermissions(path(), QFileDevice::Permissions());
+    QFile probe(path());
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+    QString message;
+    EXPECT_FALSE(ReadSettings(&message));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error occured while reading setting parameters.\r\n\r\n")));
+}
+
+} // namespace
