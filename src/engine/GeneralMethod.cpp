@@ -10,10 +10,42 @@ bool ContinuesWord(QChar c)
     return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('\'') || c == QChar(0x2019);
 }
 
+// Languages whose case rules differ from the common Unicode ones (dotted and dotless i,
+// the Lithuanian dot); every other locale converts with the common rules, which is fast.
+bool HasOwnCaseRules(const QLocale &locale)
+{
+    const QLocale::Language l = locale.language();
+    return l == QLocale::Turkish || l == QLocale::Azerbaijani || l == QLocale::Lithuanian;
+}
+
+QString Upper(const QString &s, const QLocale &locale)
+{
+    return HasOwnCaseRules(locale) ? locale.toUpper(s) : s.toUpper();
+}
+
+QString Lower(const QString &s, const QLocale &locale)
+{
+    return HasOwnCaseRules(locale) ? locale.toLower(s) : s.toLower();
+}
+
 } // namespace
 
 QString ProperCase(const QString &sText, const QLocale &locale)
 {
+    if (!HasOwnCaseRules(locale) && IsSimpleText(sText)) {
+        // One code unit to a letter: convert in place.
+        QString out = sText.toLower();
+        bool wordStart = true;
+        for (QChar &c : out) {
+            if (c.isLetter() && wordStart) {
+                const QString up = QString(c).toUpper();
+                if (up.size() == 1)
+                    c = up.front();
+            }
+            wordStart = !ContinuesWord(c);
+        }
+        return out;
+    }
     QString out;
     out.reserve(sText.size());
     bool wordStart = true;
@@ -26,7 +58,7 @@ QString ProperCase(const QString &sText, const QLocale &locale)
         const bool letter = len == 2 ? QChar::isLetter(QChar::surrogateToUcs4(first, sText.at(i + 1)))
                                      : first.isLetter();
         if (letter)
-            out += wordStart ? locale.toUpper(piece) : locale.toLower(piece);
+            out += wordStart ? Upper(piece, locale) : Lower(piece, locale);
         else
             out += piece;
         wordStart = !(letter || ContinuesWord(first));
@@ -38,9 +70,9 @@ QString ProperCase(const QString &sText, const QLocale &locale)
 QString ConvertCase(const QString &sText, const QString &sFormat, const QLocale &locale)
 {
     if (sFormat == QLatin1String("Upper Case"))
-        return locale.toUpper(sText);
+        return Upper(sText, locale);
     if (sFormat == QLatin1String("Lower Case"))
-        return locale.toLower(sText);
+        return Lower(sText, locale);
     if (sFormat == QLatin1String("Proper Case"))
         return ProperCase(sText, locale);
     return sText;

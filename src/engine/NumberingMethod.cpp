@@ -52,33 +52,48 @@ uint FirstCode(const QString &sLimit)
     return sLimit.toUcs4().constFirst();
 }
 
-void AppendCode(QString &out, qint64 code)
+// The character codes of a text, c(1..n) with c(0) = 0, as the letter arithmetic uses them.
+struct Codes
 {
-    if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    qint64 c[257];
+    int n = 0;
+};
+
+void ReadCodes(const QString &sText, Codes &codes)
+{
+    codes.c[0] = 0;
+    int n = 0;
+    for (qsizetype i = 0; i < sText.size(); ++i) {
+        char32_t u = sText.at(i).unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < sText.size() && sText.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(sText.at(i), sText.at(i + 1));
+            ++i;
+        }
+        if (n == 255) // the length is held in an unsigned 8-bit value
+            throw RunTimeError::Overflow();
+        codes.c[++n] = u;
+    }
+    codes.n = n;
+}
+
+// The text of codes given from the last character to the first.
+QString FromCodesReversed(const char32_t *reversed, int count)
+{
+    char32_t buffer[257];
+    for (int i = 0; i < count; ++i) {
+        const char32_t code = reversed[count - 1 - i];
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            throw RunTimeError::InvalidCall();
+        buffer[i] = code;
+    }
+    return QString::fromUcs4(buffer, count);
+}
+
+char32_t ToCode(qint64 code)
+{
+    if (code < 0 || code > 0x10FFFF)
         throw RunTimeError::InvalidCall();
-    const char32_t c = static_cast<char32_t>(code);
-    out += QString::fromUcs4(&c, 1);
-}
-
-QList<qint64> CodesOf(const QString &sText)
-{
-    const QList<uint> ucs = sText.toUcs4();
-    if (ucs.size() > 255) // the length is held in an unsigned 8-bit value
-        throw RunTimeError::Overflow();
-    QList<qint64> c;
-    c.reserve(ucs.size() + 1);
-    c.append(0);
-    for (uint u : ucs)
-        c.append(u);
-    return c;
-}
-
-QString FromCodesReversed(const QList<qint64> &parts)
-{
-    QString out;
-    for (qsizetype i = parts.size() - 1; i >= 0; --i)
-        AppendCode(out, parts[i]);
-    return out;
+    return static_cast<char32_t>(code);
 }
 
 // ---- Digit runs: the smallest or largest number whose digits lie within [a, b] ----
@@ -234,11 +249,14 @@ QString AlphaStep(const QString &current, qint16 iStep, bool bDecrement, const S
 
 QString IncrementAlpha(const QString &sText, qint16 iStep)
 {
-    QList<qint64> c = CodesOf(sText);
-    const qsizetype n = c.size() - 1;
+    Codes codes;
+    ReadCodes(sText, codes);
+    qint64 *c = codes.c;
+    const int n = codes.n;
     c[n] += iStep;
-    QList<qint64> out; // characters from the last to the first
-    for (qsizetype i = n; i >= 1; --i) {
+    char32_t out[257]; // characters from the last to the first
+    int count = 0;
+    for (int i = n; i >= 1; --i) {
         if (c[i] > 122) {
             c[i] = i == n ? 96 + iStep : 97;
             if (i == 1)
@@ -246,20 +264,23 @@ QString IncrementAlpha(const QString &sText, qint16 iStep)
             else
                 c[i - 1] += 1;
         }
-        out.append(c[i]);
+        out[count++] = ToCode(c[i]);
     }
     if (c[0] > 0)
-        out.append(c[0]);
-    return FromCodesReversed(out);
+        out[count++] = ToCode(c[0]);
+    return FromCodesReversed(out, count);
 }
 
 QString DecrementAlpha(const QString &sText, qint16 iStep)
 {
-    QList<qint64> c = CodesOf(sText);
-    const qsizetype n = c.size() - 1;
+    Codes codes;
+    ReadCodes(sText, codes);
+    qint64 *c = codes.c;
+    const int n = codes.n;
     c[n] -= iStep;
-    QList<qint64> out;
-    for (qsizetype i = n; i >= 1; --i) {
+    char32_t out[257];
+    int count = 0;
+    for (int i = n; i >= 1; --i) {
         if (c[i] < 97) {
             c[i] = i == n ? 123 - iStep : 122;
             if (i == 1)
@@ -268,9 +289,9 @@ QString DecrementAlpha(const QString &sText, qint16 iStep)
                 c[i - 1] -= 1;
         }
         if (c[i] > 0)
-            out.append(c[i]);
+            out[count++] = ToCode(c[i]);
     }
-    return FromCodesReversed(out);
+    return FromCodesReversed(out, count);
 }
 
 bool IsValidNumber(const QString &sText, const SharedSettings &settings)
