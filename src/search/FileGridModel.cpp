@@ -1,5 +1,7 @@
 #include "search/FileGridModel.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -166,6 +168,23 @@ void FileGridModel::setNewName(int i, const QString &newName)
     r.newName = newName;
     r.outcome = RowOutcome::None;
     emitRowChanged(i, ColNewName, ColNewName);
+}
+
+void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &names)
+{
+    int first = count();
+    int last = -1;
+    for (const auto &[i, newName] : names) {
+        if (i < 0 || i >= count())
+            continue;
+        GridRow &r = m_rows[static_cast<size_t>(i)];
+        r.newName = newName;
+        r.outcome = RowOutcome::None;
+        first = std::min(first, i);
+        last = std::max(last, i);
+    }
+    if (last >= first)
+        emit dataChanged(index(first, ColNewName), index(last, ColNewName));
 }
 
 void FileGridModel::setOutcome(int i, RowOutcome outcome)

@@ -41,6 +41,8 @@ public:
     void setChecked(int i, bool checked);
     void setAllChecked(bool checked);
     void setNewName(int i, const QString &newName);
+    // Sets column 2 of many rows (model position, new name) with one change signal.
+    void setNewNames(const std::vector<std::pair<int, QString>> &names);
     void setOutcome(int i, RowOutcome outcome);
     // Empties column 2 of every row (new names and outcomes).
     void clearNewNames();

@@ -1,0 +1,174 @@
+#include "engine/Preview.h"
+
+#include "engine/CharText.h"
+#include "engine/RunTime.h"
+#include "search/FileGridModel.h"
+
+namespace {
+
+// T(x) with a default for an empty box.
+QString Trimmed(const QString &sText, const QString &sDefault = {})
+{
+    const QString t = TrimSpaces(sText);
+    return t.isEmpty() ? sDefault : t;
+}
+
+ValidationResult Refuse(const QString &sMessage, const QString &sFocus)
+{
+    ValidationResult r;
+    r.ok = false;
+    r.message = sMessage;
+    r.focusControl = sFocus;
+    return r;
+}
+
+// The padding mask limits the start and step boxes to its length.
+ValidationResult ValidateNumbering(NumberingParams &p, const SharedSettings &settings)
+{
+    ValidationResult r;
+    if (!p.txtPadding.isEmpty()) {
+        const int len = CharText(p.txtPadding).Count();
+        const CharText start(p.txtStartWith);
+        const CharText step(p.txtIncrement);
+        if (start.Count() > len) {
+            p.txtStartWith = start.Left(len);
+            r.numberingBoxesCut = true;
+        }
+        if (step.Count() > len) {
+            p.txtIncrement = step.Left(len);
+            r.numberingBoxesCut = true;
+        }
+    }
+    const QString problem = NumberingLimitsProblem(settings, p.optNumeric);
+    if (!problem.isEmpty()) {
+        const bool cut = r.numberingBoxesCut;
+        r = Refuse(problem, QStringLiteral("cmdSettings"));
+        r.numberingBoxesCut = cut;
+    }
+    return r;
+}
+
+bool RunNumbering(const NumberingParams &p, RenameContext &ctx)
+{
+    const NumberPlacement placement{p.chkInsertBefore, p.chkInsertAfter};
+    const bool decrement = !p.optIncrement;
+    if (p.optNumeric) {
+        const Decimal28 start = Decimal28::Parse(Trimmed(p.txtStartWith, QStringLiteral("1")));
+        const Decimal28 step = Decimal28::Parse(Trimmed(p.txtIncrement, QStringLiteral("1")));
+        return RenameNumeric(start, step, p.txtPadding, decrement, placement, ctx);
+    }
+    const qint16 step = ToInt16(Trimmed(p.txtIncrement, QStringLiteral("1")));
+    return RenameAlphabetic(Trimmed(p.txtStartWith), step, p.txtPadding, decrement, placement, ctx);
+}
+
+bool RunInsertDelete(const InsertDeleteParams &p, RenameContext &ctx)
+{
+    if (p.optInsert)
+        return RenameInsert(p.txtInsText, ToInt16(Trimmed(p.txtInsCharPos, QStringLiteral("1"))), ctx);
+    const qint16 from = ToInt16(Trimmed(p.txtDelFromChar, QStringLiteral("1")));
+    const qint16 count = ToInt16(Trimmed(p.txtDelNoOfChars, QStringLiteral("256")));
+    return RenameDelete(from, count, ctx);
+}
+
+bool RunReplace(const ReplaceParams &p, RenameContext &ctx)
+{
+    const QString replacement = p.optReplace ? p.txtReplaceWith : QString();
+    qint16 start = 1;
+    qint16 count = -1;
+    if (!p.chkAllOccurance) {
+        start = ToInt16(Trimmed(p.txtStartOnOccurance, QStringLiteral("1")));
+        count = ToInt16(Trimmed(p.txtOccuranceCount, QStringLiteral("1")));
+    }
+    return RenameByReplace(p.txtReplaceThis, replacement, start, count, p.chkCaseSensitive, ctx);
+}
+
+bool RunDate(const DateParams &p, RenameContext &ctx)
+{
+    // The step box has no default: an empty box is a conversion failure.
+    const qint16 step = ToInt16(p.txtDtIncrementBy);
+    return RenameDate(p.dtpStartDate, step, p.cmbPeriod.left(1), p.txtDtPrefix, p.txtDtSuffix, !p.optDtIncrement,
+                      p.format, ctx);
+}
+
+bool Dispatch(const QString &sTabKey, const PreviewInputs &in, RenameContext &ctx, const Id3MaskMethod &id3)
+{
+    if (sTabKey == TabKey::AlphaNumeric)
+        return RunNumbering(in.alphaNumeric, ctx);
+    if (sTabKey == TabKey::InsertDelete)
+        return RunInsertDelete(in.insertDelete, ctx);
+    if (sTabKey == TabKey::ReplaceRemove)
+        return RunReplace(in.replaceRemove, ctx);
+    if (sTabKey == TabKey::PrefixSuffix)
+        return RenamePrefixSuffix(in.prefixSuffix.txtPrefix, in.prefixSuffix.txtSuffix, ctx);
+    if (sTabKey == TabKey::Date)
+        return RunDate(in.date, ctx);
+    if (sTabKey == TabKey::General)
+        return RenameGeneral(in.general, ctx);
+    if (sTabKey == TabKey::Id3Tag && id3)
+        return id3(in.txtMaskPreview, ctx);
+    return false; // no method for this key
+}
+
+} // namespace
+
+ValidationResult ValidateInput(const QString &sTabKey, PreviewInputs &inputs, const SharedSettings &settings)
+{
+    if (sTabKey == TabKey::AlphaNumeric)
+        return ValidateNumbering(inputs.alphaNumeric, settings);
+    if (sTabKey == TabKey::InsertDelete && inputs.insertDelete.optInsert && inputs.insertDelete.txtInsText.isEmpty())
+        return Refuse(QStringLiteral("Insert String must be entered."), QStringLiteral("txtInsCharPos"));
+    if (sTabKey == TabKey::ReplaceRemove && inputs.replaceRemove.txtReplaceThis.isEmpty())
+        return Refuse(QStringLiteral("Replace this text must be entered."), QStringLiteral("txtReplaceThis"));
+    if (sTabKey == TabKey::General && inputs.general.chkAddChangeExtension
+        && TrimSpaces(inputs.general.txtAddChangeExtension).isEmpty())
+        return Refuse(QStringLiteral("Extension must be entered."), QStringLiteral("txtAddChangeExtension"));
+    return {};
+}
+
+PreviewRunResult RunPreviewMethod(const QString &sTabKey, const PreviewInputs &inputs, RenameContext &ctx,
+                                  const Id3MaskMethod &id3MaskMethod)
+{
+    PreviewRunResult result;
+    ctx.chkResetOnEachFolder = inputs.chkResetOnEachFolder;
+    // A method that refuses its arguments leaves the failure text alone; clearing it here
+    // keeps the text of an older, unrelated failure from being shown for this run.
+    ctx.state.setLastErrorText(QString());
+    try {
+        result.ok = Dispatch(sTabKey, inputs, ctx, id3MaskMethod);
+    } catch (const RunTimeError &e) {
+        // A box's text that cannot be converted: no method has run.
+        result.errorMessage = FailureText(e.Description());
+        return result;
+    }
+    if (!result.ok) {
+        const QString &last = ctx.state.LastErrorText();
+        result.errorMessage = last.isEmpty() ? FailureText(QString()) : last;
+        return result;
+    }
+    result.enableApply = ctx.state.RenameList().Count() > 0;
+    return result;
+}
+
+void ClearPreviewColumn(FileGridModel &grid)
+{
+    grid.clearNewNames();
+}
+
+void ShowNewNames(const CFiles &list, FileGridModel &grid)
+{
+    std::vector<std::pair<int, QString>> names;
+    names.reserve(static_cast<size_t>(list.Count()));
+    for (const CFile &entry : list)
+        names.emplace_back(entry.RowLocation() - 1, entry.NewFile());
+    grid.setNewNames(names);
+}
+
+PreviewRunResult GeneratePreview(const QString &sTabKey, const PreviewInputs &inputs, RenameContext &ctx,
+                                 FileGridModel &grid, const Id3MaskMethod &id3MaskMethod)
+{
+    ClearPreviewColumn(grid);
+    PreviewRunResult result = RunPreviewMethod(sTabKey, inputs, ctx, id3MaskMethod);
+    if (result.ok)
+        ShowNewNames(ctx.state.RenameList(), grid);
+    return result;
+}

@@ -1,0 +1,61 @@
+#include "engine/RenameList.h"
+
+#include <QtGlobal>
+
+bool CFiles::Add(CFile oFile)
+{
+    m_items.push_back(std::move(oFile));
+    return true;
+}
+
+const CFile &CFiles::Item(qint32 lIndex) const
+{
+    Q_ASSERT(lIndex >= 1 && lIndex <= Count());
+    return m_items[static_cast<size_t>(lIndex - 1)];
+}
+
+CFile &CFiles::Item(qint32 lIndex)
+{
+    Q_ASSERT(lIndex >= 1 && lIndex <= Count());
+    return m_items[static_cast<size_t>(lIndex - 1)];
+}
+
+bool CFiles::Remove(qint32 lIndex)
+{
+    if (lIndex < 1 || lIndex > Count())
+        return false;
+    m_items.erase(m_items.begin() + (lIndex - 1));
+    return true;
+}
+
+RenameListState::RenameListState() : m_renameList(std::make_shared<CFiles>()) {}
+
+void RenameListState::NewRenameList()
+{
+    m_renameList = std::make_shared<CFiles>();
+}
+
+QString BaseOfName(const QString &sName, const QString &sExt)
+{
+    if (sExt.isEmpty())
+        return sName;
+    const qsizetype dot = sName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? sName : sName.left(dot);
+}
+
+QString JoinName(const QString &sBase, const QString &sExt)
+{
+    if (sExt.isEmpty())
+        return sBase;
+    QString out;
+    out.reserve(sBase.size() + 1 + sExt.size());
+    out += sBase;
+    out += QLatin1Char('.');
+    out += sExt;
+    return out;
+}
+
+void AddRowEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewBase)
+{
+    state.RenameList().Add(CFile(row.name, JoinName(sNewBase, row.extension), lRowLocation));
+}

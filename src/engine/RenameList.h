@@ -1,0 +1,119 @@
+#pragma once
+
+#include "settings/modGlobal.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class FileGridModel;
+struct GridRow;
+
+// One entry of the rename list: a file's current name, its new name and the grid row it
+// was made from. Names carry their extension and no folder part.
+class CFile
+{
+public:
+    CFile() = default;
+    CFile(QString sOriginalFile, QString sNewFile, qint32 lRowLocation)
+        : m_originalFile(std::move(sOriginalFile)), m_newFile(std::move(sNewFile)),
+          m_rowLocation(lRowLocation)
+    {
+    }
+
+    const QString &OriginalFile() const { return m_originalFile; }
+    void setOriginalFile(const QString &sValue) { m_originalFile = sValue; }
+    const QString &NewFile() const { return m_newFile; }
+    void setNewFile(const QString &sValue) { m_newFile = sValue; }
+    // The 1-based data row of the grid (model row + 1).
+    qint32 RowLocation() const { return m_rowLocation; }
+    void setRowLocation(qint32 lValue) { m_rowLocation = lValue; }
+
+private:
+    QString m_originalFile;
+    QString m_newFile;
+    qint32 m_rowLocation = 0;
+};
+
+// The rename list: entries in the order they were added, which is the grid's top-to-bottom
+// order. Indexes are 1-based.
+class CFiles
+{
+public:
+    // Appends an entry; true on success.
+    bool Add(CFile oFile);
+    qint32 Count() const { return static_cast<qint32>(m_items.size()); }
+    // The entry at 1..Count(); any other index is an error of the caller.
+    const CFile &Item(qint32 lIndex) const;
+    CFile &Item(qint32 lIndex);
+    // Removes the entry at 1..Count(); false for any other index.
+    bool Remove(qint32 lIndex);
+
+    void Reserve(qint32 lCount) { m_items.reserve(static_cast<size_t>(lCount)); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<CFile> m_items;
+};
+
+// The main window's rename state: the list of the last method run and the failure text of
+// that run. The list is replaced, never edited, by the next run.
+class RenameListState
+{
+public:
+    RenameListState();
+
+    const CFiles &RenameList() const { return *m_renameList; }
+    CFiles &RenameList() { return *m_renameList; }
+    // The list object itself, for a holder that must keep it alive beyond the next run.
+    std::shared_ptr<CFiles> SharedRenameList() const { return m_renameList; }
+
+    const QString &LastErrorText() const { return m_lastErrorText; }
+    void setLastErrorText(const QString &sText) { m_lastErrorText = sText; }
+
+    // Drops the current list and puts a new, empty one in its place.
+    void NewRenameList();
+
+private:
+    std::shared_ptr<CFiles> m_renameList;
+    QString m_lastErrorText;
+};
+
+// What every rename method reads besides its own arguments.
+struct RenameContext
+{
+    const FileGridModel &grid;          // the rows of `vsFiles`
+    RenameListState &state;             // `RenameList` and `LastErrorText`
+    const SharedSettings &settings;     // the numbering limits
+    QLocale locale;                     // names, separators and case rules of the user
+    bool chkResetOnEachFolder = false;  // restart numbering or dates in each folder
+};
+
+// The common row steps: the name without its extension. The base is the name when the
+// extension is empty, else the part before the name's last ".".
+QString BaseOfName(const QString &sName, const QString &sExt);
+// The new name: base, "." and extension, or the base alone when the extension is empty.
+QString JoinName(const QString &sBase, const QString &sExt);
+
+// Calls f(row, rowLocation) for every checked row, top to bottom.
+template <typename F>
+void ForEachCheckedRow(const FileGridModel &grid, F &&f);
+
+// Adds the entry for one row, made from its new base by the common row steps.
+void AddRowEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewBase);
+
+#include "search/FileGridModel.h"
+
+template <typename F>
+void ForEachCheckedRow(const FileGridModel &grid, F &&f)
+{
+    const int n = grid.count();
+    for (int i = 0; i < n; ++i) {
+        const GridRow &row = grid.row(i);
+        if (row.checked)
+            f(row, static_cast<qint32>(i + 1));
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/RenameList.h"
+#include "search/FileGridModel.h"
+
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+// One grid row for a test: a name, its folder and whether it is checked. The extension is
+// what the folder search would put in column 7: the part after the last ".".
+struct TestRow
+{
+    QString name;
+    QString location = QStringLiteral("/photos");
+    bool checked = true;
+};
+
+inline QString ExtensionOf(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+inline void FillGrid(FileGridModel &grid, const std::vector<TestRow> &rows)
+{
+    std::vector<GridRow> out;
+    for (const TestRow &t : rows) {
+        GridRow r;
+        r.name = t.name;
+        r.extension = ExtensionOf(t.name);
+        r.location = t.location;
+        r.checked = t.checked;
+        out.push_back(r);
+    }
+    grid.appendRows(std::move(out));
+}
+
+inline std::vector<TestRow> CheckedRows(const QStringList &names)
+{
+    std::vector<TestRow> rows;
+    for (const QString &n : names)
+        rows.push_back({n});
+    return rows;
+}
+
+// The new names of a rename list, in list order.
+inline QStringList NewNames(const CFiles &list)
+{
+    QStringList out;
+    for (const CFile &f : list)
+        out << f.NewFile();
+    return out;
+}
+
+// A grid, a rename state and default settings, ready for a method run.
+struct MethodBench
+{
+    FileGridModel grid;
+    RenameListState state;
+    SharedSettings settings;
+    RenameContext ctx{grid, state, settings, QLocale(QLocale::English, QLocale::UnitedStates)};
+
+    explicit MethodBench(const std::vector<TestRow> &rows = {}) { FillGrid(grid, rows); }
+    QStringList Names() const { return NewNames(state.RenameList()); }
+};
+
+inline std::ostream &operator<<(std::ostream &os, const QString &s)
+{
+    return os << s.toStdString();
+}
+
+inline std::ostream &operator<<(std::ostream &os, const QStringList &l)
+{
+    return os << l.join(QStringLiteral(" | ")).toStdString();
+}
+
+// "Unable to generate new file name.", CR LF twice, the description.
+inline QString Failure(const char *description)
+{
+    return QStringLiteral("Unable to generate new file name.\r\n\r\n") + QString::fromUtf8(description);
+}
