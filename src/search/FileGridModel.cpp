@@ -134,7 +134,11 @@ void FileGridModel::appendRows(std::vector<GridRow> rows)
         return;
     const int first = count();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
+    // Grow geometrically: a listing appends one batch per folder, and reserving the exact
+    // size each time would move every earlier row again.
+    const size_t needed = m_rows.size() + rows.size();
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, m_rows.capacity() * 2));
     for (GridRow &r : rows) {
         r.id = m_nextId++;
         if (r.modifiedText.isEmpty() && r.modified.isValid())
