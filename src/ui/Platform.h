@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QUrl;
 class QWidget;
 
 // Message boxes of the program, behind an interface so that tests answer them.
@@ -16,11 +17,23 @@ public:
     virtual bool question(QWidget *parent, const QString &text) = 0;
 };
 
+// The desktop shell: hands an item, a folder or a web address to the program the desktop
+// associates with it, and shows an item's properties. Both only hand the request over;
+// true when it was accepted.
+class IShell
+{
+public:
+    virtual ~IShell() = default;
+    virtual bool open(const QUrl &url) = 0;
+    virtual bool showProperties(const QString &path) = 0;
+};
+
 // The platform services the windows use. Each pointer is set to a Qt implementation
 // at start; tests put canned ones in their place.
 struct Platform
 {
     IMessageBox *messages = nullptr;
+    IShell *shell = nullptr;
 };
 
 Platform &CurrentPlatform();
