@@ -330,6 +330,15 @@ void FileGridView::currentChanged(const QModelIndex &current, const QModelIndex 
     emit currentCellChanged(dataRow ? current.row() + 1 : 0, current.isValid() ? current.column() : -1);
 }
 
+bool FileGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The edit key renames the current row's item: a click leaves the check box column
+    // current, and only names can be edited.
+    if (trigger == QAbstractItemView::EditKeyPressed && index.isValid() && index.column() != ColFileName)
+        return QTableView::edit(index.siblingAtColumn(ColFileName), trigger, event);
+    return QTableView::edit(index, trigger, event);
+}
+
 void FileGridView::beginNameEdit(const QModelIndex &index)
 {
     m_editOldName = index.data(Qt::EditRole).toString();

@@ -19,6 +19,8 @@ class FileGridView : public QTableView
 public:
     explicit FileGridView(QWidget *parent = nullptr);
 
+    using QTableView::edit;
+
     FileGridModel *gridModel() const { return m_model; }
     QMenu *popupMenu() const { return m_popup; }
 
@@ -68,6 +70,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     FileGridModel *m_model;

@@ -277,6 +277,13 @@ TEST_F(SearchUi, KeyboardMouseAndPopup)
     EXPECT_EQ(vsFiles.currentIndex().column(), ColCheck);
     EXPECT_TRUE(hookRows.contains(2));
 
+    QTest::keyClick(&vsFiles, Qt::Key_F2); // the edit key edits the row's name
+    EXPECT_EQ(vsFiles.EditOldName(), model()->row(1).name);
+    QTest::keyClick(vsFiles.indexWidget(model()->index(1, ColFileName)), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    vsFiles.setFocus();
+    vsFiles.setCurrentIndex(model()->index(1, ColCheck));
+
     QTest::keyClick(&vsFiles, Qt::Key_Space);
     EXPECT_FALSE(model()->row(1).checked);
     QTest::keyClick(&vsFiles, Qt::Key_Space);
