@@ -74,7 +74,8 @@ std::vector<GridRow> syntheticRows(int n)
     std::mt19937 random(42);
     std::vector<GridRow> rows;
     rows.reserve(size_t(n));
-    const QDateTime base(QDate(2020, 1, 1), QTime(0, 0));
+    // Held with an offset from UTC, as the folder search makes them.
+    const QDateTime base = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 3600);
     for (int i = 0; i < n; ++i) {
         GridRow r;
         r.name = QStringLiteral("IMG_%1.jpg").arg(random() % 1000000);

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <vector>
 
@@ -89,10 +90,17 @@ Kind classify(int dirFd, const dirent *entry, struct stat &st)
     return Kind::File;
 }
 
+// The modified time in the local time zone, held with its offset from UTC. The offset
+// comes from localtime_r, which does not look at the time zone file again for every
+// file as a conversion to QDateTime's local time does.
 QDateTime modifiedOf(const struct stat &st)
 {
     const qint64 ms = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    return QDateTime::fromMSecsSinceEpoch(ms);
+    struct tm local {};
+    const time_t seconds = st.st_mtim.tv_sec;
+    if (::localtime_r(&seconds, &local) == nullptr)
+        return QDateTime::fromMSecsSinceEpoch(ms);
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
 }
 
 QString cleanFolder(const QString &path)
