@@ -1,7 +1,8 @@
 #include "search/FileGridModel.h"
 
 #include <algorithm>
-
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -12,7 +13,14 @@ const char *const kHeaders[GridColumnCount] = {"File Name", "", "New File Name",
 
 FileGridModel::FileGridModel(QObject *parent)
     : QAbstractTableModel(parent)
+    , m_dates(m_locale)
 {
+}
+
+void FileGridModel::setLocale(const QLocale &locale)
+{
+    m_locale = locale;
+    m_dates = GridDateFormatter(locale);
 }
 
 int FileGridModel::rowCount(const QModelIndex &parent) const
@@ -71,6 +79,8 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
         return {};
     case OutcomeIsErrorRole:
         return index.column() == ColNewName && IsErrorOutcome(r.outcome);
+    case FolderPictureRole:
+        return index.column() == ColFileName ? static_cast<int>(r.picture) : 0;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter
                                    | (index.column() == ColSize ? Qt::AlignRight : Qt::AlignLeft));
@@ -125,9 +135,17 @@ void FileGridModel::appendRows(std::vector<GridRow> rows)
         return;
     const int first = count();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
+    // Grow geometrically: a listing appends one batch per folder, and reserving the exact
+    // size each time would move every earlier row again.
+    const size_t needed = m_rows.size() + rows.size();
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, m_rows.capacity() * 2));
     for (GridRow &r : rows) {
         r.id = m_nextId++;
+        if (r.modifiedText.isEmpty() && r.modified.isValid())
+            r.modifiedText = m_dates.gridText(r.modified);
+        if (!r.checked)
+            noteUnchecked(static_cast<int>(m_rows.size()));
         m_rows.push_back(std::move(r));
     }
     endInsertRows();
@@ -139,6 +157,7 @@ void FileGridModel::clear()
         return;
     beginResetModel();
     m_rows.clear();
+    m_firstMaybeUnchecked = 0;
     endResetModel();
 }
 
@@ -150,6 +169,8 @@ void FileGridModel::emitRowChanged(int i, int firstColumn, int lastColumn)
 void FileGridModel::setChecked(int i, bool checked)
 {
     m_rows[static_cast<size_t>(i)].checked = checked;
+    if (!checked)
+        noteUnchecked(i);
     emitRowChanged(i, ColCheck, ColCheck);
 }
 
@@ -157,9 +178,13 @@ void FileGridModel::setAllChecked(bool checked)
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows)
-        r.checked = checked;
-    emit dataChanged(index(0, ColCheck), index(count() - 1, ColCheck));
+    const int first = checked ? std::min(m_firstMaybeUnchecked, count()) : 0;
+    if (first >= count())
+        return;
+    for (size_t i = static_cast<size_t>(first); i < m_rows.size(); ++i)
+        m_rows[i].checked = checked;
+    m_firstMaybeUnchecked = checked ? count() : 0;
+    emit dataChanged(index(first, ColCheck), index(count() - 1, ColCheck));
 }
 
 void FileGridModel::setNewName(int i, const QString &newName)
@@ -217,4 +242,168 @@ void FileGridModel::setLocation(int i, const QString &location)
 {
     m_rows[static_cast<size_t>(i)].location = location;
     emitRowChanged(i, ColLocation, ColLocation);
+}
+
+void FileGridModel::setType(int i, const QString &type)
+{
+    m_rows[static_cast<size_t>(i)].type = type;
+    emitRowChanged(i, ColType, ColType);
+}
+
+int FileGridModel::checkedCount() const
+{
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(),
+                                          [](const GridRow &r) { return r.checked; }));
+}
+
+void FileGridModel::SelectAllRows()
+{
+    setAllChecked(true);
+}
+
+void FileGridModel::DeselectAllRows()
+{
+    setAllChecked(false);
+}
+
+void FileGridModel::InvertSelection()
+{
+    if (m_rows.empty())
+        return;
+    for (GridRow &r : m_rows)
+        r.checked = !r.checked;
+    m_firstMaybeUnchecked = 0;
+    emit dataChanged(index(0, ColCheck), index(count() - 1, ColCheck));
+}
+
+void FileGridModel::SelectSteps(int start, int step)
+{
+    if (m_rows.empty())
+        return;
+    for (GridRow &r : m_rows)
+        r.checked = false;
+    if (step >= 1 && start >= 1) {
+        for (qint64 r = start - 1; r < count(); r += step)
+            m_rows[static_cast<size_t>(r)].checked = true;
+    }
+    m_firstMaybeUnchecked = 0;
+    emit dataChanged(index(0, ColCheck), index(count() - 1, ColCheck));
+}
+
+void FileGridModel::moveOneRow(int from, int to)
+{
+    // `to` is the position the row takes once the move is done.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    const auto base = m_rows.begin();
+    if (to > from)
+        std::rotate(base + from, base + from + 1, base + to + 1);
+    else
+        std::rotate(base + to, base + from, base + from + 1);
+    endMoveRows();
+    m_firstMaybeUnchecked = 0;
+}
+
+bool FileGridModel::MoveSelectedUp()
+{
+    if (m_rows.empty() || m_rows.front().checked || checkedCount() == 0)
+        return false;
+    // A run of checked rows rises as a block: the unchecked row above it goes below it.
+    for (int r = 1; r < count(); ++r) {
+        if (!row(r).checked)
+            continue;
+        int end = r;
+        while (end + 1 < count() && row(end + 1).checked)
+            ++end;
+        moveOneRow(r - 1, end);
+        r = end;
+    }
+    return true;
+}
+
+bool FileGridModel::MoveSelectedDown()
+{
+    if (m_rows.empty() || m_rows.back().checked || checkedCount() == 0)
+        return false;
+    for (int r = 0; r + 1 < count(); ++r) {
+        if (!row(r).checked)
+            continue;
+        int end = r;
+        while (end + 1 < count() && row(end + 1).checked)
+            ++end;
+        moveOneRow(end + 1, r);
+        r = end + 1;
+    }
+    return true;
+}
+
+namespace {
+
+// The order of the rows by one column, as positions into the current vector.
+std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::SortOrder order)
+{
+    std::vector<int> positions(rows.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    const bool descending = order == Qt::DescendingOrder;
+    auto byKey = [&](auto key) {
+        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+            return descending ? key(rows[size_t(b)], rows[size_t(a)]) : key(rows[size_t(a)], rows[size_t(b)]);
+        });
+    };
+    auto text = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    switch (column) {
+    case ColCheck: byKey([](const GridRow &a, const GridRow &b) { return a.checked < b.checked; }); break;
+    case ColNewName:
+        byKey([&](const GridRow &a, const GridRow &b) {
+            return text(a.outcome == RowOutcome::None ? a.newName : FileGridModel::OutcomeText(a.outcome),
+                        b.outcome == RowOutcome::None ? b.newName : FileGridModel::OutcomeText(b.outcome));
+        });
+        break;
+    case ColSize:
+    case ColSizeKB: byKey([](const GridRow &a, const GridRow &b) { return a.sizeKB < b.sizeKB; }); break;
+    case ColType: byKey([&](const GridRow &a, const GridRow &b) { return text(a.type, b.type); }); break;
+    case ColModified: {
+        std::vector<qint64> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            keys[i] = rows[i].modified.isValid() ? rows[i].modified.toMSecsSinceEpoch()
+                                                 : std::numeric_limits<qint64>::min();
+        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+            return descending ? keys[size_t(b)] < keys[size_t(a)] : keys[size_t(a)] < keys[size_t(b)];
+        });
+        break;
+    }
+    case ColLocation: byKey([&](const GridRow &a, const GridRow &b) { return text(a.location, b.location); }); break;
+    case ColExtension: byKey([&](const GridRow &a, const GridRow &b) { return text(a.extension, b.extension); }); break;
+    default: byKey([&](const GridRow &a, const GridRow &b) { return text(a.name, b.name); }); break;
+    }
+    return positions;
+}
+
+} // namespace
+
+void FileGridModel::sort(int column, Qt::SortOrder order)
+{
+    if (m_rows.size() < 2 || column < 0 || column >= GridColumnCount)
+        return;
+    applyOrder(sortedOrder(m_rows, column, order));
+}
+
+void FileGridModel::applyOrder(const std::vector<int> &order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newPosition(order.size());
+    std::vector<GridRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        newPosition[size_t(order[k])] = static_cast<int>(k);
+        sorted.push_back(std::move(m_rows[size_t(order[k])]));
+    }
+    m_rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &i : before)
+        after.append(index(newPosition[size_t(i.row())], i.column()));
+    changePersistentIndexList(before, after);
+    m_firstMaybeUnchecked = 0;
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

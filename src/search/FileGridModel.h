@@ -2,9 +2,12 @@
 
 #include "search/GridRow.h"
 
+#include "search/GridDates.h"
+
 #include <QAbstractTableModel>
 #include <QLocale>
 
+#include <algorithm>
 #include <vector>
 
 // The rows of the file grid `vsFiles`. Grid row numbers of the program are 1-based data
@@ -16,6 +19,8 @@ class FileGridModel : public QAbstractTableModel
 public:
     // A bool for column 2: the shown outcome is an error, drawn in red by the view.
     static constexpr int OutcomeIsErrorRole = Qt::UserRole + 1;
+    // The FolderPicture (as int) that column 0 shows left of a folder's name.
+    static constexpr int FolderPictureRole = Qt::UserRole + 2;
 
     explicit FileGridModel(QObject *parent = nullptr);
 
@@ -49,6 +54,30 @@ public:
     // Changes the name of a row's item after a rename (extension and type follow elsewhere).
     void setName(int i, const QString &name, const QString &extension);
     void setLocation(int i, const QString &location);
+    void setType(int i, const QString &type);
+
+    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm"); rows added
+    // later are shown in it.
+    void setLocale(const QLocale &locale);
+    QLocale locale() const { return m_locale; }
+
+    // Sorts the data rows by a column, the "Size" column by its hidden number and
+    // "Modified" by the date value; rows that compare equal keep their order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The selection tools. Each does nothing without data rows and reports one change
+    // of column 1.
+    void SelectAllRows();
+    void DeselectAllRows();
+    void InvertSelection();
+    // Unchecks every row, then checks the rows start, start + step, ... (1-based grid
+    // row numbers). A step below 1 leaves every row unchecked.
+    void SelectSteps(int start, int step);
+    // Each checked row trades places with the unchecked row above (below) it; nothing
+    // happens when the first (last) row is checked or no row is. True when rows moved.
+    bool MoveSelectedUp();
+    bool MoveSelectedDown();
+    int checkedCount() const;
 
     // The caption that an outcome shows in column 2.
     static QString OutcomeText(RowOutcome outcome);
@@ -57,6 +86,15 @@ public:
 protected:
     std::vector<GridRow> m_rows;
     quint64 m_nextId = 1;
+    QLocale m_locale;
+    GridDateFormatter m_dates;
+    // No row before this position is unchecked. Checking all rows after each listed
+    // folder then touches only the rows added since, which keeps a listing linear.
+    int m_firstMaybeUnchecked = 0;
+
+    void noteUnchecked(int i) { m_firstMaybeUnchecked = std::min(m_firstMaybeUnchecked, i); }
+    void applyOrder(const std::vector<int> &order);
+    void moveOneRow(int from, int to);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
 };

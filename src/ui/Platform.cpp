@@ -2,7 +2,11 @@
 
 #include "ui/FileDialogs.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -29,11 +33,33 @@ public:
     }
 };
 
+class DesktopShell : public IShell
+{
+public:
+    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+
+    // The file manager's properties window, through the freedesktop file manager
+    // interface; false when no file manager answers.
+    bool showProperties(const QString &path) override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return false;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
+        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+};
+
 } // namespace
 
 Platform &CurrentPlatform()
 {
     static QtMessageBox messages;
-    static Platform platform{&messages, QtFileDialogs(), QtProcessLauncher()};
+    static DesktopShell shell;
+    static Platform platform{&messages, QtFileDialogs(), QtProcessLauncher(), &shell};
     return platform;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QUrl;
 class QWidget;
 class IFileDialogs;
 class IProcessLauncher;
@@ -20,6 +21,17 @@ public:
     virtual void plain(QWidget *parent, const QString &text) { information(parent, text); }
 };
 
+// The desktop shell: hands an item, a folder or a web address to the program the desktop
+// associates with it, and shows an item's properties. Both only hand the request over;
+// true when it was accepted.
+class IShell
+{
+public:
+    virtual ~IShell() = default;
+    virtual bool open(const QUrl &url) = 0;
+    virtual bool showProperties(const QString &path) = 0;
+};
+
 // The platform services the windows use. Each pointer is set to a Qt implementation
 // at start; tests put canned ones in their place.
 struct Platform
@@ -27,6 +39,7 @@ struct Platform
     IMessageBox *messages = nullptr;
     IFileDialogs *fileDialogs = nullptr;     // file, colour and folder choosers (ui/FileDialogs.h)
     IProcessLauncher *processes = nullptr;   // finding and starting other programs (ui/FileDialogs.h)
+    IShell *shell = nullptr;
 };
 
 Platform &CurrentPlatform();

@@ -1,6 +1,7 @@
 #include "search/FileGridModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,164 @@ TEST(FileGridModel, RowsKeepTheirIdentityAndOutcomesShowTheirCaption)
 
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+namespace {
+
+// A model of n rows named "1" to "n", with the given rows (1-based) checked.
+class GridTools : public ::testing::Test
+{
+protected:
+    void fill(int n, std::initializer_list<int> checked = {})
+    {
+        std::vector<GridRow> rows;
+        for (int i = 1; i <= n; ++i) {
+            GridRow r = makeRow(QString::number(i), QString());
+            r.checked = std::find(checked.begin(), checked.end(), i) != checked.end();
+            rows.push_back(r);
+        }
+        model.clear();
+        model.appendRows(std::move(rows));
+    }
+    QString order() const
+    {
+        QStringList names;
+        for (int i = 0; i < model.count(); ++i)
+            names << model.row(i).name;
+        return names.join(QLatin1Char(','));
+    }
+    QString checkedRows() const
+    {
+        QStringList rows;
+        for (int i = 0; i < model.count(); ++i)
+            if (model.row(i).checked)
+                rows << QString::number(i + 1);
+        return rows.join(QLatin1Char(','));
+    }
+
+    FileGridModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+} // namespace
+
+TEST_F(GridTools, SelectionStepsCheckEveryNthRowFromTheStart)
+{
+    fill(5, {1, 2, 3, 4, 5});
+    model.SelectSteps(1, 2);
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,3,5"));
+    fill(10);
+    model.SelectSteps(2, 3);
+    EXPECT_EQ(checkedRows(), QStringLiteral("2,5,8"));
+    model.SelectSteps(1, 0);
+    EXPECT_EQ(checkedRows(), QString());
+    model.SelectSteps(11, 1);
+    EXPECT_EQ(checkedRows(), QString());
+    model.SelectSteps(32767, 32767);
+    EXPECT_EQ(checkedRows(), QString());
+}
+
+TEST_F(GridTools, SelectAllDeselectAndInvertEachReportOneChange)
+{
+    fill(6, {2});
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.InvertSelection();
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,3,4,5,6"));
+    model.SelectAllRows();
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,2,3,4,5,6"));
+    model.DeselectAllRows();
+    EXPECT_EQ(checkedRows(), QString());
+    model.setChecked(3, true);
+    model.SelectAllRows();
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,2,3,4,5,6"));
+    EXPECT_EQ(changes.count(), 5);
+    fill(0);
+    changes.clear();
+    model.SelectAllRows();
+    model.InvertSelection();
+    model.DeselectAllRows();
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(GridTools, CheckingAllAfterUncheckingOneRowReachesThatRow)
+{
+    // Checking all rows touches only rows that may be unchecked; every way a row loses
+    // its check must still be seen.
+    fill(5, {1, 2, 3, 4, 5});
+    model.setChecked(0, false);
+    model.SelectAllRows();
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,2,3,4,5"));
+    model.SelectSteps(1, 2);
+    model.SelectAllRows();
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,2,3,4,5"));
+    model.setData(model.index(1, ColCheck), Qt::Unchecked, Qt::CheckStateRole);
+    model.SelectAllRows();
+    EXPECT_EQ(checkedRows(), QStringLiteral("1,2,3,4,5"));
+}
+
+TEST_F(GridTools, MovingCheckedRows)
+{
+    struct Case { int rows; std::initializer_list<int> checked; bool up; const char *order; };
+    const Case cases[] = {
+        {5, {2, 3}, true, "2,3,1,4,5"},
+        {5, {1}, true, "1,2,3,4,5"},       // the first row is checked: nothing moves
+        {5, {5}, false, "1,2,3,4,5"},      // the last row is checked: nothing moves
+        {5, {}, true, "1,2,3,4,5"},
+        {5, {2, 4}, true, "2,1,4,3,5"},
+        {5, {2, 3}, false, "1,4,2,3,5"},
+        {6, {1, 3, 4}, false, "2,1,5,3,4,6"},
+        {0, {}, true, ""},
+    };
+    for (const Case &c : cases) {
+        fill(c.rows, c.checked);
+        if (c.up)
+            model.MoveSelectedUp();
+        else
+            model.MoveSelectedDown();
+        EXPECT_EQ(order(), QString::fromLatin1(c.order)) << c.order;
+    }
+    fill(3, {2});
+    model.MoveSelectedUp();
+    EXPECT_TRUE(model.row(0).checked); // the check state moves with its row
+}
+
+TEST_F(GridTools, SortingBySizeUsesTheNumberAndOtherColumnsTheirValues)
+{
+    std::vector<GridRow> rows;
+    const QList<std::pair<const char *, qint64>> items = {{"b.txt", 10}, {"A.txt", 9}, {"c.txt", 100}};
+    for (const auto &[name, kb] : items) {
+        GridRow r = makeRow(QString::fromLatin1(name), QStringLiteral("txt"));
+        r.sizeKB = kb;
+        r.sizeText = QString::number(kb) + QStringLiteral(" KB");
+        r.modified = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addDays(200 - kb);
+        rows.push_back(r);
+    }
+    model.appendRows(std::move(rows));
+    QPersistentModelIndex tracked = model.index(0, ColFileName); // "b.txt"
+    model.sort(ColSize, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("A.txt,b.txt,c.txt"));
+    EXPECT_EQ(tracked.data().toString(), QStringLiteral("b.txt"));
+    model.sort(ColSize, Qt::DescendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("c.txt,b.txt,A.txt"));
+    model.sort(ColFileName, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("A.txt,b.txt,c.txt"));
+    model.sort(ColModified, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("c.txt,b.txt,A.txt"));
+}
+
+TEST(FileGridModel, DateDisplayFollowsTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FileGridModel model;
+    model.setLocale(QLocale());
+    GridRow r = makeRow(QStringLiteral("a.txt"), QStringLiteral("txt"));
+    r.modified = QDateTime(QDate(2026, 1, 5), QTime(0, 30));
+    GridRow noon = r;
+    noon.modified = QDateTime(QDate(2026, 12, 31), QTime(12, 59));
+    model.appendRows({r, noon});
+    EXPECT_EQ(model.data(model.index(0, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
+    EXPECT_EQ(model.data(model.index(1, ColModified)).toString(), QStringLiteral("31-Dec-2026 12:59 PM"));
+    EXPECT_EQ(GridDateFormatter(QLocale()).slashText(r.modified), QStringLiteral("05/01/2026 12:30 AM"));
+    EXPECT_EQ(GridDateFormatter(QLocale(QLocale::German, QLocale::Germany)).slashText(r.modified),
+              QStringLiteral("05.01.2026 12:30 AM"));
 }

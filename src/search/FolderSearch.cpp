@@ -1,0 +1,374 @@
+#include "search/FolderSearch.h"
+
+#include "search/SearchPattern.h"
+#include "search/TypeDescriptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <vector>
+
+struct FolderSearch::Entry
+{
+    QByteArray rawName;  // the name's bytes as the system returned them
+    QString name;
+    bool folder = false; // a real folder, entered by a recursive search
+    struct stat st {};
+};
+
+namespace {
+
+// An open folder, closed on every way out.
+class FolderReader
+{
+public:
+    explicit FolderReader(const QByteArray &path)
+        : m_dir(path.isEmpty() ? nullptr : ::opendir(path.constData()))
+    {
+    }
+    ~FolderReader()
+    {
+        if (m_dir)
+            ::closedir(m_dir);
+    }
+    FolderReader(const FolderReader &) = delete;
+    FolderReader &operator=(const FolderReader &) = delete;
+
+    bool isOpen() const { return m_dir != nullptr; }
+    int fd() const { return ::dirfd(m_dir); }
+    const dirent *next() { return ::readdir(m_dir); }
+
+private:
+    DIR *m_dir;
+};
+
+bool isDotEntry(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// A name for the grid: invalid UTF-8 shows replacement characters, and the raw bytes
+// are kept so that the item can still be renamed.
+QString decodeName(const QByteArray &bytes, QByteArray &raw)
+{
+    bool ascii = true;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    QString name = QString::fromUtf8(bytes);
+    if (name.toUtf8() != bytes)
+        raw = bytes;
+    return name;
+}
+
+enum class Kind { File, Folder, LinkedFolder, Unreadable };
+
+// What an entry is; `st` receives its properties (a link's target where it resolves).
+Kind classify(int dirFd, const dirent *entry, struct stat &st)
+{
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return Kind::Unreadable;
+    if (S_ISDIR(st.st_mode))
+        return Kind::Folder;
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target {};
+        if (::fstatat(dirFd, entry->d_name, &target, 0) == 0) {
+            st = target;
+            return S_ISDIR(target.st_mode) ? Kind::LinkedFolder : Kind::File;
+        }
+    }
+    return Kind::File;
+}
+
+// The modified time in the local time zone, held with its offset from UTC. The offset
+// comes from localtime_r, which does not look at the time zone file again for every
+// file as a conversion to QDateTime's local time does.
+QDateTime modifiedOf(const struct stat &st)
+{
+    const qint64 ms = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    struct tm local {};
+    const time_t seconds = st.st_mtim.tv_sec;
+    if (::localtime_r(&seconds, &local) == nullptr)
+        return QDateTime::fromMSecsSinceEpoch(ms);
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
+}
+
+QString cleanFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return QDir::cleanPath(path);
+}
+
+} // namespace
+
+QString LocationOf(const QByteArray &folderPath)
+{
+    QByteArray path = folderPath;
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return QFile::decodeName(path);
+}
+
+FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield, Status status)
+    : m_grid(grid)
+    , m_options(std::move(options))
+    , m_yield(std::move(yield))
+    , m_status(std::move(status))
+    , m_groupSeparator(m_options.locale.groupSeparator().isEmpty() ? QChar()
+                                                                    : m_options.locale.groupSeparator().at(0))
+    , m_dates(m_options.locale)
+{
+    const QString trimmed = m_options.filterPattern.trimmed();
+    m_matchAll = trimmed.isEmpty() || trimmed == QLatin1String("*.*");
+    m_specs = SplitPattern(m_options.filterPattern);
+    m_trashFolder = cleanFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                + QStringLiteral("/Trash"));
+    const QString documents = cleanFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Without a documents folder of its own the system names the home folder; that is
+    // no documents folder.
+    if (documents != cleanFolder(QDir::homePath()))
+        m_documentsFolder = documents;
+}
+
+QStringList FolderSearch::SearchFiles(const QString &sFolder, bool bClearFirst)
+{
+    m_foundExtensions.clear();
+    m_foundKeys.clear();
+    ListFiles(sFolder, bClearFirst);
+    return rebuiltPatterns();
+}
+
+QStringList FolderSearch::SearchFolders(const QString &sFolder, bool bClearFirst)
+{
+    m_foundExtensions.clear();
+    m_foundKeys.clear();
+    ListFolders(sFolder, bClearFirst);
+    return rebuiltPatterns();
+}
+
+QStringList FolderSearch::rebuiltPatterns()
+{
+    QStringList patterns{QStringLiteral("*.*")};
+    for (const QString &extension : std::as_const(m_foundExtensions))
+        patterns.append(QStringLiteral("*.") + extension);
+    m_foundExtensions.clear();
+    m_foundKeys.clear();
+    return patterns;
+}
+
+void FolderSearch::AddExtension(const QString &sExtension)
+{
+    if (sExtension.trimmed().isEmpty())
+        return;
+    const QString key = sExtension.toCaseFolded();
+    if (m_foundKeys.contains(key))
+        return;
+    m_foundKeys.insert(key);
+    m_foundExtensions.append(sExtension);
+}
+
+void FolderSearch::ListFiles(const QString &sFolder, bool bClearFirst)
+{
+    listFiles(QFile::encodeName(sFolder), bClearFirst);
+}
+
+void FolderSearch::ListFolders(const QString &sFolder, bool bClearFirst)
+{
+    listFolders(QFile::encodeName(sFolder), bClearFirst);
+}
+
+bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
+{
+    if (m_cancel)
+        return false;
+    if (m_status)
+        m_status(QStringLiteral("Searching ") + QFile::decodeName(folder), MessagePanel());
+    if (clearFirst)
+        m_grid.clear();
+    return true;
+}
+
+bool FolderSearch::takes(const QString &name) const
+{
+    return m_matchAll || MatchesPattern(name, m_specs);
+}
+
+bool FolderSearch::yieldToEvents()
+{
+    if (m_yield && m_yield())
+        m_cancel = true;
+    return m_cancel;
+}
+
+void FolderSearch::postResult()
+{
+    const int n = m_grid.count();
+    const bool folders = m_options.searchFolders;
+    if (m_status) {
+        if (n >= 1)
+            m_status(QString::number(n) + (folders ? QStringLiteral(" folder(s) found") : QStringLiteral(" file(s) found")),
+                     FilesPanel());
+        else
+            m_status(folders ? QStringLiteral("No folder found") : QStringLiteral("No file found"), FilesPanel());
+    }
+    if (n >= 1)
+        m_grid.setAllChecked(true);
+    if (m_status)
+        m_status(QStringLiteral("Done"), MessagePanel());
+}
+
+GridRow FolderSearch::fileRow(const Entry &entry, const QString &location) const
+{
+    GridRow row;
+    row.name = entry.name;
+    row.rawName = entry.rawName;
+    row.sizeKB = SizeInKB(static_cast<qint64>(entry.st.st_size));
+    row.sizeKBText = FormatGrouped(row.sizeKB, m_groupSeparator);
+    row.sizeText = row.sizeKBText + QStringLiteral(" KB");
+    row.extension = GetExtension(entry.name);
+    row.type = TypeDescription(row.extension);
+    row.modified = modifiedOf(entry.st); // the grid makes its text in its own locale
+    row.location = location;
+    return row;
+}
+
+GridRow FolderSearch::folderRow(const Entry &entry, const QString &location, const QByteArray &path) const
+{
+    GridRow row;
+    row.name = entry.name;
+    row.rawName = entry.rawName;
+    row.isFolder = true;
+    row.extension = GetExtension(entry.name);
+    row.modified = modifiedOf(entry.st);
+    row.modifiedText = m_dates.slashText(row.modified);
+    row.location = location;
+    row.picture = pictureFor(path);
+    return row;
+}
+
+FolderPicture FolderSearch::pictureFor(const QByteArray &path) const
+{
+    const QString folder = QFile::decodeName(path);
+    if (!m_trashFolder.isEmpty() && folder == m_trashFolder)
+        return FolderPicture::RecycleBin;
+    if (!m_documentsFolder.isEmpty() && folder == m_documentsFolder)
+        return FolderPicture::MyDocuments;
+    return FolderPicture::FileFolder;
+}
+
+void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
+{
+    if (!begin(folder, clearFirst))
+        return;
+    const QByteArray base = folder.endsWith('/') ? folder : folder + '/';
+    const QString location = LocationOf(folder);
+    std::vector<QByteArray> subfolders;
+    std::vector<GridRow> rows;
+    bool complete = true;
+    {
+        FolderReader reader(folder);
+        if (!reader.isOpen())
+            return;
+        while (const dirent *d = reader.next()) {
+            if (isDotEntry(d->d_name))
+                continue;
+            const bool hidden = d->d_name[0] == '.';
+            // Most entries say what they are: a folder or an unwanted file needs no
+            // further look. Hidden folders are entered all the same.
+            if (d->d_type == DT_DIR) {
+                if (descend())
+                    subfolders.emplace_back(d->d_name);
+                continue;
+            }
+            if (d->d_type == DT_REG && hidden && !m_options.showHidden)
+                continue;
+            Entry entry;
+            entry.name = decodeName(QByteArray(d->d_name), entry.rawName);
+            if (d->d_type == DT_REG && !takes(entry.name))
+                continue;
+            const Kind kind = classify(reader.fd(), d, entry.st);
+            if (kind == Kind::Unreadable) {
+                complete = false;
+                break;
+            }
+            if (kind == Kind::Folder) {
+                if (descend())
+                    subfolders.emplace_back(d->d_name);
+                continue;
+            }
+            if (kind == Kind::LinkedFolder || (hidden && !m_options.showHidden) || !takes(entry.name))
+                continue;
+            rows.push_back(fileRow(entry, location));
+        }
+    }
+    for (const GridRow &row : rows)
+        AddExtension(row.extension);
+    m_grid.appendRows(std::move(rows));
+    if (!complete)
+        return;
+    yieldToEvents();
+    for (const QByteArray &name : subfolders)
+        listFiles(base + name + '/', false);
+    postResult();
+}
+
+void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
+{
+    if (!begin(folder, clearFirst))
+        return;
+    const QByteArray base = folder.endsWith('/') ? folder : folder + '/';
+    const QString location = LocationOf(folder);
+    std::vector<Entry> entries;
+    bool complete = true;
+    {
+        FolderReader reader(folder);
+        if (!reader.isOpen())
+            return;
+        while (const dirent *d = reader.next()) {
+            if (isDotEntry(d->d_name) || (d->d_type != DT_DIR && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN))
+                continue;
+            if (d->d_name[0] == '.' && !m_options.showHidden)
+                continue;
+            Entry entry;
+            const Kind kind = classify(reader.fd(), d, entry.st);
+            if (kind == Kind::Unreadable) {
+                complete = false;
+                break;
+            }
+            if (kind == Kind::File)
+                continue;
+            entry.folder = kind == Kind::Folder;
+            entry.rawName = QByteArray(d->d_name);
+            entries.push_back(std::move(entry));
+        }
+    }
+    for (Entry &entry : entries) {
+        const QByteArray path = base + entry.rawName;
+        QByteArray raw;
+        entry.name = decodeName(entry.rawName, raw);
+        if (takes(entry.name)) {
+            Entry shown = entry;
+            shown.rawName = raw;
+            GridRow row = folderRow(shown, location, path);
+            AddExtension(row.extension);
+            m_grid.appendRows({std::move(row)});
+        }
+        yieldToEvents();
+        // Depth first: each folder stands directly above its own subfolders.
+        if (descend() && entry.folder)
+            listFolders(path + '/', false);
+    }
+    if (complete)
+        postResult();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "search/FileGridModel.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What a search lists, as the main window's controls stand when it starts.
+struct SearchOptions
+{
+    bool searchFolders = false;     // `optSearchFolders` chosen rather than `optSearchFiles`
+    bool showHidden = false;        // `chkShowHidden`
+    bool includeSubfolders = false; // `chkSearchIncSubFlder`
+    bool allowSubfolders = false;   // `AllowSubfolders`: true only for a search by the Search button
+    QString filterPattern;          // the text of `cmbFilterPattern`
+    QLocale locale;                 // digit grouping and the date texts
+};
+
+// The status bar panels a search writes to.
+inline QString MessagePanel() { return QStringLiteral("Message"); }
+inline QString FilesPanel() { return QStringLiteral("Files"); }
+
+// The folder search: lists the files or the subfolders of a folder into the grid model,
+// optionally through all deeper subfolders. Folders are read in the order the system
+// returns their entries; a link is listed as an item of its own and never entered; a
+// folder that cannot be read ends its own listing silently.
+class FolderSearch
+{
+public:
+    // Called once per folder: lets pending user events run and returns true when the
+    // user has asked to cancel (`CancelSearch`).
+    using Yield = std::function<bool()>;
+    // `SetStatusText` (text, panel key).
+    using Status = std::function<void(const QString &text, const QString &panelKey)>;
+
+    FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield = {}, Status status = {});
+
+    // The entry points: list the folder and return the rebuilt pattern list, "*.*" and
+    // "*." with each extension met, in order of first appearance.
+    QStringList SearchFiles(const QString &sFolder, bool bClearFirst);
+    QStringList SearchFolders(const QString &sFolder, bool bClearFirst);
+
+    // The recursive workers. A true clear-first flag empties the grid first.
+    void ListFiles(const QString &sFolder, bool bClearFirst);
+    void ListFolders(const QString &sFolder, bool bClearFirst);
+
+    // Adds an extension to `FoundExtensions` unless it is blank or already there
+    // (compared without regard to case; the form met first stays).
+    void AddExtension(const QString &sExtension);
+    const QStringList &FoundExtensions() const { return m_foundExtensions; }
+
+    bool CancelSearch() const { return m_cancel; }
+    void setCancelSearch(bool cancel) { m_cancel = cancel; }
+
+private:
+    struct Entry;
+
+    FileGridModel &m_grid;
+    SearchOptions m_options;
+    Yield m_yield;
+    Status m_status;
+    QStringList m_specs;
+    bool m_matchAll = true;
+    bool m_cancel = false;
+    QStringList m_foundExtensions;
+    QSet<QString> m_foundKeys;
+    QChar m_groupSeparator;
+    GridDateFormatter m_dates;
+    QString m_trashFolder;
+    QString m_documentsFolder;
+
+    void listFiles(const QByteArray &folder, bool clearFirst);
+    void listFolders(const QByteArray &folder, bool clearFirst);
+    bool begin(const QByteArray &folder, bool clearFirst);
+    bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
+    bool takes(const QString &name) const;
+    bool yieldToEvents();
+    void postResult();
+    QStringList rebuiltPatterns();
+    GridRow fileRow(const Entry &entry, const QString &location) const;
+    GridRow folderRow(const Entry &entry, const QString &location, const QByteArray &path) const;
+    FolderPicture pictureFor(const QByteArray &path) const;
+};
+
+// The location of a folder path for column 6: no trailing "/" except for the root.
+QString LocationOf(const QByteArray &folderPath);

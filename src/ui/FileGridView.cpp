@@ -1,0 +1,383 @@
+#include "ui/FileGridView.h"
+
+#include "engine/RenameFile.h"
+#include "search/SearchPattern.h"
+#include "search/ShellPaths.h"
+#include "search/TypeDescriptions.h"
+#include "ui/Platform.h"
+#include "ui/ShellActions.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Column widths of the grid in twips; 0 keeps the toolkit's default.
+constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 0, 0, 0};
+
+int twipsToPixels(const QWidget *widget, int twips)
+{
+    return twips * widget->logicalDpiX() / 1440;
+}
+
+// Draws the grid's cells: error outcomes in red, folder pictures, and the name editor
+// that renames on disk.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridDelegate(FileGridView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (index.column() == ColFileName)
+            m_view->beginNameEdit(index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (index.column() == ColFileName && line)
+            m_view->finishNameEdit(index, line->text());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
+            option->palette.setColor(QPalette::Text, Qt::red);
+            option->palette.setColor(QPalette::HighlightedText, Qt::red);
+        }
+        const auto picture = static_cast<FolderPicture>(index.data(FileGridModel::FolderPictureRole).toInt());
+        if (index.column() == ColFileName && picture != FolderPicture::None) {
+            option->icon = m_view->folderIcon(picture);
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+    }
+
+private:
+    FileGridView *m_view;
+};
+
+// The header: the picture of the sort order stands at the right of the sorted column.
+class GridHeader : public QHeaderView
+{
+public:
+    explicit GridHeader(FileGridView *view)
+        : QHeaderView(Qt::Horizontal, view)
+        , m_view(view)
+    {
+        setSectionsClickable(true);
+        setSortIndicatorShown(false);
+        setHighlightSections(false);
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        if (logicalIndex != m_view->sortColumn())
+            return;
+        const QPixmap picture = m_view->sortPicture();
+        const QSize size = picture.deviceIndependentSize().toSize();
+        const QPoint at(rect.right() - size.width() - 4, rect.top() + (rect.height() - size.height()) / 2);
+        painter->drawPixmap(at, picture);
+    }
+
+private:
+    FileGridView *m_view;
+};
+
+QPixmap triangle(bool up)
+{
+    QPixmap pixmap(9, 6);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x40, 0x40, 0x40));
+    const QPolygonF shape = up ? QPolygonF({QPointF(0, 6), QPointF(9, 6), QPointF(4.5, 0)})
+                               : QPolygonF({QPointF(0, 0), QPointF(9, 0), QPointF(4.5, 6)});
+    painter.drawPolygon(shape);
+    return pixmap;
+}
+
+} // namespace
+
+FileGridView::FileGridView(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new FileGridModel(this))
+{
+    setObjectName(QStringLiteral("vsFiles"));
+    m_model->setLocale(QLocale());
+    setModel(m_model);
+    setHorizontalHeader(new GridHeader(this));
+    setItemDelegate(new GridDelegate(this));
+    verticalHeader()->hide();
+    // A fixed row height keeps a grid of 100,000 rows from measuring rows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setWordWrap(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    buildPictures();
+    buildPopup();
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::SortByColumn);
+}
+
+void FileGridView::buildPictures()
+{
+    m_imgAsc = new QLabel(this);
+    m_imgAsc->setObjectName(QStringLiteral("imgAsc"));
+    m_imgAsc->setPixmap(triangle(true));
+    m_imgAsc->hide();
+    m_imgDes = new QLabel(this);
+    m_imgDes->setObjectName(QStringLiteral("imgDes"));
+    m_imgDes->setPixmap(triangle(false));
+    m_imgDes->hide();
+    // Theme icons where the desktop has them; the toolkit's own pictures otherwise.
+    m_folderIcons[0] = QIcon::fromTheme(QStringLiteral("folder"), style()->standardIcon(QStyle::SP_DirIcon));
+    m_folderIcons[1] = QIcon::fromTheme(QStringLiteral("folder-documents"), style()->standardIcon(QStyle::SP_DirHomeIcon));
+    m_folderIcons[2] = QIcon::fromTheme(QStringLiteral("user-trash"), style()->standardIcon(QStyle::SP_TrashIcon));
+}
+
+void FileGridView::buildPopup()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("mnuPopup"));
+    auto add = [this](const char *name, const QString &caption, void (FileGridView::*slot)()) {
+        QAction *action = m_popup->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add("mnuPopupOpen", QStringLiteral("Open"), &FileGridView::OpenCurrentItem);
+    m_popup->addSeparator();
+    add("mnuPopupProperties", QStringLiteral("Properties"), &FileGridView::ShowCurrentItemProperties);
+    add("mnuPopupShowContainingFolder", QStringLiteral("Show Containing Folder"),
+        &FileGridView::ShowCurrentItemContainingFolder);
+    m_popup->addSeparator();
+    add("mnuPopupSelectAll", QStringLiteral("Select All"), &FileGridView::SelectAllRows);
+    add("mnuPopupDeselectAll", QStringLiteral("Deselect All"), &FileGridView::DeselectAllRows);
+    add("mnuPopupInvertSelection", QStringLiteral("Invert Selection"), &FileGridView::InvertSelection);
+}
+
+void FileGridView::SetUpGrid(const QStringList &columnVisible)
+{
+    for (int c = 0; c < GridColumnCount; ++c) {
+        if (kWidthTwips[c] > 0)
+            setColumnWidth(c, twipsToPixels(this, kWidthTwips[c]));
+        setColumnHidden(c, false);
+    }
+    setColumnHidden(ColExtension, true);
+    setColumnHidden(ColSizeKB, true);
+    ApplyColumnVisibility(columnVisible);
+}
+
+void FileGridView::ApplyColumnVisibility(const QStringList &columnVisible)
+{
+    for (int i = 0; i < columnVisible.size() && i < GridColumnCount; ++i)
+        setColumnHidden(i, columnVisible.at(i) != QLatin1String("1"));
+}
+
+QPixmap FileGridView::sortPicture() const
+{
+    return (m_sortOrder == Qt::AscendingOrder ? m_imgAsc : m_imgDes)->pixmap();
+}
+
+QIcon FileGridView::folderIcon(FolderPicture picture) const
+{
+    switch (picture) {
+    case FolderPicture::MyDocuments: return m_folderIcons[1];
+    case FolderPicture::RecycleBin: return m_folderIcons[2];
+    default: return m_folderIcons[0];
+    }
+}
+
+int FileGridView::currentGridRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() && current.row() < m_model->count() ? current.row() + 1 : 0;
+}
+
+QString FileGridView::CurrentItemPath() const
+{
+    const int row = currentGridRow();
+    if (row < 1)
+        return {};
+    const GridRow &item = m_model->row(row - 1);
+    return ShellItemPath(item.location, item.name);
+}
+
+void FileGridView::SelectAllRows() { m_model->SelectAllRows(); }
+void FileGridView::DeselectAllRows() { m_model->DeselectAllRows(); }
+void FileGridView::InvertSelection() { m_model->InvertSelection(); }
+void FileGridView::MoveSelectedUp() { m_model->MoveSelectedUp(); }
+void FileGridView::MoveSelectedDown() { m_model->MoveSelectedDown(); }
+
+void FileGridView::OpenCurrentItem()
+{
+    const QString path = CurrentItemPath();
+    if (!path.isEmpty())
+        OpenItem(path);
+}
+
+void FileGridView::ShowCurrentItemProperties()
+{
+    const QString path = CurrentItemPath();
+    if (!path.isEmpty())
+        ShowItemProperties(path);
+}
+
+void FileGridView::ShowCurrentItemContainingFolder()
+{
+    const QString path = CurrentItemPath();
+    if (!path.isEmpty())
+        OpenContainingFolder(path);
+}
+
+void FileGridView::moveCurrentTo(int row, int column)
+{
+    if (row < 0 || row >= m_model->count())
+        return;
+    selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+void FileGridView::SortByColumn(int column)
+{
+    if (column < 0 || column >= GridColumnCount)
+        return;
+    const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
+        ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QModelIndex current = currentIndex();
+    m_model->sort(column, order); // "Size" sorts by its hidden number in the model
+    m_sortColumn = column;
+    m_sortOrder = order;
+    horizontalHeader()->viewport()->update();
+    // The cursor keeps its row and column number, as before the sort.
+    if (current.isValid())
+        moveCurrentTo(current.row(), current.column());
+    if (column == ColSize)
+        setFocus();
+}
+
+void FileGridView::toggleCurrentCheck()
+{
+    const int row = currentGridRow();
+    if (row >= 1)
+        m_model->setChecked(row - 1, !m_model->row(row - 1).checked);
+}
+
+void FileGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        toggleCurrentCheck();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Menu) {
+        m_popup->popup(mapToGlobal(QPoint(0, 0)));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void FileGridView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        const QPoint at = event->position().toPoint();
+        const QModelIndex index = indexAt(at);
+        if (index.isValid() && index.row() < m_model->count())
+            m_popup->popup(viewport()->mapToGlobal(at));
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void FileGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    // After a click the check box column becomes current; the row stays. An editor
+    // that a double click has just opened keeps its cell.
+    if (event->button() == Qt::LeftButton && state() != QAbstractItemView::EditingState
+        && currentIndex().isValid())
+        moveCurrentTo(currentIndex().row(), ColCheck);
+}
+
+void FileGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    const bool dataRow = current.isValid() && current.row() < m_model->count();
+    emit currentCellChanged(dataRow ? current.row() + 1 : 0, current.isValid() ? current.column() : -1);
+}
+
+bool FileGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The edit key renames the current row's item: a click leaves the check box column
+    // current, and only names can be edited.
+    if (trigger == QAbstractItemView::EditKeyPressed && index.isValid() && index.column() != ColFileName)
+        return QTableView::edit(index.siblingAtColumn(ColFileName), trigger, event);
+    return QTableView::edit(index, trigger, event);
+}
+
+void FileGridView::beginNameEdit(const QModelIndex &index)
+{
+    m_editOldName = index.data(Qt::EditRole).toString();
+}
+
+void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newName)
+{
+    const int i = index.row();
+    if (i < 0 || i >= m_model->count() || newName == m_editOldName)
+        return;
+    const GridRow item = m_model->row(i);
+    const QByteArray raw = item.name == m_editOldName ? item.rawName : QByteArray();
+    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName, raw);
+    if (!outcome.ok) {
+        // The cell was never changed, so it shows the old name again.
+        if (IMessageBox *messages = CurrentPlatform().messages)
+            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + outcome.errorText);
+        return;
+    }
+    // The extension and the type follow the new name, so that a later rename method
+    // keeps the item's real extension.
+    const QString extension = GetExtension(newName);
+    m_model->setName(i, newName, extension);
+    if (item.isFolder)
+        followRenamedFolder(ShellItemPath(item.location, m_editOldName), ShellItemPath(item.location, newName));
+    else
+        m_model->setType(i, TypeDescription(extension));
+    emit itemRenamed(i + 1);
+}
+
+void FileGridView::followRenamedFolder(const QString &oldPath, const QString &newPath)
+{
+    // Rows listed inside a renamed folder now live under its new name.
+    const QString oldPrefix = oldPath + QLatin1Char('/');
+    for (int r = 0; r < m_model->count(); ++r) {
+        const QString &location = m_model->row(r).location;
+        if (location == oldPath)
+            m_model->setLocation(r, newPath);
+        else if (location.startsWith(oldPrefix))
+            m_model->setLocation(r, newPath + location.mid(oldPath.size()));
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "search/FileGridModel.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QTableView>
+
+class QLabel;
+class QMenu;
+
+// The file grid `vsFiles`: a table over the grid model with a fixed row height, header
+// pictures for the sorted column, the check toggle on Space, the popup menu `mnuPopup`
+// and the in-place rename of a name in column 0. It owns its model.
+class FileGridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit FileGridView(QWidget *parent = nullptr);
+
+    using QTableView::edit;
+
+    FileGridModel *gridModel() const { return m_model; }
+    QMenu *popupMenu() const { return m_popup; }
+
+    // Headers, widths, alignments and hidden columns, then the column visibility list
+    // (entry i "1" shows column i, any other value hides it).
+    void SetUpGrid(const QStringList &columnVisible);
+    void ApplyColumnVisibility(const QStringList &columnVisible);
+
+    // The 1-based grid row of the current cell; 0 when no data row is current.
+    int currentGridRow() const;
+    // The full path of the current row's item; empty when no data row is current.
+    QString CurrentItemPath() const;
+    // The name of the row whose name editing began last.
+    QString EditOldName() const { return m_editOldName; }
+
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    // The picture the header shows in the sorted column.
+    QPixmap sortPicture() const;
+    // The picture column 0 shows left of a folder's name.
+    QIcon folderIcon(FolderPicture picture) const;
+
+    // Called by the name editor: the start and the end of an edit of column 0.
+    void beginNameEdit(const QModelIndex &index);
+    void finishNameEdit(const QModelIndex &index, const QString &newName);
+
+public slots:
+    void SelectAllRows();
+    void DeselectAllRows();
+    void InvertSelection();
+    void MoveSelectedUp();
+    void MoveSelectedDown();
+    // A header click: ascending first, descending on the next click of the same column.
+    void SortByColumn(int column);
+    void OpenCurrentItem();
+    void ShowCurrentItemProperties();
+    void ShowCurrentItemContainingFolder();
+
+signals:
+    // The current cell changed (the tag panel's hook); gridRow is 0 without a data row.
+    void currentCellChanged(int gridRow, int column);
+    // A name was changed on disk by the in-place edit.
+    void itemRenamed(int gridRow);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
+private:
+    FileGridModel *m_model;
+    QMenu *m_popup = nullptr;
+    QLabel *m_imgAsc = nullptr;
+    QLabel *m_imgDes = nullptr;
+    QIcon m_folderIcons[3];
+    QString m_editOldName;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+
+    void buildPopup();
+    void buildPictures();
+    void toggleCurrentCheck();
+    void moveCurrentTo(int row, int column);
+    void followRenamedFolder(const QString &oldPath, const QString &newPath);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTreeView>
+
+class QFileSystemModel;
+
+// The folder tree `ftv`: the folders of the file system, from the root. Selecting a
+// folder (a click, the keyboard, or SelectFolder) reports it with folderSelected.
+class FolderTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit FolderTreeView(QWidget *parent = nullptr);
+
+    // Makes a folder the selected one, opening the tree down to it. False, and the
+    // selection unchanged, when the folder does not exist.
+    bool SelectFolder(const QString &path);
+    // The path of the selected folder; empty when none is selected.
+    QString selectedFolder() const;
+    QFileSystemModel *folderModel() const { return m_model; }
+
+signals:
+    void folderSelected(const QString &path);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QFileSystemModel *m_model;
+    bool m_changedByPress = false;
+};

@@ -1,0 +1,162 @@
+#include "ui/SearchController.h"
+
+#include "search/FolderSearch.h"
+#include "ui/FileGridView.h"
+#include "ui/FolderTreeView.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+SearchController::SearchController(SearchControls controls, QObject *parent)
+    : QObject(parent)
+    , m_c(std::move(controls))
+{
+    if (m_c.ftv)
+        connect(m_c.ftv, &FolderTreeView::folderSelected, this, &SearchController::FolderSelected);
+    if (m_c.cmdSearch)
+        connect(m_c.cmdSearch, &QAbstractButton::clicked, this, &SearchController::SearchClicked);
+}
+
+bool SearchController::SelectStartupFolder(const QString &path)
+{
+    return m_c.ftv && m_c.ftv->SelectFolder(path);
+}
+
+bool SearchController::deferWhileSearching(std::function<void()> request)
+{
+    // A request that arrives while a search yields to events ends that search first and
+    // runs once it has returned: two listings never fill the grid at once.
+    if (!m_searching)
+        return false;
+    m_cancelSearch = true;
+    m_pending = std::move(request);
+    return true;
+}
+
+void SearchController::FolderSelected(const QString &path)
+{
+    if (deferWhileSearching([this, path] { FolderSelected(path); }))
+        return;
+    m_currentFolder = path;
+    if (!m_currentFolder.endsWith(QLatin1Char('/')))
+        m_currentFolder += QLatin1Char('/');
+    if (m_c.txtAddress)
+        m_c.txtAddress->setText(m_currentFolder);
+    m_allowSubfolders = false;
+    runSearch();
+    if (m_c.cmbFilterPattern && m_c.cmbFilterPattern->count() > 0)
+        m_c.cmbFilterPattern->setCurrentIndex(0);
+    if (m_c.cmdApply)
+        m_c.cmdApply->setEnabled(false);
+    if (m_c.cmdUndo)
+        m_c.cmdUndo->setEnabled(false);
+    updateTagPanel();
+    emit searchFinished();
+}
+
+void SearchController::updateTagPanel()
+{
+    if (!m_c.IsTagTabSelected || !m_c.IsTagTabSelected() || !m_c.vsFiles)
+        return;
+    const int row = m_c.vsFiles->currentGridRow();
+    if (m_c.vsFiles->gridModel()->count() < 1 || row < 1)
+        return;
+    const GridRow &item = m_c.vsFiles->gridModel()->row(row - 1);
+    if (item.extension.toUpper() == QLatin1String("MP3")) {
+        if (m_c.ReadTags)
+            m_c.ReadTags(m_c.vsFiles->CurrentItemPath());
+    } else if (m_c.ClearTagFields) {
+        m_c.ClearTagFields();
+    }
+}
+
+void SearchController::SearchClicked()
+{
+    if (m_c.cmdSearch && m_c.cmdSearch->text() == QLatin1String("&Cancel")) {
+        m_cancelSearch = true;
+        return;
+    }
+    if (deferWhileSearching([this] { SearchClicked(); }))
+        return;
+    m_allowSubfolders = true;
+    const QString saved = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
+    if (m_c.cmdSearch)
+        m_c.cmdSearch->setText(QStringLiteral("&Cancel"));
+    runSearch();
+    if (m_c.cmdSearch)
+        m_c.cmdSearch->setText(QStringLiteral("&Search"));
+    if (m_c.cmbFilterPattern)
+        m_c.cmbFilterPattern->setEditText(saved);
+    emit searchFinished();
+}
+
+void SearchController::runSearch()
+{
+    SearchOptions options;
+    options.searchFolders = m_c.optSearchFiles && !m_c.optSearchFiles->isChecked();
+    options.showHidden = m_c.chkShowHidden && m_c.chkShowHidden->isChecked();
+    options.includeSubfolders = m_c.chkSearchIncSubFlder && m_c.chkSearchIncSubFlder->isChecked();
+    options.allowSubfolders = m_allowSubfolders;
+    options.filterPattern = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
+    options.locale = QLocale();
+    m_cancelSearch = false;
+    m_searching = true;
+    FolderSearch search(*m_c.vsFiles->gridModel(), options,
+                        [this] {
+                            QCoreApplication::processEvents();
+                            return m_cancelSearch;
+                        },
+                        m_c.SetStatusText);
+    const QStringList patterns = options.searchFolders ? search.SearchFolders(m_currentFolder, true)
+                                                       : search.SearchFiles(m_currentFolder, true);
+    m_searching = false;
+    if (m_c.cmbFilterPattern) {
+        m_c.cmbFilterPattern->clear();
+        m_c.cmbFilterPattern->addItems(patterns);
+    }
+    if (m_pending) {
+        // Queued, so that the search that was cancelled finishes its own steps first.
+        QMetaObject::invokeMethod(this, [this, request = std::exchange(m_pending, {})] { request(); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+SelectionStepsController::SelectionStepsController(QLineEdit *txtSteps, QLineEdit *txtStartStepsFrom,
+                                                   FileGridView *vsFiles, QObject *parent)
+    : QObject(parent)
+    , m_steps(txtSteps)
+    , m_start(txtStartStepsFrom)
+    , m_grid(vsFiles)
+{
+    connect(m_steps, &QLineEdit::textChanged, this, &SelectionStepsController::ApplyRule);
+    connect(m_start, &QLineEdit::textChanged, this, &SelectionStepsController::ApplyRule);
+}
+
+int SelectionStepsController::StepValue(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return 0;
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok);
+    if (!ok)
+        return digits.size() > 5 && digits.front().isDigit() ? 32767 : 0;
+    return static_cast<int>(std::clamp<qlonglong>(value, 0, 32767));
+}
+
+void SelectionStepsController::ApplyRule()
+{
+    FileGridModel *model = m_grid->gridModel();
+    model->DeselectAllRows();
+    const int step = StepValue(m_steps->text());
+    if (step == 0)
+        return;
+    const QString start = m_start->text().trimmed();
+    if (start.isEmpty() || StepValue(start) == 0) {
+        m_start->setText(QStringLiteral("1")); // runs this rule again
+        return;
+    }
+    model->SelectSteps(StepValue(start), step);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class FileGridView;
+class FolderTreeView;
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// The controls that take part in a search. The main window owns them; the controller
+// only reads and writes them.
+struct SearchControls
+{
+    FileGridView *vsFiles = nullptr;
+    FolderTreeView *ftv = nullptr;
+    QLineEdit *txtAddress = nullptr;
+    QComboBox *cmbFilterPattern = nullptr;
+    QAbstractButton *optSearchFiles = nullptr;
+    QAbstractButton *chkShowHidden = nullptr;
+    QAbstractButton *chkSearchIncSubFlder = nullptr;
+    QAbstractButton *cmdSearch = nullptr;
+    QWidget *cmdApply = nullptr;
+    QWidget *cmdUndo = nullptr;
+    // `SetStatusText` (text, panel key "Message" or "Files").
+    std::function<void(const QString &text, const QString &panelKey)> SetStatusText;
+    // The tag panel's part of a folder selection.
+    std::function<bool()> IsTagTabSelected;
+    std::function<void(const QString &path)> ReadTags;
+    std::function<void()> ClearTagFields;
+};
+
+// The main window's search: a folder selection in the tree and the Search button, with
+// the state `CurrentFolder`, `AllowSubfolders` and `CancelSearch`. It connects itself to
+// the tree and the button.
+class SearchController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SearchController(SearchControls controls, QObject *parent = nullptr);
+
+    QString CurrentFolder() const { return m_currentFolder; }
+    bool AllowSubfolders() const { return m_allowSubfolders; }
+    bool CancelSearch() const { return m_cancelSearch; }
+    bool isSearching() const { return m_searching; }
+
+public slots:
+    // The seven steps of a folder selection.
+    void FolderSelected(const QString &path);
+    // The Search button: starts a search through the subfolders, or cancels it.
+    void SearchClicked();
+    // Selects the start folder in the tree, which lists it; a folder that does not
+    // exist leaves the tree as it is, without a message.
+    bool SelectStartupFolder(const QString &path);
+
+signals:
+    void searchFinished();
+
+private:
+    SearchControls m_c;
+    QString m_currentFolder;
+    bool m_allowSubfolders = false;
+    bool m_cancelSearch = false;
+    bool m_searching = false;
+    std::function<void()> m_pending;
+
+    void runSearch();
+    void updateTagPanel();
+    bool deferWhileSearching(std::function<void()> request);
+};
+
+// The "Selection Steps" rule on `txtSteps` and `txtStartStepsFrom`: any change of either
+// text checks rows start, start + step, ... of the grid.
+class SelectionStepsController : public QObject
+{
+    Q_OBJECT
+
+public:
+    SelectionStepsController(QLineEdit *txtSteps, QLineEdit *txtStartStepsFrom, FileGridView *vsFiles,
+                             QObject *parent = nullptr);
+
+    // A step box's text as a whole number: empty is 0, above 32767 is 32767.
+    static int StepValue(const QString &text);
+
+public slots:
+    void ApplyRule();
+
+private:
+    QLineEdit *m_steps;
+    QLineEdit *m_start;
+    FileGridView *m_grid;
+};

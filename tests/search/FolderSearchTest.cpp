@@ -1,0 +1,266 @@
+#include "search/FolderSearch.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace {
+
+class FolderSearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_grid.setLocale(QLocale());
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = m_dir.path() + QLatin1Char('/');
+    }
+
+    void file(const QString &relative, qsizetype bytes = 0)
+    {
+        WriteTestFile(m_root + relative, QByteArray(bytes, 'x'));
+    }
+    void folder(const QString &relative) { ASSERT_TRUE(QDir().mkpath(m_root + relative)); }
+
+    SearchOptions options(const QString &pattern = QStringLiteral("*.*")) const
+    {
+        SearchOptions o;
+        o.filterPattern = pattern;
+        o.locale = QLocale();
+        return o;
+    }
+
+    // Runs a search and returns the listed names, sorted so that the system's order
+    // does not matter.
+    QStringList listNames(const SearchOptions &o, const QString &start = {})
+    {
+        FolderSearch search(m_grid, o, {}, [this](const QString &t, const QString &k) { m_status << k + QLatin1Char('=') + t; });
+        m_patterns = o.searchFolders ? search.SearchFolders(start.isNull() ? m_root : start, true)
+                                     : search.SearchFiles(start.isNull() ? m_root : start, true);
+        QStringList names;
+        for (int i = 0; i < m_grid.count(); ++i)
+            names << m_grid.row(i).name;
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+    FileGridModel m_grid;
+    QAbstractItemModelTester m_tester{&m_grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QStringList m_status;
+    QStringList m_patterns;
+};
+
+QString col(const FileGridModel &grid, int row, int column)
+{
+    return grid.data(grid.index(row, column)).toString();
+}
+
+} // namespace
+
+TEST_F(FolderSearchTest, FileRowColumns)
+{
+    file(QStringLiteral("song.mp3"), 1536);
+    const QDateTime when(QDate(2026, 1, 5), QTime(15, 4));
+    struct utimbuf times { when.toSecsSinceEpoch(), when.toSecsSinceEpoch() };
+    ASSERT_EQ(::utime(QFile::encodeName(m_root + QStringLiteral("song.mp3")).constData(), &times), 0);
+
+    ASSERT_EQ(listNames(options()), QStringList{QStringLiteral("song.mp3")});
+    EXPECT_EQ(col(m_grid, 0, ColSize), QStringLiteral("2 KB"));
+    EXPECT_EQ(col(m_grid, 0, ColSizeKB), QStringLiteral("2"));
+    EXPECT_EQ(m_grid.row(0).sizeKB, 2);
+    EXPECT_FALSE(col(m_grid, 0, ColType).isEmpty());
+    EXPECT_EQ(col(m_grid, 0, ColModified), QStringLiteral("05-Jan-2026 03:04 PM"));
+    EXPECT_EQ(col(m_grid, 0, ColLocation), m_dir.path());
+    EXPECT_EQ(col(m_grid, 0, ColExtension), QStringLiteral("mp3"));
+    EXPECT_EQ(col(m_grid, 0, ColNewName), QString());
+    EXPECT_TRUE(m_grid.row(0).checked);
+    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+    EXPECT_TRUE(m_status.contains(QStringLiteral("Files=1 file(s) found")));
+    EXPECT_TRUE(m_status.contains(QStringLiteral("Message=Searching ") + m_root));
+}
+
+TEST_F(FolderSearchTest, FolderRowColumns)
+{
+    folder(QStringLiteral("Album.2024"));
+    const QDateTime when(QDate(2025, 12, 24), QTime(9, 7));
+    struct utimbuf times { when.toSecsSinceEpoch(), when.toSecsSinceEpoch() };
+    ASSERT_EQ(::utime(QFile::encodeName(m_root + QStringLiteral("Album.2024")).constData(), &times), 0);
+    file(QStringLiteral("loose.txt"));
+
+    SearchOptions o = options();
+    o.searchFolders = true;
+    ASSERT_EQ(listNames(o), QStringList{QStringLiteral("Album.2024")});
+    EXPECT_EQ(col(m_grid, 0, ColSize), QString());
+    EXPECT_EQ(col(m_grid, 0, ColType), QString());
+    EXPECT_EQ(col(m_grid, 0, ColModified), QStringLiteral("24/12/2025 09:07 AM"));
+    EXPECT_EQ(col(m_grid, 0, ColExtension), QStringLiteral("2024"));
+    EXPECT_EQ(m_grid.data(m_grid.index(0, ColFileName), FileGridModel::FolderPictureRole).toInt(),
+              static_cast<int>(FolderPicture::FileFolder));
+    EXPECT_TRUE(m_status.contains(QStringLiteral("Files=1 folder(s) found")));
+}
+
+TEST_F(FolderSearchTest, FilterPatterns)
+{
+    for (const char *name : {"a.mp3", "b.txt", "c.jpg", "d.a", "e.b,f.c", "README"})
+        file(QString::fromLatin1(name));
+    struct Case { const char *pattern; QStringList names; };
+    const QStringList everything{"README", "a.mp3", "b.txt", "c.jpg", "d.a", "e.b,f.c"};
+    const Case cases[] = {
+        {"*.mp3;*.txt", {"a.mp3", "b.txt"}},
+        {"*.mp3,*.txt", {"a.mp3", "b.txt"}},
+        {"*.MP3", {"a.mp3"}},
+        {"*.mp3; *.txt", {"a.mp3", "b.txt"}},
+        {"*.a;*.b,*.c", {"d.a", "e.b,f.c"}},
+        {"*.txt ", {}},
+        {" *.* ", everything},
+        {"", everything},
+        {"*.*", everything},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(listNames(options(QString::fromLatin1(c.pattern))), c.names) << c.pattern;
+}
+
+TEST_F(FolderSearchTest, SizesInKilobytes)
+{
+    file(QStringLiteral("0.bin"), 0);
+    file(QStringLiteral("1.bin"), 1);
+    file(QStringLiteral("1024.bin"), 1024);
+    file(QStringLiteral("1025.bin"), 1025);
+    listNames(options());
+    QMap<QString, QString> sizes;
+    for (int i = 0; i < m_grid.count(); ++i)
+        sizes[m_grid.row(i).name] = col(m_grid, i, ColSize);
+    EXPECT_EQ(sizes[QStringLiteral("0.bin")], QStringLiteral("0 KB"));
+    EXPECT_EQ(sizes[QStringLiteral("1.bin")], QStringLiteral("1 KB"));
+    EXPECT_EQ(sizes[QStringLiteral("1024.bin")], QStringLiteral("1 KB"));
+    EXPECT_EQ(sizes[QStringLiteral("1025.bin")], QStringLiteral("2 KB"));
+}
+
+TEST_F(FolderSearchTest, HiddenItemsAndRecursion)
+{
+    file(QStringLiteral("top.txt"));
+    file(QStringLiteral(".hidden.txt"));
+    file(QStringLiteral("sub/inner.txt"));
+    file(QStringLiteral(".secret/deep.txt"));
+    folder(QStringLiteral(".secret/child"));
+
+    SearchOptions o = options();
+    o.includeSubfolders = true;
+    // A folder selection never descends, whatever "Include Subfolder" says.
+    EXPECT_EQ(listNames(o), QStringList{QStringLiteral("top.txt")});
+    o.allowSubfolders = true;
+    // Hidden folders are entered; "Show Hidden" filters the listed files only.
+    EXPECT_EQ(listNames(o), (QStringList{"deep.txt", "inner.txt", "top.txt"}));
+    o.showHidden = true;
+    EXPECT_EQ(listNames(o), (QStringList{".hidden.txt", "deep.txt", "inner.txt", "top.txt"}));
+
+    o.searchFolders = true;
+    EXPECT_EQ(listNames(o), (QStringList{".secret", "child", "sub"}));
+    o.showHidden = false;
+    // A hidden folder is neither listed nor entered in a folder search.
+    EXPECT_EQ(listNames(o), QStringList{QStringLiteral("sub")});
+}
+
+TEST_F(FolderSearchTest, FolderListingIsDepthFirstAndEntersUnmatchedFolders)
+{
+    folder(QStringLiteral("one/one.x/deep.x"));
+    folder(QStringLiteral("two.x"));
+    SearchOptions o = options(QStringLiteral("*.x"));
+    o.searchFolders = true;
+    o.includeSubfolders = o.allowSubfolders = true;
+    listNames(o);
+    QStringList order;
+    for (int i = 0; i < m_grid.count(); ++i)
+        order << m_grid.row(i).name;
+    ASSERT_EQ(order.size(), 3);
+    const qsizetype one = order.indexOf(QStringLiteral("one.x"));
+    EXPECT_EQ(order.value(one + 1), QStringLiteral("deep.x"));
+    EXPECT_EQ(m_patterns, (QStringList{"*.*", "*.x"}));
+}
+
+TEST_F(FolderSearchTest, PatternListKeepsTheFormMetFirst)
+{
+    // Listed one folder each, so that the order of first appearance is known.
+    file(QStringLiteral("a/a.TXT"));
+    file(QStringLiteral("a/b/b.txt"));
+    file(QStringLiteral("a/b/README"));
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    listNames(o, m_root + QStringLiteral("a/"));
+    EXPECT_EQ(m_patterns, (QStringList{"*.*", "*.TXT"}));
+}
+
+TEST_F(FolderSearchTest, EmptyFolderPathListsNothing)
+{
+    file(QStringLiteral("x.txt"));
+    listNames(options());
+    ASSERT_EQ(m_grid.count(), 1);
+    m_status.clear();
+    listNames(options(), QStringLiteral(""));
+    EXPECT_EQ(m_grid.count(), 0);
+    EXPECT_EQ(m_status, QStringList{QStringLiteral("Message=Searching ")});
+    EXPECT_EQ(m_patterns, QStringList{QStringLiteral("*.*")});
+}
+
+TEST_F(FolderSearchTest, NoMatchPostsNoFileFound)
+{
+    file(QStringLiteral("x.txt"));
+    listNames(options(QStringLiteral("*.mp3")));
+    EXPECT_EQ(m_grid.count(), 0);
+    EXPECT_EQ(m_status.mid(m_status.size() - 2),
+              (QStringList{"Files=No file found", "Message=Done"}));
+}
+
+TEST_F(FolderSearchTest, CancelStopsLaterFolders)
+{
+    for (int i = 0; i < 5; ++i)
+        file(QStringLiteral("d%1/f.txt").arg(i));
+    file(QStringLiteral("top.txt"));
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    int yields = 0;
+    FolderSearch search(m_grid, o, [&yields] { return ++yields >= 2; });
+    search.SearchFiles(m_root, true);
+    // The top folder and one subfolder are listed; the rest begin after the cancel.
+    EXPECT_EQ(m_grid.count(), 2);
+    EXPECT_EQ(yields, 2);
+    EXPECT_TRUE(search.CancelSearch());
+    EXPECT_EQ(m_grid.checkedCount(), 2);
+}
+
+TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
+{
+    file(QStringLiteral("real/r.txt"));
+    ASSERT_EQ(::symlink(QFile::encodeName(m_root + QStringLiteral("real")).constData(),
+                        QFile::encodeName(m_root + QStringLiteral("link")).constData()), 0);
+    ASSERT_EQ(::symlink("real/r.txt", QFile::encodeName(m_root + QStringLiteral("r-link.txt")).constData()), 0);
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    EXPECT_EQ(listNames(o), (QStringList{"r-link.txt", "r.txt"}));
+    o.searchFolders = true;
+    EXPECT_EQ(listNames(o), (QStringList{"link", "real"}));
+}
+
+TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the root user";
+    file(QStringLiteral("top.txt"));
+    file(QStringLiteral("locked/inner.txt"));
+    ASSERT_EQ(::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0), 0);
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    EXPECT_EQ(listNames(o), QStringList{QStringLiteral("top.txt")});
+    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+    ::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0755);
+}

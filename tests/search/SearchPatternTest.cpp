@@ -1,0 +1,86 @@
+#include "search/SearchPattern.h"
+#include "search/ShellPaths.h"
+
+#include <gtest/gtest.h>
+
+TEST(SearchPattern, SplitPatternFollowsTheSeparatorRules)
+{
+    struct Case { const char *text; QStringList specs; };
+    const Case cases[] = {
+        {"*.*", {}},
+        {"  *.*  ", {}},
+        {"*.mp3;*.txt", {"*.mp3", "*.txt"}},
+        {"*.mp3,*.txt", {"*.mp3", "*.txt"}},
+        {"*.a;*.b,*.c", {"*.a", "*.b,*.c"}},
+        {"*.mp3; *.txt", {"*.mp3", " *.txt"}},
+        {"*.txt;", {"*.txt", ""}},
+        {"", {""}},
+        {"*.MP3", {"*.MP3"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SplitPattern(QString::fromUtf8(c.text)), c.specs) << c.text;
+}
+
+TEST(SearchPattern, MatcherRules)
+{
+    struct Case { const char *name; const char *spec; bool matches; };
+    const Case cases[] = {
+        {"a.mp3", "*.MP3", true},
+        {"A.Mp3", "*.mp3", true},
+        {"a.txt", " *.txt", true},       // leading blanks skipped
+        {"a.txt", "*.txt ", false},      // a trailing blank is matched literally
+        {"README", "*.*", true},         // "*.*" matches every name
+        {"README", "*.?*", false},
+        {"a.txt", "", false},            // an empty spec matches nothing
+        {"a.txt", "   ", false},
+        {"abc.txt", "a?c.*", true},
+        {"ac.txt", "a?c.*", false},
+        {"a.b.c", "*.c", true},
+        {"a.mp3", "*.txt;*.mp3", true},  // a spec holding ";" is several specs
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*i*s*pi", true},
+        {"ÄBC.txt", "äbc.TXT", true},
+        {"abc", "*", true},
+        {"", "*", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MatchesSpec(QString::fromUtf8(c.name), QString::fromUtf8(c.spec)), c.matches)
+            << c.name << " / " << c.spec;
+    EXPECT_FALSE(MatchesPattern(QStringLiteral("a.txt"), {}));
+    EXPECT_TRUE(MatchesPattern(QStringLiteral("a.txt"), {QStringLiteral("*.mp3"), QStringLiteral("*.txt")}));
+}
+
+TEST(SearchPattern, ExtensionSizeAndNumberRules)
+{
+    EXPECT_EQ(GetExtension(QStringLiteral("archive.tar.gz")), QStringLiteral("gz"));
+    EXPECT_EQ(GetExtension(QStringLiteral("README")), QString());
+    EXPECT_EQ(GetExtension(QStringLiteral(".bashrc")), QStringLiteral("bashrc"));
+    EXPECT_EQ(GetExtension(QStringLiteral("name.")), QString());
+
+    EXPECT_EQ(SizeInKB(0), 0);
+    EXPECT_EQ(SizeInKB(1), 1);
+    EXPECT_EQ(SizeInKB(1024), 1);
+    EXPECT_EQ(SizeInKB(1025), 2);
+    EXPECT_EQ(SizeInKB(1536), 2);
+    EXPECT_EQ(SizeInKB(Q_INT64_C(3) << 41), Q_INT64_C(3) << 31); // past the 32-bit range
+
+    EXPECT_EQ(RoundUp(1.0), 1);
+    EXPECT_EQ(RoundUp(1.0001), 2);
+    EXPECT_EQ(RoundUp(-1.5), -1);
+    EXPECT_EQ(RoundUp(1e12), 2147483647);
+
+    EXPECT_EQ(FormatGrouped(0, QLatin1Char(',')), QStringLiteral("0"));
+    EXPECT_EQ(FormatGrouped(999, QLatin1Char(',')), QStringLiteral("999"));
+    EXPECT_EQ(FormatGrouped(1000, QLatin1Char(',')), QStringLiteral("1,000"));
+    EXPECT_EQ(FormatGrouped(1234567, QLatin1Char(',')), QStringLiteral("1,234,567"));
+    EXPECT_EQ(FormatGrouped(1234567, QLatin1Char('.')), QStringLiteral("1.234.567"));
+}
+
+TEST(ShellPaths, PathsHandedToTheShell)
+{
+    EXPECT_EQ(ShellItemPath(QStringLiteral("/"), QStringLiteral("a.txt")), QStringLiteral("/a.txt"));
+    EXPECT_EQ(ShellItemPath(QStringLiteral("/music/album"), QStringLiteral("song.mp3")),
+              QStringLiteral("/music/album/song.mp3"));
+    EXPECT_EQ(ContainingFolderOf(QStringLiteral("/music/album/song.mp3")), QStringLiteral("/music/album/"));
+    EXPECT_EQ(ContainingFolderOf(QStringLiteral("/a.txt")), QStringLiteral("/"));
+}
