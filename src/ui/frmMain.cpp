@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "engine/RenameList.h"
 #include "search/FileGridModel.h"
 #include "settings/modGlobal.h"
 #include "ui/Controls.h"
@@ -259,12 +260,14 @@ void frmMain::showEvent(QShowEvent *event)
 
 void frmMain::CreateRenameListAndTagReaders()
 {
-    // The rename list and the two tag readers are created here once their classes are in
-    // the program; the window owns them until it unloads.
+    // The window owns the rename list (with `LastErrorText`) until it unloads; the two tag
+    // readers join it with the tag panel.
+    m_renameState = std::make_unique<RenameListState>();
 }
 
 void frmMain::ReleaseRenameListAndTagReaders()
 {
+    m_renameState.reset();
 }
 
 void frmMain::FillGenreList()

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class FileGridModel;
+class RenameListState;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -59,6 +62,7 @@ public:
     TabPage *Page(const QString &sKey) const;
 
     FileGridModel *GridModel() const { return m_gridModel; }
+    RenameListState &RenameState() const { return *m_renameState; }
 
     // The first application of the grid look and the selection of the start folder.
     void ApplyGridSettings();
@@ -97,6 +101,7 @@ private slots:
 
 private:
     const SharedSettings &m_settings;
+    std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;
