@@ -98,7 +98,7 @@ bool RenameGeneral(const GeneralParams &params, RenameContext &ctx)
     ctx.state.NewRenameList();
     ctx.state.RenameList().Reserve(ctx.grid.count());
     ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
-        ctx.state.RenameList().Add(CFile(row.name, GeneralNewName(row.name, row.extension, params, ctx.locale), lRow));
+        AddNamedEntry(ctx.state, row, lRow, GeneralNewName(row.name, row.extension, params, ctx.locale));
     });
     return true;
 }

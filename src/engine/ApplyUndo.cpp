@@ -1,0 +1,187 @@
+#include "engine/ApplyUndo.h"
+
+#include "engine/RenameFile.h"
+#include "engine/RenameList.h"
+#include "log/RenameLog.h"
+#include "search/FileGridModel.h"
+#include "search/SearchPattern.h"
+#include "search/TypeDescriptions.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Folders renamed during one run, so that items inside them are found where they now
+// lie. Keys are folder paths as the run found them when it started; values the folder's
+// new name. Resolving walks a path from the root and renames each level that was
+// renamed, so the order in which parents and children were renamed does not matter.
+class RenamedFolders
+{
+public:
+    void add(const QString &oldPath, const QString &newName) { m_names.insert(oldPath, newName); }
+
+    QString resolve(const QString &folder) const
+    {
+        if (m_names.isEmpty() || !folder.startsWith(QLatin1Char('/')))
+            return folder;
+        QString original;
+        QString current;
+        for (const QStringView part : QStringView(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            original += QLatin1Char('/');
+            original += part;
+            const auto renamed = m_names.constFind(original);
+            current += QLatin1Char('/');
+            current += renamed == m_names.cend() ? part.toString() : *renamed;
+        }
+        return current.isEmpty() ? QStringLiteral("/") : current;
+    }
+
+private:
+    QHash<QString, QString> m_names;
+};
+
+// Where each row identity stands in the grid; built once, as a run does not reorder rows.
+QHash<quint64, int> rowPositions(const FileGridModel &grid)
+{
+    QHash<quint64, int> positions;
+    positions.reserve(grid.count());
+    for (int i = 0; i < grid.count(); ++i)
+        positions.insert(grid.row(i).id, i);
+    return positions;
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Moves every row's location to where its folder now lies.
+void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
+{
+    for (int i = 0; i < grid.count(); ++i) {
+        const QString moved = folders.resolve(grid.row(i).location);
+        if (moved != grid.row(i).location)
+            grid.setLocation(i, moved);
+    }
+}
+
+// Shows an item's name after a rename; its extension and type follow the name, so that a
+// later rename method keeps the item's real extension.
+void showName(FileGridModel &grid, int pos, const QString &name)
+{
+    const QString extension = GetExtension(name);
+    const bool typeChanges = !grid.row(pos).isFolder && extension.compare(grid.row(pos).extension, Qt::CaseInsensitive) != 0;
+    grid.setName(pos, name, extension);
+    if (typeChanges)
+        grid.setType(pos, TypeDescription(extension));
+}
+
+struct OneRename
+{
+    QString folder;   // the folder the item lies in now
+    bool ok = false;
+    QString errorText;
+};
+
+// Renames one entry from `from` to `to` in its folder as it now lies, and records a
+// renamed folder.
+OneRename renameEntry(const QString &recordedFolder, const QString &from, const QString &to, const GridRow *row,
+                      const QByteArray &rawName, RenamedFolders &folders)
+{
+    OneRename r;
+    r.folder = folders.resolve(recordedFolder);
+    const RenameOutcome outcome = RenameFile(r.folder, from, to, rawName);
+    r.ok = outcome.ok;
+    r.errorText = outcome.errorText;
+    if (r.ok && from != to) {
+        const QString newPath = LogPath(r.folder, to);
+        if (row ? row->isFolder : isFolder(newPath))
+            folders.add(LogPath(recordedFolder, from), to);
+    }
+    return r;
+}
+
+} // namespace
+
+RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuilder *log)
+{
+    RenameRunCounts counts;
+    const QHash<quint64, int> positions = rowPositions(grid);
+    RenamedFolders folders;
+    std::vector<QString> recordedFolders; // each kept entry's folder as it was found
+    recordedFolders.reserve(static_cast<size_t>(list.Count()));
+
+    qint32 i = 1;
+    while (i <= list.Count()) {
+        CFile &f = list.Item(i);
+        const int pos = positions.value(f.RowId(), -1);
+        const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
+        const QByteArray raw = row && row->name == f.OriginalFile() ? row->rawName : QByteArray();
+        const OneRename r = renameEntry(f.Folder(), f.OriginalFile(), f.NewFile(), row, raw, folders);
+        const QString oldPath = LogPath(r.folder, f.OriginalFile());
+        const QString newPath = LogPath(r.folder, f.NewFile());
+        if (r.ok) {
+            if (log)
+                log->addRenamed(oldPath, newPath);
+            ++counts.successCount;
+            if (pos >= 0) {
+                showName(grid, pos, f.NewFile());
+                grid.setOutcome(pos, RowOutcome::Renamed);
+            }
+            recordedFolders.push_back(f.Folder());
+            ++i;
+        } else {
+            if (log)
+                log->addFailed(oldPath, newPath, r.errorText);
+            ++counts.failCount;
+            if (pos >= 0)
+                grid.setOutcome(pos, RowOutcome::RenameError);
+            list.Remove(i);
+        }
+    }
+
+    // Every entry now records the folder its item really lies in, for Undo.
+    for (qint32 k = 1; k <= list.Count(); ++k)
+        list.Item(k).setFolder(folders.resolve(recordedFolders[static_cast<size_t>(k - 1)]));
+    followRenamedFolders(grid, folders);
+    return counts;
+}
+
+RenameRunCounts UndoRenameList(CFiles &list, FileGridModel &grid)
+{
+    RenameRunCounts counts;
+    const QHash<quint64, int> positions = rowPositions(grid);
+    RenamedFolders folders;
+    std::vector<QString> recordedFolders;
+    recordedFolders.reserve(static_cast<size_t>(list.Count()));
+
+    // Last renamed, first renamed back: when Apply moved one file out of the way and
+    // another into its name, undoing in reverse frees each name before it is needed.
+    for (qint32 i = 1; i <= list.Count(); ++i)
+        recordedFolders.push_back(list.Item(i).Folder());
+    for (qint32 i = list.Count(); i >= 1; --i) {
+        CFile &f = list.Item(i);
+        const int pos = positions.value(f.RowId(), -1);
+        const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
+        const OneRename r = renameEntry(f.Folder(), f.NewFile(), f.OriginalFile(), row, {}, folders);
+        if (r.ok) {
+            ++counts.successCount;
+            if (pos >= 0) {
+                showName(grid, pos, f.OriginalFile());
+                grid.setOutcome(pos, RowOutcome::Undone);
+            }
+        } else {
+            ++counts.failCount;
+            if (pos >= 0)
+                grid.setOutcome(pos, RowOutcome::UndoError);
+        }
+    }
+    for (qint32 k = 1; k <= list.Count(); ++k)
+        list.Item(k).setFolder(folders.resolve(recordedFolders[static_cast<size_t>(k - 1)]));
+    followRenamedFolders(grid, folders);
+    return counts;
+}
