@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class FileGridModel;
+class dlgViewLog;
 class RenameListState;
 class QAction;
 class QButtonGroup;
@@ -64,6 +66,14 @@ public:
     FileGridModel *GridModel() const { return m_gridModel; }
     RenameListState &RenameState() const { return *m_renameState; }
 
+    // `BuildLogHeader`: the head of the rename log for the selected tab and its controls.
+    QString BuildLogHeader() const;
+    // Shows the log viewer with a log, as Apply does when `ShowRenameLog` is 1.
+    void ShowRenameLog(const QString &sLogText);
+    // Replaces how the log viewer is shown (tests: without running it modally).
+    using LogViewerShower = std::function<void(dlgViewLog &viewer, const QString &sLogText)>;
+    void setLogViewerShower(LogViewerShower shower) { m_showLogViewer = std::move(shower); }
+
     // The first application of the grid look and the selection of the start folder.
     void ApplyGridSettings();
 
@@ -102,6 +112,8 @@ private slots:
 private:
     const SharedSettings &m_settings;
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
+    dlgViewLog *m_logViewer = nullptr; // made by the first Apply that shows its log
+    LogViewerShower m_showLogViewer;
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;

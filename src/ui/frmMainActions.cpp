@@ -65,10 +65,6 @@ void frmMain::cmdSearch_Click() {}
 
 void frmMain::cmdPreview_Click() {}
 
-void frmMain::cmdApply_Click() {}
-
-void frmMain::cmdUndo_Click() {}
-
 void frmMain::cmdSelectAll_Click() {}
 
 void frmMain::cmdDeselectAll_Click() {}
