@@ -2,13 +2,25 @@
 
 #include <QApplication>
 
-// Shows the busy mouse pointer for its lifetime, so that every way out of a long
-// operation (a return, a failure) restores the normal pointer.
+// The busy mouse pointer for the length of a long operation. It goes back to normal when
+// released, and at the latest when the guard goes out of scope, so that no way out of the
+// operation leaves it on.
 class BusyPointer
 {
 public:
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    ~BusyPointer() { release(); }
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
+
+    void release()
+    {
+        if (m_active) {
+            m_active = false;
+            QApplication::restoreOverrideCursor();
+        }
+    }
+
+private:
+    bool m_active = true;
 };

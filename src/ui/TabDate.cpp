@@ -160,3 +160,20 @@ void TabDate::cmbPeriod_Click()
     else
         m_udDtIncrementby->setMaximum(9999);
 }
+
+DateParams TabDate::params() const
+{
+    DateParams p;
+    p.dtpStartDate = m_dtpStartDate->date();
+    p.optDtIncrement = m_optDtIncrement->isChecked();
+    p.txtDtIncrementBy = m_txtDtIncrementBy->text();
+    p.cmbPeriod = m_cmbPeriod->currentText();
+    p.format.cmbDtPart1 = m_cmbDtPart[0]->currentText();
+    p.format.txtSep1 = m_txtSep1->text();
+    p.format.cmbDtPart2 = m_cmbDtPart[1]->currentText();
+    p.format.txtSep2 = m_txtSep2->text();
+    p.format.cmbDtPart3 = m_cmbDtPart[2]->currentText();
+    p.txtDtPrefix = m_txtDtPrefix->text();
+    p.txtDtSuffix = m_txtDtSuffix->text();
+    return p;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DateMethod.h"
 #include "ui/TabPage.h"
 
 class QComboBox;
@@ -26,6 +27,9 @@ public:
     void FillPeriodList();
     // The start-up state: as reset, with the current date and time in the picker.
     void LoadDefaults();
+
+    // The page's controls as they stand, for the date method.
+    DateParams params() const;
 
 private:
     QDateEdit *m_dtpStartDate;

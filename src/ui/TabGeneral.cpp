@@ -87,3 +87,15 @@ void TabGeneral::chkRemoveExtension_Click()
     if (m_chkRemoveExtension->isChecked())
         m_chkAddChangeExtension->setChecked(false);
 }
+
+GeneralParams TabGeneral::params() const
+{
+    GeneralParams p;
+    p.cmbNewFileNameFormat = m_cmbNewFileNameFormat->currentText();
+    p.cmbExtensionFormat = m_cmbExtensionFormat->currentText();
+    p.chkReverseFileName = m_chkReverseFileName->isChecked();
+    p.chkRemoveExtension = m_chkRemoveExtension->isChecked();
+    p.chkAddChangeExtension = m_chkAddChangeExtension->isChecked();
+    p.txtAddChangeExtension = m_txtAddChangeExtension->text();
+    return p;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GeneralMethod.h"
 #include "ui/TabPage.h"
 
 class QCheckBox;
@@ -23,6 +24,9 @@ public:
     void FillFormatLists();
     // Selects the first entry, "None", of both case lists.
     void SelectFirstFormats();
+
+    // The page's controls as they stand, for the general method.
+    GeneralParams params() const;
 
 private:
     QComboBox *m_cmbNewFileNameFormat;

@@ -78,3 +78,8 @@ void TabId3::LoadDefaults()
 {
     m_optID3V1->setChecked(true);
 }
+
+QString TabId3::maskText() const
+{
+    return m_txtMaskPreview->text();
+}

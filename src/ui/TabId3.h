@@ -24,6 +24,9 @@ public:
     // The start-up state of the tag panel: ID3V1 chosen.
     void LoadDefaults();
 
+    // The text of `txtMaskPreview`, the mask of the mask method.
+    QString maskText() const;
+
     QPushButton *maskEditorButton() const { return m_cmdMaskEditor; }
     QPushButton *setTagButton() const { return m_cmdSetTag; }
     QComboBox *genreList() const { return m_cmbGenre; }

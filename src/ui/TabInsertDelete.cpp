@@ -95,3 +95,14 @@ void TabInsertDelete::optDelete_Click()
     SetBackColor(m_txtInsText, ColorGrey);
     SetBackColor(m_txtInsCharPos, ColorGrey);
 }
+
+InsertDeleteParams TabInsertDelete::params() const
+{
+    InsertDeleteParams p;
+    p.optInsert = m_optInsert->isChecked();
+    p.txtInsText = m_txtInsText->text();
+    p.txtInsCharPos = m_txtInsCharPos->text();
+    p.txtDelFromChar = m_txtDelFromChar->text();
+    p.txtDelNoOfChars = m_txtDelNoOfChars->text();
+    return p;
+}

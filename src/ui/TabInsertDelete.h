@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/InsertDeleteMethod.h"
 #include "ui/TabPage.h"
 
 class QGroupBox;
@@ -18,6 +19,9 @@ public:
     QString Caption() const override { return QStringLiteral("Insert/Delete"); }
     QString Key() const override { return QStringLiteral("InsertDelete"); }
     void reset() override;
+
+    // The page's controls as they stand, for the insert and delete methods.
+    InsertDeleteParams params() const;
 
 private:
     QRadioButton *m_optInsert;

@@ -141,3 +141,22 @@ void TabNumbering::txtPadding_Change()
     m_startWithFilter->setMaxChars(width);
     m_incrementFilter->setMaxChars(width);
 }
+
+NumberingParams TabNumbering::params() const
+{
+    NumberingParams p;
+    p.optIncrement = m_optIncrement->isChecked();
+    p.optNumeric = m_optNumeric->isChecked();
+    p.txtStartWith = m_txtStartWith->text();
+    p.txtIncrement = m_txtIncrement->text();
+    p.txtPadding = m_txtPadding->text();
+    p.chkInsertBefore = m_chkInsertBefore->isChecked();
+    p.chkInsertAfter = m_chkInsertAfter->isChecked();
+    return p;
+}
+
+void TabNumbering::takeCutTexts(const NumberingParams &cut)
+{
+    m_txtStartWith->setText(cut.txtStartWith);
+    m_txtIncrement->setText(cut.txtIncrement);
+}

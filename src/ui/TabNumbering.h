@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NumberingMethod.h"
 #include "ui/TabPage.h"
 
 class QButtonGroup;
@@ -24,6 +25,12 @@ public:
     void reset() override;
 
     QPushButton *settingsButton() const { return m_cmdSettings; }
+
+    // The page's controls as they stand, for the numbering method.
+    NumberingParams params() const;
+    // Puts back the start and step texts that the check before a preview has cut to the
+    // length of the padding mask.
+    void takeCutTexts(const NumberingParams &cut);
 
 private:
     QRadioButton *m_optIncrement;

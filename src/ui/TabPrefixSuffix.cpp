@@ -29,3 +29,8 @@ void TabPrefixSuffix::reset()
     m_txtPrefix->setText(QString());
     m_txtSuffix->setText(QString());
 }
+
+PrefixSuffixParams TabPrefixSuffix::params() const
+{
+    return PrefixSuffixParams{m_txtPrefix->text(), m_txtSuffix->text()};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PrefixSuffixMethod.h"
 #include "ui/TabPage.h"
 
 class QLineEdit;
@@ -15,6 +16,9 @@ public:
     QString Caption() const override { return QStringLiteral("Prefix/Suffix"); }
     QString Key() const override { return QStringLiteral("PrefixSuffix"); }
     void reset() override;
+
+    // The page's controls as they stand, for the prefix and suffix method.
+    PrefixSuffixParams params() const;
 
 private:
     QLineEdit *m_txtPrefix;

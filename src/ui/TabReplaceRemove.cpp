@@ -99,3 +99,17 @@ void TabReplaceRemove::chkAllOccurance_Click()
     m_udStartOnOccurance->setEnabled(!all);
     m_udOccuranceCount->setEnabled(!all);
 }
+
+ReplaceParams TabReplaceRemove::params() const
+{
+    ReplaceParams p;
+    p.optReplace = m_optReplace->isChecked();
+    p.txtReplaceThis = m_txtReplaceThis->text();
+    p.txtReplaceWith = m_txtReplaceWith->text();
+    p.chkCaseSensitive = m_chkCaseSensitive->isChecked();
+    p.chkAllOccurance = m_chkAllOccurance->isChecked();
+    p.txtStartOnOccurance = m_txtStartOnOccurance->text();
+    p.txtOccuranceCount = m_txtOccuranceCount->text();
+    p.chkIncludeExtension = m_chkIncludeExtension->isChecked();
+    return p;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ReplaceMethod.h"
 #include "ui/TabPage.h"
 
 class QCheckBox;
@@ -18,6 +19,9 @@ public:
     QString Caption() const override { return QStringLiteral("Replace/Remove"); }
     QString Key() const override { return QStringLiteral("ReplaceRemove"); }
     void reset() override;
+
+    // The page's controls as they stand, for the replace method.
+    ReplaceParams params() const;
 
 private:
     QRadioButton *m_optReplace;

@@ -34,6 +34,8 @@ class TabPage;
 class TabPrefixSuffix;
 class TabReplaceRemove;
 class UpDown;
+struct PreviewInputs;
+struct RenameContext;
 struct SharedSettings;
 
 // The main window: the search panel, the folder tree and the file grid side by side, the
@@ -43,7 +45,8 @@ struct SharedSettings;
 //
 // The window is split over several files: frmMain.cpp (controls, load and unload, the
 // window's own enabling rules), frmMainLayout.cpp (arrangement and resize rules),
-// frmMainStatus.cpp (status bar) and frmMainActions.cpp (the command handlers).
+// frmMainStatus.cpp (status bar), frmMainPreview.cpp (the Preview button) and
+// frmMainActions.cpp (the other command handlers).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -76,6 +79,20 @@ public:
 
     // The first application of the grid look and the selection of the start folder.
     void ApplyGridSettings();
+
+    // Preview (frmMainPreview.cpp).
+    // Gives `cmdPreview` the caption "Re&fresh": Apply calls it once it has renamed, so
+    // that the next click lists the folder again instead of making new names.
+    void SetPreviewCaptionRefresh();
+    // The listing of a "Re&fresh" click: SearchFiles or SearchFolders (by
+    // `optSearchFiles`) on `CurrentFolder` with the grid cleared first. The search wiring
+    // sets it; while it is unset the click only gives the button back "&Preview".
+    void setRelist(std::function<void()> relist) { m_relist = std::move(relist); }
+    // The mask method of the "ID3 Tag" tab (the mask, the context of the run; true when
+    // the rename list is complete). The tag code sets it; without one a preview on that
+    // tab fails with "Unable to generate new file name.".
+    using Id3MaskFunction = std::function<bool(const QString &sMask, RenameContext &ctx)>;
+    void setId3MaskMethod(Id3MaskFunction method) { m_id3MaskMethod = std::move(method); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -166,6 +183,10 @@ private:
     QMenu *m_mnuPopup = nullptr;
     bool m_shownOnce = false;
 
+    // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
+    std::function<void()> m_relist;
+    Id3MaskFunction m_id3MaskMethod;
+
     // frmMain.cpp
     void buildSearchFrame();
     void buildSelectionFrames();
@@ -189,6 +210,12 @@ private:
     // frmMainMenus (in frmMainActions.cpp beside their handlers)
     void buildMenus();
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
+
+    // frmMainPreview.cpp
+    void RefreshListing();
+    PreviewInputs ReadPreviewInputs() const;
+    bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
+    void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);
 
     // frmMainLayout.cpp
     void layOutWindow();

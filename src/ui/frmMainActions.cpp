@@ -63,8 +63,6 @@ void frmMain::mnuExit_Click()
 
 void frmMain::cmdSearch_Click() {}
 
-void frmMain::cmdPreview_Click() {}
-
 void frmMain::cmdSelectAll_Click() {}
 
 void frmMain::cmdDeselectAll_Click() {}

@@ -42,7 +42,7 @@ void frmMain::cmdApply_Click()
             builder.finish(QDateTime::currentDateTime(), QLocale(), summary);
             log = builder.text();
         }
-        m_cmdPreview->setText(tr("Re&fresh"));
+        SetPreviewCaptionRefresh();
         m_cmdApply->setEnabled(false);
         m_cmdUndo->setEnabled(true);
         if (m_settings.ShowRenameLog == 1)

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,5 +49,13 @@ protected:
     QRadioButton *option(const char *name) { return get<QRadioButton>(name); }
     QComboBox *combo(const char *name) { return get<QComboBox>(name); }
 
-    void selectTab(const QString &key);
+    void selectTab(const QString &key)
+    {
+        auto *tabs = get<QTabWidget>("tabFN");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabBar()->tabData(i).toString() == key)
+                tabs->setCurrentIndex(i);
+        }
+        ASSERT_EQ(window().SelectedTabKey(), key);
+    }
 };

@@ -22,16 +22,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-void MainWindowTest::selectTab(const QString &key)
-{
-    auto *tabs = get<QTabWidget>("tabFN");
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabBar()->tabData(i).toString() == key)
-            tabs->setCurrentIndex(i);
-    }
-    ASSERT_EQ(window().SelectedTabKey(), key);
-}
-
 namespace {
 
 TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)

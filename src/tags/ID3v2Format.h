@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The ID3v2 format on bytes: header and size fields, reading the frames of a tag of
+// version 2.2, 2.3 or 2.4, the text of a frame, and the bytes of the version-2.3 frames
+// that the program writes. Nothing here touches a file, so every rule can be checked
+// from byte literals and fed arbitrary input.
+namespace ID3v2 {
+
+constexpr int kHeaderSize = 10;
+
+// The 28-bit number stored 7 bits per byte, most significant byte first.
+quint32 ReadSyncsafe(const char *pBytes);
+void WriteSyncsafe(QByteArray &baBuffer, qsizetype iOffset, quint32 lValue);
+// A plain unsigned 32-bit big-endian number.
+quint32 ReadBE32(const char *pBytes);
+// Stores lValue as four bytes, most significant first, at iOffset..iOffset + 3.
+void WriteSize32(QByteArray &baBuffer, qsizetype iOffset, quint32 lValue);
+// Undoes unsynchronisation: every 0xFF 0x00 pair becomes 0xFF.
+QByteArray RemoveUnsynchronisation(const QByteArray &baData);
+
+// A frame identifier of the version-2.3/2.4 form: four of A-Z and 0-9.
+bool IsFrameId(const QString &sId);
+
+// The 10-byte tag header.
+struct Header
+{
+    quint8 version = 0;
+    quint8 revision = 0;
+    quint8 flags = 0;
+    quint32 size = 0;           // bytes after the header (footer not counted)
+    bool sizeBytesValid = false; // every size byte below 0x80
+    bool hasFooter = false;      // version 4 with the footer flag
+    // The bytes the tag occupies at the front of a file: header, size, footer.
+    qint64 Area() const { return kHeaderSize + qint64(size) + (hasFooter ? kHeaderSize : 0); }
+};
+
+// Reads a header from at least 10 bytes that start with "ID3"; false otherwise.
+bool ParseHeader(const QByteArray &baBytes, Header &oHeader);
+
+// One frame as read, ready to be written back into a version-2.3 tag.
+struct Frame
+{
+    QString id;         // four-letter identifier (2.2 identifiers are converted)
+    QByteArray content; // unsynchronisation, data-length and group bytes removed
+    QString text;       // the frame's text as the store holds it
+};
+
+struct Tag
+{
+    QList<Frame> frames;
+    // Non-empty when the tag holds something that a version-2.3 tag written from the
+    // frames would not carry faithfully (a compressed or encrypted frame, a 2.2 frame
+    // without a 2.3 form); the text says why, for ErrorDescription.
+    QString unwritable;
+};
+
+// Reads the frames of a tag from the bytes that follow its header (as many of the
+// header's size as the file holds). Works in time linear in the input; never reads
+// outside baBody.
+Tag ParseTag(const Header &oHeader, const QByteArray &baBody);
+
+// The frame's text: the part of the content after its last terminator, decoded by the
+// frame's text encoding (0 ISO-8859-1, 1 UTF-16 with BOM, 2 UTF-16BE, 3 UTF-8) for frames
+// that carry one; the content after its last zero byte, as ISO-8859-1, for the others.
+// A play counter gives its number in decimal.
+QString FrameText(const QString &sId, const QByteArray &baContent);
+
+// The content that the program writes for a value set through the store: one zero byte
+// (ISO-8859-1) followed by the value when every character fits, otherwise encoding 1
+// (UTF-16 with a BOM, each string with its own). URL frames carry the URL alone, a play
+// counter its number as a big-endian count of at least four bytes.
+QByteArray RenderContent(const QString &sId, const QString &sValue);
+
+// A frame of version 2.3: identifier, size, two zero flag bytes, content.
+QByteArray RenderFrame(const QString &sId, const QByteArray &baContent);
+
+// The 10-byte header of a version-2.3 tag with the given size field.
+QByteArray RenderHeader(quint32 lSize);
+
+} // namespace ID3v2

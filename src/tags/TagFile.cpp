@@ -1,0 +1,178 @@
+#include "tags/TagFile.h"
+
+#include "engine/RenameFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kCopyBlock = 4096;
+
+bool writeAll(int fd, const char *data, qint64 count)
+{
+    while (count > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(count));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        count -= n;
+    }
+    return true;
+}
+
+// Copies oSource from lFrom to its end (as measured when it was opened) into fd.
+bool copyTail(TagFile &oSource, qint64 lFrom, int fd, QString &sError)
+{
+    QByteArray block;
+    for (qint64 pos = lFrom; pos < oSource.Length(); pos += kCopyBlock) {
+        const qint64 count = qMin(kCopyBlock, oSource.Length() - pos);
+        if (!oSource.ReadAt(pos, count, block)) {
+            sError = oSource.ErrorText();
+            return false;
+        }
+        if (!writeAll(fd, block.constData(), count)) {
+            sError = SystemErrorText(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The temporary file starts with a dot so that a folder listing made meanwhile hides it.
+int createTempBeside(const QByteArray &target, QByteArray &tempPath)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    tempPath = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".tessaly-XXXXXX";
+    return ::mkstemp(tempPath.data());
+}
+
+} // namespace
+
+TagFile::~TagFile()
+{
+    Close();
+}
+
+bool TagFile::Open(const QString &sPath, bool bWritable)
+{
+    Close();
+    m_bytesRead = 0;
+    const QByteArray path = QFile::encodeName(sPath);
+    do {
+        m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return fail(SystemErrorText(errno));
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        Close();
+        return fail(SystemErrorText(err ? err : EINVAL));
+    }
+    m_length = st.st_size;
+    return true;
+}
+
+void TagFile::Close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool TagFile::ReadAt(qint64 lPos, qint64 lCount, QByteArray &oData)
+{
+    oData.resize(lCount);
+    qint64 done = 0;
+    while (done < lCount) {
+        const ssize_t n = ::pread(m_fd, oData.data() + done, static_cast<size_t>(lCount - done),
+                                  lPos + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(SystemErrorText(errno));
+        if (n == 0)
+            return fail(QStringLiteral("Input past end of file"));
+        done += n;
+        m_bytesRead += n;
+    }
+    return true;
+}
+
+bool TagFile::WriteAt(qint64 lPos, const QByteArray &baData)
+{
+    qint64 done = 0;
+    while (done < baData.size()) {
+        const ssize_t n = ::pwrite(m_fd, baData.constData() + done,
+                                   static_cast<size_t>(baData.size() - done), lPos + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(SystemErrorText(n == 0 ? ENOSPC : errno));
+        done += n;
+    }
+    m_length = qMax(m_length, lPos + done);
+    return true;
+}
+
+bool TagFile::fail(const QString &sText)
+{
+    m_error = sText;
+    return false;
+}
+
+bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
+                            qint64 lCopyFrom, QString &sError)
+{
+    const QString canonical = QFileInfo(sPath).canonicalFilePath();
+    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? sPath : canonical);
+    struct stat st {};
+    if (::fstat(oSource.Handle(), &st) != 0) {
+        sError = SystemErrorText(errno);
+        return false;
+    }
+    QByteArray tempPath;
+    const int fd = createTempBeside(target, tempPath);
+    if (fd < 0) {
+        sError = SystemErrorText(errno);
+        return false;
+    }
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        // Only the owner's own group or root may keep another owner; the permissions
+        // below are kept in every case.
+    }
+    bool ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    if (!ok)
+        sError = SystemErrorText(errno);
+    if (ok && !writeAll(fd, baHead.constData(), baHead.size())) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
+    ok = ok && copyTail(oSource, lCopyFrom, fd, sError);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
+    if (ok && ::rename(tempPath.constData(), target.constData()) != 0) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
+    if (!ok)
+        ::unlink(tempPath.constData());
+    return ok;
+}

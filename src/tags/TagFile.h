@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File access of the tag classes: one open file with positioned reads and writes that
+// report short transfers as failures, and the replacement of a file through a complete,
+// flushed copy in its own folder. The tag parsing itself never touches a file.
+class TagFile
+{
+public:
+    TagFile() = default;
+    TagFile(const TagFile &) = delete;
+    TagFile &operator=(const TagFile &) = delete;
+    ~TagFile();
+
+    // Opens the file for reading, or for reading and writing. On failure ErrorText()
+    // holds the system's description.
+    bool Open(const QString &sPath, bool bWritable);
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+
+    // The file length measured when it was opened (and updated by writes past its end).
+    qint64 Length() const { return m_length; }
+
+    // Reads exactly lCount bytes at the 0-based offset lPos into oData; a short read
+    // (the file was cut short meanwhile) is a failure.
+    bool ReadAt(qint64 lPos, qint64 lCount, QByteArray &oData);
+    // Writes all of baData at the 0-based offset lPos; a short write (a full disk) is a failure.
+    bool WriteAt(qint64 lPos, const QByteArray &baData);
+
+    QString ErrorText() const { return m_error; }
+    // Bytes read since the file was opened; the benchmark reports it for the tag search.
+    qint64 BytesRead() const { return m_bytesRead; }
+    int Handle() const { return m_fd; }
+
+private:
+    bool fail(const QString &sText);
+
+    int m_fd = -1;
+    qint64 m_length = 0;
+    qint64 m_bytesRead = 0;
+    QString m_error;
+};
+
+// Replaces the file at sPath by baHead followed by the bytes of oSource from the 0-based
+// offset lCopyFrom to its end. The new file is written next to the original (same
+// folder, so the last step is one atomic rename on the same file system), flushed to
+// disk and given the original's permissions before it takes the original's place. On
+// any failure the original is left byte for byte as it was, the temporary file is
+// removed, and sError holds the reason. A symbolic link is followed: its target is
+// replaced and the link stays.
+bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
+                            qint64 lCopyFrom, QString &sError);

@@ -1,0 +1,321 @@
+#include "tags/cMP3ID3v2.h"
+
+#include "tags/GenreTable.h"
+#include "tags/ID3v2Format.h"
+#include "tags/TagFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 kBlockSize = 4096;
+constexpr qint32 kInvalidCall = 5;
+constexpr qint32 kSubscriptOutOfRange = 9;
+
+QString valueKey(const QString &sFrame, qint32 iNumber)
+{
+    return sFrame + QLatin1Char(':') + QString::number(iNumber);
+}
+
+QString errorSource()
+{
+    const QString exe = QCoreApplication::instance()
+        ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+        : QStringLiteral("tessaly");
+    return exe + QStringLiteral(".cMP3ID3v2");
+}
+
+// The block holds the audio frame sync 0xFF 0xFB.
+bool holdsFrameSync(const QByteArray &baBlock)
+{
+    const char *p = baBlock.constData();
+    for (qsizetype i = 0; i + 1 < baBlock.size(); ++i) {
+        if (uchar(p[i]) == 0xFF && uchar(p[i + 1]) == 0xFB)
+            return true;
+    }
+    return false;
+}
+
+// U+0000, "n", "t", U+0000: the language bytes 0x00 0x6E 0x74 and an empty description.
+QString commentPrefix()
+{
+    return QChar(0) + QStringLiteral("nt") + QChar(0);
+}
+
+} // namespace
+
+cMP3ID3v2::cMP3ID3v2() = default;
+
+void cMP3ID3v2::setMP3File(const QString &sData)
+{
+    m_MP3File = sData;
+    ReadTag();
+}
+
+QString cMP3ID3v2::GenreName(quint8 Genre)
+{
+    return ::GenreName(Genre);
+}
+
+void cMP3ID3v2::setError(qint32 iNumber, const QString &sDescription)
+{
+    m_ErrorNumber = iNumber;
+    m_ErrorDescription = sDescription;
+    m_ErrorSource = errorSource();
+}
+
+void cMP3ID3v2::resetAll()
+{
+    m_FrameIds.clear();
+    m_FrameValueCounts.clear();
+    m_FrameValues.clear();
+    m_TagStart = 0;
+    m_version = 0;
+    for (QString *field : {&m_Title, &m_Artist, &m_Album, &m_Year, &m_Comment, &m_Track,
+                           &m_PlayCounter, &m_EncodedBy, &m_OtherGenreName, &m_LinkTo,
+                           &m_OriginalArtist, &m_Composer, &m_Copyright, &m_AudioURL,
+                           &m_BuyURL, &m_ArtistURL, &m_Lyrics})
+        field->clear();
+    m_Genre = 255;
+    m_unwritable.clear();
+    m_searchBytesRead = 0;
+}
+
+void cMP3ID3v2::ReadTag()
+{
+    resetAll();
+    TagFile file;
+    if (!file.Open(m_MP3File, false)) {
+        setError(0, file.ErrorText());
+        return;
+    }
+    const qint32 p = FindTagStart(file);
+    m_searchBytesRead = file.BytesRead();
+    if (p > 0) {
+        m_TagStart = p;
+        ReadFrames(file);
+    }
+    // A version-2.4 tag keeps the year in TDRC.
+    if (!m_FrameValueCounts.contains(QStringLiteral("TYER")) && m_FrameValueCounts.contains(QStringLiteral("TDRC")))
+        m_Year = FrameValues(QStringLiteral("TDRC:1")).left(4);
+}
+
+qint32 cMP3ID3v2::FindTagStart(TagFile &oFile)
+{
+    const qint64 length = oFile.Length();
+    QByteArray block;
+    for (qint64 pos = 1;; pos += kBlockSize - 3) {
+        const bool last = pos + kBlockSize >= length;
+        // The last block is every remaining byte but the file's last one.
+        const qint64 size = last ? length - pos : kBlockSize;
+        if (size <= 0)
+            return 0;
+        if (!oFile.ReadAt(pos - 1, size, block)) {
+            setError(0, oFile.ErrorText());
+            return 0;
+        }
+        const qsizetype i = block.indexOf("ID3");
+        if (i >= 0)
+            return qint32(pos + i + 3);
+        if (last || holdsFrameSync(block) || pos > INT32_MAX - 2 * kBlockSize)
+            return 0;
+    }
+}
+
+void cMP3ID3v2::ReadFrames(TagFile &oFile)
+{
+    const qint64 at = m_TagStart - 4;
+    QByteArray header;
+    if (!oFile.ReadAt(at, qMin<qint64>(ID3v2::kHeaderSize, oFile.Length() - at), header))
+        return;
+    header.resize(ID3v2::kHeaderSize, '\0');
+    ID3v2::Header h;
+    ID3v2::ParseHeader(header, h);
+    m_version = h.version;
+    if (h.version < 2 || h.version > 4)
+        return;
+    // Never more than the file holds, whatever the size field claims.
+    const qint64 available = qMax<qint64>(0, oFile.Length() - at - ID3v2::kHeaderSize);
+    QByteArray body;
+    if (!oFile.ReadAt(at + ID3v2::kHeaderSize, qMin<qint64>(h.size, available), body)) {
+        setError(0, oFile.ErrorText());
+        m_unwritable = QStringLiteral("The ID3v2 tag could not be read: ") + oFile.ErrorText();
+        return;
+    }
+    const ID3v2::Tag tag = ID3v2::ParseTag(h, body);
+    m_unwritable = tag.unwritable;
+    for (const ID3v2::Frame &frame : tag.frames) {
+        storeValue(frame.id, {frame.text, frame.content, true});
+        StoreFrame(frame.id, frame.text);
+    }
+}
+
+void cMP3ID3v2::storeValue(const QString &sId, const StoredValue &oValue)
+{
+    qint32 n = 1;
+    if (!m_FrameValueCounts.contains(sId))
+        m_FrameIds.append(sId);
+    else
+        n = m_FrameValueCounts.value(sId) + 1;
+    m_FrameValueCounts.insert(sId, n);
+    m_FrameValues.insert(valueKey(sId, n), oValue);
+}
+
+void cMP3ID3v2::StoreFrame(const QString &sId, const QString &sValue)
+{
+    static const QHash<QString, QString cMP3ID3v2::*> properties = {
+        {QStringLiteral("TIT2"), &cMP3ID3v2::m_Title},
+        {QStringLiteral("TPE1"), &cMP3ID3v2::m_Artist},
+        {QStringLiteral("TALB"), &cMP3ID3v2::m_Album},
+        {QStringLiteral("TYER"), &cMP3ID3v2::m_Year},
+        {QStringLiteral("TRCK"), &cMP3ID3v2::m_Track},
+        {QStringLiteral("TENC"), &cMP3ID3v2::m_EncodedBy},
+        {QStringLiteral("TCOP"), &cMP3ID3v2::m_Copyright},
+        {QStringLiteral("TCOM"), &cMP3ID3v2::m_Composer},
+        {QStringLiteral("TOPE"), &cMP3ID3v2::m_OriginalArtist},
+        {QStringLiteral("PCNT"), &cMP3ID3v2::m_PlayCounter},
+        {QStringLiteral("WXXX"), &cMP3ID3v2::m_LinkTo},
+        {QStringLiteral("WOAF"), &cMP3ID3v2::m_AudioURL},
+        {QStringLiteral("WOAR"), &cMP3ID3v2::m_ArtistURL},
+        {QStringLiteral("WCOM"), &cMP3ID3v2::m_BuyURL},
+        {QStringLiteral("USLT"), &cMP3ID3v2::m_Lyrics},
+    };
+    if (sId == QLatin1String("COMM")) {
+        m_Comment = m_Comment.isEmpty() ? sValue : m_Comment + QChar(0) + QStringLiteral("\r\n") + sValue;
+    } else if (sId == QLatin1String("TCON")) {
+        applyGenreRule(sValue);
+    } else if (const auto it = properties.constFind(sId); it != properties.cend()) {
+        this->*(it.value()) = sValue;
+    }
+}
+
+void cMP3ID3v2::applyGenreRule(const QString &sValue)
+{
+    const qsizetype p1 = sValue.indexOf(QLatin1Char('('));
+    const qsizetype p2 = sValue.indexOf(QLatin1Char(')'));
+    if (p1 >= 0 && p2 > p1) {
+        bool ok = false;
+        const int number = sValue.mid(p1 + 1, p2 - p1 - 1).trimmed().toInt(&ok);
+        if (ok && number >= 0 && number <= 255) {
+            m_Genre = quint8(number);
+            // 1-based: p2 + 1 at least the length means ")" is the last or last-but-one.
+            m_OtherGenreName = (p2 + 1) + 1 >= sValue.size() ? GenreName(m_Genre) : sValue.mid(p2 + 1);
+            return;
+        }
+    }
+    m_OtherGenreName = sValue;
+}
+
+QString cMP3ID3v2::Frame(qint32 Index)
+{
+    if (Index < 1 || Index > m_FrameIds.size()) {
+        setError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        return {};
+    }
+    return m_FrameIds.at(Index - 1);
+}
+
+void cMP3ID3v2::AddTag(const QString &sFrame, const QString &sTag)
+{
+    storeValue(sFrame, {sTag, {}, false});
+}
+
+bool cMP3ID3v2::removeFrame(const QString &sFrame)
+{
+    if (!m_FrameValueCounts.contains(sFrame))
+        return false;
+    m_FrameIds.removeOne(sFrame);
+    m_FrameValueCounts.remove(sFrame);
+    for (qint32 n = 1; m_FrameValues.remove(valueKey(sFrame, n)); ++n) {
+    }
+    return true;
+}
+
+bool cMP3ID3v2::RemoveFrame(const QString &Frame)
+{
+    if (removeFrame(Frame))
+        return true;
+    setError(kInvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    return false;
+}
+
+bool cMP3ID3v2::RemoveTag(const QString &sFrame, qint32 tagIndex)
+{
+    const QString key = valueKey(sFrame, tagIndex);
+    if (!m_FrameValues.contains(key)) {
+        setError(kInvalidCall, QStringLiteral("Invalid procedure call or argument"));
+        return false;
+    }
+    m_FrameValues.remove(key);
+    const qint32 count = m_FrameValueCounts.value(sFrame) - 1;
+    if (count <= 0) {
+        m_FrameIds.removeOne(sFrame);
+        m_FrameValueCounts.remove(sFrame);
+        return true;
+    }
+    // The values after the removed one move down by one, keeping their order.
+    for (qint32 n = tagIndex; n <= count; ++n)
+        m_FrameValues.insert(valueKey(sFrame, n), m_FrameValues.take(valueKey(sFrame, n + 1)));
+    m_FrameValueCounts.insert(sFrame, count);
+    return true;
+}
+
+void cMP3ID3v2::setFrame(const QString &sId, const QString &sStored)
+{
+    removeFrame(sId);
+    AddTag(sId, sStored);
+}
+
+void cMP3ID3v2::setTitle(const QString &sData) { m_Title = sData; setFrame(QStringLiteral("TIT2"), sData); }
+void cMP3ID3v2::setArtist(const QString &sData) { m_Artist = sData; setFrame(QStringLiteral("TPE1"), sData); }
+void cMP3ID3v2::setAlbum(const QString &sData) { m_Album = sData; setFrame(QStringLiteral("TALB"), sData); }
+void cMP3ID3v2::setTrack(const QString &sData) { m_Track = sData; setFrame(QStringLiteral("TRCK"), sData); }
+void cMP3ID3v2::setEncodedBy(const QString &sData) { m_EncodedBy = sData; setFrame(QStringLiteral("TENC"), sData); }
+void cMP3ID3v2::setCopyright(const QString &sData) { m_Copyright = sData; setFrame(QStringLiteral("TCOP"), sData); }
+void cMP3ID3v2::setComposer(const QString &sData) { m_Composer = sData; setFrame(QStringLiteral("TCOM"), sData); }
+void cMP3ID3v2::setOriginalArtist(const QString &sData) { m_OriginalArtist = sData; setFrame(QStringLiteral("TOPE"), sData); }
+void cMP3ID3v2::setPlayCounter(const QString &sData) { m_PlayCounter = sData; setFrame(QStringLiteral("PCNT"), sData); }
+void cMP3ID3v2::setAudioURL(const QString &sData) { m_AudioURL = sData; setFrame(QStringLiteral("WOAF"), sData); }
+void cMP3ID3v2::setArtistURL(const QString &sData) { m_ArtistURL = sData; setFrame(QStringLiteral("WOAR"), sData); }
+void cMP3ID3v2::setBuyURL(const QString &sData) { m_BuyURL = sData; setFrame(QStringLiteral("WCOM"), sData); }
+
+void cMP3ID3v2::setYear(const QString &sData)
+{
+    m_Year = sData;
+    setFrame(QStringLiteral("TYER"), sData);
+    // A TDRC left beside the new TYER would show the old year in other players.
+    removeFrame(QStringLiteral("TDRC"));
+}
+
+void cMP3ID3v2::setComment(const QString &sData)
+{
+    m_Comment = sData;
+    setFrame(QStringLiteral("COMM"), commentPrefix() + sData);
+}
+
+void cMP3ID3v2::setLinkTo(const QString &sData)
+{
+    m_LinkTo = sData;
+    setFrame(QStringLiteral("WXXX"), QChar(0) + sData);
+}
+
+void cMP3ID3v2::setLyrics(const QString &sData)
+{
+    // Language and an empty description come first, as in a comment, so that the
+    // lyrics frame is well-formed for every reader.
+    m_Lyrics = sData;
+    setFrame(QStringLiteral("USLT"), commentPrefix() + sData);
+}
+
+void cMP3ID3v2::setGenre(quint8 iData)
+{
+    m_Genre = iData;
+    setFrame(QStringLiteral("TCON"), QLatin1Char('(') + QString::number(iData) + QLatin1Char(')') + m_OtherGenreName);
+}
+
+void cMP3ID3v2::setOtherGenreName(const QString &sData)
+{
+    m_OtherGenreName = sData;
+    setFrame(QStringLiteral("TCON"), QLatin1Char('(') + QString::number(m_Genre) + QLatin1Char(')') + sData);
+}

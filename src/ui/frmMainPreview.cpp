@@ -1,0 +1,123 @@
+// The Preview button of the main window: the check of the selected tab's entries, the run
+// of its method over the checked rows and the new names in the "New File Name" column.
+#include "ui/frmMain.h"
+
+#include "engine/Preview.h"
+#include "engine/RunTime.h"
+#include "search/FileGridModel.h"
+#include "ui/BusyPointer.h"
+#include "ui/Platform.h"
+#include "ui/TabDate.h"
+#include "ui/TabGeneral.h"
+#include "ui/TabId3.h"
+#include "ui/TabInsertDelete.h"
+#include "ui/TabNumbering.h"
+#include "ui/TabPrefixSuffix.h"
+#include "ui/TabReplaceRemove.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+QString PreviewCaption() { return QStringLiteral("&Preview"); }
+QString RefreshCaption() { return QStringLiteral("Re&fresh"); }
+QString MessagePanel() { return QStringLiteral("Message"); }
+
+} // namespace
+
+void frmMain::SetPreviewCaptionRefresh()
+{
+    m_cmdPreview->setText(RefreshCaption());
+}
+
+void frmMain::cmdPreview_Click()
+{
+    if (m_cmdPreview->text() == RefreshCaption()) {
+        RefreshListing();
+        return;
+    }
+    if (!m_renameState)
+        return; // the window is unloading
+    const QString key = SelectedTabKey();
+    PreviewInputs inputs = ReadPreviewInputs();
+    if (!CheckPreviewInput(key, inputs))
+        return;
+    RunPreview(key, inputs);
+}
+
+void frmMain::RefreshListing()
+{
+    // After an Apply the grid shows the outcomes of the renames: the click lists the
+    // folder as it now stands and makes no names.
+    if (m_relist)
+        m_relist();
+    m_cmdPreview->setText(PreviewCaption());
+}
+
+PreviewInputs frmMain::ReadPreviewInputs() const
+{
+    PreviewInputs inputs;
+    inputs.alphaNumeric = m_tabNumbering->params();
+    inputs.insertDelete = m_tabInsertDelete->params();
+    inputs.replaceRemove = m_tabReplaceRemove->params();
+    inputs.prefixSuffix = m_tabPrefixSuffix->params();
+    inputs.date = m_tabDate->params();
+    inputs.general = m_tabGeneral->params();
+    inputs.txtMaskPreview = m_tabId3->maskText();
+    inputs.chkResetOnEachFolder = m_chkResetOnEachFolder->isChecked();
+    return inputs;
+}
+
+bool frmMain::CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs)
+{
+    const ValidationResult check = ValidateInput(sTabKey, inputs, m_settings);
+    // The cut of the start and step boxes comes before any refusal and stays.
+    if (check.numberingBoxesCut)
+        m_tabNumbering->takeCutTexts(inputs.alphaNumeric);
+    if (check.ok)
+        return true;
+    CurrentPlatform().messages->information(this, check.message);
+    if (auto *target = findChild<QWidget *>(check.focusControl))
+        target->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
+{
+    if (m_gridModel->count() > 0)
+        ClearPreviewColumn(*m_gridModel);
+    SetStatusText(QString(), MessagePanel());
+    BusyPointer busy;
+    SetStatusText(GeneratingPreviewText(), MessagePanel());
+    // A long list takes a moment: the panel says so while the method runs.
+    m_panelMessage->repaint();
+
+    RenameContext ctx{*m_gridModel, *m_renameState, m_settings, QLocale()};
+    PreviewRunResult result;
+    try {
+        result = RunPreviewMethod(sTabKey, inputs, ctx, m_id3MaskMethod);
+    } catch (const std::exception &e) {
+        // The methods catch their own failures; what is left (memory running out) is a
+        // failure of the preview, shown as such instead of ending the program.
+        result = PreviewRunResult{};
+        result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
+    }
+    if (!result.ok) {
+        busy.release();
+        CurrentPlatform().messages->critical(this, result.errorMessage);
+        return;
+    }
+    ShowNewNames(m_renameState->RenameList(), *m_gridModel);
+    SetStatusText(PreviewDoneText(), MessagePanel());
+    busy.release();
+    // A new preview takes the place of the last one: what was applied can no longer be
+    // undone from here, and only a list with entries can be applied.
+    m_cmdApply->setEnabled(false);
+    m_cmdUndo->setEnabled(false);
+    m_cmdApply->setEnabled(result.enableApply);
+}
