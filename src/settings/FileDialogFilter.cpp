@@ -19,7 +19,12 @@ QString NameFilterOf(const FileFilterPair &pair)
     QStringList patterns;
     for (const QString &p : pair.Pattern.split(u';', Qt::SkipEmptyParts))
         patterns << p.trimmed();
-    return pair.Description + QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')');
+    const QString shown = QStringLiteral("(") + patterns.join(u' ') + QLatin1Char(')');
+    // A description that already names its patterns, such as "Text Files (*.txt)", is
+    // shown as it is rather than with the patterns twice.
+    if (pair.Description.trimmed().endsWith(shown))
+        return pair.Description.trimmed();
+    return pair.Description + QLatin1Char(' ') + shown;
 }
 
 QStringList ConvertFileDialogFilter(const QString &sFilter)

@@ -1,10 +1,10 @@
 #include "ui/dlgViewLog.h"
 
 #include "log/LogExport.h"
+#include "ui/FileDialogs.h"
 #include "ui/Platform.h"
 
 #include <QDate>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -14,16 +14,17 @@
 
 namespace {
 
+// The save-file dialog with the log's file type, asking before it replaces a file.
 QString chooseWithFileDialog(QWidget *owner, const QString &suggestedName)
 {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    FileDialogArgs args;
+    args.FileName = suggestedName;
+    args.Filter = QStringLiteral("Text Files (*.txt)|*.txt");
+    args.FilterIndex = 1;
+    args.DefaultExt = QStringLiteral("txt");
+    args.OverwritePrompt = true;
+    args.Owner = owner;
+    return ShowSaveFileDialog(args) ? args.FileName : QString();
 }
 
 } // namespace

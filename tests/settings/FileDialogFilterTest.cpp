@@ -12,10 +12,10 @@ TEST(FileDialogFilterTest, PairsBecomeNameFilters)
         QStringList expected;
     };
     const Case cases[] = {
-        {"Text Files (*.txt)|*.txt", {QStringLiteral("Text Files (*.txt) (*.txt)")}},
+        {"Text Files (*.txt)|*.txt", {QStringLiteral("Text Files (*.txt)")}},
         {"Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif",
-         {QStringLiteral("Bitmap Image (*.bmp) (*.bmp)"), QStringLiteral("JPEG Image (*.jpg) (*.jpg)"),
-          QStringLiteral("GIF Image (*.gif) (*.gif)")}},
+         {QStringLiteral("Bitmap Image (*.bmp)"), QStringLiteral("JPEG Image (*.jpg)"),
+          QStringLiteral("GIF Image (*.gif)")}},
         // ":" separates like "|"; several patterns are joined by ";".
         {"Logs:*.log;*.txt|All|*", {QStringLiteral("Logs (*.log *.txt)"), QStringLiteral("All (*)")}},
         // A description without a pattern, and anything after an empty description, is dropped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CannedDialogs.h"
 #include "ui/FileDialogs.h"
 #include "ui/Platform.h"
 
@@ -21,64 +22,6 @@ public:
         return true;
     }
     void plain(QWidget *, const QString &text) override { shown << QStringLiteral("plain: ") + text; }
-};
-
-class CannedFileDialogs : public IFileDialogs
-{
-public:
-    // The answers; an empty optional is a cancelled chooser.
-    std::optional<FileDialogAnswer> fileAnswer;
-    std::optional<QColor> colorAnswer;
-    std::optional<QString> folderAnswer;
-    QList<QColor> colorToDefine;   // custom colours the "user" defines in the chooser
-    // What the choosers were given.
-    QList<FileDialogRequest> fileRequests;
-    QList<QList<QColor>> customColorsSeen;
-    QStringList folderTitles;
-
-    bool runFileDialog(QWidget *, const FileDialogRequest &request, FileDialogAnswer &answer) override
-    {
-        fileRequests << request;
-        if (!fileAnswer)
-            return false;
-        answer = *fileAnswer;
-        return true;
-    }
-    bool chooseColor(QWidget *, QColor &color, QList<QColor> &customColors) override
-    {
-        customColorsSeen << customColors;
-        if (!colorToDefine.isEmpty())
-            customColors = colorToDefine;
-        if (!colorAnswer)
-            return false;
-        color = *colorAnswer;
-        return true;
-    }
-    bool chooseFolder(QWidget *, const QString &title, const QString &, QString &folder) override
-    {
-        folderTitles << title;
-        if (!folderAnswer)
-            return false;
-        folder = *folderAnswer;
-        return true;
-    }
-};
-
-class CannedLauncher : public IProcessLauncher
-{
-public:
-    QStringList installed;       // program names found
-    bool startSucceeds = true;
-    QStringList started;         // "path args"
-    QString findExecutable(const QString &name) override
-    {
-        return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
-    }
-    bool startDetached(const QString &program, const QStringList &arguments) override
-    {
-        started << (QStringList{program} + arguments).join(u' ');
-        return startSucceeds;
-    }
 };
 
 class CannedPlatform

@@ -21,7 +21,7 @@ TEST(FileDialogsTest, OpenDialogGetsTheConvertedFilterAndHandsBackTheChoice)
     ASSERT_TRUE(ShowOpenFileDialog(args));
     const FileDialogRequest &r = platform.dialogs.fileRequests.at(0);
     EXPECT_FALSE(r.Save);
-    EXPECT_EQ(r.NameFilters, (QStringList{QStringLiteral("Text Files (*.txt) (*.txt)"), QStringLiteral("All Files (*.*)")}));
+    EXPECT_EQ(r.NameFilters, (QStringList{QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")}));
     EXPECT_EQ(r.FilterIndex, 1);
     EXPECT_EQ(r.FileName, QStringLiteral("first.txt"));
     EXPECT_EQ(r.Folder, QStringLiteral("/home/u"));

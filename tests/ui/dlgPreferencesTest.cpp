@@ -220,9 +220,9 @@ TEST_F(dlgPreferencesTest, ChoosersGetTheirFilterAndTitleAndCancelLeavesTheBoxes
     click("cmdBackGround");
     ASSERT_EQ(m_platform.dialogs.fileRequests.size(), 1);
     const FileDialogRequest &r = m_platform.dialogs.fileRequests[0];
-    EXPECT_EQ(r.NameFilters, (QStringList{QStringLiteral("Bitmap Image (*.bmp) (*.bmp)"),
-                                          QStringLiteral("JPEG Image (*.jpg) (*.jpg)"),
-                                          QStringLiteral("GIF Image (*.gif) (*.gif)")}));
+    EXPECT_EQ(r.NameFilters, (QStringList{QStringLiteral("Bitmap Image (*.bmp)"),
+                                          QStringLiteral("JPEG Image (*.jpg)"),
+                                          QStringLiteral("GIF Image (*.gif)")}));
     EXPECT_EQ(r.FilterIndex, 0);
     EXPECT_EQ(r.DefaultSuffix, QStringLiteral("jpg"));
     click("cmdStartupFolder");

@@ -1,3 +1,4 @@
+#include "support/CannedDialogs.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
 #include "ui/dlgViewLog.h"
@@ -48,4 +49,29 @@ TEST(dlgViewLog, AFailedSaveSaysSoAndACancelSaysNothing)
     ASSERT_EQ(messages.informations.size(), 1);
     EXPECT_TRUE(messages.informations.front().startsWith(QStringLiteral("Unable to save Log File.\r\n\r\n")));
     EXPECT_EQ(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText(), QStringLiteral("text"));
+}
+
+TEST(dlgViewLog, ProposesTheLogNameThroughTheSaveDialog)
+{
+    QTemporaryDir dir;
+    CannedMessages messages;
+    CannedFileDialogs dialogs;
+    IFileDialogs *previous = CurrentPlatform().fileDialogs;
+    CurrentPlatform().fileDialogs = &dialogs;
+    const QString path = dir.path() + QStringLiteral("/chosen.txt");
+    dialogs.fileAnswer = FileDialogAnswer{{path}, 0};
+
+    dlgViewLog dialog;
+    dialog.setLogText(QStringLiteral("log"));
+    dialog.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+    CurrentPlatform().fileDialogs = previous;
+
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    const FileDialogRequest &request = dialogs.fileRequests.front();
+    EXPECT_TRUE(request.Save);
+    EXPECT_TRUE(request.ConfirmOverwrite);
+    EXPECT_TRUE(request.FileName.endsWith(QStringLiteral("_RenameLog")));
+    EXPECT_EQ(request.NameFilters, QStringList{QStringLiteral("Text Files (*.txt)")});
+    EXPECT_EQ(request.DefaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(ReadTestFile(path), QByteArray("\"log\"\r\n"));
 }
