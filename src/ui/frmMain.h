@@ -5,24 +5,27 @@
 #include <memory>
 
 class FileGridModel;
+class FileGridView;
+class FolderTreeView;
+class dlgPreferences;
+class dlgSettings;
 class RenameListState;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class SearchController;
+class SelectionStepsController;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 class QTimer;
-class QTreeView;
 class TabDate;
 class TabGeneral;
 class TabId3;
@@ -41,7 +44,9 @@ struct SharedSettings;
 //
 // The window is split over several files: frmMain.cpp (controls, load and unload, the
 // window's own enabling rules), frmMainLayout.cpp (arrangement and resize rules),
-// frmMainStatus.cpp (status bar) and frmMainActions.cpp (the command handlers).
+// frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers),
+// frmMainSearch.cpp (the search, the grid's selection tools, the shell actions and the
+// dialogs) and frmMainTags.cpp (the tag panel's call points).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -61,11 +66,22 @@ public:
     QString SelectedTabKey() const;
     TabPage *Page(const QString &sKey) const;
 
-    FileGridModel *GridModel() const { return m_gridModel; }
+    FileGridModel *GridModel() const;
+    SearchController *Search() const { return m_search; }
     RenameListState &RenameState() const { return *m_renameState; }
 
     // The first application of the grid look and the selection of the start folder.
     void ApplyGridSettings();
+
+    // The dialogs of cmdSettings and mnuPreferences, built as those commands show them
+    // (the Preferences OK refreshes this window's grid).
+    std::unique_ptr<dlgSettings> MakeSettingsDialog();
+    std::unique_ptr<dlgPreferences> MakePreferencesDialog();
+
+    // The tag panel's call points. LoadTagPanelForCurrentRow reads the tags of the current
+    // row's file (callers have checked that it is an MP3 row) and shows them; ClearTagFields
+    // empties the tag fields.
+    void ClearTagFields();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,7 +90,6 @@ protected:
 
 private slots:
     // Commands whose work lives in frmMainActions.cpp.
-    void cmdSearch_Click();
     void cmdPreview_Click();
     void cmdApply_Click();
     void cmdUndo_Click();
@@ -85,7 +100,6 @@ private slots:
     void cmdInvertSelection_Click();
     void udMoveUpDown_UpClick();
     void udMoveUpDown_DownClick();
-    void txtSteps_Change();
     void cmdSettings_Click();
     void cmdMaskEditor_Click();
     void cmdSetTag_Click();
@@ -123,10 +137,10 @@ private:
 
     // Tree and grid.
     QSplitter *m_spSplitter = nullptr;
-    QTreeView *m_ftv = nullptr;
-    QFileSystemModel *m_folderModel = nullptr;
-    QTableView *m_vsFiles = nullptr;
-    FileGridModel *m_gridModel = nullptr;
+    FolderTreeView *m_ftv = nullptr;
+    FileGridView *m_vsFiles = nullptr;
+    SearchController *m_search = nullptr;
+    SelectionStepsController *m_selectionSteps = nullptr;
 
     // Tab strip, pages and buttons.
     QTabWidget *m_tabFN = nullptr;
@@ -151,7 +165,6 @@ private:
     QLabel *m_panelClock = nullptr;
     QTimer *m_clockTimer = nullptr;
 
-    QMenu *m_mnuPopup = nullptr;
     bool m_shownOnce = false;
 
     // frmMain.cpp
@@ -177,6 +190,11 @@ private:
     // frmMainMenus (in frmMainActions.cpp beside their handlers)
     void buildMenus();
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
+
+    // frmMainSearch.cpp
+    void buildSearch();
+    void vsFiles_RowColChange(int iGridRow);
+    bool CurrentRowIsMp3() const;
 
     // frmMainLayout.cpp
     void layOutWindow();
