@@ -134,8 +134,13 @@ FileGridView::FileGridView(QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The last visible column ("Location" by default) takes the width the others leave.
+    horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The check boxes are the selection; the highlight only marks the current cell, and a
+    // header click sorts without highlighting its column.
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setContextMenuPolicy(Qt::PreventContextMenu);
     buildPictures();
@@ -305,8 +310,13 @@ void FileGridView::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         const QPoint at = event->position().toPoint();
         const QModelIndex index = indexAt(at);
-        if (index.isValid() && index.row() < m_model->count())
+        if (index.isValid() && index.row() < m_model->count()) {
+            // The popup's commands work on the current row: make it the row under the
+            // pointer, so that "Open" opens what the user pointed at.
+            selectionModel()->setCurrentIndex(m_model->index(index.row(), ColCheck),
+                                              QItemSelectionModel::ClearAndSelect);
             m_popup->popup(viewport()->mapToGlobal(at));
+        }
         event->accept();
         return;
     }

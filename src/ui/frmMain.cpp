@@ -241,6 +241,10 @@ void frmMain::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_ftv->setFocus(Qt::ActiveWindowFocusReason);
+        // The start folder was selected while the tree had no size yet: bring it into
+        // the middle of the tree now that it has one.
+        if (m_ftv->currentIndex().isValid())
+            m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
     }
 }
 
