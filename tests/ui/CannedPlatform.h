@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -81,12 +82,30 @@ public:
     }
 };
 
+class CannedShell : public IShell
+{
+public:
+    QStringList opened;       // the addresses handed over
+    QStringList properties;   // the paths whose properties were asked for
+    bool open(const QUrl &url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    bool showProperties(const QString &path) override
+    {
+        properties << path;
+        return true;
+    }
+};
+
 class CannedPlatform
 {
 public:
     CannedMessages messages;
     CannedFileDialogs dialogs;
     CannedLauncher launcher;
+    CannedShell shell;
 
     CannedPlatform()
         : m_saved(CurrentPlatform())
@@ -94,6 +113,7 @@ public:
         CurrentPlatform().messages = &messages;
         CurrentPlatform().fileDialogs = &dialogs;
         CurrentPlatform().processes = &launcher;
+        CurrentPlatform().shell = &shell;
     }
     ~CannedPlatform() { CurrentPlatform() = m_saved; }
 
