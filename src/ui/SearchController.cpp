@@ -24,6 +24,14 @@ bool SearchController::SelectStartupFolder(const QString &path)
     return m_c.ftv && m_c.ftv->SelectFolder(path);
 }
 
+void SearchController::CancelRunningSearch()
+{
+    if (m_searching) {
+        m_cancelSearch = true;
+        m_pending = {};
+    }
+}
+
 bool SearchController::deferWhileSearching(std::function<void()> request)
 {
     // A request that arrives while a search yields to events ends that search first and

@@ -57,6 +57,9 @@ public slots:
     // Selects the start folder in the tree, which lists it; a folder that does not
     // exist leaves the tree as it is, without a message.
     bool SelectStartupFolder(const QString &path);
+    // Ends a running search at its next folder (the window is closing); nothing when
+    // no search runs.
+    void CancelRunningSearch();
 
 signals:
     void searchFinished();

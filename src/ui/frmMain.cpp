@@ -228,6 +228,9 @@ void frmMain::Form_Unload()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // A search still running (a deep folder tree) ends at its next folder instead of
+    // holding the program open behind a closed window.
+    m_search->CancelRunningSearch();
     // Nothing is written at shutdown: settings reach the file only through their dialogs.
     Form_Unload();
     event->accept();

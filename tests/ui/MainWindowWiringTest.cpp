@@ -24,6 +24,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -149,6 +150,20 @@ TEST_F(WiredWindowTest, SearchWithIncludeSubfolderListsTheWholeTree)
     // A selection of the folder in the tree lists only its own items again.
     get<FolderTreeView>("ftv")->SelectFolder(m_dir.path());
     EXPECT_EQ(names(), QStringList{"top.txt"});
+}
+
+TEST_F(WiredWindowTest, ClosingTheWindowEndsARunningSearch)
+{
+    for (const QString folder : {"a", "b", "c", "d", "e"}) {
+        QDir(m_dir.path()).mkdir(folder);
+        writeFiles({folder + QStringLiteral("/f.txt")});
+    }
+    check("chkSearchIncSubFlder")->setChecked(true);
+    // The close arrives while the search yields after the start folder's files.
+    QTimer::singleShot(0, &window(), &QWidget::close);
+    QTest::mouseClick(button("cmdSearch"), Qt::LeftButton);
+    EXPECT_LT(model()->count(), 5);
+    EXPECT_EQ(button("cmdSearch")->text(), QStringLiteral("&Search"));
 }
 
 TEST_F(WiredWindowTest, SelectionButtonsPopupStepsAndMoverWorkOnTheGrid)
