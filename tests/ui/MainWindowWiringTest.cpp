@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -195,6 +196,27 @@ TEST_F(WiredWindowTest, SelectionButtonsPopupStepsAndMoverWorkOnTheGrid)
     EXPECT_EQ(names(), (QStringList{before[1], before[2], before[0], before[3], before[4]}));
     QTest::mouseClick(get<UpDown>("udMoveUpDown")->downButton(), Qt::LeftButton);
     EXPECT_EQ(names(), before);
+}
+
+TEST_F(WiredWindowTest, TheGridLookKeepsTheInPlaceRenameOfTheRealGrid)
+{
+    writeFiles({"old.txt"});
+    FileGridView *vsFiles = grid();
+    EXPECT_NE(qobject_cast<GridLookDelegate *>(vsFiles->itemDelegate()), nullptr);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QModelIndex cell = model()->index(0, ColFileName);
+    vsFiles->setCurrentIndex(cell);
+    vsFiles->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(vsFiles->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("new.mp3"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits in a queued call
+    EXPECT_EQ(model()->row(0).name, QStringLiteral("new.mp3"));
+    EXPECT_EQ(model()->row(0).extension, QStringLiteral("mp3"));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("new.mp3"))));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("old.txt"))));
 }
 
 TEST_F(WiredWindowTest, FileAndHelpMenusHandTheCurrentRowAndThePagesToTheShell)
