@@ -18,14 +18,14 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class SearchController;
-class SelectionStepsController;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
+class SearchController;
+class SelectionStepsController;
 class TabDate;
 class TabGeneral;
 class TabId3;
@@ -81,6 +81,7 @@ public:
     // The tag panel's call points. LoadTagPanelForCurrentRow reads the tags of the current
     // row's file (callers have checked that it is an MP3 row) and shows them; ClearTagFields
     // empties the tag fields.
+    void LoadTagPanelForCurrentRow();
     void ClearTagFields();
 
 protected:
@@ -111,7 +112,6 @@ private slots:
     void mnuSupport_Click();
     void mnuHelp1_Click();
     void mnuAbout_Click();
-    void LoadTagPanelForCurrentRow();
 
 private:
     const SharedSettings &m_settings;
