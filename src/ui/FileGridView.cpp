@@ -4,6 +4,7 @@
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "search/TypeDescriptions.h"
+#include "ui/GridLook.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
 
@@ -26,13 +27,13 @@ int twipsToPixels(const QWidget *widget, int twips)
     return twips * widget->logicalDpiX() / 1440;
 }
 
-// Draws the grid's cells: error outcomes in red, folder pictures, and the name editor
-// that renames on disk.
-class GridDelegate : public QStyledItemDelegate
+// Draws the grid's cells in the lines of the grid's look, error outcomes in red, folder
+// pictures, and holds the name editor that renames on disk.
+class GridDelegate : public GridLookDelegate
 {
 public:
-    explicit GridDelegate(FileGridView *view)
-        : QStyledItemDelegate(view)
+    GridDelegate(FileGridView *view, GridLook *look)
+        : GridLookDelegate(look, view)
         , m_view(view)
     {
     }
@@ -56,7 +57,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        GridLookDelegate::initStyleOption(option, index);
         if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
             option->palette.setColor(QPalette::Text, Qt::red);
             option->palette.setColor(QPalette::HighlightedText, Qt::red);
@@ -128,14 +129,24 @@ FileGridView::FileGridView(QWidget *parent)
     m_model->setLocale(QLocale());
     setModel(m_model);
     setHorizontalHeader(new GridHeader(this));
-    setItemDelegate(new GridDelegate(this));
+    // The look (colours, lines, picture) comes first; the grid's own delegate then takes
+    // the place of the look's plain one, so that the look never replaces the name editor.
+    GridLook *look = GridLook::of(this);
+    QAbstractItemDelegate *plain = itemDelegate();
+    setItemDelegate(new GridDelegate(this, look));
+    delete plain;
     verticalHeader()->hide();
     // A fixed row height keeps a grid of 100,000 rows from measuring rows.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The last visible column ("Location" by default) takes the width the others leave.
+    horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The check boxes are the selection; the highlight only marks the current cell, and a
+    // header click sorts without highlighting its column.
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setContextMenuPolicy(Qt::PreventContextMenu);
     buildPictures();
@@ -305,8 +316,13 @@ void FileGridView::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         const QPoint at = event->position().toPoint();
         const QModelIndex index = indexAt(at);
-        if (index.isValid() && index.row() < m_model->count())
+        if (index.isValid() && index.row() < m_model->count()) {
+            // The popup's commands work on the current row: make it the row under the
+            // pointer, so that "Open" opens what the user pointed at.
+            selectionModel()->setCurrentIndex(m_model->index(index.row(), ColCheck),
+                                              QItemSelectionModel::ClearAndSelect);
             m_popup->popup(viewport()->mapToGlobal(at));
+        }
         event->accept();
         return;
     }

@@ -24,6 +24,14 @@ bool SearchController::SelectStartupFolder(const QString &path)
     return m_c.ftv && m_c.ftv->SelectFolder(path);
 }
 
+void SearchController::CancelRunningSearch()
+{
+    if (m_searching) {
+        m_cancelSearch = true;
+        m_pending = {};
+    }
+}
+
 bool SearchController::deferWhileSearching(std::function<void()> request)
 {
     // A request that arrives while a search yields to events ends that search first and
@@ -89,6 +97,14 @@ void SearchController::SearchClicked()
         m_c.cmdSearch->setText(QStringLiteral("&Search"));
     if (m_c.cmbFilterPattern)
         m_c.cmbFilterPattern->setEditText(saved);
+    emit searchFinished();
+}
+
+void SearchController::Relist()
+{
+    if (deferWhileSearching([this] { Relist(); }))
+        return;
+    runSearch();
     emit searchFinished();
 }
 

@@ -57,6 +57,12 @@ public slots:
     // Selects the start folder in the tree, which lists it; a folder that does not
     // exist leaves the tree as it is, without a message.
     bool SelectStartupFolder(const QString &path);
+    // Re&fresh: lists `CurrentFolder` again, files or folders as the options say, with
+    // `AllowSubfolders` as it stands; the Apply and Undo buttons keep their state.
+    void Relist();
+    // Ends a running search at its next folder (the window is closing); nothing when
+    // no search runs.
+    void CancelRunningSearch();
 
 signals:
     void searchFinished();

@@ -4,6 +4,10 @@
 #include "search/FileGridModel.h"
 #include "settings/modGlobal.h"
 #include "ui/Controls.h"
+#include "ui/FileGridView.h"
+#include "ui/FolderTreeView.h"
+#include "ui/GridLook.h"
+#include "ui/SearchController.h"
 #include "ui/TabDate.h"
 #include "ui/TabGeneral.h"
 #include "ui/TabId3.h"
@@ -18,18 +22,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileSystemModel>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTreeView>
 
 frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     : QMainWindow(parent)
@@ -46,6 +45,7 @@ frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     buildStatusBar();
     layOutWindow();
     connectRules();
+    buildSearch();
     Form_Load();
 }
 
@@ -65,6 +65,9 @@ void frmMain::buildSearchFrame()
     m_cmbFilterPattern->setInsertPolicy(QComboBox::NoInsert);
     auto *what = new QButtonGroup(f);
     m_optSearchFiles = MakeOption(f, what, "optSearchFiles", tr("Files"));
+    // "Files" is chosen from the start: the load step lists the start folder before it
+    // sets the search options.
+    m_optSearchFiles->setChecked(true);
     m_optSearchFolders = MakeOption(f, what, "optSearchFolders", tr("Folders"));
     m_chkSearchIncSubFlder = MakeCheck(f, "chkSearchIncSubFlder", tr("Include Subfolder"));
     m_chkShowHidden = MakeCheck(f, "chkShowHidden", tr("Show Hidden Folders"));
@@ -105,22 +108,8 @@ void frmMain::buildTreeAndGrid()
     m_spSplitter->setObjectName(QStringLiteral("spSplitter"));
     m_spSplitter->setChildrenCollapsible(false);
 
-    m_ftv = new QTreeView(this);
-    m_ftv->setObjectName(QStringLiteral("ftv"));
-    m_folderModel = new QFileSystemModel(this);
-    m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_folderModel->setRootPath(QDir::rootPath());
-    m_ftv->setModel(m_folderModel);
-    m_ftv->setHeaderHidden(true);
-    for (int column = 1; column < m_folderModel->columnCount(); ++column)
-        m_ftv->hideColumn(column);
-
-    m_gridModel = new FileGridModel(this);
-    m_vsFiles = new QTableView(this);
-    m_vsFiles->setObjectName(QStringLiteral("vsFiles"));
-    m_vsFiles->setModel(m_gridModel);
-    m_vsFiles->verticalHeader()->hide();
-    m_vsFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ftv = new FolderTreeView(this);
+    m_vsFiles = new FileGridView(this);
 }
 
 void frmMain::buildTabs()
@@ -169,7 +158,6 @@ void frmMain::connectRules()
             tabFN_Click();
     });
 
-    connect(m_cmdSearch, &QPushButton::clicked, this, &frmMain::cmdSearch_Click);
     connect(m_cmdPreview, &QPushButton::clicked, this, &frmMain::cmdPreview_Click);
     connect(m_cmdApply, &QPushButton::clicked, this, &frmMain::cmdApply_Click);
     connect(m_cmdUndo, &QPushButton::clicked, this, &frmMain::cmdUndo_Click);
@@ -181,8 +169,6 @@ void frmMain::connectRules()
     connect(button("cmdInvertSelection"), &QPushButton::clicked, this, &frmMain::cmdInvertSelection_Click);
     connect(m_udMoveUpDown, &UpDown::upClicked, this, &frmMain::udMoveUpDown_UpClick);
     connect(m_udMoveUpDown, &UpDown::downClicked, this, &frmMain::udMoveUpDown_DownClick);
-    connect(m_txtSteps, &QLineEdit::textChanged, this, &frmMain::txtSteps_Change);
-    connect(m_txtStartStepsFrom, &QLineEdit::textChanged, this, &frmMain::txtSteps_Change);
     connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &frmMain::cmdSettings_Click);
     connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &frmMain::cmdMaskEditor_Click);
     connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &frmMain::cmdSetTag_Click);
@@ -242,6 +228,9 @@ void frmMain::Form_Unload()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // A search still running (a deep folder tree) ends at its next folder instead of
+    // holding the program open behind a closed window.
+    m_search->CancelRunningSearch();
     // Nothing is written at shutdown: settings reach the file only through their dialogs.
     Form_Unload();
     event->accept();
@@ -255,6 +244,10 @@ void frmMain::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_ftv->setFocus(Qt::ActiveWindowFocusReason);
+        // The start folder was selected while the tree had no size yet: bring it into
+        // the middle of the tree now that it has one.
+        if (m_ftv->currentIndex().isValid())
+            m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
     }
 }
 
@@ -278,31 +271,30 @@ void frmMain::FillGenreList()
     genres->addItem(QString(), 0);
 }
 
+FileGridModel *frmMain::GridModel() const
+{
+    return m_vsFiles->gridModel();
+}
+
 void frmMain::ApplyGridSettings()
 {
-    // The grid's look (picture, colours, line style) is applied by the grid widget.
+    // Picture, colours and line style; then the start folder, which lists it.
+    ::ApplyGridSettings(m_vsFiles, m_settings);
     SelectStartupFolder();
 }
 
 void frmMain::SelectStartupFolder()
 {
-    // A start folder that does not exist leaves the tree on its default selection.
-    const QString folder = m_settings.StartupFolder;
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return;
-    const QModelIndex index = m_folderModel->index(QDir::cleanPath(folder));
-    if (!index.isValid())
-        return;
-    m_ftv->setCurrentIndex(index);
-    m_ftv->expand(index);
-    m_ftv->scrollTo(index);
+    // A start folder that does not exist leaves the tree on its default selection,
+    // without a message.
+    m_search->SelectStartupFolder(m_settings.StartupFolder);
 }
 
 void frmMain::SetupGridColumns()
 {
-    // Columns 7 (extension) and 8 (size in KB) carry data for the program, not for the eye.
-    m_vsFiles->hideColumn(ColExtension);
-    m_vsFiles->hideColumn(ColSizeKB);
+    // Headers, widths and alignments; columns 7 (extension) and 8 (size in KB) carry data
+    // for the program, not for the eye; then the column visibility list.
+    m_vsFiles->SetUpGrid(m_settings.ColumnVisible);
 }
 
 QString frmMain::SelectedTabKey() const
@@ -366,8 +358,9 @@ void frmMain::tabFN_Click()
     // A previewed list belongs to the method it was made by.
     m_cmdApply->setEnabled(false);
     m_cmdUndo->setEnabled(false);
-    if (SelectedTabKey() == QLatin1String("ID3 Tag"))
-        LoadTagPanelForCurrentRow();
-    else
+    if (SelectedTabKey() == QLatin1String("ID3 Tag")) {
+        if (CurrentRowIsMp3())
+            LoadTagPanelForCurrentRow();
+    } else
         tabFN_Change();
 }

@@ -7,12 +7,15 @@
 
 class FileGridModel;
 class dlgViewLog;
+class FileGridView;
+class FolderTreeView;
+class dlgPreferences;
+class dlgSettings;
 class RenameListState;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,9 +25,9 @@ class QRadioButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 class QTimer;
-class QTreeView;
+class SearchController;
+class SelectionStepsController;
 class TabDate;
 class TabGeneral;
 class TabId3;
@@ -47,6 +50,9 @@ struct SharedSettings;
 // window's own enabling rules), frmMainLayout.cpp (arrangement and resize rules),
 // frmMainStatus.cpp (status bar), frmMainPreview.cpp (the Preview button) and
 // frmMainActions.cpp (the other command handlers).
+// frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers),
+// frmMainSearch.cpp (the search, the grid's selection tools, the shell actions and the
+// dialogs) and frmMainTags.cpp (the tag panel's call points).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -66,7 +72,8 @@ public:
     QString SelectedTabKey() const;
     TabPage *Page(const QString &sKey) const;
 
-    FileGridModel *GridModel() const { return m_gridModel; }
+    FileGridModel *GridModel() const;
+    SearchController *Search() const { return m_search; }
     RenameListState &RenameState() const { return *m_renameState; }
 
     // `BuildLogHeader`: the head of the rename log for the selected tab and its controls.
@@ -93,6 +100,16 @@ public:
     // tab fails with "Unable to generate new file name.".
     using Id3MaskFunction = std::function<bool(const QString &sMask, RenameContext &ctx)>;
     void setId3MaskMethod(Id3MaskFunction method) { m_id3MaskMethod = std::move(method); }
+    // The dialogs of cmdSettings and mnuPreferences, built as those commands show them
+    // (the Preferences OK refreshes this window's grid).
+    std::unique_ptr<dlgSettings> MakeSettingsDialog();
+    std::unique_ptr<dlgPreferences> MakePreferencesDialog();
+
+    // The tag panel's call points. LoadTagPanelForCurrentRow reads the tags of the current
+    // row's file (callers have checked that it is an MP3 row) and shows them; ClearTagFields
+    // empties the tag fields.
+    void LoadTagPanelForCurrentRow();
+    void ClearTagFields();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,7 +118,6 @@ protected:
 
 private slots:
     // Commands whose work lives in frmMainActions.cpp.
-    void cmdSearch_Click();
     void cmdPreview_Click();
     void cmdApply_Click();
     void cmdUndo_Click();
@@ -112,7 +128,6 @@ private slots:
     void cmdInvertSelection_Click();
     void udMoveUpDown_UpClick();
     void udMoveUpDown_DownClick();
-    void txtSteps_Change();
     void cmdSettings_Click();
     void cmdMaskEditor_Click();
     void cmdSetTag_Click();
@@ -124,7 +139,6 @@ private slots:
     void mnuSupport_Click();
     void mnuHelp1_Click();
     void mnuAbout_Click();
-    void LoadTagPanelForCurrentRow();
 
 private:
     const SharedSettings &m_settings;
@@ -152,10 +166,10 @@ private:
 
     // Tree and grid.
     QSplitter *m_spSplitter = nullptr;
-    QTreeView *m_ftv = nullptr;
-    QFileSystemModel *m_folderModel = nullptr;
-    QTableView *m_vsFiles = nullptr;
-    FileGridModel *m_gridModel = nullptr;
+    FolderTreeView *m_ftv = nullptr;
+    FileGridView *m_vsFiles = nullptr;
+    SearchController *m_search = nullptr;
+    SelectionStepsController *m_selectionSteps = nullptr;
 
     // Tab strip, pages and buttons.
     QTabWidget *m_tabFN = nullptr;
@@ -180,7 +194,6 @@ private:
     QLabel *m_panelClock = nullptr;
     QTimer *m_clockTimer = nullptr;
 
-    QMenu *m_mnuPopup = nullptr;
     bool m_shownOnce = false;
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
@@ -216,6 +229,10 @@ private:
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);
+    // frmMainSearch.cpp
+    void buildSearch();
+    void vsFiles_RowColChange(int iGridRow);
+    bool CurrentRowIsMp3() const;
 
     // frmMainLayout.cpp
     void layOutWindow();

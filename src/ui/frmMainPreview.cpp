@@ -89,15 +89,15 @@ bool frmMain::CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs)
 
 void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
 {
-    if (m_gridModel->count() > 0)
-        ClearPreviewColumn(*m_gridModel);
+    if (GridModel()->count() > 0)
+        ClearPreviewColumn(*GridModel());
     SetStatusText(QString(), MessagePanel());
     BusyPointer busy;
     SetStatusText(GeneratingPreviewText(), MessagePanel());
     // A long list takes a moment: the panel says so while the method runs.
     m_panelMessage->repaint();
 
-    RenameContext ctx{*m_gridModel, *m_renameState, m_settings, QLocale()};
+    RenameContext ctx{*GridModel(), *m_renameState, m_settings, QLocale()};
     PreviewRunResult result;
     try {
         result = RunPreviewMethod(sTabKey, inputs, ctx, m_id3MaskMethod);
@@ -112,7 +112,7 @@ void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
         CurrentPlatform().messages->critical(this, result.errorMessage);
         return;
     }
-    ShowNewNames(m_renameState->RenameList(), *m_gridModel);
+    ShowNewNames(m_renameState->RenameList(), *GridModel());
     SetStatusText(PreviewDoneText(), MessagePanel());
     busy.release();
     // A new preview takes the place of the last one: what was applied can no longer be

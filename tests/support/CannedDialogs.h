@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -65,5 +66,22 @@ public:
     {
         started << (QStringList{program} + arguments).join(u' ');
         return startSucceeds;
+    }
+};
+
+class CannedShell : public IShell
+{
+public:
+    QStringList opened;       // the addresses handed over
+    QStringList properties;   // the paths whose properties were asked for
+    bool open(const QUrl &url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    bool showProperties(const QString &path) override
+    {
+        properties << path;
+        return true;
     }
 };

@@ -6,6 +6,7 @@
 #include "ui/dlgViewLog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +19,10 @@ class ApplyUndoWindowTest : public MainWindowTest
 protected:
     CannedMessages messages;
 
-    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    // The files live in a folder of their own, apart from the start folder that the
+    // window lists when it loads.
+    QString folder() const { return m_dir.path() + QStringLiteral("/work"); }
+    QString path(const QString &name) const { return folder() + QLatin1Char('/') + name; }
 
     // Lists files of the temporary folder in the grid, every row checked.
     void listFiles(const QStringList &names)
@@ -28,7 +32,7 @@ protected:
             GridRow r;
             r.name = name;
             r.extension = name.section(QLatin1Char('.'), -1);
-            r.location = m_dir.path();
+            r.location = folder();
             r.checked = true;
             rows.push_back(r);
         }
@@ -125,4 +129,25 @@ TEST_F(ApplyUndoWindowTest, NoLogViewerUnlessTheSettingIsOne)
     previewPrefix(QStringLiteral("n_"));
     button("cmdApply")->click();
     EXPECT_FALSE(shown);
+}
+
+TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRenamesBack)
+{
+    // Files of the start folder: the window lists them when it loads.
+    WriteTestFile(m_dir.path() + QStringLiteral("/a.txt"), "a");
+    ASSERT_EQ(window().GridModel()->count(), 1);
+    previewPrefix(QStringLiteral("new_"));
+    button("cmdApply")->click();
+    ASSERT_TRUE(QFile::exists(m_dir.path() + QStringLiteral("/new_a.txt")));
+
+    button("cmdPreview")->click(); // Re&fresh
+    EXPECT_EQ(button("cmdPreview")->text(), QStringLiteral("&Preview"));
+    ASSERT_EQ(window().GridModel()->count(), 1);
+    EXPECT_EQ(window().GridModel()->row(0).name, QStringLiteral("new_a.txt"));
+    EXPECT_EQ(column2(0), QString());
+    EXPECT_TRUE(button("cmdUndo")->isEnabled());
+
+    button("cmdUndo")->click();
+    EXPECT_EQ(ReadTestFile(m_dir.path() + QStringLiteral("/a.txt")), QByteArray("a"));
+    EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully."));
 }

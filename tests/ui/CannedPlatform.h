@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -30,6 +31,7 @@ public:
     CannedMessages messages;
     CannedFileDialogs dialogs;
     CannedLauncher launcher;
+    CannedShell shell;
 
     CannedPlatform()
         : m_saved(CurrentPlatform())
@@ -37,6 +39,7 @@ public:
         CurrentPlatform().messages = &messages;
         CurrentPlatform().fileDialogs = &dialogs;
         CurrentPlatform().processes = &launcher;
+        CurrentPlatform().shell = &shell;
     }
     ~CannedPlatform() { CurrentPlatform() = m_saved; }
 

@@ -291,11 +291,12 @@ TEST_F(PreviewUi, RefreshOnlyListsAgainAndRestoresPreview)
     addRows({{"a.txt"}});
     window().SetPreviewCaptionRefresh();
     EXPECT_EQ(button("cmdPreview")->text(), "Re&fresh");
+    const QString messageBefore = messagePanel();
     preview();
     EXPECT_EQ(listings, 1);
     EXPECT_EQ(button("cmdPreview")->text(), "&Preview");
     EXPECT_EQ(column2(), QStringList({""}));
-    EXPECT_EQ(messagePanel(), "");
+    EXPECT_EQ(messagePanel(), messageBefore); // no "Generating Preview..." and no "Done."
     EXPECT_FALSE(button("cmdApply")->isEnabled());
 
     // The next click is a preview again.

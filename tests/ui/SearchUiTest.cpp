@@ -301,8 +301,10 @@ TEST_F(SearchUi, KeyboardMouseAndPopup)
     EXPECT_FALSE(popup->isVisible());
     QTest::mouseClick(vsFiles.viewport(), Qt::RightButton, {}, QPoint(20, vsFiles.viewport()->height() - 3));
     EXPECT_FALSE(popup->isVisible()); // empty space below the rows
+    vsFiles.setCurrentIndex(model()->index(0, ColFileName));
     QTest::mouseClick(vsFiles.viewport(), Qt::RightButton, {}, cell.center());
     EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(vsFiles.currentGridRow(), 2); // the popup works on the row pointed at
     popup->hide();
     QTest::keyClick(&vsFiles, Qt::Key_Menu);
     EXPECT_TRUE(popup->isVisible());

@@ -52,7 +52,9 @@ TEST_F(MainWindowTest, LimitedDigitBoxesStopAt256)
 TEST_F(MainWindowTest, DigitBoxesTakeDigitsOnly)
 {
     option("optDelete")->click();
-    for (const char *name : {"txtSteps", "txtStartStepsFrom", "txtDelNoOfChars", "txtDtIncrementBy", "txtIncrement"}) {
+    // With the step box empty, the selection-steps rule leaves an emptied start box empty.
+    box("txtSteps")->clear();
+    for (const char *name : {"txtStartStepsFrom", "txtSteps", "txtDelNoOfChars", "txtDtIncrementBy", "txtIncrement"}) {
         QLineEdit *b = box(name);
         b->clear();
         Type(b, "9x/.-8 :7");

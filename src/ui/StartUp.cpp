@@ -1,0 +1,27 @@
+#include "ui/StartUp.h"
+
+#include "settings/SettingsFile.h"
+#include "settings/modGlobal.h"
+#include "ui/Platform.h"
+#include "ui/frmMain.h"
+#include "ui/frmSplash.h"
+
+bool ReadSettingsAtStart(QWidget *parent)
+{
+    QString message;
+    if (ReadSettings(&message))
+        return true;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(parent, message);
+    return false;
+}
+
+std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings)
+{
+    if (!readSettings())
+        return nullptr;
+    auto main = std::make_unique<frmMain>(modGlobal::Settings());
+    frmSplash splash(main.get());
+    splash.exec();
+    return main;
+}
