@@ -55,7 +55,15 @@ QString JoinName(const QString &sBase, const QString &sExt)
     return out;
 }
 
+void AddNamedEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewName)
+{
+    CFile entry(row.name, sNewName, lRowLocation);
+    entry.setFolder(row.location);
+    entry.setRowId(row.id);
+    state.RenameList().Add(std::move(entry));
+}
+
 void AddRowEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewBase)
 {
-    state.RenameList().Add(CFile(row.name, JoinName(sNewBase, row.extension), lRowLocation));
+    AddNamedEntry(state, row, lRowLocation, JoinName(sNewBase, row.extension));
 }

@@ -31,10 +31,22 @@ public:
     qint32 RowLocation() const { return m_rowLocation; }
     void setRowLocation(qint32 lValue) { m_rowLocation = lValue; }
 
+    // The folder the item lay in when the entry was made (after Apply: the folder it was
+    // really renamed in), so that sorting or re-listing the grid never sends a rename to
+    // another folder.
+    const QString &Folder() const { return m_folder; }
+    void setFolder(const QString &sValue) { m_folder = sValue; }
+    // The identity of the grid row the entry was made from (GridRow::id), so that its
+    // outcome marks that row wherever sorting or moving has put it.
+    quint64 RowId() const { return m_rowId; }
+    void setRowId(quint64 value) { m_rowId = value; }
+
 private:
     QString m_originalFile;
     QString m_newFile;
     qint32 m_rowLocation = 0;
+    QString m_folder;
+    quint64 m_rowId = 0;
 };
 
 // The rename list: entries in the order they were added, which is the grid's top-to-bottom
@@ -102,6 +114,8 @@ QString JoinName(const QString &sBase, const QString &sExt);
 template <typename F>
 void ForEachCheckedRow(const FileGridModel &grid, F &&f);
 
+// Adds the entry for one row with its new name; the entry keeps the row's folder and identity.
+void AddNamedEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewName);
 // Adds the entry for one row, made from its new base by the common row steps.
 void AddRowEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewBase);
 
