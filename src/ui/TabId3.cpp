@@ -78,3 +78,9 @@ void TabId3::LoadDefaults()
 {
     m_optID3V1->setChecked(true);
 }
+
+TagPanelControls TabId3::tagControls() const
+{
+    return TagPanelControls{m_txtArtist, m_txtTitle, m_txtAlbum, m_txtYear,
+                            m_cmbGenre,  m_txtComments, m_optID3V1, m_optID3V2};
+}

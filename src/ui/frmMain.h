@@ -2,9 +2,13 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class FileGridModel;
+class TagPanel;
+class dlgMaskEditor;
+struct RenameContext;
 class RenameListState;
 class QAction;
 class QButtonGroup;
@@ -41,7 +45,8 @@ struct SharedSettings;
 //
 // The window is split over several files: frmMain.cpp (controls, load and unload, the
 // window's own enabling rules), frmMainLayout.cpp (arrangement and resize rules),
-// frmMainStatus.cpp (status bar) and frmMainActions.cpp (the command handlers).
+// frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers) and
+// frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -66,6 +71,22 @@ public:
 
     // The first application of the grid look and the selection of the start folder.
     void ApplyGridSettings();
+
+    // frmMainId3.cpp: the tag panel and the mask method.
+    TagPanel *Tags() const { return m_tagPanel.get(); }
+    // Reads the tags of the file of a grid row (1-based) into the tag readers and shows
+    // them in the panel; nothing for a row that is not a data row.
+    void LoadTagPanelFor(int iGridRow);
+    // The "ID3 Tag" part of a tab click: with data rows and an MP3 current row, the panel
+    // is loaded for the current row.
+    void Id3TabClicked();
+    // The mask method for Preview's "ID3 Tag" key.
+    std::function<bool(const QString &sMask, RenameContext &ctx)> MaskMethod() const;
+    // The mask editor and the two steps around its modal showing: the mask goes in before,
+    // and comes back into `txtMaskPreview` after an OK.
+    dlgMaskEditor *MaskEditor() const { return m_maskEditor; }
+    void PrepareMaskEditor();
+    void TakeMaskFromEditor();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -102,6 +123,8 @@ private slots:
 private:
     const SharedSettings &m_settings;
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
+    std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
+    dlgMaskEditor *m_maskEditor = nullptr;          // one editor for the program's life
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;
@@ -177,6 +200,9 @@ private:
     // frmMainMenus (in frmMainActions.cpp beside their handlers)
     void buildMenus();
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
+
+    // frmMainId3.cpp
+    int currentGridRow() const;
 
     // frmMainLayout.cpp
     void layOutWindow();

@@ -83,10 +83,6 @@ void frmMain::txtSteps_Change() {}
 
 void frmMain::cmdSettings_Click() {}
 
-void frmMain::cmdMaskEditor_Click() {}
-
-void frmMain::cmdSetTag_Click() {}
-
 void frmMain::LoadTagPanelForCurrentRow() {}
 
 void frmMain::mnuFileOpen_Click() {}
