@@ -83,3 +83,9 @@ QString TabId3::maskText() const
 {
     return m_txtMaskPreview->text();
 }
+
+TagPanelControls TabId3::tagControls() const
+{
+    return TagPanelControls{m_txtArtist, m_txtTitle, m_txtAlbum, m_txtYear,
+                            m_cmbGenre,  m_txtComments, m_optID3V1, m_optID3V2};
+}

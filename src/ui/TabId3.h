@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/TabPage.h"
+#include "ui/TagPanel.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -30,6 +31,9 @@ public:
     QPushButton *maskEditorButton() const { return m_cmdMaskEditor; }
     QPushButton *setTagButton() const { return m_cmdSetTag; }
     QComboBox *genreList() const { return m_cmbGenre; }
+    QLineEdit *maskBox() const { return m_txtMaskPreview; }
+    // The controls of the tag panel, for the panel's logic.
+    TagPanelControls tagControls() const;
 
 private:
     QLineEdit *m_txtMaskPreview;

@@ -15,6 +15,7 @@
 #include "ui/TabNumbering.h"
 #include "ui/TabPrefixSuffix.h"
 #include "ui/TabReplaceRemove.h"
+#include "ui/TagPanel.h"
 #include "ui/Twips.h"
 #include "ui/UpDown.h"
 
@@ -253,22 +254,23 @@ void frmMain::showEvent(QShowEvent *event)
 
 void frmMain::CreateRenameListAndTagReaders()
 {
-    // The window owns the rename list (with `LastErrorText`) until it unloads; the two tag
-    // readers join it with the tag panel.
+    // The window owns the rename list (with `LastErrorText`) and the two tag readers of
+    // the tag panel until it unloads.
     m_renameState = std::make_unique<RenameListState>();
+    m_tagPanel = std::make_unique<TagPanel>(m_tabId3->tagControls(), *GridModel(), [this] { return m_vsFiles->currentGridRow(); });
+    setId3MaskMethod(MaskMethod());
 }
 
 void frmMain::ReleaseRenameListAndTagReaders()
 {
+    m_tagPanel.reset();
     m_renameState.reset();
 }
 
 void frmMain::FillGenreList()
 {
-    QComboBox *genres = m_tabId3->genreList();
-    genres->clear();
-    // Entry 0 is the empty genre, carrying genre number 0; the genre names follow it.
-    genres->addItem(QString(), 0);
+    if (m_tagPanel)
+        m_tagPanel->FillGenreList();
 }
 
 FileGridModel *frmMain::GridModel() const
@@ -358,9 +360,11 @@ void frmMain::tabFN_Click()
     // A previewed list belongs to the method it was made by.
     m_cmdApply->setEnabled(false);
     m_cmdUndo->setEnabled(false);
+    // The "ID3 Tag" tab leaves `chkResetOnEachFolder` as it is and loads the tag panel.
     if (SelectedTabKey() == QLatin1String("ID3 Tag")) {
         if (CurrentRowIsMp3())
             LoadTagPanelForCurrentRow();
-    } else
+    } else {
         tabFN_Change();
+    }
 }

@@ -11,6 +11,9 @@ class FileGridView;
 class FolderTreeView;
 class dlgPreferences;
 class dlgSettings;
+class TagPanel;
+class dlgMaskEditor;
+struct RenameContext;
 class RenameListState;
 class QAction;
 class QButtonGroup;
@@ -53,6 +56,8 @@ struct SharedSettings;
 // frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers),
 // frmMainSearch.cpp (the search, the grid's selection tools, the shell actions and the
 // dialogs) and frmMainTags.cpp (the tag panel's call points).
+// frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers) and
+// frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -110,6 +115,18 @@ public:
     // empties the tag fields.
     void LoadTagPanelForCurrentRow();
     void ClearTagFields();
+    // frmMainId3.cpp: the tag panel and the mask method.
+    TagPanel *Tags() const { return m_tagPanel.get(); }
+    // Reads the tags of the file of a grid row (1-based) into the tag readers and shows
+    // them in the panel; nothing for a row that is not a data row.
+    void LoadTagPanelFor(int iGridRow);
+    // The mask method for Preview's "ID3 Tag" key.
+    std::function<bool(const QString &sMask, RenameContext &ctx)> MaskMethod() const;
+    // The mask editor and the two steps around its modal showing: the mask goes in before,
+    // and comes back into `txtMaskPreview` after an OK.
+    dlgMaskEditor *MaskEditor() const { return m_maskEditor; }
+    void PrepareMaskEditor();
+    void TakeMaskFromEditor();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -145,6 +162,8 @@ private:
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
     dlgViewLog *m_logViewer = nullptr; // made by the first Apply that shows its log
     LogViewerShower m_showLogViewer;
+    std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
+    dlgMaskEditor *m_maskEditor = nullptr;          // one editor for the program's life
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;

@@ -45,10 +45,3 @@ void frmMain::mnuExit_Click()
 {
     close();
 }
-
-// The commands below are filled in with the folder search, the grid's selection tools,
-// the rename methods, the tag panel, the dialogs and the shell actions.
-
-void frmMain::cmdMaskEditor_Click() {}
-
-void frmMain::cmdSetTag_Click() {}

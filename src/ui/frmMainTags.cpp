@@ -2,6 +2,16 @@
 // selection while the "ID3 Tag" tab is selected and a click on that tab come here.
 #include "ui/frmMain.h"
 
-void frmMain::LoadTagPanelForCurrentRow() {}
+#include "ui/FileGridView.h"
+#include "ui/TagPanel.h"
 
-void frmMain::ClearTagFields() {}
+void frmMain::LoadTagPanelForCurrentRow()
+{
+    LoadTagPanelFor(m_vsFiles->currentGridRow());
+}
+
+void frmMain::ClearTagFields()
+{
+    if (m_tagPanel)
+        m_tagPanel->ClearTagFields();
+}

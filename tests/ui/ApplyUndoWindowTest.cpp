@@ -19,8 +19,6 @@ class ApplyUndoWindowTest : public MainWindowTest
 protected:
     CannedMessages messages;
 
-    // The files live in a folder of their own, apart from the start folder that the
-    // window lists when it loads.
     QString folder() const { return m_dir.path() + QStringLiteral("/work"); }
     QString path(const QString &name) const { return folder() + QLatin1Char('/') + name; }
 
@@ -134,11 +132,12 @@ TEST_F(ApplyUndoWindowTest, NoLogViewerUnlessTheSettingIsOne)
 TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRenamesBack)
 {
     // Files of the start folder: the window lists them when it loads.
-    WriteTestFile(m_dir.path() + QStringLiteral("/a.txt"), "a");
+    const QString start = m_settings.StartupFolder;
+    WriteTestFile(start + QStringLiteral("/a.txt"), "a");
     ASSERT_EQ(window().GridModel()->count(), 1);
     previewPrefix(QStringLiteral("new_"));
     button("cmdApply")->click();
-    ASSERT_TRUE(QFile::exists(m_dir.path() + QStringLiteral("/new_a.txt")));
+    ASSERT_TRUE(QFile::exists(start + QStringLiteral("/new_a.txt")));
 
     button("cmdPreview")->click(); // Re&fresh
     EXPECT_EQ(button("cmdPreview")->text(), QStringLiteral("&Preview"));
@@ -148,6 +147,6 @@ TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRename
     EXPECT_TRUE(button("cmdUndo")->isEnabled());
 
     button("cmdUndo")->click();
-    EXPECT_EQ(ReadTestFile(m_dir.path() + QStringLiteral("/a.txt")), QByteArray("a"));
+    EXPECT_EQ(ReadTestFile(start + QStringLiteral("/a.txt")), QByteArray("a"));
     EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully."));
 }

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,7 +67,10 @@ public:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(m_dir.isValid());
         SetSettingsPath(m_dir.filePath(QStringLiteral("Settings.ini")));
-        m_settings.StartupFolder = m_dir.path();
+        // The start folder is empty, so the load step lists nothing that a test puts
+        // into the grid itself.
+        m_settings.StartupFolder = m_dir.filePath(QStringLiteral("start"));
+        QDir().mkpath(m_settings.StartupFolder);
         m_settings.ExportLocation = m_dir.path();
     }
     void TearDown() override
@@ -256,7 +260,10 @@ TEST_F(PreviewUi, RefusedInputShowsItsMessageAndMovesTheFocus)
         m_window.reset();
         m_messages.informations.clear();
         m_settings = SharedSettings{};
-        m_settings.StartupFolder = m_dir.path();
+        // The start folder is empty, so the load step lists nothing that a test puts
+        // into the grid itself.
+        m_settings.StartupFolder = m_dir.filePath(QStringLiteral("start"));
+        QDir().mkpath(m_settings.StartupFolder);
         m_settings.ExportLocation = m_dir.path();
         showActive();
         addRows({{"holiday.jpg"}});
@@ -350,7 +357,11 @@ TEST_F(PreviewUi, FailuresShowTheirTextWithTheErrorIcon)
              f.type("txtDelNoOfChars", "99999");
          },
          "Unable to generate new file name.\r\n\r\nOverflow"},
-        {"no mask method yet", "ID3 Tag", [](PreviewUi &f) { f.type("txtMaskPreview", "<ID3V1!Artist>"); },
+        {"no mask method", "ID3 Tag",
+         [](PreviewUi &f) {
+             f.window().setId3MaskMethod({});
+             f.type("txtMaskPreview", "<ID3V1!Artist>");
+         },
          "Unable to generate new file name.\r\n\r\n"},
     };
     for (const Case &c : cases) {

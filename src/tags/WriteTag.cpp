@@ -1,0 +1,40 @@
+#include "tags/WriteTag.h"
+
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+namespace {
+
+template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagWriteFields &fields)
+{
+    tag.setMP3File(sPath);
+    tag.setArtist(fields.artist);
+    tag.setYear(fields.year);
+    tag.setGenre(quint8(fields.genre));
+    tag.setTitle(fields.title);
+    tag.setAlbum(fields.album);
+    tag.setComment(fields.comment);
+    if (tag.UpdateTag())
+        return {};
+    // Set Tag tells success by an empty text, so a failure must never come back blank.
+    const QString sError = tag.ErrorDescription();
+    return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
+}
+
+} // namespace
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    const bool v1 = sKind == TagKindV1();
+    if (!v1 && sKind != TagKindV2())
+        return {};
+    // The genre goes into the tag as one unsigned byte.
+    if (fields.genre < 0 || fields.genre > 255)
+        return QStringLiteral("Overflow");
+    if (v1) {
+        cMP3ID3v1 tag;
+        return WriteFields(tag, sPath, fields);
+    }
+    cMP3ID3v2 tag;
+    return WriteFields(tag, sPath, fields);
+}

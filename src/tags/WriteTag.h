@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The tag kinds of the tag panel, as the captions of its options read.
+inline QString TagKindV1() { return QStringLiteral("ID3V1"); }
+inline QString TagKindV2() { return QStringLiteral("ID3V2"); }
+
+// The fields that Set Tag writes into every file, as the panel's boxes hold them.
+struct TagWriteFields
+{
+    QString artist;
+    QString year;
+    qint16 genre = 0;
+    QString title;
+    QString album;
+    QString comment;
+};
+
+// Writes one file's tag of the kind "ID3V1" or "ID3V2" (exact text): the file's present
+// tag is read first, so fields the panel does not hold (the track, other frames) keep
+// their values; then Artist, Year, Genre, Title, Album and Comment are set in this order
+// and the tag is written. The ID3v2 genre keeps the file's present OtherGenreName. Returns
+// "" on success or for any other kind (nothing is written), else the failure's text; a
+// genre outside 0 to 255 is "Overflow" and writes nothing.
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields);

@@ -1,0 +1,171 @@
+#include "ui/TagPanel.h"
+
+#include "engine/RunTime.h"
+#include "search/FileGridModel.h"
+#include "tags/GenreList.h"
+#include "tags/GenreTable.h"
+#include "ui/BusyPointer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <exception>
+
+namespace {
+
+// A text box shows a tag value up to its first U+0000.
+QString UpToNul(const QString &sValue)
+{
+    const qsizetype nul = sValue.indexOf(QChar(0));
+    return nul < 0 ? sValue : sValue.left(nul);
+}
+
+} // namespace
+
+TagPanel::TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::function<int()> currentGridRow,
+                   QObject *parent)
+    : QObject(parent), m_c(controls), m_grid(grid), m_currentGridRow(std::move(currentGridRow)),
+      m_writer(&WriteTagToFile)
+{
+    // Switching the kind shows the other reader's tag of the same file, without reading it again.
+    for (QRadioButton *option : {m_c.optID3V1, m_c.optID3V2}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool bChecked) {
+            if (bChecked)
+                ShowTagInPanel(m_currentGridRow());
+        });
+    }
+}
+
+void TagPanel::FillGenreList()
+{
+    QComboBox *genres = m_c.cmbGenre;
+    genres->clear();
+    genres->addItem(QString(), 0);
+    for (quint8 genre : GenreListOrder())
+        genres->addItem(GenreName(genre), int(genre));
+    genres->setCurrentIndex(0);
+}
+
+qint16 TagPanel::FindGenreIndex(qint16 Genre) const
+{
+    for (int i = 0; i < m_c.cmbGenre->count(); ++i) {
+        if (m_c.cmbGenre->itemData(i).toInt() == Genre)
+            return qint16(i);
+    }
+    return -1;
+}
+
+void TagPanel::ClearTagFields()
+{
+    for (QLineEdit *box : {m_c.txtArtist, m_c.txtAlbum, m_c.txtTitle, m_c.txtYear, m_c.txtComments})
+        box->clear();
+    m_c.cmbGenre->setCurrentIndex(0);
+}
+
+bool TagPanel::isMp3Row(int iGridRow) const
+{
+    if (iGridRow < 1 || iGridRow > m_grid.count())
+        return false;
+    return m_grid.row(iGridRow - 1).extension.toUpper() == QLatin1String("MP3");
+}
+
+void TagPanel::ShowTagInPanel(int iGridRow)
+{
+    if (!isMp3Row(iGridRow))
+        return;
+    if (m_c.optID3V1->isChecked()) {
+        const cMP3ID3v1 &t = m_CurrentTagV1;
+        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment());
+    } else if (m_c.optID3V2->isChecked()) {
+        const cMP3ID3v2 &t = m_CurrentTagV2;
+        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment());
+    }
+}
+
+void TagPanel::showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
+                          const QString &sYear, const QString &sComment)
+{
+    m_c.txtArtist->setText(UpToNul(sArtist));
+    m_c.txtTitle->setText(UpToNul(sTitle));
+    m_c.txtAlbum->setText(UpToNul(sAlbum));
+    // A genre that the list lacks (123, 148 to 255) leaves the selection as it was.
+    const qint16 index = FindGenreIndex(iGenre);
+    if (index >= 0)
+        m_c.cmbGenre->setCurrentIndex(index);
+    m_c.txtYear->setText(UpToNul(sYear));
+    m_c.txtComments->setText(UpToNul(sComment));
+}
+
+void TagPanel::LoadTagPanelFor(int iGridRow)
+{
+    if (iGridRow < 1 || iGridRow > m_grid.count())
+        return;
+    const QString path = RowPath(m_grid.row(iGridRow - 1));
+    m_CurrentTagV1.setMP3File(path);
+    m_CurrentTagV2.setMP3File(path);
+    ShowTagInPanel(iGridRow);
+}
+
+QString TagPanel::SelectedKind() const
+{
+    return m_c.optID3V1->isChecked() ? TagKindV1() : TagKindV2();
+}
+
+TagWriteFields TagPanel::FieldsToWrite() const
+{
+    TagWriteFields f;
+    f.artist = m_c.txtArtist->text();
+    f.year = m_c.txtYear->text();
+    // The list always has a selected entry once it is filled; should it have none, the
+    // empty entry's genre is written, which is what the empty box shows.
+    const int index = m_c.cmbGenre->currentIndex();
+    f.genre = index < 0 ? qint16(0) : qint16(m_c.cmbGenre->itemData(index).toInt());
+    f.title = m_c.txtTitle->text();
+    f.album = m_c.txtAlbum->text();
+    f.comment = m_c.txtComments->text();
+    return f;
+}
+
+void TagPanel::SetTag(const SetTagCallbacks &callbacks)
+{
+    if (!callbacks.ask(QStringLiteral("Are you sure to set tag information to all the selected files.")))
+        return;
+    try {
+        BusyPointer busy;
+        if (m_grid.count() > 0)
+            m_grid.clearNewNames();
+        callbacks.status(QStringLiteral("Setting Tag information..."));
+        writeCheckedRows(FieldsToWrite(), SelectedKind());
+    } catch (const RunTimeError &e) {
+        setTagFailed(callbacks, e.Description());
+        return;
+    } catch (const std::exception &e) {
+        setTagFailed(callbacks, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    callbacks.status(QStringLiteral("Set Tag information done."));
+}
+
+void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription)
+{
+    // Rows already written keep their marks; the rows after the failure are left alone.
+    callbacks.status(QStringLiteral("Set Tag information with error."));
+    callbacks.failure(QStringLiteral("Error occured while setting tag information.\r\n\r\n") + sDescription);
+}
+
+void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKind)
+{
+    for (int i = 0; i < m_grid.count(); ++i) {
+        const GridRow &row = m_grid.row(i);
+        if (!row.checked)
+            continue;
+        if (row.extension.toUpper() != QLatin1String("MP3")) {
+            m_grid.setOutcome(i, RowOutcome::NotMp3);
+            continue;
+        }
+        const QString error = m_writer(RowPath(row), sKind, fields);
+        m_grid.setOutcome(i, error.trimmed().isEmpty() ? RowOutcome::TagSet : RowOutcome::TagError);
+    }
+}

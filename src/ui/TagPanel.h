@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tags/WriteTag.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class FileGridModel;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// The controls of the tag panel on the "ID3 Tag" page.
+struct TagPanelControls
+{
+    QLineEdit *txtArtist = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    QLineEdit *txtAlbum = nullptr;
+    QLineEdit *txtYear = nullptr;
+    QComboBox *cmbGenre = nullptr;
+    QLineEdit *txtComments = nullptr;
+    QRadioButton *optID3V1 = nullptr;
+    QRadioButton *optID3V2 = nullptr;
+};
+
+// What Set Tag needs of the window around it.
+struct SetTagCallbacks
+{
+    std::function<bool(const QString &)> ask;      // a Yes/No question; true for Yes
+    std::function<void(const QString &)> status;   // a text for the status panel "Message"
+    std::function<void(const QString &)> failure;  // a message box with the information icon
+};
+
+// The tag panel: the two readers of the current row's file, the fields that show their
+// tags, and Set Tag, which writes the fields into every checked MP3 file of the grid.
+class TagPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // currentGridRow gives the grid's current row (1-based; 0 when no data row is current).
+    TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::function<int()> currentGridRow,
+             QObject *parent = nullptr);
+
+    cMP3ID3v1 &CurrentTagV1() { return m_CurrentTagV1; }
+    cMP3ID3v2 &CurrentTagV2() { return m_CurrentTagV2; }
+
+    // Entry 0 is an empty text carrying genre 0; the named genres follow in the list's
+    // order, each carrying its number. Entry 0 is selected, so that Set Tag always has
+    // the genre the box shows.
+    void FillGenreList();
+    // The index of the first entry carrying the genre, -1 when none does.
+    qint16 FindGenreIndex(qint16 Genre) const;
+    // Empties the five text fields and selects the empty genre entry.
+    void ClearTagFields();
+    // Shows the tag that CurrentTagV1 or CurrentTagV2 holds (by the chosen option) when the
+    // grid row is an MP3 row; reads no file.
+    void ShowTagInPanel(int iGridRow);
+    // Reads both tags of the row's file into the readers and shows them.
+    void LoadTagPanelFor(int iGridRow);
+
+    // The kind that the chosen option names, "ID3V1" or "ID3V2".
+    QString SelectedKind() const;
+    // The panel's fields as Set Tag writes them: the boxes' texts untrimmed and the genre
+    // number carried by the selected entry.
+    TagWriteFields FieldsToWrite() const;
+
+    // Set Tag over every checked row of the grid, with its question, marks and status texts.
+    void SetTag(const SetTagCallbacks &callbacks);
+
+    // The writer of one file's tag; tests put another in its place.
+    using Writer = std::function<QString(const QString &sPath, const QString &sKind, const TagWriteFields &)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
+private:
+    TagPanelControls m_c;
+    FileGridModel &m_grid;
+    std::function<int()> m_currentGridRow;
+    cMP3ID3v1 m_CurrentTagV1;
+    cMP3ID3v2 m_CurrentTagV2;
+    Writer m_writer;
+
+    bool isMp3Row(int iGridRow) const;
+    void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
+                    const QString &sYear, const QString &sComment);
+    void writeCheckedRows(const TagWriteFields &fields, const QString &sKind);
+    static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);
+};

@@ -1,0 +1,98 @@
+#include "tags/WriteTag.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+#include "TagTestData.h"
+
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WriteTagTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    QString file(const QByteArray &bytes = TestAudio())
+    {
+        const QString path = m_dir.filePath(QStringLiteral("song%1.mp3").arg(m_count++));
+        WriteTestFile(path, bytes);
+        return path;
+    }
+    static TagWriteFields fields()
+    {
+        return TagWriteFields{QStringLiteral("Abba"), QStringLiteral("1974"), 0, QStringLiteral("Waterloo"),
+                              QStringLiteral("Waterloo LP"), QStringLiteral("x")};
+    }
+    int m_count = 0;
+};
+
+TEST_F(WriteTagTest, Id3v1KeepsTheTrackAndWritesGenreZero)
+{
+    const QString path = file();
+    cMP3ID3v1 before;
+    before.setMP3File(path);
+    before.setTrack(7);
+    before.setGenre(17);
+    ASSERT_TRUE(before.UpdateTag());
+
+    EXPECT_EQ(WriteTagToFile(path, TagKindV1(), fields()), QString());
+    cMP3ID3v1 after;
+    after.setMP3File(path);
+    EXPECT_EQ(after.Artist().trimmed(), "Abba");
+    EXPECT_EQ(after.Title().trimmed(), "Waterloo");
+    EXPECT_EQ(after.Album().trimmed(), "Waterloo LP");
+    EXPECT_EQ(after.Year(), "1974");
+    EXPECT_EQ(after.Comment().trimmed(), "x");
+    EXPECT_EQ(after.Genre(), 0);
+    EXPECT_EQ(after.Track(), 7);
+}
+
+TEST_F(WriteTagTest, Id3v2WritesTheFramesInSetterOrderAndKeepsTheOtherGenreName)
+{
+    const QString path = file();
+    cMP3ID3v2 before;
+    before.setMP3File(path);
+    before.setOtherGenreName(QStringLiteral("Swedish Pop"));
+    ASSERT_TRUE(before.UpdateTag());
+
+    TagWriteFields f = fields();
+    f.genre = 13;
+    EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
+    cMP3ID3v2 after;
+    after.setMP3File(path);
+    EXPECT_EQ(after.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
+    EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), "(13)Swedish Pop");
+    EXPECT_EQ(after.Artist(), "Abba");
+    EXPECT_EQ(after.Genre(), 13);
+    const QByteArray bytes = ReadTestFile(path);
+    const qsizetype comm = bytes.indexOf("COMM");
+    ASSERT_GE(comm, 0);
+    EXPECT_EQ(bytes.mid(comm + 4, 4), QByteArray("\0\0\0\x06", 4));
+    EXPECT_EQ(bytes.mid(comm + 10, 6), QByteArray("\x00\x00\x6E\x74\x00x", 6));
+}
+
+TEST_F(WriteTagTest, FailuresComeBackAsTextAndLeaveTheFile)
+{
+    const QByteArray tiny(100, 'a');
+    const QString small = file(tiny);
+    EXPECT_FALSE(WriteTagToFile(small, TagKindV1(), fields()).trimmed().isEmpty());
+    EXPECT_EQ(ReadTestFile(small), tiny);
+    EXPECT_FALSE(WriteTagToFile(m_dir.filePath("missing.mp3"), TagKindV2(), fields()).trimmed().isEmpty());
+
+    const QByteArray audio = TestAudio();
+    const QString path = file(audio);
+    for (qint16 genre : {qint16(-1), qint16(256)}) {
+        TagWriteFields f = fields();
+        f.genre = genre;
+        EXPECT_EQ(WriteTagToFile(path, TagKindV1(), f), "Overflow");
+        EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), "Overflow");
+    }
+    // Any other kind writes nothing and reports no failure.
+    EXPECT_EQ(WriteTagToFile(path, QStringLiteral("id3v1"), fields()), QString());
+    EXPECT_EQ(ReadTestFile(path), audio);
+}
+
+} // namespace

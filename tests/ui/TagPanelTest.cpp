@@ -1,0 +1,368 @@
+#include "CannedPlatform.h"
+#include "MainWindowFixture.h"
+
+#include "engine/EngineTestSupport.h"
+#include "search/FileGridModel.h"
+#include "support/TestSupport.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+#include "ui/Controls.h"
+#include "ui/TagPanel.h"
+#include "ui/dlgMaskEditor.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+// Canned messages whose question takes a chosen answer.
+class AnsweringMessages : public CannedMessages
+{
+public:
+    bool answer = true;
+    bool question(QWidget *parent, const QString &text) override
+    {
+        CannedMessages::question(parent, text);
+        return answer;
+    }
+};
+
+QByteArray Audio()
+{
+    QByteArray audio;
+    while (audio.size() < 4000)
+        audio += QByteArray("\xFF\xFB\x90\x64", 4) + QByteArray(200, char(0x55));
+    return audio;
+}
+
+// A 128-byte ID3v1 record whose texts are padded with zero bytes.
+QByteArray ZeroPaddedRecord(const QByteArray &title, const QByteArray &artist, quint8 genre)
+{
+    QByteArray r("TAG");
+    r += title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') + QByteArray(30, '\0');
+    r += "1979" + QByteArray(30, '\0');
+    r += char(genre);
+    return r;
+}
+
+class TagPanelTest : public MainWindowTest
+{
+protected:
+    CannedPlatform m_platform;
+    AnsweringMessages m_messages;
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // An empty start folder: the load step lists nothing, the tests fill the grid.
+        m_settings.StartupFolder = m_dir.filePath(QStringLiteral("start"));
+        QDir().mkpath(m_settings.StartupFolder);
+        CurrentPlatform().messages = &m_messages;
+    }
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        WriteTestFile(m_dir.filePath(name), bytes);
+        return m_dir.filePath(name);
+    }
+    // Grid rows for files of the temporary folder; a name starting with "-" is unchecked.
+    void fillGrid(const QStringList &names, const QString &sub = QString())
+    {
+        const QString folder = sub.isEmpty() ? m_dir.path() : m_dir.filePath(sub);
+        std::vector<TestRow> rows;
+        for (const QString &n : names)
+            rows.push_back({n.startsWith(u'-') ? n.mid(1) : n, folder, !n.startsWith(u'-')});
+        FillGrid(*window().GridModel(), rows);
+    }
+    QString column2(int i) { return window().GridModel()->index(i, ColNewName).data().toString(); }
+    bool red(int i)
+    {
+        return window().GridModel()->index(i, ColNewName).data(FileGridModel::OutcomeIsErrorRole).toBool();
+    }
+    void setCurrentRow(int iGridRow)
+    {
+        auto *grid = get<QTableView>("vsFiles");
+        grid->setCurrentIndex(window().GridModel()->index(iGridRow - 1, 0));
+    }
+    void clickTab(const QString &key)
+    {
+        auto *tabs = get<QTabWidget>("tabFN");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabBar()->tabData(i).toString() == key)
+                tabs->setCurrentIndex(i);
+        }
+        ASSERT_EQ(window().SelectedTabKey(), key);
+    }
+    void fillPanel()
+    {
+        box("txtArtist")->setText(QStringLiteral("Abba"));
+        box("txtTitle")->setText(QStringLiteral("Waterloo"));
+        box("txtAlbum")->setText(QStringLiteral("Waterloo LP"));
+        box("txtYear")->setText(QStringLiteral("1974"));
+        box("txtComments")->setText(QStringLiteral("x"));
+        combo("cmbGenre")->setCurrentIndex(window().Tags()->FindGenreIndex(13));
+    }
+    QString status() { return window().StatusPanel(QStringLiteral("Message"))->text(); }
+};
+
+TEST_F(TagPanelTest, GenreListStartsWithTheEmptyEntryAndFindsGenresByNumber)
+{
+    QComboBox *genres = combo("cmbGenre");
+    ASSERT_EQ(genres->count(), 148);
+    EXPECT_EQ(genres->itemText(0), QString());
+    EXPECT_EQ(genres->itemData(0).toInt(), 0);
+    EXPECT_EQ(genres->itemText(1), "Acid");
+    EXPECT_EQ(genres->itemData(1).toInt(), 34);
+    EXPECT_EQ(genres->itemText(147), "Vocal");
+    // The empty entry is chosen from the start, so Set Tag writes what the box shows.
+    EXPECT_EQ(genres->currentIndex(), 0);
+    TagPanel *tags = window().Tags();
+    EXPECT_EQ(tags->FindGenreIndex(0), 0);
+    EXPECT_EQ(tags->FindGenreIndex(123), -1);
+    EXPECT_EQ(tags->FindGenreIndex(255), -1);
+    EXPECT_EQ(genres->itemText(tags->FindGenreIndex(17)), "Rock");
+}
+
+TEST_F(TagPanelTest, SetTagWritesEveryCheckedMp3AndMarksEachRow)
+{
+    for (const QString kind : {"ID3V1", "ID3V2"}) {
+        SCOPED_TRACE(kind.toStdString());
+        const QString sub = kind + QLatin1Char('/');
+        write(sub + "a.mp3", Audio());
+        write(sub + "b.MP3", Audio());
+        const QByteArray wav = Audio();
+        write(sub + "c.wav", wav);
+        write(sub + "d.mp3", Audio());
+        write(sub + "tiny.mp3", QByteArray(100, 'a'));
+        m_window.reset();
+        fillGrid({"a.mp3", "b.MP3", "c.wav", "-d.mp3", "tiny.mp3"}, kind);
+        fillPanel();
+        option(kind == "ID3V1" ? "optID3V1" : "optID3V2")->setChecked(true);
+
+        get<QPushButton>("cmdSetTag")->click();
+
+        EXPECT_EQ(m_messages.shown.last(), "question: Are you sure to set tag information to all the selected files.");
+        EXPECT_EQ(status(), "Set Tag information done.");
+        const QStringList marks = {column2(0), column2(1), column2(2), column2(3), column2(4)};
+        // ID3v1 refuses a file of 128 bytes or fewer; the ID3v2 writer puts a tag in front.
+        const QString tiny = kind == "ID3V1" ? "Set Tag (Error)" : "Set Tag (OK)";
+        EXPECT_EQ(marks, QStringList({"Set Tag (OK)", "Set Tag (OK)", "Non MP3 File", "", tiny}))
+            << marks.join('|').toStdString();
+        EXPECT_FALSE(red(0));
+        EXPECT_TRUE(red(2));
+        EXPECT_EQ(ReadTestFile(m_dir.filePath(sub + "c.wav")), wav);
+        EXPECT_EQ(ReadTestFile(m_dir.filePath(sub + "d.mp3")), Audio());
+        for (const QString name : {"a.mp3", "b.MP3"}) {
+            const QString path = m_dir.filePath(sub + name);
+            if (kind == "ID3V1") {
+                cMP3ID3v1 t;
+                t.setMP3File(path);
+                EXPECT_EQ(t.Artist().trimmed() + '|' + t.Title().trimmed() + '|' + t.Album().trimmed() + '|' + t.Year()
+                              + '|' + t.Comment().trimmed(), "Abba|Waterloo|Waterloo LP|1974|x");
+                EXPECT_EQ(t.Genre(), 13);
+            } else {
+                cMP3ID3v2 t;
+                t.setMP3File(path);
+                EXPECT_EQ(t.Artist() + '|' + t.Title() + '|' + t.Album() + '|' + t.Year(), "Abba|Waterloo|Waterloo LP|1974");
+                EXPECT_EQ(t.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
+                EXPECT_EQ(t.Genre(), 13);
+            }
+        }
+    }
+}
+
+TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndStartsWithGenreZero)
+{
+    write("tiny.mp3", QByteArray(100, 'a'));
+    const QString path = write("song.mp3", Audio() + ZeroPaddedRecord("t", "a", 17));
+    fillGrid({"tiny.mp3", "song.wav", "song.mp3"});
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "Set Tag (Error)");
+    EXPECT_TRUE(red(0));
+    EXPECT_EQ(column2(1), "Non MP3 File");
+    EXPECT_EQ(column2(2), "Set Tag (OK)");
+    EXPECT_EQ(ReadTestFile(m_dir.filePath("tiny.mp3")), QByteArray(100, 'a'));
+    // Nothing was loaded into the panel: the genre box shows the empty entry, and that is written.
+    cMP3ID3v1 t;
+    t.setMP3File(path);
+    EXPECT_EQ(t.Genre(), 0);
+    EXPECT_EQ(t.Artist().trimmed(), "");
+}
+
+TEST_F(TagPanelTest, NoToTheQuestionChangesNothingAndNoCheckedRowMarksNothing)
+{
+    const QString path = write("a.mp3", Audio());
+    fillGrid({"a.mp3"});
+    window().GridModel()->setNewName(0, QStringLiteral("kept.mp3"));
+    m_messages.answer = false;
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "kept.mp3");
+    EXPECT_EQ(ReadTestFile(path), Audio());
+
+    m_messages.answer = true;
+    window().GridModel()->setChecked(0, false);
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "");
+    EXPECT_EQ(status(), "Set Tag information done.");
+    EXPECT_EQ(ReadTestFile(path), Audio());
+}
+
+TEST_F(TagPanelTest, ARunTimeFailureStopsTheRunAndKeepsEarlierMarks)
+{
+    fillGrid({"a.mp3", "b.mp3", "c.mp3"});
+    int calls = 0;
+    window().Tags()->setWriter([&](const QString &, const QString &, const TagWriteFields &) -> QString {
+        if (++calls == 2)
+            throw std::runtime_error("Out of memory");
+        return {};
+    });
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "Set Tag (OK)");
+    EXPECT_EQ(column2(1), "");
+    EXPECT_EQ(column2(2), "");
+    EXPECT_EQ(status(), "Set Tag information with error.");
+    EXPECT_EQ(m_messages.shown.last(), "information: Error occured while setting tag information.\r\n\r\nOut of memory");
+}
+
+TEST_F(TagPanelTest, ThePanelShowsTheCurrentRowsTagsAndSwitchesKindsWithoutReading)
+{
+    const QString path = write("a.mp3", Audio() + ZeroPaddedRecord("Heart of Glass", "Blondie ", 0));
+    cMP3ID3v2 v2;
+    v2.setMP3File(path);
+    v2.setArtist(QStringLiteral("Blondie v2"));
+    v2.setGenre(123);
+    ASSERT_TRUE(v2.UpdateTag());
+    fillGrid({"a.mp3", "b.wav"});
+    combo("cmbGenre")->setCurrentIndex(5);
+    setCurrentRow(1);
+    window().LoadTagPanelFor(1);
+    // Untrimmed, up to the first zero byte; genre 0 is the empty entry.
+    EXPECT_EQ(box("txtArtist")->text(), "Blondie ");
+    EXPECT_EQ(box("txtTitle")->text(), "Heart of Glass");
+    EXPECT_EQ(box("txtYear")->text(), "1979");
+    EXPECT_EQ(combo("cmbGenre")->currentIndex(), 0);
+
+    QFile::remove(path);
+    combo("cmbGenre")->setCurrentIndex(5);
+    option("optID3V2")->click();
+    EXPECT_EQ(box("txtArtist")->text(), "Blondie v2");
+    EXPECT_EQ(box("txtTitle")->text(), "");
+    EXPECT_EQ(combo("cmbGenre")->currentIndex(), 5); // 123 is not in the list
+    option("optID3V1")->click();
+    EXPECT_EQ(box("txtArtist")->text(), "Blondie ");
+
+    // Moving to a non-MP3 row empties the fields and picks the empty genre (the grid's
+    // row-change rule clears first and loads only MP3 rows).
+    combo("cmbGenre")->setCurrentIndex(5);
+    setCurrentRow(2);
+    EXPECT_EQ(box("txtArtist")->text(), "");
+    EXPECT_EQ(combo("cmbGenre")->currentIndex(), 0);
+}
+
+TEST_F(TagPanelTest, TabClicksLoadThePanelAndRuleResetOnEachFolder)
+{
+    const QString path = write("a.mp3", Audio());
+    cMP3ID3v1 v1;
+    v1.setMP3File(path);
+    v1.setArtist(QStringLiteral("Abba"));
+    ASSERT_TRUE(v1.UpdateTag());
+    fillGrid({"a.mp3"});
+    setCurrentRow(1);
+    QCheckBox *reset = check("chkResetOnEachFolder");
+    check("chkSearchIncSubFlder")->setChecked(true);
+    EXPECT_FALSE(reset->isHidden());
+    reset->setChecked(true);
+
+    get<QPushButton>("cmdApply")->setEnabled(true);
+    clickTab(QStringLiteral("ID3 Tag"));
+    EXPECT_EQ(box("txtArtist")->text().trimmed(), "Abba");
+    EXPECT_FALSE(get<QPushButton>("cmdApply")->isEnabled());
+    EXPECT_FALSE(reset->isHidden());
+    EXPECT_TRUE(reset->isChecked());
+
+    clickTab(QStringLiteral("Date"));
+    EXPECT_EQ(reset->text(), "Reset Date on each folder");
+    EXPECT_FALSE(reset->isHidden());
+    clickTab(QStringLiteral("AlphaNumeric"));
+    EXPECT_EQ(reset->text(), "Reset Number on each folder");
+    clickTab(QStringLiteral("General"));
+    EXPECT_TRUE(reset->isHidden());
+    EXPECT_FALSE(reset->isChecked());
+    clickTab(QStringLiteral("ID3 Tag"));
+    EXPECT_TRUE(reset->isHidden());
+}
+
+TEST_F(TagPanelTest, TheMaskEditorBuildsTokensWithTheSeparatorBetweenThem)
+{
+    box("txtMaskPreview")->setText(QString());
+    window().PrepareMaskEditor();
+    dlgMaskEditor *dlg = window().MaskEditor();
+    dlg->show();
+    auto *separator = dlg->findChild<QLineEdit *>("txtSaperator");
+    auto *check = dlg->findChild<QCheckBox *>("chkSaperator");
+    auto *preview = dlg->findChild<QLineEdit *>("txtPreview");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_FALSE(separator->isEnabled());
+    EXPECT_EQ(BackColor(separator), ColorGrey);
+    check->click();
+    EXPECT_TRUE(separator->isEnabled());
+    EXPECT_EQ(BackColor(separator), ColorWhite);
+    QTest::keyClicks(separator, " - ");
+    dlg->tagButton(2)->click();
+    dlg->tagButton(0)->click();
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title>");
+    dlg->findChild<QRadioButton *>("optID3V2")->click();
+    dlg->tagButton(3)->click();
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>");
+    QTest::keyClicks(preview, ":?x");
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>x");
+    dlg->findChild<QPushButton *>("cmdOK")->click();
+    window().TakeMaskFromEditor();
+    EXPECT_EQ(box("txtMaskPreview")->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>x");
+
+    // The next opening keeps the separator; Reset empties the mask; Cancel and the close
+    // box leave the mask of the page alone.
+    box("txtMaskPreview")->setText(QStringLiteral("mine"));
+    window().PrepareMaskEditor();
+    dlg->show();
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(separator->text(), " - ");
+    EXPECT_EQ(preview->text(), "mine");
+    EXPECT_EQ(dlg->findChild<QRadioButton *>("optID3V1")->isChecked(), true);
+    dlg->findChild<QPushButton *>("cmdClear")->click();
+    EXPECT_EQ(preview->text(), "");
+    dlg->close();
+    window().TakeMaskFromEditor();
+    EXPECT_EQ(box("txtMaskPreview")->text(), "mine");
+    window().PrepareMaskEditor();
+    dlg->show();
+    dlg->tagButton(5)->click();
+    dlg->findChild<QPushButton *>("cmdCancel")->click();
+    window().TakeMaskFromEditor();
+    EXPECT_EQ(box("txtMaskPreview")->text(), "mine");
+    EXPECT_FALSE(dlg->OK());
+    check->click();
+    EXPECT_EQ(separator->text(), "");
+}
+
+TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
+{
+    const QString path = write("a.mp3", Audio());
+    cMP3ID3v1 v1;
+    v1.setMP3File(path);
+    v1.setArtist(QStringLiteral("AC/DC"));
+    ASSERT_TRUE(v1.UpdateTag());
+    fillGrid({"a.mp3", "b.txt"});
+    RenameContext ctx{*window().GridModel(), window().RenameState(), m_settings, QLocale()};
+    ASSERT_TRUE(window().MaskMethod()(QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
+    EXPECT_EQ(NewNames(window().RenameState().RenameList()), QStringList({"AC/DC.mp3", "b.txt"}));
+}
+
+} // namespace
