@@ -14,7 +14,7 @@ QStringList SplitPattern(const QString &sText);
 bool MatchesPattern(const QString &sName, const QStringList &specs);
 
 // The wildcard match of one spec, without regard to case: "*" matches any run of
-// characters (also none), "?" any one character; leading blanks of the spec are
+// characters (also none), "?" any one character; leading blanks of the pattern are
 // skipped; a spec of exactly "*.*" matches every name, an empty spec none; a spec that
 // holds ";" stands for several specs.
 bool MatchesSpec(const QString &sName, const QString &sSpec);
