@@ -86,6 +86,7 @@ qint32 SettingColorValue(const QColor &color)
 GridLook::GridLook(QTableView *view)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_gridColor(SettingColor(modGlobal::Settings().GridColor))
 {
     setObjectName(QStringLiteral("GridLook"));
@@ -132,7 +133,7 @@ bool GridLook::eventFilter(QObject *watched, QEvent *event)
 {
     // The viewport has filled its background colour already; the picture goes on top of
     // it and the cells are drawn over both.
-    if (watched == m_view->viewport() && event->type() == QEvent::Paint && !m_picture.isNull())
+    if (watched == m_viewport && event->type() == QEvent::Paint && !m_picture.isNull())
         paintPicture(event);
     return QObject::eventFilter(watched, event);
 }

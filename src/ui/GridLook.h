@@ -63,6 +63,7 @@ private:
     explicit GridLook(QTableView *view);
 
     QTableView *m_view;
+    QWidget *m_viewport; // compared, never called, in the event filter: it may be mid-destruction
     QPixmap m_picture;
     int m_style = GridFlat;
     QColor m_gridColor;
