@@ -74,6 +74,37 @@ TEST_F(WriteTagTest, Id3v2WritesTheFramesInSetterOrderAndKeepsTheOtherGenreName)
     EXPECT_EQ(bytes.mid(comm + 10, 6), QByteArray("\x00\x00\x6E\x74\x00x", 6));
 }
 
+TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
+{
+    // TCON before, genre chosen in the panel, TCON written.
+    const struct {
+        const char *before;
+        qint16 genre;
+        const char *after;
+    } cases[] = {
+        {"(17)", 13, "(13)"},                        // "Rock" came from the number only
+        {"(17)", 17, "(17)Rock"},                    // the same number keeps the text as it reads
+        {"(17)Rock and Roll", 13, "(13)Rock and Roll"}, // the file's own refinement stays
+        {"Heavy Metal", 13, "(13)Heavy Metal"},      // a name without a number stays too
+    };
+    for (const auto &c : cases) {
+        const QString path = file();
+        cMP3ID3v2 before;
+        before.setMP3File(path);
+        before.AddTag(QStringLiteral("TCON"), QString::fromLatin1(c.before));
+        ASSERT_TRUE(before.UpdateTag());
+
+        TagWriteFields f = fields();
+        f.genre = c.genre;
+        EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
+        cMP3ID3v2 after;
+        after.setMP3File(path);
+        EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(after.Genre(), c.genre) << c.before;
+        EXPECT_EQ(after.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
+    }
+}
+
 TEST_F(WriteTagTest, FailuresComeBackAsTextAndLeaveTheFile)
 {
     const QByteArray tiny(100, 'a');
