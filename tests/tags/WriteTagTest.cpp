@@ -105,6 +105,30 @@ TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
     }
 }
 
+TEST_F(WriteTagTest, Id3v2NewCommentKeepsTheCommentsOfOtherPrograms)
+{
+    // What iTunes leaves beside the comment a person reads: described comments, one of
+    // them in UTF-16.
+    const QByteArray plain("\0eng\0Waterbug Records", 20);
+    const QByteArray norm("\0engiTunNORM\0 0000044E 00000061", 31);
+    const QByteArray cddb = QByteArray("\x01eng\xFF\xFE" "C\0D\0\0\0\xFF\xFE" "9\0", 16);
+    const QByteArray audio = TestAudio();
+    const QString path = file(TestTag(3, TestFrame("COMM", norm) + TestFrame("COMM", plain) + TestFrame("COMM", cddb))
+                              + audio);
+
+    EXPECT_EQ(WriteTagToFile(path, TagKindV2(), fields()), QString());
+    const QByteArray bytes = ReadTestFile(path);
+    EXPECT_FALSE(bytes.contains("Waterbug"));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", norm)));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", cddb)));
+    EXPECT_TRUE(bytes.endsWith(audio));
+    cMP3ID3v2 after;
+    after.setMP3File(path);
+    EXPECT_EQ(after.TagsInFrame(QStringLiteral("COMM")), 3);
+    // The new comment comes first, so that the panel shows it.
+    EXPECT_TRUE(after.Comment().startsWith(QStringLiteral("x") + QChar(0))) << after.Comment().toStdString();
+}
+
 TEST_F(WriteTagTest, FailuresComeBackAsTextAndLeaveTheFile)
 {
     const QByteArray tiny(100, 'a');
