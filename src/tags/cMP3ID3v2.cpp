@@ -307,6 +307,21 @@ bool IsDescribedComment(const QByteArray &baContent)
 
 } // namespace
 
+QString cMP3ID3v2::ReadableComment() const
+{
+    const QString id = QStringLiteral("COMM");
+    bool describedOnly = false;
+    for (qint32 n = 1; n <= m_FrameValueCounts.value(id); ++n) {
+        const StoredValue value = m_FrameValues.value(valueKey(id, n));
+        if (!value.fromFile)
+            return m_Comment;
+        if (!IsDescribedComment(value.content))
+            return value.text;
+        describedOnly = true;
+    }
+    return describedOnly ? QString() : m_Comment;
+}
+
 void cMP3ID3v2::setComment(const QString &sData)
 {
     m_Comment = sData;

@@ -109,7 +109,7 @@ TEST_F(WriteTagTest, Id3v2NewCommentKeepsTheCommentsOfOtherPrograms)
 {
     // What iTunes leaves beside the comment a person reads: described comments, one of
     // them in UTF-16.
-    const QByteArray plain("\0eng\0Waterbug Records", 20);
+    const QByteArray plain("\0eng\0Waterbug Records", 21);
     const QByteArray norm("\0engiTunNORM\0 0000044E 00000061", 31);
     const QByteArray cddb = QByteArray("\x01eng\xFF\xFE" "C\0D\0\0\0\xFF\xFE" "9\0", 16);
     const QByteArray audio = TestAudio();
