@@ -1,15 +1,28 @@
 #include "tags/WriteTag.h"
 
+#include "tags/GenreTable.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
 namespace {
+
+// The genre name the reader took from the number alone ("(17)" reads as "Rock") is no
+// text of the file's: carried over to a new number it would write "(13)Rock", which other
+// players show as Rock, or as Pop and Rock, instead of the chosen Pop. A name of the
+// file's own ("(13)Swedish Pop") stays with the new number.
+void DropDerivedGenreName(cMP3ID3v1 &, quint8) {}
+void DropDerivedGenreName(cMP3ID3v2 &tag, quint8 iGenre)
+{
+    if (iGenre != tag.Genre() && !tag.OtherGenreName().isEmpty() && tag.OtherGenreName() == GenreName(tag.Genre()))
+        tag.setOtherGenreName(QString());
+}
 
 template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagWriteFields &fields)
 {
     tag.setMP3File(sPath);
     tag.setArtist(fields.artist);
     tag.setYear(fields.year);
+    DropDerivedGenreName(tag, quint8(fields.genre));
     tag.setGenre(quint8(fields.genre));
     tag.setTitle(fields.title);
     tag.setAlbum(fields.album);

@@ -2,6 +2,7 @@
 
 #include "tags/GenreTable.h"
 #include "tags/ID3v2Format.h"
+#include "tags/ID3v2Text.h"
 #include "tags/TagFile.h"
 
 #include <QCoreApplication>
@@ -288,10 +289,54 @@ void cMP3ID3v2::setYear(const QString &sData)
     removeFrame(QStringLiteral("TDRC"));
 }
 
+namespace {
+
+// A comment frame read from the file whose description is not empty: the data of another
+// program (iTunNORM, iTunes_CDDB_1, ...) rather than the comment a person reads.
+bool IsDescribedComment(const QByteArray &baContent)
+{
+    if (baContent.size() < 5)
+        return false;
+    const auto encoding = static_cast<quint8>(baContent.at(0));
+    const qsizetype end = ID3v2Text::TerminatorEnd(encoding, baContent, 4);
+    if (end < 0)
+        return false;
+    const qsizetype terminator = (encoding == 1 || encoding == 2) ? 2 : 1;
+    return !ID3v2Text::Decode(encoding, baContent.constData() + 4, end - terminator - 4).isEmpty();
+}
+
+} // namespace
+
+QString cMP3ID3v2::ReadableComment() const
+{
+    const QString id = QStringLiteral("COMM");
+    bool describedOnly = false;
+    for (qint32 n = 1; n <= m_FrameValueCounts.value(id); ++n) {
+        const StoredValue value = m_FrameValues.value(valueKey(id, n));
+        if (!value.fromFile)
+            return m_Comment;
+        if (!IsDescribedComment(value.content))
+            return value.text;
+        describedOnly = true;
+    }
+    return describedOnly ? QString() : m_Comment;
+}
+
 void cMP3ID3v2::setComment(const QString &sData)
 {
     m_Comment = sData;
-    setFrame(QStringLiteral("COMM"), commentPrefix() + sData);
+    // The new text replaces the comments without a description; comments that carry one
+    // stay as they were read, after it, so that a new comment costs no other program its data.
+    const QString id = QStringLiteral("COMM");
+    QList<StoredValue> described;
+    for (qint32 n = 1; n <= m_FrameValueCounts.value(id); ++n) {
+        const StoredValue value = m_FrameValues.value(valueKey(id, n));
+        if (value.fromFile && IsDescribedComment(value.content))
+            described.append(value);
+    }
+    setFrame(id, commentPrefix() + sData);
+    for (const StoredValue &value : std::as_const(described))
+        storeValue(id, value);
 }
 
 void cMP3ID3v2::setLinkTo(const QString &sData)

@@ -58,6 +58,10 @@ public:
     // The texts of all COMM frames, joined by U+0000 and CR LF.
     QString Comment() const { return m_Comment; }
     void setComment(const QString &sData);              // COMM: U+0000 "nt" U+0000 and the value
+    // The comment a person reads: the first comment read without a description, or
+    // Comment when none was read. Described comments (iTunNORM, CDDB ids) are other
+    // programs' data, which Set Tag would otherwise copy into the comment.
+    QString ReadableComment() const;
     QString PlayCounter() const { return m_PlayCounter; }
     void setPlayCounter(const QString &sData);          // PCNT: the count in decimal
     QString EncodedBy() const { return m_EncodedBy; }

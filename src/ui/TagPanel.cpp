@@ -80,7 +80,7 @@ void TagPanel::ShowTagInPanel(int iGridRow)
         showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment());
     } else if (m_c.optID3V2->isChecked()) {
         const cMP3ID3v2 &t = m_CurrentTagV2;
-        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment());
+        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.ReadableComment());
     }
 }
 

@@ -74,6 +74,61 @@ TEST_F(WriteTagTest, Id3v2WritesTheFramesInSetterOrderAndKeepsTheOtherGenreName)
     EXPECT_EQ(bytes.mid(comm + 10, 6), QByteArray("\x00\x00\x6E\x74\x00x", 6));
 }
 
+TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
+{
+    // TCON before, genre chosen in the panel, TCON written.
+    const struct {
+        const char *before;
+        qint16 genre;
+        const char *after;
+    } cases[] = {
+        {"(17)", 13, "(13)"},                        // "Rock" came from the number only
+        {"(17)", 17, "(17)Rock"},                    // the same number keeps the text as it reads
+        {"(17)Rock and Roll", 13, "(13)Rock and Roll"}, // the file's own refinement stays
+        {"Heavy Metal", 13, "(13)Heavy Metal"},      // a name without a number stays too
+    };
+    for (const auto &c : cases) {
+        const QString path = file();
+        cMP3ID3v2 before;
+        before.setMP3File(path);
+        before.AddTag(QStringLiteral("TCON"), QString::fromLatin1(c.before));
+        ASSERT_TRUE(before.UpdateTag());
+
+        TagWriteFields f = fields();
+        f.genre = c.genre;
+        EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
+        cMP3ID3v2 after;
+        after.setMP3File(path);
+        EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(after.Genre(), c.genre) << c.before;
+        EXPECT_EQ(after.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
+    }
+}
+
+TEST_F(WriteTagTest, Id3v2NewCommentKeepsTheCommentsOfOtherPrograms)
+{
+    // What iTunes leaves beside the comment a person reads: described comments, one of
+    // them in UTF-16.
+    const QByteArray plain("\0eng\0Waterbug Records", 21);
+    const QByteArray norm("\0engiTunNORM\0 0000044E 00000061", 31);
+    const QByteArray cddb = QByteArray("\x01eng\xFF\xFE" "C\0D\0\0\0\xFF\xFE" "9\0", 16);
+    const QByteArray audio = TestAudio();
+    const QString path = file(TestTag(3, TestFrame("COMM", norm) + TestFrame("COMM", plain) + TestFrame("COMM", cddb))
+                              + audio);
+
+    EXPECT_EQ(WriteTagToFile(path, TagKindV2(), fields()), QString());
+    const QByteArray bytes = ReadTestFile(path);
+    EXPECT_FALSE(bytes.contains("Waterbug"));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", norm)));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", cddb)));
+    EXPECT_TRUE(bytes.endsWith(audio));
+    cMP3ID3v2 after;
+    after.setMP3File(path);
+    EXPECT_EQ(after.TagsInFrame(QStringLiteral("COMM")), 3);
+    // The new comment comes first, so that the panel shows it.
+    EXPECT_TRUE(after.Comment().startsWith(QStringLiteral("x") + QChar(0))) << after.Comment().toStdString();
+}
+
 TEST_F(WriteTagTest, FailuresComeBackAsTextAndLeaveTheFile)
 {
     const QByteArray tiny(100, 'a');

@@ -266,6 +266,45 @@ TEST_F(TagPanelTest, ThePanelShowsTheCurrentRowsTagsAndSwitchesKindsWithoutReadi
     EXPECT_EQ(combo("cmbGenre")->currentIndex(), 0);
 }
 
+// A version-2.3 tag of comment frames, as iTunes writes them: described ones first.
+QByteArray CommentTag(const QList<QByteArray> &contents)
+{
+    QByteArray frames;
+    for (const QByteArray &c : contents) {
+        frames += "COMM";
+        for (int shift : {24, 16, 8, 0})
+            frames += char((c.size() >> shift) & 0xFF);
+        frames += QByteArray(2, '\0') + c;
+    }
+    QByteArray header("ID3\x03\0\0", 6);
+    for (int shift : {21, 14, 7, 0})
+        header += char((frames.size() >> shift) & 0x7F);
+    return header + frames;
+}
+
+TEST_F(TagPanelTest, TheCommentBoxShowsTheCommentAPersonWroteAndSetTagKeepsTheOthers)
+{
+    const QString path = write("a.mp3", CommentTag({QByteArray("\0engiTunes_CDDB_TrackNumber\0" "3", 29),
+                                                    QByteArray("\0eng\0Waterbug Records", 21)})
+                                            + Audio());
+    write("b.mp3", CommentTag({QByteArray("\0engiTunPGAP\0" "1", 14)}) + Audio());
+    fillGrid({"a.mp3", "-b.mp3"});
+    option("optID3V2")->click();
+    setCurrentRow(1);
+    EXPECT_EQ(box("txtComments")->text(), "Waterbug Records");
+    setCurrentRow(2);
+    EXPECT_EQ(box("txtComments")->text(), "");
+
+    // Set Tag from the first row's panel writes its comment back once, beside the track number.
+    setCurrentRow(1);
+    get<QPushButton>("cmdSetTag")->click();
+    cMP3ID3v2 after;
+    after.setMP3File(path);
+    EXPECT_EQ(after.TagsInFrame(QStringLiteral("COMM")), 2);
+    EXPECT_EQ(after.ReadableComment(), "Waterbug Records");
+    EXPECT_TRUE(ReadTestFile(path).contains("iTunes_CDDB_TrackNumber"));
+}
+
 TEST_F(TagPanelTest, TabClicksLoadThePanelAndRuleResetOnEachFolder)
 {
     const QString path = write("a.mp3", Audio());
