@@ -23,8 +23,9 @@ public:
     }
     bool question(QWidget *parent, const QString &text) override
     {
-        return QMessageBox::question(parent, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+        // The program's questions carry the information icon, with Yes and No.
+        QMessageBox box(QMessageBox::Information, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+        return box.exec() == QMessageBox::Yes;
     }
     void plain(QWidget *parent, const QString &text) override
     {

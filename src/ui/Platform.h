@@ -15,7 +15,7 @@ public:
     virtual ~IMessageBox() = default;
     virtual void information(QWidget *parent, const QString &text) = 0;
     virtual void critical(QWidget *parent, const QString &text) = 0;
-    // A Yes/No question; true for Yes.
+    // A Yes/No question with the information icon; true for Yes.
     virtual bool question(QWidget *parent, const QString &text) = 0;
     // A box with only an OK button and no icon.
     virtual void plain(QWidget *parent, const QString &text) { information(parent, text); }
