@@ -128,6 +128,7 @@ void SearchController::runSearch()
     const QStringList patterns = options.searchFolders ? search.SearchFolders(m_currentFolder, true)
                                                        : search.SearchFiles(m_currentFolder, true);
     m_searching = false;
+    m_c.vsFiles->FitColumnsToContents();
     if (m_c.cmbFilterPattern) {
         m_c.cmbFilterPattern->clear();
         m_c.cmbFilterPattern->addItems(patterns);

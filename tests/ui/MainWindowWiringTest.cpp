@@ -18,11 +18,13 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +123,38 @@ TEST_F(WiredWindowTest, TheLoadStepListsTheStartFolderInTheRealGridAndTree)
     ASSERT_TRUE(ftv->SelectFolder(file(QStringLiteral("sub"))));
     EXPECT_EQ(names(), QStringList{"deep.txt"});
     EXPECT_EQ(box("txtAddress")->text(), file(QStringLiteral("sub/")));
+}
+
+TEST_F(WiredWindowTest, SizeAndModifiedWidenToTheirTextButNeverBelowTheirWidths)
+{
+    // A sparse file of 71,524 KB, listed among small ones at start-up.
+    writeFiles({"a.txt", "b.txt"});
+    QFile big(file(QStringLiteral("big.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(73'240'000));
+    big.close();
+    FileGridView *vsFiles = grid();
+    const QFontMetrics metrics = vsFiles->fontMetrics();
+    // A cell's text stands between the style's margins; a narrower cell elides it.
+    const int margins = 2 * (vsFiles->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vsFiles) + 1);
+    const auto textWidth = [&](const QString &name, int column) {
+        for (int r = 0; r < model()->count(); ++r) {
+            if (model()->row(r).name == name)
+                return metrics.horizontalAdvance(model()->index(r, column).data().toString()) + margins;
+        }
+        return -1;
+    };
+    const int sizeMinimum = 1000 * vsFiles->logicalDpiX() / 1440;
+    const int dateMinimum = 1200 * vsFiles->logicalDpiX() / 1440;
+    EXPECT_GE(vsFiles->columnWidth(ColSize), textWidth(QStringLiteral("big.bin"), ColSize));
+    EXPECT_GE(vsFiles->columnWidth(ColModified), textWidth(QStringLiteral("a.txt"), ColModified));
+    EXPECT_GT(vsFiles->columnWidth(ColModified), dateMinimum);
+    EXPECT_GE(vsFiles->columnWidth(ColSize), sizeMinimum);
+
+    // An empty folder puts both back to their set widths.
+    QDir(m_dir.path()).mkdir(QStringLiteral("empty"));
+    ASSERT_TRUE(get<FolderTreeView>("ftv")->SelectFolder(file(QStringLiteral("empty"))));
+    EXPECT_EQ(vsFiles->columnWidth(ColSize), sizeMinimum);
+    EXPECT_EQ(vsFiles->columnWidth(ColModified), dateMinimum);
 }
 
 TEST_F(WiredWindowTest, AStartFolderThatDoesNotExistLeavesTheTreeAndSaysNothing)
