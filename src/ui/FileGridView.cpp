@@ -157,6 +157,13 @@ FileGridView::FileGridView(QWidget *parent)
     buildPictures();
     buildPopup();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::SortByColumn);
+    // A new listing comes in the folder's order: the header no longer shows a sort, and the
+    // next click on any column sorts ascending.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_sortColumn = -1;
+        m_sortOrder = Qt::AscendingOrder;
+        horizontalHeader()->viewport()->update();
+    });
 }
 
 void FileGridView::buildPictures()

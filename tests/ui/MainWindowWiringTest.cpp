@@ -9,6 +9,7 @@
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
 #include "ui/GridLook.h"
+#include "ui/SearchController.h"
 #include "ui/StartUp.h"
 #include "ui/UpDown.h"
 #include "ui/dlgAbout.h"
@@ -155,6 +156,24 @@ TEST_F(WiredWindowTest, SizeAndModifiedWidenToTheirTextButNeverBelowTheirWidths)
     ASSERT_TRUE(get<FolderTreeView>("ftv")->SelectFolder(file(QStringLiteral("empty"))));
     EXPECT_EQ(vsFiles->columnWidth(ColSize), sizeMinimum);
     EXPECT_EQ(vsFiles->columnWidth(ColModified), dateMinimum);
+}
+
+TEST_F(WiredWindowTest, ANewListingDropsTheSortPictureOfTheLastSort)
+{
+    writeFiles({"b.txt", "a.txt"});
+    FileGridView *vsFiles = grid();
+    vsFiles->SortByColumn(ColFileName);
+    vsFiles->SortByColumn(ColFileName);
+    EXPECT_EQ(vsFiles->sortColumn(), ColFileName);
+    EXPECT_EQ(vsFiles->sortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(names(), (QStringList{"b.txt", "a.txt"}));
+
+    // Re&fresh lists the folder again in its own order, which is no sort at all.
+    window().Search()->Relist();
+    EXPECT_EQ(vsFiles->sortColumn(), -1);
+    vsFiles->SortByColumn(ColFileName);
+    EXPECT_EQ(vsFiles->sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
 }
 
 TEST_F(WiredWindowTest, AStartFolderThatDoesNotExistLeavesTheTreeAndSaysNothing)
