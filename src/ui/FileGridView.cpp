@@ -157,6 +157,13 @@ FileGridView::FileGridView(QWidget *parent)
     buildPictures();
     buildPopup();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::SortByColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        // Only a drag of the header's divider is the user's; the program's own widths and
+        // the hiding of columns come without a pressed button.
+        if (!m_fitting && (column == ColSize || column == ColModified)
+            && (QApplication::mouseButtons() & Qt::LeftButton))
+            m_userWidths[column] = width;
+    });
     // A new listing comes in the folder's order: the header no longer shows a sort, and the
     // next click on any column sorts ascending.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
@@ -227,9 +234,14 @@ void FileGridView::FitColumnsToContents()
     for (const int column : {ColSize, ColModified}) {
         if (isColumnHidden(column))
             continue;
-        const int width = std::max(twipsToPixels(this, kWidthTwips[column]), contentWidth(column));
-        if (width != columnWidth(column))
+        // A width the user has dragged is the column's minimum from then on.
+        const int least = std::max(twipsToPixels(this, kWidthTwips[column]), m_userWidths[column]);
+        const int width = std::max(least, contentWidth(column));
+        if (width != columnWidth(column)) {
+            m_fitting = true;
             setColumnWidth(column, width);
+            m_fitting = false;
+        }
     }
 }
 

@@ -84,6 +84,8 @@ private:
     QString m_editOldName;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    int m_userWidths[GridColumnCount] = {};
+    bool m_fitting = false;
 
     void buildPopup();
     void buildPictures();

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -156,6 +157,27 @@ TEST_F(WiredWindowTest, SizeAndModifiedWidenToTheirTextButNeverBelowTheirWidths)
     ASSERT_TRUE(get<FolderTreeView>("ftv")->SelectFolder(file(QStringLiteral("empty"))));
     EXPECT_EQ(vsFiles->columnWidth(ColSize), sizeMinimum);
     EXPECT_EQ(vsFiles->columnWidth(ColModified), dateMinimum);
+}
+
+TEST_F(WiredWindowTest, ASizeColumnTheUserWidenedKeepsItsWidthOverANewListing)
+{
+    writeFiles({"a.txt"});
+    window().show();
+    FileGridView *vsFiles = grid();
+    QHeaderView *header = vsFiles->horizontalHeader();
+    const int before = vsFiles->columnWidth(ColSize);
+    // Drag the divider at the right of "Size" 40 pixels to the right.
+    const int edge = header->sectionViewportPosition(ColSize) + header->sectionSize(ColSize) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 20, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 40, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, y));
+    const int dragged = vsFiles->columnWidth(ColSize);
+    ASSERT_GT(dragged, before + 20);
+
+    window().Search()->Relist();
+    EXPECT_EQ(vsFiles->columnWidth(ColSize), dragged);
 }
 
 TEST_F(WiredWindowTest, ANewListingDropsTheSortPictureOfTheLastSort)
