@@ -216,7 +216,14 @@ TEST_F(WiredWindowTest, SearchWithIncludeSubfolderListsTheWholeTree)
 
     check("chkSearchIncSubFlder")->setChecked(true);
     QPushButton *search = button("cmdSearch");
+    // While it runs, the search holds back the grid's painting between its pictures;
+    // afterwards the grid paints again.
+    QWidget *gridPicture = grid()->viewport();
+    bool heldBack = false;
+    QTimer::singleShot(0, &window(), [&] { heldBack = !gridPicture->updatesEnabled(); });
     QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_TRUE(heldBack);
+    EXPECT_TRUE(gridPicture->updatesEnabled());
     QStringList listed = names();
     listed.sort();
     EXPECT_EQ(listed, (QStringList{"low.txt", "mid.txt", "top.txt"}));
@@ -240,6 +247,7 @@ TEST_F(WiredWindowTest, ClosingTheWindowEndsARunningSearch)
     QTest::mouseClick(button("cmdSearch"), Qt::LeftButton);
     EXPECT_LT(model()->count(), 5);
     EXPECT_EQ(button("cmdSearch")->text(), QStringLiteral("&Search"));
+    EXPECT_TRUE(grid()->viewport()->updatesEnabled());
 }
 
 TEST_F(WiredWindowTest, SelectionButtonsPopupStepsAndMoverWorkOnTheGrid)
