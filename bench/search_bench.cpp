@@ -105,6 +105,8 @@ int gridTools(int n)
                 bestOf(3, [&] { refill(); grid.DeselectAllRows(); }, [&] { grid.SelectAllRows(); }));
     std::printf("invert selection on %d rows: %.2f ms\n", n,
                 bestOf(3, refill, [&] { grid.InvertSelection(); }));
+    std::printf("move every second row down on %d rows: %.2f ms\n", n,
+                bestOf(3, [&] { refill(); grid.SelectSteps(1, 2); }, [&] { grid.MoveSelectedDown(); }));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -43,15 +44,56 @@ private:
     QHash<QString, QString> m_names;
 };
 
-// Where each row identity stands in the grid; built once, as a run does not reorder rows.
-QHash<quint64, int> rowPositions(const FileGridModel &grid)
+// Finds the row that shows an entry's item. Rows are found by their identity, so that
+// sorting or moving rows between Preview and a run marks the right ones. A listing made
+// since (a Re&fresh between Apply and Undo) has rows of its own: an entry whose row is
+// gone is found by the path its item had when the run started, so that the new listing
+// shows the item's real name afterwards. Both lookups are built once, before the run
+// renames anything, as a run does not reorder rows.
+class RowFinder
 {
-    QHash<quint64, int> positions;
-    positions.reserve(grid.count());
-    for (int i = 0; i < grid.count(); ++i)
-        positions.insert(grid.row(i).id, i);
-    return positions;
-}
+public:
+    RowFinder(const FileGridModel &grid, const CFiles &list, bool undo)
+    {
+        m_ids.reserve(grid.count());
+        for (int i = 0; i < grid.count(); ++i)
+            m_ids.insert(grid.row(i).id, i);
+        for (qint32 k = 1; k <= list.Count(); ++k) {
+            if (!m_ids.contains(list.Item(k).RowId())) {
+                buildPaths(grid, list, undo);
+                break;
+            }
+        }
+    }
+
+    int find(const CFile &f, const QString &nameNow) const
+    {
+        const int pos = m_ids.value(f.RowId(), -1);
+        if (pos >= 0 || m_paths.isEmpty())
+            return pos;
+        return m_paths.value(LogPath(f.Folder(), nameNow), -1);
+    }
+
+private:
+    QHash<quint64, int> m_ids;
+    QHash<QString, int> m_paths;
+
+    void buildPaths(const FileGridModel &grid, const CFiles &list, bool undo)
+    {
+        // Only the rows that an entry without its row could mean are worth a path.
+        QSet<QString> wanted;
+        for (qint32 k = 1; k <= list.Count(); ++k) {
+            const CFile &f = list.Item(k);
+            if (!m_ids.contains(f.RowId()))
+                wanted.insert(LogPath(f.Folder(), undo ? f.NewFile() : f.OriginalFile()));
+        }
+        for (int i = 0; i < grid.count(); ++i) {
+            const QString path = RowPath(grid.row(i));
+            if (wanted.contains(path))
+                m_paths.insert(path, i);
+        }
+    }
+};
 
 bool isFolder(const QString &path)
 {
@@ -110,7 +152,7 @@ OneRename renameEntry(const QString &recordedFolder, const QString &from, const 
 RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuilder *log)
 {
     RenameRunCounts counts;
-    const QHash<quint64, int> positions = rowPositions(grid);
+    const RowFinder rows(grid, list, false);
     RenamedFolders folders;
     std::vector<QString> recordedFolders; // each kept entry's folder as it was found
     recordedFolders.reserve(static_cast<size_t>(list.Count()));
@@ -118,7 +160,7 @@ RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuil
     qint32 i = 1;
     while (i <= list.Count()) {
         CFile &f = list.Item(i);
-        const int pos = positions.value(f.RowId(), -1);
+        const int pos = rows.find(f, f.OriginalFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
         const QByteArray raw = row && row->name == f.OriginalFile() ? row->rawName : QByteArray();
         const OneRename r = renameEntry(f.Folder(), f.OriginalFile(), f.NewFile(), row, raw, folders);
@@ -154,7 +196,7 @@ RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuil
 RenameRunCounts UndoRenameList(CFiles &list, FileGridModel &grid)
 {
     RenameRunCounts counts;
-    const QHash<quint64, int> positions = rowPositions(grid);
+    const RowFinder rows(grid, list, true);
     RenamedFolders folders;
     std::vector<QString> recordedFolders;
     recordedFolders.reserve(static_cast<size_t>(list.Count()));
@@ -165,7 +207,7 @@ RenameRunCounts UndoRenameList(CFiles &list, FileGridModel &grid)
         recordedFolders.push_back(list.Item(i).Folder());
     for (qint32 i = list.Count(); i >= 1; --i) {
         CFile &f = list.Item(i);
-        const int pos = positions.value(f.RowId(), -1);
+        const int pos = rows.find(f, f.NewFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
         const OneRename r = renameEntry(f.Folder(), f.NewFile(), f.OriginalFile(), row, {}, folders);
         if (r.ok) {

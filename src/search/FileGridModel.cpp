@@ -290,33 +290,25 @@ void FileGridModel::SelectSteps(int start, int step)
     emit dataChanged(index(0, ColCheck), index(count() - 1, ColCheck));
 }
 
-void FileGridModel::moveOneRow(int from, int to)
-{
-    // `to` is the position the row takes once the move is done.
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    const auto base = m_rows.begin();
-    if (to > from)
-        std::rotate(base + from, base + from + 1, base + to + 1);
-    else
-        std::rotate(base + to, base + from, base + from + 1);
-    endMoveRows();
-    m_firstMaybeUnchecked = 0;
-}
-
 bool FileGridModel::MoveSelectedUp()
 {
     if (m_rows.empty() || m_rows.front().checked || checkedCount() == 0)
         return false;
     // A run of checked rows rises as a block: the unchecked row above it goes below it.
+    // The whole move is one new order, so that 50,000 runs cost one layout change.
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
     for (int r = 1; r < count(); ++r) {
         if (!row(r).checked)
             continue;
         int end = r;
         while (end + 1 < count() && row(end + 1).checked)
             ++end;
-        moveOneRow(r - 1, end);
+        std::iota(order.begin() + (r - 1), order.begin() + end, r);
+        order[size_t(end)] = r - 1;
         r = end;
     }
+    applyOrder(order);
     return true;
 }
 
@@ -324,15 +316,20 @@ bool FileGridModel::MoveSelectedDown()
 {
     if (m_rows.empty() || m_rows.back().checked || checkedCount() == 0)
         return false;
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
     for (int r = 0; r + 1 < count(); ++r) {
         if (!row(r).checked)
             continue;
         int end = r;
         while (end + 1 < count() && row(end + 1).checked)
             ++end;
-        moveOneRow(end + 1, r);
+        // The unchecked row below the run takes the run's first place.
+        order[size_t(r)] = end + 1;
+        std::iota(order.begin() + (r + 1), order.begin() + (end + 2), r);
         r = end + 1;
     }
+    applyOrder(order);
     return true;
 }
 

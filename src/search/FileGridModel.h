@@ -94,7 +94,6 @@ protected:
 
     void noteUnchecked(int i) { m_firstMaybeUnchecked = std::min(m_firstMaybeUnchecked, i); }
     void applyOrder(const std::vector<int> &order);
-    void moveOneRow(int from, int to);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
 };

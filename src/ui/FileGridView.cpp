@@ -21,6 +21,9 @@ namespace {
 
 // Column widths of the grid in twips; 0 keeps the toolkit's default.
 constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 0, 0, 0};
+// The rows measured when a column fits its content: the visible ones and a few around,
+// so that fitting a listing of 100,000 rows costs no more than one of 50.
+constexpr int kMeasuredRows = 50;
 
 int twipsToPixels(const QWidget *widget, int twips)
 {
@@ -139,6 +142,8 @@ FileGridView::FileGridView(QWidget *parent)
     // A fixed row height keeps a grid of 100,000 rows from measuring rows.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // QTableView::sizeHintForColumn samples as many rows as the vertical header allows.
+    verticalHeader()->setResizeContentsPrecision(kMeasuredRows);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // The last visible column ("Location" by default) takes the width the others leave.
     horizontalHeader()->setStretchLastSection(true);
@@ -152,6 +157,20 @@ FileGridView::FileGridView(QWidget *parent)
     buildPictures();
     buildPopup();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridView::SortByColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        // Only a drag of the header's divider is the user's; the program's own widths and
+        // the hiding of columns come without a pressed button.
+        if (!m_fitting && (column == ColSize || column == ColModified)
+            && (QApplication::mouseButtons() & Qt::LeftButton))
+            m_userWidths[column] = width;
+    });
+    // A new listing comes in the folder's order: the header no longer shows a sort, and the
+    // next click on any column sorts ascending.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_sortColumn = -1;
+        m_sortOrder = Qt::AscendingOrder;
+        horizontalHeader()->viewport()->update();
+    });
 }
 
 void FileGridView::buildPictures()
@@ -200,12 +219,48 @@ void FileGridView::SetUpGrid(const QStringList &columnVisible)
     setColumnHidden(ColExtension, true);
     setColumnHidden(ColSizeKB, true);
     ApplyColumnVisibility(columnVisible);
+    // At start-up the grid is set up after the start folder has been listed.
+    FitColumnsToContents();
 }
 
 void FileGridView::ApplyColumnVisibility(const QStringList &columnVisible)
 {
     for (int i = 0; i < columnVisible.size() && i < GridColumnCount; ++i)
         setColumnHidden(i, columnVisible.at(i) != QLatin1String("1"));
+}
+
+void FileGridView::FitColumnsToContents()
+{
+    for (const int column : {ColSize, ColModified}) {
+        if (isColumnHidden(column))
+            continue;
+        // A width the user has dragged is the column's minimum from then on.
+        const int least = std::max(twipsToPixels(this, kWidthTwips[column]), m_userWidths[column]);
+        const int width = std::max(least, contentWidth(column));
+        if (width != columnWidth(column)) {
+            m_fitting = true;
+            setColumnWidth(column, width);
+            m_fitting = false;
+        }
+    }
+}
+
+int FileGridView::contentWidth(int column) const
+{
+    // The header leaves room for the sort picture drawn at its right.
+    const int header = horizontalHeader()->sectionSizeHint(column) + m_imgAsc->pixmap().width() + 8;
+    int width = std::max(sizeHintForColumn(column), header);
+    if (column == ColSize && m_model->count() > 0) {
+        // The largest size has the longest text, wherever its row is: find it by number
+        // (cheap even on 100,000 rows) and measure that row as well.
+        int largest = 0;
+        for (int r = 1; r < m_model->count(); ++r) {
+            if (m_model->row(r).sizeKB > m_model->row(largest).sizeKB)
+                largest = r;
+        }
+        width = std::max(width, sizeHintForIndex(m_model->index(largest, column)).width());
+    }
+    return width;
 }
 
 QPixmap FileGridView::sortPicture() const

@@ -28,6 +28,9 @@ public:
     // (entry i "1" shows column i, any other value hides it).
     void SetUpGrid(const QStringList &columnVisible);
     void ApplyColumnVisibility(const QStringList &columnVisible);
+    // After a listing: "Size" and "Modified" grow to show their longest text (never
+    // narrower than their set widths), measured on a few rows only.
+    void FitColumnsToContents();
 
     // The 1-based grid row of the current cell; 0 when no data row is current.
     int currentGridRow() const;
@@ -81,10 +84,13 @@ private:
     QString m_editOldName;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    int m_userWidths[GridColumnCount] = {};
+    bool m_fitting = false;
 
     void buildPopup();
     void buildPictures();
     void toggleCurrentCheck();
     void moveCurrentTo(int row, int column);
     void followRenamedFolder(const QString &oldPath, const QString &newPath);
+    int contentWidth(int column) const;
 };

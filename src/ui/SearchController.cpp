@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 SearchController::SearchController(SearchControls controls, QObject *parent)
@@ -119,15 +120,32 @@ void SearchController::runSearch()
     options.locale = QLocale();
     m_cancelSearch = false;
     m_searching = true;
+    // Each folder adds rows, and new rows lay the grid out and paint it again. The search
+    // yields to events after every folder, so that Cancel and the window answer at once,
+    // but the grid is painted at most every 100 ms: a search through 1,000 small folders
+    // would otherwise spend most of its time painting the same visible rows.
+    QWidget *gridPicture = m_c.vsFiles->viewport();
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    gridPicture->setUpdatesEnabled(false);
     FolderSearch search(*m_c.vsFiles->gridModel(), options,
-                        [this] {
+                        [this, gridPicture, &sincePaint] {
+                            const bool paint = sincePaint.elapsed() >= 100;
+                            if (paint) {
+                                gridPicture->setUpdatesEnabled(true);
+                                sincePaint.restart();
+                            }
                             QCoreApplication::processEvents();
+                            if (paint)
+                                gridPicture->setUpdatesEnabled(false);
                             return m_cancelSearch;
                         },
                         m_c.SetStatusText);
     const QStringList patterns = options.searchFolders ? search.SearchFolders(m_currentFolder, true)
                                                        : search.SearchFiles(m_currentFolder, true);
+    gridPicture->setUpdatesEnabled(true);
     m_searching = false;
+    m_c.vsFiles->FitColumnsToContents();
     if (m_c.cmbFilterPattern) {
         m_c.cmbFilterPattern->clear();
         m_c.cmbFilterPattern->addItems(patterns);

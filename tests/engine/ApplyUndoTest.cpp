@@ -192,13 +192,24 @@ TEST_F(ApplyUndoTest, AChildRenamedBeforeItsParentIsStillFoundByUndo)
 TEST_F(ApplyUndoTest, AReListingBetweenApplyAndUndoStillUndoesTheRenamedFiles)
 {
     WriteTestFile(path(QStringLiteral("a.txt")), "a");
+    WriteTestFile(path(QStringLiteral("b.txt")), "b");
     list(false, false);
     prefix(QStringLiteral("z_"));
     ApplyRenameList(state.RenameList(), grid, nullptr);
-    list(false, false); // Re&fresh
-    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount, 1);
+    WriteTestFile(path(QStringLiteral("c.txt")), "c");
+    list(false, false); // Re&fresh, which also finds a new file
+    ASSERT_EQ(grid.count(), 3);
+    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount, 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a"));
-    EXPECT_EQ(grid.row(0).outcome, RowOutcome::None); // the new listing's row is not marked
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("b"));
+    // The new listing's rows of the renamed files show their names on disk again.
+    for (const char *name : {"a.txt", "b.txt"}) {
+        const int row = rowNamed(QLatin1String(name));
+        ASSERT_GE(row, 0) << name;
+        EXPECT_EQ(grid.row(row).outcome, RowOutcome::Undone) << name;
+    }
+    EXPECT_EQ(rowNamed(QStringLiteral("z_a.txt")), -1);
+    EXPECT_EQ(grid.row(rowNamed(QStringLiteral("c.txt"))).outcome, RowOutcome::None);
 }
 
 // A few hundred files where renames collide, targets exist, a folder refuses renames and a

@@ -157,6 +157,15 @@ TEST_F(GridTools, MovingCheckedRows)
     fill(3, {2});
     model.MoveSelectedUp();
     EXPECT_TRUE(model.row(0).checked); // the check state moves with its row
+
+    // The current cell of a view follows its row, checked or not.
+    fill(6, {2, 3, 5});
+    const QPersistentModelIndex moved = model.index(2, ColFileName);
+    const QPersistentModelIndex passed = model.index(3, ColFileName);
+    model.MoveSelectedDown();
+    EXPECT_EQ(order(), QStringLiteral("1,4,2,3,6,5"));
+    EXPECT_EQ(moved.row(), 3);
+    EXPECT_EQ(passed.row(), 1);
 }
 
 TEST_F(GridTools, SortingBySizeUsesTheNumberAndOtherColumnsTheirValues)

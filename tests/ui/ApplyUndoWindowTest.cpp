@@ -149,4 +149,7 @@ TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRename
     button("cmdUndo")->click();
     EXPECT_EQ(ReadTestFile(start + QStringLiteral("/a.txt")), QByteArray("a"));
     EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully."));
+    // The grid shows the file's name on disk, so that the next Preview works on it.
+    EXPECT_EQ(window().GridModel()->row(0).name, QStringLiteral("a.txt"));
+    EXPECT_EQ(column2(0), QStringLiteral("Undo (OK)"));
 }

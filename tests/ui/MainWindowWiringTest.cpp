@@ -9,6 +9,7 @@
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
 #include "ui/GridLook.h"
+#include "ui/SearchController.h"
 #include "ui/StartUp.h"
 #include "ui/UpDown.h"
 #include "ui/dlgAbout.h"
@@ -18,11 +19,14 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +127,77 @@ TEST_F(WiredWindowTest, TheLoadStepListsTheStartFolderInTheRealGridAndTree)
     EXPECT_EQ(box("txtAddress")->text(), file(QStringLiteral("sub/")));
 }
 
+TEST_F(WiredWindowTest, SizeAndModifiedWidenToTheirTextButNeverBelowTheirWidths)
+{
+    // A sparse file of 71,524 KB, listed among small ones at start-up.
+    writeFiles({"a.txt", "b.txt"});
+    QFile big(file(QStringLiteral("big.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(73'240'000));
+    big.close();
+    FileGridView *vsFiles = grid();
+    const QFontMetrics metrics = vsFiles->fontMetrics();
+    // A cell's text stands between the style's margins; a narrower cell elides it.
+    const int margins = 2 * (vsFiles->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vsFiles) + 1);
+    const auto textWidth = [&](const QString &name, int column) {
+        for (int r = 0; r < model()->count(); ++r) {
+            if (model()->row(r).name == name)
+                return metrics.horizontalAdvance(model()->index(r, column).data().toString()) + margins;
+        }
+        return -1;
+    };
+    const int sizeMinimum = 1000 * vsFiles->logicalDpiX() / 1440;
+    const int dateMinimum = 1200 * vsFiles->logicalDpiX() / 1440;
+    EXPECT_GE(vsFiles->columnWidth(ColSize), textWidth(QStringLiteral("big.bin"), ColSize));
+    EXPECT_GE(vsFiles->columnWidth(ColModified), textWidth(QStringLiteral("a.txt"), ColModified));
+    EXPECT_GT(vsFiles->columnWidth(ColModified), dateMinimum);
+    EXPECT_GE(vsFiles->columnWidth(ColSize), sizeMinimum);
+
+    // An empty folder puts both back to their set widths.
+    QDir(m_dir.path()).mkdir(QStringLiteral("empty"));
+    ASSERT_TRUE(get<FolderTreeView>("ftv")->SelectFolder(file(QStringLiteral("empty"))));
+    EXPECT_EQ(vsFiles->columnWidth(ColSize), sizeMinimum);
+    EXPECT_EQ(vsFiles->columnWidth(ColModified), dateMinimum);
+}
+
+TEST_F(WiredWindowTest, ASizeColumnTheUserWidenedKeepsItsWidthOverANewListing)
+{
+    writeFiles({"a.txt"});
+    window().show();
+    FileGridView *vsFiles = grid();
+    QHeaderView *header = vsFiles->horizontalHeader();
+    const int before = vsFiles->columnWidth(ColSize);
+    // Drag the divider at the right of "Size" 40 pixels to the right.
+    const int edge = header->sectionViewportPosition(ColSize) + header->sectionSize(ColSize) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 20, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 40, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, y));
+    const int dragged = vsFiles->columnWidth(ColSize);
+    ASSERT_GT(dragged, before + 20);
+
+    window().Search()->Relist();
+    EXPECT_EQ(vsFiles->columnWidth(ColSize), dragged);
+}
+
+TEST_F(WiredWindowTest, ANewListingDropsTheSortPictureOfTheLastSort)
+{
+    writeFiles({"b.txt", "a.txt"});
+    FileGridView *vsFiles = grid();
+    vsFiles->SortByColumn(ColFileName);
+    vsFiles->SortByColumn(ColFileName);
+    EXPECT_EQ(vsFiles->sortColumn(), ColFileName);
+    EXPECT_EQ(vsFiles->sortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(names(), (QStringList{"b.txt", "a.txt"}));
+
+    // Re&fresh lists the folder again in its own order, which is no sort at all.
+    window().Search()->Relist();
+    EXPECT_EQ(vsFiles->sortColumn(), -1);
+    vsFiles->SortByColumn(ColFileName);
+    EXPECT_EQ(vsFiles->sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(names(), (QStringList{"a.txt", "b.txt"}));
+}
+
 TEST_F(WiredWindowTest, AStartFolderThatDoesNotExistLeavesTheTreeAndSaysNothing)
 {
     m_settings.StartupFolder = file(QStringLiteral("gone"));
@@ -141,7 +216,14 @@ TEST_F(WiredWindowTest, SearchWithIncludeSubfolderListsTheWholeTree)
 
     check("chkSearchIncSubFlder")->setChecked(true);
     QPushButton *search = button("cmdSearch");
+    // While it runs, the search holds back the grid's painting between its pictures;
+    // afterwards the grid paints again.
+    QWidget *gridPicture = grid()->viewport();
+    bool heldBack = false;
+    QTimer::singleShot(0, &window(), [&] { heldBack = !gridPicture->updatesEnabled(); });
     QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_TRUE(heldBack);
+    EXPECT_TRUE(gridPicture->updatesEnabled());
     QStringList listed = names();
     listed.sort();
     EXPECT_EQ(listed, (QStringList{"low.txt", "mid.txt", "top.txt"}));
@@ -165,6 +247,7 @@ TEST_F(WiredWindowTest, ClosingTheWindowEndsARunningSearch)
     QTest::mouseClick(button("cmdSearch"), Qt::LeftButton);
     EXPECT_LT(model()->count(), 5);
     EXPECT_EQ(button("cmdSearch")->text(), QStringLiteral("&Search"));
+    EXPECT_TRUE(grid()->viewport()->updatesEnabled());
 }
 
 TEST_F(WiredWindowTest, SelectionButtonsPopupStepsAndMoverWorkOnTheGrid)
