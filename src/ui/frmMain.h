@@ -5,16 +5,13 @@
 #include <functional>
 #include <memory>
 
-class FileGridModel;
-class dlgViewLog;
-class FileGridView;
-class FolderTreeView;
+class dlgMaskEditor;
 class dlgPreferences;
 class dlgSettings;
-class TagPanel;
-class dlgMaskEditor;
-struct RenameContext;
-class RenameListState;
+class dlgViewLog;
+class FileGridModel;
+class FileGridView;
+class FolderTreeView;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -29,6 +26,7 @@ class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
+class RenameListState;
 class SearchController;
 class SelectionStepsController;
 class TabDate;
@@ -39,6 +37,7 @@ class TabNumbering;
 class TabPage;
 class TabPrefixSuffix;
 class TabReplaceRemove;
+class TagPanel;
 class UpDown;
 struct PreviewInputs;
 struct RenameContext;
@@ -51,13 +50,10 @@ struct SharedSettings;
 //
 // The window is split over several files: frmMain.cpp (controls, load and unload, the
 // window's own enabling rules), frmMainLayout.cpp (arrangement and resize rules),
-// frmMainStatus.cpp (status bar), frmMainPreview.cpp (the Preview button) and
-// frmMainActions.cpp (the other command handlers).
-// frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers),
-// frmMainSearch.cpp (the search, the grid's selection tools, the shell actions and the
-// dialogs) and frmMainTags.cpp (the tag panel's call points).
-// frmMainStatus.cpp (status bar), frmMainActions.cpp (the command handlers) and
-// frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
+// frmMainStatus.cpp (status bar), frmMainActions.cpp (menus and Exit), frmMainSearch.cpp
+// (the search, the grid's selection tools, the shell actions and the dialogs),
+// frmMainPreview.cpp (Preview), frmMainApply.cpp (Apply, Undo and the log viewer),
+// frmMainTags.cpp and frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -97,11 +93,11 @@ public:
     // that the next click lists the folder again instead of making new names.
     void SetPreviewCaptionRefresh();
     // The listing of a "Re&fresh" click: SearchFiles or SearchFolders (by
-    // `optSearchFiles`) on `CurrentFolder` with the grid cleared first. The search wiring
-    // sets it; while it is unset the click only gives the button back "&Preview".
+    // `optSearchFiles`) on `CurrentFolder` with the grid cleared first. The search sets
+    // it; while it is unset the click only gives the button back "&Preview".
     void setRelist(std::function<void()> relist) { m_relist = std::move(relist); }
     // The mask method of the "ID3 Tag" tab (the mask, the context of the run; true when
-    // the rename list is complete). The tag code sets it; without one a preview on that
+    // the rename list is complete). The tag panel sets it; without one a preview on that
     // tab fails with "Unable to generate new file name.".
     using Id3MaskFunction = std::function<bool(const QString &sMask, RenameContext &ctx)>;
     void setId3MaskMethod(Id3MaskFunction method) { m_id3MaskMethod = std::move(method); }
@@ -121,7 +117,7 @@ public:
     // them in the panel; nothing for a row that is not a data row.
     void LoadTagPanelFor(int iGridRow);
     // The mask method for Preview's "ID3 Tag" key.
-    std::function<bool(const QString &sMask, RenameContext &ctx)> MaskMethod() const;
+    Id3MaskFunction MaskMethod() const;
     // The mask editor and the two steps around its modal showing: the mask goes in before,
     // and comes back into `txtMaskPreview` after an OK.
     dlgMaskEditor *MaskEditor() const { return m_maskEditor; }
@@ -134,7 +130,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    // Commands whose work lives in frmMainActions.cpp.
+    // The commands; each file of the window holds the handlers of its part.
     void cmdPreview_Click();
     void cmdApply_Click();
     void cmdUndo_Click();

@@ -17,7 +17,7 @@ void frmMain::LoadTagPanelFor(int iGridRow)
         m_tagPanel->LoadTagPanelFor(iGridRow);
 }
 
-std::function<bool(const QString &sMask, RenameContext &ctx)> frmMain::MaskMethod() const
+frmMain::Id3MaskFunction frmMain::MaskMethod() const
 {
     return [](const QString &sMask, RenameContext &ctx) { return RenameByID3Mask(sMask, ctx); };
 }
