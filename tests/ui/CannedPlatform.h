@@ -11,7 +11,8 @@
 #include <optional>
 
 // Platform services with canned answers; installed for the life of one test.
-class CannedMessages : public IMessageBox
+// Message boxes that record each text with its kind ("information: ...").
+class ShownMessages : public IMessageBox
 {
 public:
     QStringList shown;   // "information: text", "critical: text", "plain: text"
@@ -28,7 +29,7 @@ public:
 class CannedPlatform
 {
 public:
-    CannedMessages messages;
+    ShownMessages messages;
     CannedFileDialogs dialogs;
     CannedLauncher launcher;
     CannedShell shell;

@@ -23,13 +23,13 @@
 namespace {
 
 // Canned messages whose question takes a chosen answer.
-class AnsweringMessages : public CannedMessages
+class AnsweringMessages : public ShownMessages
 {
 public:
     bool answer = true;
     bool question(QWidget *parent, const QString &text) override
     {
-        CannedMessages::question(parent, text);
+        ShownMessages::question(parent, text);
         return answer;
     }
 };
