@@ -10,7 +10,6 @@
 
 #include <optional>
 
-// Platform services with canned answers; installed for the life of one test.
 // Message boxes that record each text with its kind ("information: ...").
 class ShownMessages : public IMessageBox
 {
@@ -26,6 +25,7 @@ public:
     void plain(QWidget *, const QString &text) override { shown << QStringLiteral("plain: ") + text; }
 };
 
+// Platform services with canned answers; installed for the life of one test.
 class CannedPlatform
 {
 public:
