@@ -335,42 +335,62 @@ bool FileGridModel::MoveSelectedDown()
 
 namespace {
 
+// The texts a text column sorts by, case-folded once per row so that the comparisons
+// of the sort itself are plain ones (without regard to case).
+std::vector<QString> foldedKeys(const std::vector<GridRow> &rows, int column)
+{
+    std::vector<QString> keys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const GridRow &r = rows[i];
+        switch (column) {
+        case ColNewName:
+            keys[i] = (r.outcome == RowOutcome::None ? r.newName : FileGridModel::OutcomeText(r.outcome)).toCaseFolded();
+            break;
+        case ColType: keys[i] = r.type.toCaseFolded(); break;
+        case ColLocation: keys[i] = r.location.toCaseFolded(); break;
+        case ColExtension: keys[i] = r.extension.toCaseFolded(); break;
+        default: keys[i] = r.name.toCaseFolded(); break;
+        }
+    }
+    return keys;
+}
+
 // The order of the rows by one column, as positions into the current vector.
 std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::SortOrder order)
 {
     std::vector<int> positions(rows.size());
     std::iota(positions.begin(), positions.end(), 0);
     const bool descending = order == Qt::DescendingOrder;
-    auto byKey = [&](auto key) {
+    auto byKeys = [&](const auto &keys) {
         std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-            return descending ? key(rows[size_t(b)], rows[size_t(a)]) : key(rows[size_t(a)], rows[size_t(b)]);
+            return descending ? keys[size_t(b)] < keys[size_t(a)] : keys[size_t(a)] < keys[size_t(b)];
         });
     };
-    auto text = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
     switch (column) {
-    case ColCheck: byKey([](const GridRow &a, const GridRow &b) { return a.checked < b.checked; }); break;
-    case ColNewName:
-        byKey([&](const GridRow &a, const GridRow &b) {
-            return text(a.outcome == RowOutcome::None ? a.newName : FileGridModel::OutcomeText(a.outcome),
-                        b.outcome == RowOutcome::None ? b.newName : FileGridModel::OutcomeText(b.outcome));
-        });
+    case ColCheck: {
+        std::vector<int> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            keys[i] = rows[i].checked ? 1 : 0;
+        byKeys(keys);
         break;
+    }
     case ColSize:
-    case ColSizeKB: byKey([](const GridRow &a, const GridRow &b) { return a.sizeKB < b.sizeKB; }); break;
-    case ColType: byKey([&](const GridRow &a, const GridRow &b) { return text(a.type, b.type); }); break;
+    case ColSizeKB: {
+        std::vector<qint64> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            keys[i] = rows[i].sizeKB;
+        byKeys(keys);
+        break;
+    }
     case ColModified: {
         std::vector<qint64> keys(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
             keys[i] = rows[i].modified.isValid() ? rows[i].modified.toMSecsSinceEpoch()
                                                  : std::numeric_limits<qint64>::min();
-        std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-            return descending ? keys[size_t(b)] < keys[size_t(a)] : keys[size_t(a)] < keys[size_t(b)];
-        });
+        byKeys(keys);
         break;
     }
-    case ColLocation: byKey([&](const GridRow &a, const GridRow &b) { return text(a.location, b.location); }); break;
-    case ColExtension: byKey([&](const GridRow &a, const GridRow &b) { return text(a.extension, b.extension); }); break;
-    default: byKey([&](const GridRow &a, const GridRow &b) { return text(a.name, b.name); }); break;
+    default: byKeys(foldedKeys(rows, column)); break;
     }
     return positions;
 }
