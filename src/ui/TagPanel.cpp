@@ -15,11 +15,12 @@
 
 namespace {
 
-// A text box shows a tag value up to its first U+0000.
-QString UpToNul(const QString &sValue)
+// A text box shows a tag value up to its first U+0000, from its beginning.
+void ShowValue(QLineEdit *box, const QString &sValue)
 {
     const qsizetype nul = sValue.indexOf(QChar(0));
-    return nul < 0 ? sValue : sValue.left(nul);
+    box->setText(nul < 0 ? sValue : sValue.left(nul));
+    box->setCursorPosition(0);
 }
 
 } // namespace
@@ -87,15 +88,15 @@ void TagPanel::ShowTagInPanel(int iGridRow)
 void TagPanel::showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
                           const QString &sYear, const QString &sComment)
 {
-    m_c.txtArtist->setText(UpToNul(sArtist));
-    m_c.txtTitle->setText(UpToNul(sTitle));
-    m_c.txtAlbum->setText(UpToNul(sAlbum));
+    ShowValue(m_c.txtArtist, sArtist);
+    ShowValue(m_c.txtTitle, sTitle);
+    ShowValue(m_c.txtAlbum, sAlbum);
     // A genre that the list lacks (123, 148 to 255) leaves the selection as it was.
     const qint16 index = FindGenreIndex(iGenre);
     if (index >= 0)
         m_c.cmbGenre->setCurrentIndex(index);
-    m_c.txtYear->setText(UpToNul(sYear));
-    m_c.txtComments->setText(UpToNul(sComment));
+    ShowValue(m_c.txtYear, sYear);
+    ShowValue(m_c.txtComments, sComment);
 }
 
 void TagPanel::LoadTagPanelFor(int iGridRow)
