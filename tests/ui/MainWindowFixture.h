@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsFile.h"
 #include "settings/modGlobal.h"
 #include "ui/frmMain.h"
 
@@ -19,7 +20,7 @@
 // temporary folder so that the load step never lists the user's files.
 class MainWindowTest : public ::testing::Test
 {
-protected:
+public:
     QTemporaryDir m_dir;
     SharedSettings m_settings;
     std::unique_ptr<frmMain> m_window;
@@ -27,8 +28,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        // Whatever a test confirms in a dialog is written into the temporary folder.
+        SetSettingsPath(m_dir.filePath(QStringLiteral("Settings.ini")));
         m_settings.StartupFolder = m_dir.path();
         m_settings.ExportLocation = m_dir.path();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        SetSettingsPath({});
     }
 
     frmMain &window()

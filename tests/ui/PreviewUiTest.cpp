@@ -1,4 +1,6 @@
 // The Preview button driven through the real main window, offscreen.
+#include "MainWindowFixture.h"
+
 #include "engine/Preview.h"
 #include "search/FileGridModel.h"
 #include "settings/SettingsFile.h"
@@ -18,7 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,47 +55,28 @@ public:
 
 // A main window over settings of its own, with its settings file and start folder in a
 // temporary folder; its grid is filled directly with rows of that folder.
-class PreviewUi : public ::testing::Test
+class PreviewUi : public MainWindowTest
 {
 public:
-    QTemporaryDir m_dir;
-    SharedSettings m_settings;
     PointerWatchingMessages m_messages;
-    std::unique_ptr<frmMain> m_window;
 
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ASSERT_TRUE(m_dir.isValid());
-        SetSettingsPath(m_dir.filePath(QStringLiteral("Settings.ini")));
+        MainWindowTest::SetUp();
         // The start folder is empty, so the load step lists nothing that a test puts
         // into the grid itself.
         m_settings.StartupFolder = m_dir.filePath(QStringLiteral("start"));
         QDir().mkpath(m_settings.StartupFolder);
-        m_settings.ExportLocation = m_dir.path();
     }
     void TearDown() override
     {
-        m_window.reset();
-        SetSettingsPath({});
+        MainWindowTest::TearDown();
         // No way out of a preview may leave the busy pointer behind.
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_FALSE(m_messages.busyDuringBox);
     }
 
-    frmMain &window()
-    {
-        if (!m_window)
-            m_window = std::make_unique<frmMain>(m_settings);
-        return *m_window;
-    }
-    template <typename T> T *get(const char *name)
-    {
-        T *control = window().findChild<T *>(QLatin1String(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    QLineEdit *box(const char *name) { return get<QLineEdit>(name); }
     QPushButton *button(const char *name) { return get<QPushButton>(name); }
     QString messagePanel() { return window().StatusPanel(QStringLiteral("Message"))->text(); }
 
@@ -104,16 +86,6 @@ public:
         QLineEdit *target = box(name);
         target->clear();
         QTest::keyClicks(target, text);
-    }
-
-    void selectTab(const QString &key)
-    {
-        auto *tabs = get<QTabWidget>("tabFN");
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabBar()->tabData(i).toString() == key)
-                tabs->setCurrentIndex(i);
-        }
-        ASSERT_EQ(window().SelectedTabKey(), key);
     }
 
     void addRows(std::initializer_list<RowSpec> specs)
