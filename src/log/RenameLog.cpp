@@ -1,5 +1,7 @@
 #include "log/RenameLog.h"
 
+#include "search/ShellPaths.h"
+
 namespace {
 
 const QLatin1String kCrLf("\r\n");
@@ -43,9 +45,7 @@ QString RenameSummary(int successCount, int failCount)
 
 QString LogPath(const QString &folder, const QString &name)
 {
-    QString path = folder + QLatin1Char('/') + name;
-    path.replace(QLatin1String("//"), QLatin1String("/"));
-    return path;
+    return ShellItemPath(folder, name);
 }
 
 RenameLogBuilder::RenameLogBuilder(QString head)

@@ -1,8 +1,8 @@
 #include "search/GridRow.h"
 
+#include "search/ShellPaths.h"
+
 QString RowPath(const GridRow &row)
 {
-    QString path = row.location + QLatin1Char('/') + row.name;
-    path.replace(QLatin1String("//"), QLatin1String("/"));
-    return path;
+    return ShellItemPath(row.location, row.name);
 }
