@@ -1,0 +1,62 @@
+#include "platform/FileNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoundTrip
+{
+    const char *label;
+    QByteArray bytes;
+};
+
+class FileNamesRoundTrip : public testing::TestWithParam<RoundTrip>
+{};
+
+// Every byte string maps to text and back to exactly the same bytes.
+TEST_P(FileNamesRoundTrip, KeepsEveryByte)
+{
+    const QByteArray &bytes = GetParam().bytes;
+    EXPECT_EQ(EncodeFileName(DecodeFileName(bytes)), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNamesRoundTrip,
+    testing::Values(RoundTrip{"ascii", "holiday.jpg"}, RoundTrip{"utf8", "caf\xC3\xA9 \xE6\x97\xA5.txt"},
+                    RoundTrip{"latin1", "caf\xE9.txt"}, RoundTrip{"onlyInvalid", "\xFF\xFE\x80"},
+                    RoundTrip{"truncatedSequence", "a\xE6\x97"}, RoundTrip{"overlongSlash", "\xC0\xAF"},
+                    RoundTrip{"encodedSurrogate", "\xED\xA0\x80"}, RoundTrip{"aboveUnicode", "\xF4\x90\x80\x80"},
+                    RoundTrip{"emoji", "\xF0\x9F\x8E\xB5.mp3"}, RoundTrip{"empty", ""},
+                    RoundTrip{"escapeLookalike", "\xED\xB2\x80"}),
+    [](const testing::TestParamInfo<RoundTrip> &info) { return std::string(info.param.label); });
+
+TEST(FileNames, DecodesValidUtf8AsText)
+{
+    EXPECT_EQ(DecodeFileName(QByteArray("caf\xC3\xA9.txt")), QStringLiteral("caf\u00e9.txt"));
+    EXPECT_FALSE(HasEscapedBytes(DecodeFileName(QByteArray("caf\xC3\xA9.txt"))));
+}
+
+TEST(FileNames, EscapesInvalidBytesAsLoneSurrogates)
+{
+    const QString name = DecodeFileName(QByteArray("caf\xE9.txt"));
+    ASSERT_EQ(name.size(), 8);
+    EXPECT_EQ(name.at(3).unicode(), 0xDCE9);
+    EXPECT_TRUE(HasEscapedBytes(name));
+    EXPECT_EQ(ShownFileName(name), QStringLiteral("caf\ufffd.txt"));
+}
+
+TEST(FileNames, TypedTextEncodesAsUtf8)
+{
+    EXPECT_EQ(EncodeFileName(u"n_caf\u00e9"), QByteArray("n_caf\xC3\xA9"));
+    // A lone surrogate that no name decodes to cannot become a byte of its own.
+    EXPECT_EQ(EncodeFileName(QString(QChar(0xD800))), QByteArray("\xEF\xBF\xBD"));
+}
+
+TEST(FileNames, KeptPartsOfANameKeepTheirBytes)
+{
+    // A prefix added to a name with an invalid byte keeps that byte on disk.
+    const QString name = DecodeFileName(QByteArray("caf\xE9.txt"));
+    EXPECT_EQ(EncodeFileName(QStringLiteral("n_") + name), QByteArray("n_caf\xE9.txt"));
+}
+
+} // namespace
