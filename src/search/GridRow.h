@@ -43,6 +43,7 @@ struct GridRow
     bool checked = false;    // column 1
     QString newName;         // column 2, unless an outcome is shown
     RowOutcome outcome = RowOutcome::None;
+    bool outcomeRed = false; // column 2 is drawn in red (an error outcome, until Apply or Undo resets it)
     QString sizeText;        // column 3: '1,234 KB'; empty for folders
     qint64 sizeKB = -1;      // column 8 as a number; -1 for folders
     QString sizeKBText;      // column 8: '1,234'
