@@ -38,8 +38,7 @@ enum class FolderPicture : quint8 { None, FileFolder, MyDocuments, RecycleBin };
 struct GridRow
 {
     quint64 id = 0;          // identity of the row for its whole life, unchanged by sorting and moving
-    QString name;            // column 0: name with extension
-    QByteArray rawName;      // the name's bytes as the system gave them, when they are not valid UTF-8
+    QString name;            // column 0: name with extension, as DecodeFileName gives it
     bool checked = false;    // column 1
     QString newName;         // column 2, unless an outcome is shown
     RowOutcome outcome = RowOutcome::None;
@@ -49,7 +48,8 @@ struct GridRow
     QString type;            // column 4
     QDateTime modified;      // column 5 as a date value (files)
     QString modifiedText;    // column 5 as shown
-    QString location;        // column 6: the folder that holds the item, no trailing "/" except the root
+    QString location;        // column 6: the folder that holds the item, no trailing "/" except the root;
+                             // names and locations keep bytes that are not UTF-8 (see FileNames.h)
     QString extension;       // column 7
     FolderPicture picture = FolderPicture::None;
     bool isFolder = false;
