@@ -3,7 +3,7 @@
 #include "search/FileGridModel.h"
 
 #include <QByteArray>
-#include <QLocale>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,6 @@ struct SearchOptions
     bool includeSubfolders = false; // `chkSearchIncSubFlder`
     bool allowSubfolders = false;   // `AllowSubfolders`: true only for a search by the Search button
     QString filterPattern;          // the text of `cmbFilterPattern`
-    QLocale locale;                 // digit grouping and the date texts
 };
 
 // The status bar panels a search writes to.
@@ -69,8 +68,7 @@ private:
     bool m_cancel = false;
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
-    QChar m_groupSeparator;
-    GridDateFormatter m_dates;
+    QHash<QString, QString> m_extensions;
     QString m_trashFolder;
     QString m_documentsFolder;
 
@@ -82,8 +80,9 @@ private:
     bool yieldToEvents();
     void postResult();
     QStringList rebuiltPatterns();
-    GridRow fileRow(const Entry &entry, const QString &location) const;
-    GridRow folderRow(const Entry &entry, const QString &location, const QByteArray &path) const;
+    QString sharedExtension(const QString &name);
+    GridRow fileRow(const Entry &entry, const QString &location);
+    GridRow folderRow(const Entry &entry, const QString &location, const QByteArray &path);
     FolderPicture pictureFor(const QByteArray &path) const;
 };
 

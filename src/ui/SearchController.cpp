@@ -117,7 +117,6 @@ void SearchController::runSearch()
     options.includeSubfolders = m_c.chkSearchIncSubFlder && m_c.chkSearchIncSubFlder->isChecked();
     options.allowSubfolders = m_allowSubfolders;
     options.filterPattern = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
-    options.locale = QLocale();
     m_cancelSearch = false;
     m_searching = true;
     // Each folder adds rows, and new rows lay the grid out and paint it again. The search

@@ -34,7 +34,6 @@ protected:
     {
         SearchOptions o;
         o.filterPattern = pattern;
-        o.locale = QLocale();
         return o;
     }
 
