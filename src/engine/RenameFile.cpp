@@ -113,6 +113,8 @@ QString CheckNewName(const QString &sNewName)
 {
     if (sNewName.isEmpty())
         return QStringLiteral("The new name is empty");
+    if (sNewName.size() > kMaxNewNameLength)
+        return QStringLiteral("The new name is longer than %1 characters").arg(kMaxNewNameLength);
     if (sNewName == QLatin1String(".") || sNewName == QLatin1String(".."))
         return QStringLiteral("The new name \"%1\" is not a valid name").arg(sNewName);
     if (sNewName.contains(QLatin1Char('/')))

@@ -17,6 +17,9 @@ struct RenameOutcome
     QString errorText; // the classic run-time wording, or the system's description
 };
 
+// No file system takes a name this long; a longer name is refused before it is encoded.
+constexpr qsizetype kMaxNewNameLength = 4096;
+
 // Checks a new name before any system call; returns the error text, or an empty
 // string when the name may be used.
 QString CheckNewName(const QString &sNewName);

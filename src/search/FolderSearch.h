@@ -1,9 +1,11 @@
 #pragma once
 
 #include "search/FileGridModel.h"
+#include "search/NameOrder.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,8 @@ struct SearchOptions
     bool includeSubfolders = false; // `chkSearchIncSubFlder`
     bool allowSubfolders = false;   // `AllowSubfolders`: true only for a search by the Search button
     QString filterPattern;          // the text of `cmbFilterPattern`
+    QLocale locale;                 // the order of names
+    bool numbersByValue = true;     // digit runs in names sort by their value
 };
 
 // The status bar panels a search writes to.
@@ -25,8 +29,8 @@ inline QString MessagePanel() { return QStringLiteral("Message"); }
 inline QString FilesPanel() { return QStringLiteral("Files"); }
 
 // The folder search: lists the files or the subfolders of a folder into the grid model,
-// optionally through all deeper subfolders. Folders are read in the order the system
-// returns their entries; a link is listed as an item of its own and never entered; a
+// optionally through all deeper subfolders. Each folder's entries are listed, and its
+// subfolders entered, in the order of their names (NameOrder); a link is listed as an item of its own and never entered; a
 // folder that cannot be read ends its own listing silently.
 class FolderSearch
 {
@@ -69,6 +73,7 @@ private:
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
     QHash<QString, QString> m_extensions;
+    NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
 
