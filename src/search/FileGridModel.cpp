@@ -1,5 +1,7 @@
 #include "search/FileGridModel.h"
 
+#include "search/NameOrder.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -355,8 +357,26 @@ std::vector<QString> foldedKeys(const std::vector<GridRow> &rows, int column)
     return keys;
 }
 
+// Each row's rank in the order of names; equal names share a rank.
+std::vector<int> nameRanks(const std::vector<GridRow> &rows, const NameOrder &names)
+{
+    std::vector<QString> texts;
+    texts.reserve(rows.size());
+    for (const GridRow &r : rows)
+        texts.push_back(r.name);
+    const std::vector<int> positions = names.sortedPositions(texts);
+    std::vector<int> ranks(rows.size());
+    for (size_t k = 0; k < positions.size(); ++k) {
+        const size_t p = size_t(positions[k]);
+        const bool same = k > 0 && texts[p] == texts[size_t(positions[k - 1])];
+        ranks[p] = same ? ranks[size_t(positions[k - 1])] : static_cast<int>(k);
+    }
+    return ranks;
+}
+
 // The order of the rows by one column, as positions into the current vector.
-std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::SortOrder order)
+std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::SortOrder order,
+                             const NameOrder &names)
 {
     std::vector<int> positions(rows.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -390,6 +410,12 @@ std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::S
         byKeys(keys);
         break;
     }
+    case ColFileName:
+        if (names.numbersByValue()) {
+            byKeys(nameRanks(rows, names));
+            break;
+        }
+        [[fallthrough]];
     default: byKeys(foldedKeys(rows, column)); break;
     }
     return positions;
@@ -401,7 +427,7 @@ void FileGridModel::sort(int column, Qt::SortOrder order)
 {
     if (m_rows.size() < 2 || column < 0 || column >= GridColumnCount)
         return;
-    applyOrder(sortedOrder(m_rows, column, order));
+    applyOrder(sortedOrder(m_rows, column, order, NameOrder(m_numbersByValue, m_locale)));
 }
 
 void FileGridModel::applyOrder(const std::vector<int> &order)

@@ -61,9 +61,12 @@ public:
     void setLocale(const QLocale &locale);
     QLocale locale() const { return m_locale; }
 
-    // Sorts the data rows by a column, the "Size" column by its hidden number and
-    // "Modified" by the date value; rows that compare equal keep their order.
+    // Sorts the data rows by a column, the "Size" column by its hidden number,
+    // "Modified" by the date value and "File Name" in the order of names (NameOrder);
+    // rows that compare equal keep their order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Whether "File Name" sorts digit runs by their value (the default) or plainly.
+    void setNumbersByValue(bool byValue) { m_numbersByValue = byValue; }
 
     // The selection tools. Each does nothing without data rows and reports one change
     // of column 1.
@@ -88,6 +91,7 @@ protected:
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;
+    bool m_numbersByValue = true;
     // No row before this position is unchecked. Checking all rows after each listed
     // folder then touches only the rows added since, which keeps a listing linear.
     int m_firstMaybeUnchecked = 0;

@@ -1,5 +1,6 @@
 #include "search/FolderSearch.h"
 
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/TypeDescriptions.h"
 
@@ -128,6 +129,7 @@ FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yie
     , m_groupSeparator(m_options.locale.groupSeparator().isEmpty() ? QChar()
                                                                     : m_options.locale.groupSeparator().at(0))
     , m_dates(m_options.locale)
+    , m_order(m_options.numbersByValue, m_options.locale)
 {
     const QString trimmed = m_options.filterPattern.trimmed();
     m_matchAll = trimmed.isEmpty() || trimmed == QLatin1String("*.*");
@@ -312,6 +314,8 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
             rows.push_back(fileRow(entry, location));
         }
     }
+    m_order.sort(rows, [](const GridRow &row) { return row.name; });
+    m_order.sort(subfolders, [](const QByteArray &name) { return DecodeFileName(name); });
     for (const GridRow &row : rows)
         AddExtension(row.extension);
     m_grid.appendRows(std::move(rows));
@@ -353,6 +357,7 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
             entries.push_back(std::move(entry));
         }
     }
+    m_order.sort(entries, [](const Entry &entry) { return DecodeFileName(entry.rawName); });
     for (Entry &entry : entries) {
         const QByteArray path = base + entry.rawName;
         QByteArray raw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/FileGridModel.h"
+#include "search/NameOrder.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -18,7 +19,8 @@ struct SearchOptions
     bool includeSubfolders = false; // `chkSearchIncSubFlder`
     bool allowSubfolders = false;   // `AllowSubfolders`: true only for a search by the Search button
     QString filterPattern;          // the text of `cmbFilterPattern`
-    QLocale locale;                 // digit grouping and the date texts
+    QLocale locale;                 // digit grouping, the date texts and the order of names
+    bool numbersByValue = true;     // digit runs in names sort by their value
 };
 
 // The status bar panels a search writes to.
@@ -26,8 +28,8 @@ inline QString MessagePanel() { return QStringLiteral("Message"); }
 inline QString FilesPanel() { return QStringLiteral("Files"); }
 
 // The folder search: lists the files or the subfolders of a folder into the grid model,
-// optionally through all deeper subfolders. Folders are read in the order the system
-// returns their entries; a link is listed as an item of its own and never entered; a
+// optionally through all deeper subfolders. Each folder's entries are listed, and its
+// subfolders entered, in the order of their names (NameOrder); a link is listed as an item of its own and never entered; a
 // folder that cannot be read ends its own listing silently.
 class FolderSearch
 {
@@ -71,6 +73,7 @@ private:
     QSet<QString> m_foundKeys;
     QChar m_groupSeparator;
     GridDateFormatter m_dates;
+    NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
 

@@ -192,6 +192,27 @@ TEST_F(GridTools, SortingBySizeUsesTheNumberAndOtherColumnsTheirValues)
     EXPECT_EQ(order(), QStringLiteral("c.txt,b.txt,A.txt"));
 }
 
+TEST_F(GridTools, FileNameHeaderSortsNumbersByValueUnlessTurnedOff)
+{
+    std::vector<GridRow> rows;
+    for (const char *name : {"a10.txt", "B1.txt", "a2.txt", "a2.txt"})
+        rows.push_back(makeRow(QString::fromLatin1(name), QStringLiteral("txt")));
+    rows[2].location = QStringLiteral("/first");
+    rows[3].location = QStringLiteral("/second");
+    model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    model.appendRows(std::move(rows));
+    model.sort(ColFileName, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("a2.txt,a2.txt,a10.txt,B1.txt"));
+    // Rows of equal names keep their order both ways.
+    EXPECT_EQ(model.row(0).location, QStringLiteral("/first"));
+    model.sort(ColFileName, Qt::DescendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("B1.txt,a10.txt,a2.txt,a2.txt"));
+    EXPECT_EQ(model.row(2).location, QStringLiteral("/first"));
+    model.setNumbersByValue(false);
+    model.sort(ColFileName, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("a10.txt,a2.txt,a2.txt,B1.txt"));
+}
+
 TEST(FileGridModel, DateDisplayFollowsTheLocale)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
