@@ -5,7 +5,6 @@
 #include "search/FileGridModel.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
-#include "search/TypeDescriptions.h"
 
 #include <QHash>
 #include <QSet>
@@ -80,11 +79,7 @@ void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
 // later rename method keeps the item's real extension.
 void showName(FileGridModel &grid, int pos, const QString &name)
 {
-    const QString extension = GetExtension(name);
-    const bool typeChanges = !grid.row(pos).isFolder && extension.compare(grid.row(pos).extension, Qt::CaseInsensitive) != 0;
-    grid.setName(pos, name, extension);
-    if (typeChanges)
-        grid.setType(pos, TypeDescription(extension));
+    grid.setName(pos, name, GetExtension(name));
 }
 
 ItemKind kindOf(const GridRow *row)
@@ -109,7 +104,6 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
         s.folder = it->finalFolder;
         std::swap(s.fromName, s.toName);
         std::swap(s.fromTemporary, s.toTemporary);
-        s.fromRawName.clear();
         s.itemName = lastName.value(s.entry);
         s.entry = s.entry >= 0 && static_cast<size_t>(s.entry) < newIndex.size() ? newIndex[static_cast<size_t>(s.entry)] : -1;
         // The temporary name is known now; the reversal uses the same one, as a plain step.
@@ -134,8 +128,6 @@ RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOpti
         e.folder = f.Folder();
         e.oldName = f.OriginalFile();
         e.newName = f.NewFile();
-        if (row && row->name == f.OriginalFile())
-            e.oldRawName = row->rawName;
         e.kind = kindOf(row);
         entries.push_back(std::move(e));
     }

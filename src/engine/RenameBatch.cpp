@@ -90,7 +90,7 @@ private:
         d.step = step;
         d.rollback = rollback;
         d.actualFolder = m_result.folders.resolve(step.folder);
-        const RenameOutcome r = RenameFile(d.actualFolder, step.fromName, step.toName, step.fromRawName);
+        const RenameOutcome r = RenameFile(d.actualFolder, step.fromName, step.toName);
         d.ok = r.ok;
         d.errorText = r.errorText;
         if (d.ok && step.fromName != step.toName) {
@@ -147,7 +147,6 @@ private:
             }
             if (step.fromTemporary) {
                 step.fromName = temporary;
-                step.fromRawName.clear();
             }
             DoneStep d = attempt(step, false);
             if (!putBackOnFailure(d, first, last, doneBefore))
@@ -173,7 +172,6 @@ private:
             RenameStep back = done.step;
             std::swap(back.fromName, back.toName);
             std::swap(back.fromTemporary, back.toTemporary);
-            back.fromRawName.clear();
             // The item's key for followed folders stays its name at the start.
             DoneStep b = attempt(back, true);
             if (!b.ok) {

@@ -31,7 +31,6 @@ struct PlannedEntry
     QString folder;        // the folder the item lay in when the batch was planned
     QString oldName;       // its name then
     QString newName;       // the name it is to get
-    QByteArray oldRawName; // the old name's bytes as the system gave them, when known
     ItemKind kind = ItemKind::Unknown;
     bool caseFolding = false; // the folder's file system compares names without regard to case
     QString skipReason;    // not empty: the entry is not renamed (a conflict), for this reason
@@ -46,7 +45,6 @@ struct RenameStep
     QString fromName;
     QString toName;
     QString itemName;      // the item's name when the batch started (to follow a renamed folder)
-    QByteArray fromRawName;// bytes of fromName as the system gave them, when known
     qint32 entry = -1;     // index into RenamePlan::entries
     quint32 cycle = 0;     // non-zero: a step of a circle, done or put back as a whole
     bool toTemporary = false;   // toName is a temporary name chosen for a circle

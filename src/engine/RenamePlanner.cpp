@@ -20,7 +20,6 @@ RenameStep stepOf(const RenamePlan &plan, qint32 e)
     s.fromName = entry.oldName;
     s.toName = entry.newName;
     s.itemName = entry.oldName;
-    s.fromRawName = entry.oldRawName;
     s.entry = e;
     s.kind = entry.kind;
     return s;
@@ -111,7 +110,6 @@ private:
             m_plan.steps.push_back(s);
         }
         home.fromName.clear();
-        home.fromRawName.clear();
         home.fromTemporary = true;
         home.cycle = cycle;
         m_plan.steps.push_back(home);

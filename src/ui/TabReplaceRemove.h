@@ -29,6 +29,7 @@ private:
     QLineEdit *m_txtReplaceThis;
     QLineEdit *m_txtReplaceWith;
     QCheckBox *m_chkCaseSensitive;
+    QCheckBox *m_chkRegularExpression;
     QCheckBox *m_chkAllOccurance;
     QLineEdit *m_txtStartOnOccurance;
     UpDown *m_udStartOnOccurance;
@@ -40,4 +41,5 @@ private:
     void layOut();
     void optReplaceRemove_Click();
     void chkAllOccurance_Click();
+    void useReplaceFilter(QLineEdit *box, bool bReplacement);
 };
