@@ -5,7 +5,6 @@
 #include "log/RenameLog.h"
 #include "search/FileGridModel.h"
 #include "search/SearchPattern.h"
-#include "search/TypeDescriptions.h"
 
 #include <QFile>
 #include <QHash>
@@ -115,11 +114,7 @@ void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
 // later rename method keeps the item's real extension.
 void showName(FileGridModel &grid, int pos, const QString &name)
 {
-    const QString extension = GetExtension(name);
-    const bool typeChanges = !grid.row(pos).isFolder && extension.compare(grid.row(pos).extension, Qt::CaseInsensitive) != 0;
-    grid.setName(pos, name, extension);
-    if (typeChanges)
-        grid.setType(pos, TypeDescription(extension));
+    grid.setName(pos, name, GetExtension(name));
 }
 
 struct OneRename

@@ -1,7 +1,7 @@
 #include "search/FolderSearch.h"
 
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
-#include "search/TypeDescriptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <vector>
 
@@ -90,17 +89,9 @@ Kind classify(int dirFd, const dirent *entry, struct stat &st)
     return Kind::File;
 }
 
-// The modified time in the local time zone, held with its offset from UTC. The offset
-// comes from localtime_r, which does not look at the time zone file again for every
-// file as a conversion to QDateTime's local time does.
-QDateTime modifiedOf(const struct stat &st)
+qint64 modifiedMsOf(const struct stat &st)
 {
-    const qint64 ms = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    struct tm local {};
-    const time_t seconds = st.st_mtim.tv_sec;
-    if (::localtime_r(&seconds, &local) == nullptr)
-        return QDateTime::fromMSecsSinceEpoch(ms);
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
+    return static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 QString cleanFolder(const QString &path)
@@ -125,9 +116,7 @@ FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yie
     , m_options(std::move(options))
     , m_yield(std::move(yield))
     , m_status(std::move(status))
-    , m_groupSeparator(m_options.locale.groupSeparator().isEmpty() ? QChar()
-                                                                    : m_options.locale.groupSeparator().at(0))
-    , m_dates(m_options.locale)
+    , m_order(m_options.numbersByValue, m_options.locale)
 {
     const QString trimmed = m_options.filterPattern.trimmed();
     m_matchAll = trimmed.isEmpty() || trimmed == QLatin1String("*.*");
@@ -228,30 +217,37 @@ void FolderSearch::postResult()
         m_status(QStringLiteral("Done"), MessagePanel());
 }
 
-GridRow FolderSearch::fileRow(const Entry &entry, const QString &location) const
+// The rows of one extension share its text.
+QString FolderSearch::sharedExtension(const QString &name)
+{
+    const QString extension = GetExtension(name);
+    const auto found = m_extensions.constFind(extension);
+    if (found != m_extensions.constEnd())
+        return *found;
+    m_extensions.insert(extension, extension);
+    return extension;
+}
+
+GridRow FolderSearch::fileRow(const Entry &entry, const QString &location)
 {
     GridRow row;
     row.name = entry.name;
     row.rawName = entry.rawName;
     row.sizeKB = SizeInKB(static_cast<qint64>(entry.st.st_size));
-    row.sizeKBText = FormatGrouped(row.sizeKB, m_groupSeparator);
-    row.sizeText = row.sizeKBText + QStringLiteral(" KB");
-    row.extension = GetExtension(entry.name);
-    row.type = TypeDescription(row.extension);
-    row.modified = modifiedOf(entry.st); // the grid makes its text in its own locale
+    row.extension = sharedExtension(entry.name);
+    row.modifiedMs = modifiedMsOf(entry.st);
     row.location = location;
     return row;
 }
 
-GridRow FolderSearch::folderRow(const Entry &entry, const QString &location, const QByteArray &path) const
+GridRow FolderSearch::folderRow(const Entry &entry, const QString &location, const QByteArray &path)
 {
     GridRow row;
     row.name = entry.name;
     row.rawName = entry.rawName;
     row.isFolder = true;
-    row.extension = GetExtension(entry.name);
-    row.modified = modifiedOf(entry.st);
-    row.modifiedText = m_dates.slashText(row.modified);
+    row.extension = sharedExtension(entry.name);
+    row.modifiedMs = modifiedMsOf(entry.st);
     row.location = location;
     row.picture = pictureFor(path);
     return row;
@@ -312,6 +308,8 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
             rows.push_back(fileRow(entry, location));
         }
     }
+    m_order.sort(rows, [](const GridRow &row) { return row.name; });
+    m_order.sort(subfolders, [](const QByteArray &name) { return DecodeFileName(name); });
     for (const GridRow &row : rows)
         AddExtension(row.extension);
     m_grid.appendRows(std::move(rows));
@@ -353,6 +351,7 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
             entries.push_back(std::move(entry));
         }
     }
+    m_order.sort(entries, [](const Entry &entry) { return DecodeFileName(entry.rawName); });
     for (Entry &entry : entries) {
         const QByteArray path = base + entry.rawName;
         QByteArray raw;

@@ -264,3 +264,45 @@ TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
     EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
     ::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0755);
 }
+
+TEST_F(FolderSearchTest, EachFolderIsListedInTheOrderOfItsNames)
+{
+    // A fresh folder hands its entries out in hash order; the listing must not.
+    for (const char *name : {"a10.txt", "a2.txt", "B1.txt", "Ångström.txt", ".9.txt", ".10.txt", "10.txt", "9.txt"})
+        file(QString::fromUtf8(name));
+    SearchOptions o = options();
+    o.showHidden = true;
+    listNames(o);
+    const auto listed = [this] {
+        QStringList names;
+        for (int i = 0; i < m_grid.count(); ++i)
+            names << m_grid.row(i).name;
+        return names;
+    };
+    EXPECT_EQ(listed(), (QStringList{".9.txt", ".10.txt", "9.txt", "10.txt", "a2.txt", "a10.txt",
+                                     QStringLiteral("Ångström.txt"), "B1.txt"}));
+    o.numbersByValue = false;
+    listNames(o);
+    EXPECT_EQ(listed(), (QStringList{".10.txt", ".9.txt", "10.txt", "9.txt", "a10.txt", "a2.txt", "B1.txt",
+                                     QStringLiteral("Ångström.txt")}));
+}
+
+TEST_F(FolderSearchTest, RecursiveListingGoesFolderByFolderInNameOrder)
+{
+    for (const char *name : {"f2.txt", "f10.txt", "d10/y.txt", "d10/x.txt", "d2/b.txt", "d2/a.txt", "d2/e1/z.txt"})
+        file(QString::fromLatin1(name));
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    listNames(o);
+    QStringList order;
+    for (int i = 0; i < m_grid.count(); ++i)
+        order << QDir(m_root).relativeFilePath(m_grid.row(i).location + QLatin1Char('/') + m_grid.row(i).name);
+    EXPECT_EQ(order, (QStringList{"f2.txt", "f10.txt", "d2/a.txt", "d2/b.txt", "d2/e1/z.txt", "d10/x.txt", "d10/y.txt"}));
+
+    o.searchFolders = true;
+    listNames(o);
+    order.clear();
+    for (int i = 0; i < m_grid.count(); ++i)
+        order << m_grid.row(i).name;
+    EXPECT_EQ(order, (QStringList{"d2", "e1", "d10"}));
+}
