@@ -1,5 +1,6 @@
 #include "search/FileGridModel.h"
 
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/TypeDescriptions.h"
 #include "search/NameOrder.h"
@@ -100,13 +101,18 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        // The display shows a byte that is not UTF-8 as the replacement character; the
+        // editor gets the name itself, so that an edit keeps the bytes it leaves alone.
         switch (index.column()) {
-        case ColFileName: return r.name;
-        case ColNewName: return r.outcome == RowOutcome::None ? r.newName : OutcomeText(r.outcome);
+        case ColFileName: return role == Qt::EditRole ? r.name : ShownFileName(r.name);
+        case ColNewName:
+            if (r.outcome != RowOutcome::None)
+                return OutcomeText(r.outcome);
+            return role == Qt::EditRole ? r.newName : ShownFileName(r.newName);
         case ColSize: return r.sizeKB < 0 ? QString() : sizeText(r) + QStringLiteral(" KB");
         case ColType: return typeText(r);
         case ColModified: return modifiedText(r);
-        case ColLocation: return r.location;
+        case ColLocation: return role == Qt::EditRole ? r.location : ShownFileName(r.location);
         case ColExtension: return r.extension;
         case ColSizeKB: return sizeText(r);
         default: return {};
@@ -264,7 +270,6 @@ void FileGridModel::setName(int i, const QString &name, const QString &extension
 {
     GridRow &r = m_rows[static_cast<size_t>(i)];
     r.name = name;
-    r.rawName.clear();
     r.extension = extension;
     emitRowChanged(i, ColFileName, ColExtension);
 }

@@ -45,10 +45,10 @@ constexpr qint64 NoModifiedTime = std::numeric_limits<qint64>::min();
 struct GridRow
 {
     quint64 id = 0;          // identity of the row for its whole life, unchanged by sorting and moving
-    QString name;            // column 0: name with extension
-    QByteArray rawName;      // the name's bytes as the system gave them, when they are not valid UTF-8
+    QString name;            // column 0: name with extension, as DecodeFileName gives it
     QString newName;         // column 2, unless an outcome is shown
-    QString location;        // column 6: the folder that holds the item, no trailing "/" except the root
+    QString location;        // column 6: the folder that holds the item, no trailing "/" except the root;
+                             // names and locations keep bytes that are not UTF-8 (see FileNames.h)
     QString extension;       // column 7; the type of column 4 follows it
     qint64 sizeKB = -1;      // columns 3 and 8 as a number; -1 for folders
     qint64 modifiedMs = NoModifiedTime; // column 5: milliseconds since the epoch

@@ -420,8 +420,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (i < 0 || i >= m_model->count() || newName == m_editOldName)
         return;
     const GridRow item = m_model->row(i);
-    const QByteArray raw = item.name == m_editOldName ? item.rawName : QByteArray();
-    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName, raw);
+    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName);
     if (!outcome.ok) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
