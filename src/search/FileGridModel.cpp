@@ -1,5 +1,8 @@
 #include "search/FileGridModel.h"
 
+#include "platform/FileNames.h"
+#include "search/SearchPattern.h"
+#include "search/TypeDescriptions.h"
 #include "search/NameOrder.h"
 
 #include <algorithm>
@@ -13,9 +16,26 @@ const char *const kHeaders[GridColumnCount] = {"File Name", "", "New File Name",
 
 } // namespace
 
+namespace {
+
+QChar groupSeparatorOf(const QLocale &locale)
+{
+    const QString separator = locale.groupSeparator();
+    return separator.isEmpty() ? QChar() : separator.at(0);
+}
+
+// The type text of column 4: a file's by its extension, none for a folder.
+QString typeText(const GridRow &r)
+{
+    return r.isFolder ? QString() : TypeDescription(r.extension);
+}
+
+} // namespace
+
 FileGridModel::FileGridModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_dates(m_locale)
+    , m_groupSeparator(groupSeparatorOf(m_locale))
 {
 }
 
@@ -23,6 +43,23 @@ void FileGridModel::setLocale(const QLocale &locale)
 {
     m_locale = locale;
     m_dates = GridDateFormatter(locale);
+    m_groupSeparator = groupSeparatorOf(locale);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, ColSize), index(count() - 1, ColSizeKB));
+}
+
+QString FileGridModel::sizeText(const GridRow &r) const
+{
+    return r.sizeKB < 0 ? QString() : FormatGrouped(r.sizeKB, m_groupSeparator);
+}
+
+// A file shows "dd-MMM-yyyy hh:mm ampm", a folder the locale's numeric date.
+QString FileGridModel::modifiedText(const GridRow &r) const
+{
+    if (r.modifiedMs == NoModifiedTime)
+        return {};
+    const QDateTime local = GridDateFormatter::LocalDateTime(r.modifiedMs);
+    return r.isFolder ? m_dates.slashText(local) : m_dates.gridText(local);
 }
 
 int FileGridModel::rowCount(const QModelIndex &parent) const
@@ -64,15 +101,20 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        // The display shows a byte that is not UTF-8 as the replacement character; the
+        // editor gets the name itself, so that an edit keeps the bytes it leaves alone.
         switch (index.column()) {
-        case ColFileName: return r.name;
-        case ColNewName: return r.outcome == RowOutcome::None ? r.newName : OutcomeText(r.outcome);
-        case ColSize: return r.sizeText;
-        case ColType: return r.type;
-        case ColModified: return r.modifiedText;
-        case ColLocation: return r.location;
+        case ColFileName: return role == Qt::EditRole ? r.name : ShownFileName(r.name);
+        case ColNewName:
+            if (r.outcome != RowOutcome::None)
+                return OutcomeText(r.outcome);
+            return role == Qt::EditRole ? r.newName : ShownFileName(r.newName);
+        case ColSize: return r.sizeKB < 0 ? QString() : sizeText(r) + QStringLiteral(" KB");
+        case ColType: return typeText(r);
+        case ColModified: return modifiedText(r);
+        case ColLocation: return role == Qt::EditRole ? r.location : ShownFileName(r.location);
         case ColExtension: return r.extension;
-        case ColSizeKB: return r.sizeKBText;
+        case ColSizeKB: return sizeText(r);
         default: return {};
         }
     case Qt::CheckStateRole:
@@ -137,15 +179,8 @@ void FileGridModel::appendRows(std::vector<GridRow> rows)
         return;
     const int first = count();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    // Grow geometrically: a listing appends one batch per folder, and reserving the exact
-    // size each time would move every earlier row again.
-    const size_t needed = m_rows.size() + rows.size();
-    if (needed > m_rows.capacity())
-        m_rows.reserve(std::max(needed, m_rows.capacity() * 2));
     for (GridRow &r : rows) {
         r.id = m_nextId++;
-        if (r.modifiedText.isEmpty() && r.modified.isValid())
-            r.modifiedText = m_dates.gridText(r.modified);
         if (!r.checked)
             noteUnchecked(static_cast<int>(m_rows.size()));
         m_rows.push_back(std::move(r));
@@ -235,7 +270,6 @@ void FileGridModel::setName(int i, const QString &name, const QString &extension
 {
     GridRow &r = m_rows[static_cast<size_t>(i)];
     r.name = name;
-    r.rawName.clear();
     r.extension = extension;
     emitRowChanged(i, ColFileName, ColExtension);
 }
@@ -244,12 +278,6 @@ void FileGridModel::setLocation(int i, const QString &location)
 {
     m_rows[static_cast<size_t>(i)].location = location;
     emitRowChanged(i, ColLocation, ColLocation);
-}
-
-void FileGridModel::setType(int i, const QString &type)
-{
-    m_rows[static_cast<size_t>(i)].type = type;
-    emitRowChanged(i, ColType, ColType);
 }
 
 int FileGridModel::checkedCount() const
@@ -339,7 +367,7 @@ namespace {
 
 // The texts a text column sorts by, case-folded once per row so that the comparisons
 // of the sort itself are plain ones (without regard to case).
-std::vector<QString> foldedKeys(const std::vector<GridRow> &rows, int column)
+std::vector<QString> foldedKeys(const RowStore<GridRow> &rows, int column)
 {
     std::vector<QString> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -348,7 +376,7 @@ std::vector<QString> foldedKeys(const std::vector<GridRow> &rows, int column)
         case ColNewName:
             keys[i] = (r.outcome == RowOutcome::None ? r.newName : FileGridModel::OutcomeText(r.outcome)).toCaseFolded();
             break;
-        case ColType: keys[i] = r.type.toCaseFolded(); break;
+        case ColType: keys[i] = typeText(r).toCaseFolded(); break;
         case ColLocation: keys[i] = r.location.toCaseFolded(); break;
         case ColExtension: keys[i] = r.extension.toCaseFolded(); break;
         default: keys[i] = r.name.toCaseFolded(); break;
@@ -358,7 +386,7 @@ std::vector<QString> foldedKeys(const std::vector<GridRow> &rows, int column)
 }
 
 // Each row's rank in the order of names; equal names share a rank.
-std::vector<int> nameRanks(const std::vector<GridRow> &rows, const NameOrder &names)
+std::vector<int> nameRanks(const RowStore<GridRow> &rows, const NameOrder &names)
 {
     std::vector<QString> texts;
     texts.reserve(rows.size());
@@ -375,7 +403,7 @@ std::vector<int> nameRanks(const std::vector<GridRow> &rows, const NameOrder &na
 }
 
 // The order of the rows by one column, as positions into the current vector.
-std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::SortOrder order,
+std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
                              const NameOrder &names)
 {
     std::vector<int> positions(rows.size());
@@ -405,8 +433,7 @@ std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::S
     case ColModified: {
         std::vector<qint64> keys(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
-            keys[i] = rows[i].modified.isValid() ? rows[i].modified.toMSecsSinceEpoch()
-                                                 : std::numeric_limits<qint64>::min();
+            keys[i] = rows[i].modifiedMs;
         byKeys(keys);
         break;
     }
@@ -434,13 +461,9 @@ void FileGridModel::applyOrder(const std::vector<int> &order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPosition(order.size());
-    std::vector<GridRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (size_t k = 0; k < order.size(); ++k) {
+    for (size_t k = 0; k < order.size(); ++k)
         newPosition[size_t(order[k])] = static_cast<int>(k);
-        sorted.push_back(std::move(m_rows[size_t(order[k])]));
-    }
-    m_rows = std::move(sorted);
+    m_rows.permute(order);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -3,6 +3,7 @@
 #include "search/GridRow.h"
 
 #include "search/GridDates.h"
+#include "search/RowStore.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -54,10 +55,9 @@ public:
     // Changes the name of a row's item after a rename (extension and type follow elsewhere).
     void setName(int i, const QString &name, const QString &extension);
     void setLocation(int i, const QString &location);
-    void setType(int i, const QString &type);
 
-    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm"); rows added
-    // later are shown in it.
+    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm") and of the
+    // digit grouping of the sizes.
     void setLocale(const QLocale &locale);
     QLocale locale() const { return m_locale; }
 
@@ -87,10 +87,11 @@ public:
     static bool IsErrorOutcome(RowOutcome outcome);
 
 protected:
-    std::vector<GridRow> m_rows;
+    RowStore<GridRow> m_rows;
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;
+    QChar m_groupSeparator;
     bool m_numbersByValue = true;
     // No row before this position is unchecked. Checking all rows after each listed
     // folder then touches only the rows added since, which keeps a listing linear.
@@ -100,4 +101,6 @@ protected:
     void applyOrder(const std::vector<int> &order);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
+    QString sizeText(const GridRow &r) const;
+    QString modifiedText(const GridRow &r) const;
 };

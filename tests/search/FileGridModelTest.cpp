@@ -175,8 +175,7 @@ TEST_F(GridTools, SortingBySizeUsesTheNumberAndOtherColumnsTheirValues)
     for (const auto &[name, kb] : items) {
         GridRow r = makeRow(QString::fromLatin1(name), QStringLiteral("txt"));
         r.sizeKB = kb;
-        r.sizeText = QString::number(kb) + QStringLiteral(" KB");
-        r.modified = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addDays(200 - kb);
+        r.modifiedMs = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addDays(200 - kb).toMSecsSinceEpoch();
         rows.push_back(r);
     }
     model.appendRows(std::move(rows));
@@ -219,13 +218,19 @@ TEST(FileGridModel, DateDisplayFollowsTheLocale)
     FileGridModel model;
     model.setLocale(QLocale());
     GridRow r = makeRow(QStringLiteral("a.txt"), QStringLiteral("txt"));
-    r.modified = QDateTime(QDate(2026, 1, 5), QTime(0, 30));
+    const QDateTime halfPastMidnight(QDate(2026, 1, 5), QTime(0, 30));
+    r.modifiedMs = halfPastMidnight.toMSecsSinceEpoch();
     GridRow noon = r;
-    noon.modified = QDateTime(QDate(2026, 12, 31), QTime(12, 59));
-    model.appendRows({r, noon});
+    noon.modifiedMs = QDateTime(QDate(2026, 12, 31), QTime(12, 59)).toMSecsSinceEpoch();
+    GridRow folder = r;
+    folder.isFolder = true;
+    model.appendRows({r, noon, folder});
     EXPECT_EQ(model.data(model.index(0, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
     EXPECT_EQ(model.data(model.index(1, ColModified)).toString(), QStringLiteral("31-Dec-2026 12:59 PM"));
-    EXPECT_EQ(GridDateFormatter(QLocale()).slashText(r.modified), QStringLiteral("05/01/2026 12:30 AM"));
-    EXPECT_EQ(GridDateFormatter(QLocale(QLocale::German, QLocale::Germany)).slashText(r.modified),
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05/01/2026 12:30 AM"));
+    EXPECT_EQ(GridDateFormatter(QLocale()).slashText(halfPastMidnight), QStringLiteral("05/01/2026 12:30 AM"));
+    EXPECT_EQ(GridDateFormatter(QLocale(QLocale::German, QLocale::Germany)).slashText(halfPastMidnight),
               QStringLiteral("05.01.2026 12:30 AM"));
+    model.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05.01.2026 12:30 AM"));
 }
