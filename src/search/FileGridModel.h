@@ -88,6 +88,9 @@ public:
 
 protected:
     RowStore<GridRow> m_rows;
+    // Column 2's new names by model position, beside the rows; empty until a preview
+    // (or a rename) gives one row a new name.
+    std::vector<QString> m_newNames;
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;
@@ -103,4 +106,6 @@ protected:
     void emitRowChanged(int i, int firstColumn, int lastColumn);
     QString sizeText(const GridRow &r) const;
     QString modifiedText(const GridRow &r) const;
+    QString newNameText(int i) const;
+    QString &newNameOf(int i);
 };
