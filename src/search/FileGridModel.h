@@ -3,6 +3,7 @@
 #include "search/GridRow.h"
 
 #include "search/GridDates.h"
+#include "search/RowStore.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -48,16 +49,19 @@ public:
     void setNewName(int i, const QString &newName);
     // Sets column 2 of many rows (model position, new name) with one change signal.
     void setNewNames(const std::vector<std::pair<int, QString>> &names);
+    // Shows an outcome in column 2; an error outcome is drawn in red.
     void setOutcome(int i, RowOutcome outcome);
+    // Gives column 2 of every row the grid's text colour again (an error outcome keeps
+    // its caption); Apply and Undo start with it.
+    void resetNewNameColours();
     // Empties column 2 of every row (new names and outcomes).
     void clearNewNames();
     // Changes the name of a row's item after a rename (extension and type follow elsewhere).
     void setName(int i, const QString &name, const QString &extension);
     void setLocation(int i, const QString &location);
-    void setType(int i, const QString &type);
 
-    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm"); rows added
-    // later are shown in it.
+    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm") and of the
+    // digit grouping of the sizes.
     void setLocale(const QLocale &locale);
     QLocale locale() const { return m_locale; }
 
@@ -87,10 +91,14 @@ public:
     static bool IsErrorOutcome(RowOutcome outcome);
 
 protected:
-    std::vector<GridRow> m_rows;
+    RowStore<GridRow> m_rows;
+    // Column 2's new names by model position, beside the rows; empty until a preview
+    // (or a rename) gives one row a new name.
+    std::vector<QString> m_newNames;
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;
+    QChar m_groupSeparator;
     bool m_numbersByValue = true;
     // No row before this position is unchecked. Checking all rows after each listed
     // folder then touches only the rows added since, which keeps a listing linear.
@@ -100,4 +108,8 @@ protected:
     void applyOrder(const std::vector<int> &order);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
+    QString sizeText(const GridRow &r) const;
+    QString modifiedText(const GridRow &r) const;
+    QString newNameText(int i) const;
+    QString &newNameOf(int i);
 };

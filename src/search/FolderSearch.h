@@ -4,6 +4,7 @@
 #include "search/NameOrder.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QString>
@@ -19,7 +20,7 @@ struct SearchOptions
     bool includeSubfolders = false; // `chkSearchIncSubFlder`
     bool allowSubfolders = false;   // `AllowSubfolders`: true only for a search by the Search button
     QString filterPattern;          // the text of `cmbFilterPattern`
-    QLocale locale;                 // digit grouping, the date texts and the order of names
+    QLocale locale;                 // the order of names
     bool numbersByValue = true;     // digit runs in names sort by their value
 };
 
@@ -71,8 +72,7 @@ private:
     bool m_cancel = false;
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
-    QChar m_groupSeparator;
-    GridDateFormatter m_dates;
+    QHash<QString, SharedText> m_extensions;
     NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
@@ -85,8 +85,9 @@ private:
     bool yieldToEvents();
     void postResult();
     QStringList rebuiltPatterns();
-    GridRow fileRow(const Entry &entry, const QString &location) const;
-    GridRow folderRow(const Entry &entry, const QString &location, const QByteArray &path) const;
+    SharedText sharedExtension(const QString &name);
+    GridRow fileRow(const Entry &entry, const SharedText &location);
+    GridRow folderRow(const Entry &entry, const SharedText &location, const QByteArray &path);
     FolderPicture pictureFor(const QByteArray &path) const;
 };
 
