@@ -24,10 +24,9 @@ constexpr qsizetype kMaxNewNameLength = 4096;
 // string when the name may be used.
 QString CheckNewName(const QString &sNewName);
 
-// Renames folder/oldName to folder/newName. `oldRawName` carries the item's name as the
-// system returned it (bytes that may not be valid UTF-8); when empty, oldName is encoded.
-RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
-                         const QByteArray &oldRawName = {});
+// Renames folder/oldName to folder/newName. Folder and names are the program's text for
+// names (FileNames.h), so bytes that are not UTF-8 reach the system unchanged.
+RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName);
 
 // The text for a system error number in the program's wording.
 QString SystemErrorText(int errorNumber);
