@@ -98,6 +98,17 @@ void BatchJournal::Step(qsizetype index, bool done)
         flushGroup();
 }
 
+void BatchJournal::TemporaryName(qsizetype index, const QByteArray &name)
+{
+    if (m_fd < 0)
+        return;
+    flushGroup();
+    if (m_fd >= 0 && !writeAll(journal::EncodeTemporaryName(quint32(index), name))) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
 void BatchJournal::flushGroup()
 {
     if (!m_pending.empty() && !writeAll(journal::EncodeSteps(m_pending))) {
@@ -116,8 +127,11 @@ void BatchJournal::Finish(const QString &log, BatchEnd end)
     flushGroup();
     if (m_fd >= 0 && writeAll(journal::EncodeLog(log) + journal::EncodeEnd(end)))
         ::fdatasync(m_fd);
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
     m_store.Prune(m_id);
+}
+
+void BatchJournal::AddLog(const QString &log)
+{
+    if (m_fd >= 0 && writeAll(journal::EncodeLog(log)))
+        ::fdatasync(m_fd);
 }

@@ -32,8 +32,12 @@ public:
     // reason (in words for the user) when the journal cannot be written.
     bool Begin(JournalBatch &batch, QString &reason);
     void Step(qsizetype index, bool done);
+    // Records the temporary name a step of a circle has just used.
+    void TemporaryName(qsizetype index, const QByteArray &name);
     // Writes what is left, the log and the end, and drops batches beyond the limits.
     void Finish(const QString &log, BatchEnd end = BatchEnd::Completed);
+    // Adds the log to a finished batch, for a log that is made after the batch ran.
+    void AddLog(const QString &log);
 
     QString id() const { return m_id; }
     const JournalStore &store() const { return m_store; }

@@ -7,6 +7,21 @@ qsizetype JournalBatch::doneCount() const
     return qsizetype(std::count(states.begin(), states.end(), StepState::Done));
 }
 
+void SetTemporaryName(JournalBatch &batch, size_t index, const QByteArray &name)
+{
+    if (index >= batch.renames.size())
+        return;
+    RenameRecord &aside = batch.renames[index];
+    aside.newName = name;
+    for (size_t j = index + 1; j < batch.renames.size(); ++j) {
+        RenameRecord &home = batch.renames[j];
+        if (home.fromTemporary && home.entry == aside.entry && home.folder == aside.folder) {
+            home.oldName = name;
+            break;
+        }
+    }
+}
+
 QString BatchKindText(BatchKind kind)
 {
     switch (kind) {

@@ -22,7 +22,7 @@ enum class BatchKind : quint8
 // One rename of a batch, in the order the batch makes them. The folder is where the item
 // lay when the batch started; a folder renamed by an earlier step of the same batch moves
 // what lies below it.
-struct RenameStep
+struct RenameRecord
 {
     QByteArray folder;
     QByteArray oldName;
@@ -32,12 +32,16 @@ struct RenameStep
     quint64 device = 0;
     quint64 inode = 0;
     bool isFolder = false;
-    bool temporary = false; // the new name is a temporary name of a cycle
+    bool temporary = false;     // the new name is a temporary name of a circle
+    bool fromTemporary = false; // the old name is such a temporary name
+    // The entry of the batch the step belongs to; the two steps of an item that goes
+    // through a temporary name share it. -1 when unknown.
+    qint32 entry = -1;
 };
 
 // One tag write of a batch: the file's tag bytes before the write and a fingerprint of
 // everything else, so that the old tag can be put back while the audio is unchanged.
-struct TagStep
+struct TagRecord
 {
     QByteArray path;    // the file, as the batch named it
     QByteArray target;  // the file that is really replaced (a link's target), for its temporary files
@@ -71,8 +75,12 @@ struct JournalBatch
     QByteArray folder;    // the folder shown for the batch
     QString method;       // the method and its parameters (the log's head)
     QString undoes;       // for an undo: the id of the batch it undoes
-    std::vector<RenameStep> renames;
-    std::vector<TagStep> tags;
+    // Temporary names of circles start with this; a temporary name is chosen while the
+    // batch runs and is recorded when it has been used, so that one used just before a
+    // crash is found by this prefix and the item's identity.
+    QByteArray temporaryPrefix;
+    std::vector<RenameRecord> renames;
+    std::vector<TagRecord> tags;
     std::vector<StepState> states; // one per step
     QString log;          // the batch's rename log
     BatchEnd end = BatchEnd::Open;
@@ -82,6 +90,10 @@ struct JournalBatch
     bool isTagBatch() const { return !tags.empty(); }
     qsizetype doneCount() const;
 };
+
+// Records the temporary name a step used, in the step and in the step that takes the
+// item on from it.
+void SetTemporaryName(JournalBatch &batch, size_t index, const QByteArray &name);
 
 // The batch kind in words, for the history.
 QString BatchKindText(BatchKind kind);

@@ -148,7 +148,7 @@ QByteArray record(RecordType type, const QByteArray &payload)
     return w.out();
 }
 
-void encodeRenames(Writer &w, const std::vector<RenameStep> &steps)
+void encodeRenames(Writer &w, const std::vector<RenameRecord> &steps)
 {
     // Folders are written once and referred to by number: a batch of 100,000 files
     // mostly shares a few folders.
@@ -156,7 +156,7 @@ void encodeRenames(Writer &w, const std::vector<RenameStep> &steps)
     QHash<QByteArray, quint32> numbers;
     std::vector<quint32> folderOf;
     folderOf.reserve(steps.size());
-    for (const RenameStep &s : steps) {
+    for (const RenameRecord &s : steps) {
         if (folders.empty() || folders.back() != s.folder) {
             const auto it = numbers.constFind(s.folder);
             if (it != numbers.cend()) {
@@ -173,17 +173,18 @@ void encodeRenames(Writer &w, const std::vector<RenameStep> &steps)
         w.bytes(f);
     w.u32(quint32(steps.size()));
     for (size_t i = 0; i < steps.size(); ++i) {
-        const RenameStep &s = steps[i];
+        const RenameRecord &s = steps[i];
         w.u32(folderOf[i]);
         w.bytes(s.oldName);
         w.bytes(s.newName);
         w.u64(s.device);
         w.u64(s.inode);
-        w.u8(quint8((s.isFolder ? 1 : 0) | (s.temporary ? 2 : 0)));
+        w.u8(quint8((s.isFolder ? 1 : 0) | (s.temporary ? 2 : 0) | (s.fromTemporary ? 4 : 0)));
+        w.u32(quint32(s.entry));
     }
 }
 
-bool decodeRenames(Reader &r, std::vector<RenameStep> &steps)
+bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
 {
     quint32 folderCount = 0;
     if (!r.count(folderCount, 4))
@@ -194,26 +195,29 @@ bool decodeRenames(Reader &r, std::vector<RenameStep> &steps)
             return false;
     }
     quint32 stepCount = 0;
-    if (!r.count(stepCount, 4 + 4 + 4 + 8 + 8 + 1))
+    if (!r.count(stepCount, 4 + 4 + 4 + 8 + 8 + 1 + 4))
         return false;
     steps.resize(stepCount);
-    for (RenameStep &s : steps) {
+    for (RenameRecord &s : steps) {
         quint32 folder = 0;
         quint8 flags = 0;
+        quint32 entry = 0;
         if (!r.u32(folder) || folder >= folderCount || !r.bytes(s.oldName) || !r.bytes(s.newName)
-            || !r.u64(s.device) || !r.u64(s.inode) || !r.u8(flags))
+            || !r.u64(s.device) || !r.u64(s.inode) || !r.u8(flags) || !r.u32(entry))
             return false;
         s.folder = folders[folder];
         s.isFolder = flags & 1;
         s.temporary = flags & 2;
+        s.fromTemporary = flags & 4;
+        s.entry = qint32(entry);
     }
     return true;
 }
 
-void encodeTags(Writer &w, const std::vector<TagStep> &steps)
+void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
 {
     w.u32(quint32(steps.size()));
-    for (const TagStep &s : steps) {
+    for (const TagRecord &s : steps) {
         w.bytes(s.path);
         w.bytes(s.target);
         w.bytes(s.id3v2);
@@ -223,13 +227,13 @@ void encodeTags(Writer &w, const std::vector<TagStep> &steps)
     }
 }
 
-bool decodeTags(Reader &r, std::vector<TagStep> &steps)
+bool decodeTags(Reader &r, std::vector<TagRecord> &steps)
 {
     quint32 count = 0;
     if (!r.count(count, 5 * 4 + 8))
         return false;
     steps.resize(count);
-    for (TagStep &s : steps) {
+    for (TagRecord &s : steps) {
         if (!r.bytes(s.path) || !r.bytes(s.target) || !r.bytes(s.id3v2) || !r.bytes(s.id3v1) || !r.i64(s.size)
             || !r.bytes(s.restHash))
             return false;
@@ -243,7 +247,8 @@ bool decodePlan(Reader &r, JournalBatch &batch)
     quint8 kind = 0;
     quint8 stepKind = 0;
     if (!r.i64(msecs) || !r.u8(kind) || kind < quint8(BatchKind::Apply) || kind > quint8(BatchKind::UndoBatch)
-        || !r.bytes(batch.folder) || !r.text(batch.method) || !r.text(batch.undoes) || !r.u8(stepKind))
+        || !r.bytes(batch.folder) || !r.text(batch.method) || !r.text(batch.undoes)
+        || !r.bytes(batch.temporaryPrefix) || !r.u8(stepKind))
         return false;
     batch.created = QDateTime::fromMSecsSinceEpoch(msecs);
     batch.kind = BatchKind(kind);
@@ -289,6 +294,14 @@ bool applyRecord(RecordType type, Reader &r, JournalBatch &batch)
     }
     case RecordType::UndoneBy:
         return r.text(batch.undoneBy);
+    case RecordType::TemporaryName: {
+        quint32 index = 0;
+        QByteArray name;
+        if (!r.u32(index) || index >= batch.renames.size() || !r.bytes(name) || !batch.renames[index].temporary)
+            return false;
+        SetTemporaryName(batch, index, name);
+        return true;
+    }
     case RecordType::Plan:
         return false; // only the first record is a plan
     }
@@ -337,6 +350,7 @@ QByteArray EncodePlan(const JournalBatch &batch)
     w.bytes(batch.folder);
     w.text(batch.method);
     w.text(batch.undoes);
+    w.bytes(batch.temporaryPrefix);
     if (batch.isTagBatch()) {
         w.u8(kTagSteps);
         encodeTags(w, batch.tags);
@@ -377,6 +391,14 @@ QByteArray EncodeUndoneBy(const QString &id)
     Writer w;
     w.text(id);
     return record(RecordType::UndoneBy, w.out());
+}
+
+QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name)
+{
+    Writer w;
+    w.u32(index);
+    w.bytes(name);
+    return record(RecordType::TemporaryName, w.out());
 }
 
 bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength)

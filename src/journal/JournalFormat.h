@@ -15,6 +15,7 @@
 //   Log       the batch's rename log
 //   End       how the batch ended
 //   UndoneBy  the id of an undo batch of this one
+//   TemporaryName  the temporary name a step of a circle used
 
 namespace journal {
 
@@ -25,6 +26,7 @@ enum class RecordType : quint8
     Log = 3,
     End = 4,
     UndoneBy = 5,
+    TemporaryName = 6,
 };
 
 // The first bytes of every journal file.
@@ -36,6 +38,7 @@ QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcome
 QByteArray EncodeLog(const QString &log);
 QByteArray EncodeEnd(BatchEnd end);
 QByteArray EncodeUndoneBy(const QString &id);
+QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name);
 
 // Reads a whole journal file. A file that is not a journal, or whose plan is cut or
 // garbled, gives false with the reason; records after a damaged one are ignored (a

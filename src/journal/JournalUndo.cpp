@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -24,9 +25,9 @@ bool exists(const QByteArray &path, struct stat *st = nullptr)
     return ::lstat(path.constData(), st ? st : &local) == 0;
 }
 
-bool renameWasDone(const RenameStep &s, const QByteArray &folder)
+bool renameWasDone(const RenameRecord &s, const QByteArray &folder)
 {
-    if (s.oldName == s.newName)
+    if (s.oldName == s.newName || s.newName.isEmpty() || (s.oldName.isEmpty() && s.inode == 0))
         return false;
     struct stat st {};
     if (!exists(JoinPath(folder, s.newName), &st))
@@ -39,29 +40,37 @@ bool renameWasDone(const RenameStep &s, const QByteArray &folder)
 // Folders renamed by the done steps, keyed as the batch found them.
 FolderMoves doneFolderMoves(const JournalBatch &batch)
 {
+    const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
     FolderMoves moves;
     for (size_t i = 0; i < batch.renames.size(); ++i) {
-        const RenameStep &s = batch.renames[i];
+        const RenameRecord &s = batch.renames[i];
         if (batch.states[i] == StepState::Done && s.isFolder)
-            moves.add(JoinPath(s.folder, s.oldName), s.newName);
+            moves.add(JoinPath(s.folder, StartName(batch.renames, earlier, i)), s.newName);
     }
     return moves;
 }
 
-// For each step, the earlier step of the batch that gave its item the name it starts
-// from (-1 when none did).
-std::vector<qsizetype> earlierSteps(const std::vector<RenameStep> &steps)
+// The temporary name under which a step's item lies, found by the batch's prefix and the
+// item's identity; empty when it lies under none.
+QByteArray findTemporaryName(const JournalBatch &batch, const RenameRecord &s, const QByteArray &folder)
 {
-    std::vector<qsizetype> earlier(steps.size(), -1);
-    QHash<QByteArray, qsizetype> movedHere;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const QByteArray from = JoinPath(steps[i].folder, steps[i].oldName);
-        earlier[i] = movedHere.value(from, -1);
-        movedHere.remove(from);
-        if (steps[i].oldName != steps[i].newName)
-            movedHere.insert(JoinPath(steps[i].folder, steps[i].newName), qsizetype(i));
+    if (batch.temporaryPrefix.isEmpty() || s.inode == 0)
+        return {};
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return {};
+    QByteArray found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat st {};
+        if (name.startsWith(batch.temporaryPrefix) && exists(JoinPath(folder, name), &st)
+            && quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device) {
+            found = name;
+            break;
+        }
     }
-    return earlier;
+    ::closedir(dir);
+    return found;
 }
 
 void workOutRenames(JournalBatch &batch)
@@ -73,20 +82,42 @@ void workOutRenames(JournalBatch &batch)
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return batch.renames[a].folder.count('/') < batch.renames[b].folder.count('/');
     });
+    const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
     FolderMoves moves;
     for (const size_t i : order) {
-        const RenameStep &s = batch.renames[i];
+        const RenameRecord &s = batch.renames[i];
+        if (batch.states[i] == StepState::Pending && s.temporary && s.newName.isEmpty()) {
+            // A temporary name used just before the crash was never recorded.
+            const QByteArray name = findTemporaryName(batch, s, moves.resolve(s.folder));
+            if (!name.isEmpty())
+                SetTemporaryName(batch, i, name);
+        }
         if (batch.states[i] == StepState::Pending && renameWasDone(s, moves.resolve(s.folder)))
             batch.states[i] = StepState::Done;
         if (batch.states[i] == StepState::Done && s.isFolder)
-            moves.add(JoinPath(s.folder, s.oldName), s.newName);
+            moves.add(JoinPath(s.folder, StartName(batch.renames, earlier, i)), s.newName);
     }
     // An item that went on to a further name of the batch (out of a temporary name) made
     // the earlier step too, although it no longer lies where that step put it.
-    const std::vector<qsizetype> earlier = earlierSteps(batch.renames);
     for (size_t i = batch.renames.size(); i-- > 0;) {
         if (batch.states[i] == StepState::Done && earlier[i] >= 0 && batch.states[size_t(earlier[i])] == StepState::Pending)
             batch.states[size_t(earlier[i])] = StepState::Done;
+    }
+    // The item went through a temporary name that was never recorded and on to its new
+    // name: an undo goes back through a free temporary name of its own.
+    for (size_t i = 0; i < batch.renames.size(); ++i) {
+        const RenameRecord &s = batch.renames[i];
+        if (batch.states[i] != StepState::Done || !s.fromTemporary || !s.oldName.isEmpty() || earlier[i] < 0)
+            continue;
+        const QByteArray folder = moves.resolve(s.folder);
+        for (int n = 0;; ++n) {
+            const QByteArray name = batch.temporaryPrefix + "undo-" + QByteArray::number(qsizetype(i)) + '-'
+                + QByteArray::number(n);
+            if (!exists(JoinPath(folder, name))) {
+                SetTemporaryName(batch, size_t(earlier[i]), name);
+                break;
+            }
+        }
     }
 }
 
@@ -121,21 +152,21 @@ QString shownPath(const QByteArray &path)
 }
 
 // The reverse steps of a rename batch, last first, each from where its item lies now.
-std::vector<RenameStep> reverseRenames(const JournalBatch &batch, QStringList &skipped)
+std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList &skipped)
 {
     QSet<QByteArray> temporaries;
-    for (const RenameStep &s : batch.renames) {
+    for (const RenameRecord &s : batch.renames) {
         if (s.temporary)
             temporaries.insert(JoinPath(s.folder, s.newName));
     }
     const FolderMoves moves = doneFolderMoves(batch);
-    std::vector<RenameStep> reverse;
+    std::vector<RenameRecord> reverse;
     QSet<QByteArray> produced; // names that earlier steps of the undo give
     for (size_t k = batch.renames.size(); k-- > 0;) {
         if (batch.states[k] != StepState::Done)
             continue;
-        const RenameStep &s = batch.renames[k];
-        RenameStep r;
+        const RenameRecord &s = batch.renames[k];
+        RenameRecord r;
         r.folder = moves.resolve(s.folder);
         r.oldName = s.newName;
         r.newName = s.oldName;
@@ -158,7 +189,7 @@ QString renameLog(const JournalBatch &undo, const std::vector<StepOutcome> &outc
     RenameLogBuilder log(undo.method);
     log.start(undo.created, locale);
     for (size_t i = 0; i < outcomes.size(); ++i) {
-        const RenameStep &s = undo.renames[i];
+        const RenameRecord &s = undo.renames[i];
         const QString from = DecodeFileName(JoinPath(outcomes[i].folder, s.oldName));
         const QString to = DecodeFileName(JoinPath(outcomes[i].folder, s.newName));
         if (outcomes[i].done)
@@ -184,7 +215,7 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch)
     const std::vector<StepOutcome> outcomes = RunRenameSteps(undo.renames, &journal);
     int failed = 0;
     for (size_t i = 0; i < outcomes.size(); ++i) {
-        const RenameStep &s = undo.renames[i];
+        const RenameRecord &s = undo.renames[i];
         if (outcomes[i].done) {
             ++report.undone;
         } else {
@@ -194,7 +225,7 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch)
         }
     }
     // A step through a temporary name is no file of its own.
-    report.undone -= int(std::count_if(undo.renames.begin(), undo.renames.end(), [&](const RenameStep &s) {
+    report.undone -= int(std::count_if(undo.renames.begin(), undo.renames.end(), [&](const RenameRecord &s) {
         return s.temporary && outcomes[size_t(&s - undo.renames.data())].done;
     }));
     report.log = renameLog(undo, outcomes, report.undone, failed);
@@ -206,16 +237,16 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
 {
     UndoReport report;
     JournalBatch undo = undoBatchOf(batch);
-    std::vector<const TagStep *> targets;
+    std::vector<const TagRecord *> targets;
     for (size_t i = 0; i < batch.tags.size(); ++i) {
         if (batch.states[i] != StepState::Done)
             continue;
-        const TagStep &old = batch.tags[i];
+        const TagRecord &old = batch.tags[i];
         QString error;
         const TagFileState state = CompareWithSnapshot(old, &error);
         if (state == TagFileState::AsSnapshot)
             continue;
-        TagStep now;
+        TagRecord now;
         if (state == TagFileState::AudioChanged
             || !TakeTagSnapshot(DecodeFileName(old.path), now, error)) {
             report.skipped << QStringLiteral("%1: %2").arg(shownPath(old.path), error);
@@ -270,12 +301,17 @@ QByteArray workedOutRecord(const JournalBatch &batch)
         if (batch.states[i] != StepState::Pending)
             states.emplace_back(quint32(i), batch.states[i]);
     }
-    return journal::EncodeSteps(states);
+    QByteArray records = journal::EncodeSteps(states);
+    for (size_t i = 0; i < batch.renames.size(); ++i) {
+        if (batch.renames[i].temporary && !batch.renames[i].newName.isEmpty())
+            records += journal::EncodeTemporaryName(quint32(i), batch.renames[i].newName);
+    }
+    return records;
 }
 
 void removeTagTemporaries(const JournalBatch &batch)
 {
-    for (const TagStep &s : batch.tags)
+    for (const TagRecord &s : batch.tags)
         RemoveTagTemporaries(s);
 }
 
@@ -285,19 +321,19 @@ void resolveTemporaries(JournalBatch &batch)
 {
     const FolderMoves moves = doneFolderMoves(batch);
     for (size_t i = 0; i < batch.renames.size(); ++i) {
-        const RenameStep &t = batch.renames[i];
+        const RenameRecord &t = batch.renames[i];
         if (!t.temporary || batch.states[i] != StepState::Done)
             continue;
         for (size_t j = i + 1; j < batch.renames.size(); ++j) {
-            const RenameStep &next = batch.renames[j];
+            const RenameRecord &next = batch.renames[j];
             if (next.folder != t.folder || next.oldName != t.newName)
                 continue;
             if (batch.states[j] == StepState::Done)
                 break;
             const QString folder = DecodeFileName(moves.resolve(t.folder));
-            if (RenameFile(folder, DecodeFileName(next.oldName), DecodeFileName(next.newName), next.oldName).ok) {
+            if (RenameFile(folder, DecodeFileName(next.oldName), DecodeFileName(next.newName)).ok) {
                 batch.states[j] = StepState::Done;
-            } else if (RenameFile(folder, DecodeFileName(t.newName), DecodeFileName(t.oldName), t.newName).ok) {
+            } else if (RenameFile(folder, DecodeFileName(t.newName), DecodeFileName(t.oldName)).ok) {
                 batch.states[i] = StepState::Failed;
             }
             break;

@@ -30,7 +30,13 @@ QByteArray JoinPath(const QByteArray &folder, const QByteArray &name);
 
 // Reads each step's item identity (device, inode, whether it is a folder) from the disk
 // before the batch starts. A step whose item is missing keeps 0.
-void IdentifySteps(std::vector<RenameStep> &steps);
+void IdentifySteps(std::vector<RenameRecord> &steps);
+
+// For each step, the earlier step of the batch that gave its item the name it starts
+// from (-1 when none did): a chain, or the way out of a temporary name.
+std::vector<qsizetype> EarlierSteps(const std::vector<RenameRecord> &steps);
+// The name the step's item had when the batch started.
+QByteArray StartName(const std::vector<RenameRecord> &steps, const std::vector<qsizetype> &earlier, size_t index);
 
 // What came of one step of a run.
 struct StepOutcome
@@ -43,4 +49,4 @@ struct StepOutcome
 // Runs the steps of a batch in order through the program's rename operation, following
 // folders renamed by earlier steps, and records each outcome in the journal when one is
 // given.
-std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameStep> &steps, BatchJournal *journal);
+std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal);

@@ -61,7 +61,7 @@ bool hashRange(TagFile &file, qint64 from, qint64 to, QByteArray &hash)
 }
 
 // The tags and the audio fingerprint of a file as it is now.
-bool readSnapshot(TagFile &file, TagStep &step, TagLayout &layout)
+bool readSnapshot(TagFile &file, TagRecord &step, TagLayout &layout)
 {
     if (!readLayout(file, layout))
         return false;
@@ -70,14 +70,14 @@ bool readSnapshot(TagFile &file, TagStep &step, TagLayout &layout)
         && hashRange(file, layout.v2End, layout.v1Start, step.restHash);
 }
 
-qint64 audioSize(const TagStep &s)
+qint64 audioSize(const TagRecord &s)
 {
     return s.size - s.id3v2.size() - s.id3v1.size();
 }
 
 } // namespace
 
-bool TakeTagSnapshot(const QString &path, TagStep &step, QString &error)
+bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error)
 {
     TagFile file;
     TagLayout layout;
@@ -90,10 +90,10 @@ bool TakeTagSnapshot(const QString &path, TagStep &step, QString &error)
     return true;
 }
 
-TagFileState CompareWithSnapshot(const TagStep &step, QString *error)
+TagFileState CompareWithSnapshot(const TagRecord &step, QString *error)
 {
     TagFile file;
-    TagStep now;
+    TagRecord now;
     TagLayout layout;
     if (!file.Open(DecodeFileName(step.path), false) || !readSnapshot(file, now, layout)) {
         if (error)
@@ -110,11 +110,11 @@ TagFileState CompareWithSnapshot(const TagStep &step, QString *error)
     return TagFileState::TagsChanged;
 }
 
-bool RestoreTagSnapshot(const TagStep &step, QString &error)
+bool RestoreTagSnapshot(const TagRecord &step, QString &error)
 {
     const QString path = DecodeFileName(step.path);
     TagFile file;
-    TagStep now;
+    TagRecord now;
     TagLayout layout;
     if (!file.Open(path, false) || !readSnapshot(file, now, layout)) {
         error = file.ErrorText();
@@ -129,7 +129,7 @@ bool RestoreTagSnapshot(const TagStep &step, QString &error)
     return ReplaceFileThroughCopy(path, step.id3v2, file, layout.v2End, layout.v1Start, step.id3v1, error);
 }
 
-int RemoveTagTemporaries(const TagStep &step)
+int RemoveTagTemporaries(const TagRecord &step)
 {
     const QByteArray &target = step.target.isEmpty() ? step.path : step.target;
     const qsizetype slash = target.lastIndexOf('/');

@@ -9,7 +9,7 @@
 // SHA-256 of everything between (the audio), which a tag write leaves as it is.
 
 // Reads a file's snapshot into step (all but step.path, which the caller sets).
-bool TakeTagSnapshot(const QString &path, TagStep &step, QString &error);
+bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error);
 
 // How a file stands against its snapshot.
 enum class TagFileState
@@ -19,14 +19,14 @@ enum class TagFileState
     AudioChanged, // the audio is not the snapshot's (or the file cannot be read)
 };
 
-TagFileState CompareWithSnapshot(const TagStep &step, QString *error = nullptr);
+TagFileState CompareWithSnapshot(const TagRecord &step, QString *error = nullptr);
 
 // Puts the snapshot's tags back around the file's present audio, through a complete,
 // flushed copy in the file's folder that replaces it in one rename. Refused when the
 // audio is no longer the snapshot's. Nothing is written when the tags are the
 // snapshot's already.
-bool RestoreTagSnapshot(const TagStep &step, QString &error);
+bool RestoreTagSnapshot(const TagRecord &step, QString &error);
 
 // Removes the temporary files that a tag write of the step's file may have left beside
 // it when it was cut short (".NAME.tessaly-XXXXXX"). Returns how many were removed.
-int RemoveTagTemporaries(const TagStep &step);
+int RemoveTagTemporaries(const TagRecord &step);

@@ -3,6 +3,7 @@
 
 #include "engine/ApplyUndo.h"
 #include "engine/RenameList.h"
+#include "journal/JournalObserver.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
 #include "search/FileGridModel.h"
@@ -36,12 +37,25 @@ void frmMain::cmdApply_Click()
             RenameLogBuilder builder(BuildLogHeader());
             builder.start(QDateTime::currentDateTime(), QLocale());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
-            const BatchRun run = ApplyRenameList(state.RenameList(), *GridModel(), ApplyOptions{});
-            AddOutcomeLines(builder, run.plan, run.result);
-            const QString summary = RenameSummary(run.successCount(), run.failCount());
+            // The journal records the batch before the first change; when it cannot, nothing
+            // is renamed and the list stays for another try.
+            JournalObserver journal(BatchKind::Apply, builder.text());
+            RunControl control;
+            control.observer = &journal;
+            const RenamePlan plan = PrepareApply(state.RenameList(), *GridModel(), ApplyOptions{});
+            const BatchResult result = RunRenamePlan(plan, control);
+            if (result.refused) {
+                SetStatusText(QString(), QStringLiteral("Message"));
+                CurrentPlatform().messages->critical(this, QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText);
+                return;
+            }
+            FinishApply(state.RenameList(), *GridModel(), plan, result);
+            AddOutcomeLines(builder, plan, result);
+            const QString summary = RenameSummary(result.successCount, result.failCount);
             SetStatusText(summary, QStringLiteral("Message"));
             builder.finish(QDateTime::currentDateTime(), QLocale(), summary);
             log = builder.text();
+            journal.setLog(log);
         }
         SetPreviewCaptionRefresh();
         m_cmdApply->setEnabled(false);
@@ -62,8 +76,23 @@ void frmMain::cmdUndo_Click()
         BusyPointer busy;
         SetStatusText(QString(), QStringLiteral("Message"));
         SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
-        const BatchRun run = UndoRenameList(RenameState().RenameList(), *GridModel());
-        SetStatusText(RenameSummary(run.successCount(), run.failCount()), QStringLiteral("Message"));
+        JournalObserver journal(BatchKind::Undo, QStringLiteral("Undo"));
+        RunControl control;
+        control.observer = &journal;
+        const RenamePlan plan = PrepareUndo(RenameState().RenameList(), *GridModel());
+        const BatchResult result = RunRenamePlan(plan, control);
+        if (result.refused) {
+            SetStatusText(QString(), QStringLiteral("Message"));
+            CurrentPlatform().messages->information(this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + result.refusalText);
+            return;
+        }
+        FinishUndo(RenameState().RenameList(), *GridModel(), plan, result);
+        const QString summary = RenameSummary(result.successCount, result.failCount);
+        SetStatusText(summary, QStringLiteral("Message"));
+        RenameLogBuilder undoLog(QStringLiteral("Undo"));
+        AddOutcomeLines(undoLog, plan, result);
+        undoLog.finish(QDateTime::currentDateTime(), QLocale(), summary);
+        journal.setLog(undoLog.text());
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(

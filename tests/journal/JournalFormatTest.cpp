@@ -19,7 +19,7 @@ JournalBatch sampleBatch()
     b.folder = QByteArray("/music/\xff\xfe old");
     b.method = QStringLiteral("Prefix: new_");
     for (int i = 0; i < 5; ++i) {
-        RenameStep s;
+        RenameRecord s;
         s.folder = i < 3 ? QByteArray("/music/a") : QByteArray("/music/b");
         s.oldName = "old" + QByteArray::number(i) + "\x80";
         s.newName = "new" + QByteArray::number(i);
@@ -68,7 +68,7 @@ TEST(JournalFormat, TagStepsReadBack)
 {
     JournalBatch b;
     b.kind = BatchKind::SetTag;
-    TagStep t;
+    TagRecord t;
     t.path = "/m/a.mp3";
     t.target = "/m/real/a.mp3";
     t.id3v2 = QByteArray("ID3\x03\0\0\0\0\0\0", 10);
@@ -157,7 +157,7 @@ TEST_F(JournalFormatTest, AJournalThatCannotBeWrittenRefusesTheBatch)
 TEST_F(JournalFormatTest, OutcomesAreWrittenInGroupsAndAtTheEnd)
 {
     BatchJournal journal(store);
-    std::vector<RenameStep> steps(600, step(QStringLiteral("a"), QStringLiteral("b")));
+    std::vector<RenameRecord> steps(600, step(QStringLiteral("a"), QStringLiteral("b")));
     JournalBatch b = batchOf(steps);
     QString reason;
     ASSERT_TRUE(journal.Begin(b, reason));

@@ -25,16 +25,16 @@ protected:
     QString path(const QString &name) const { return files() + QLatin1Char('/') + name; }
     void make(const QString &name, const QByteArray &content) { WriteTestFile(path(name), content); }
 
-    RenameStep step(const QString &from, const QString &to, const QString &sub = {}) const
+    RenameRecord step(const QString &from, const QString &to, const QString &sub = {}) const
     {
-        RenameStep s;
+        RenameRecord s;
         s.folder = EncodeFileName(sub.isEmpty() ? files() : path(sub));
         s.oldName = EncodeFileName(from);
         s.newName = EncodeFileName(to);
         return s;
     }
 
-    JournalBatch batchOf(std::vector<RenameStep> steps) const
+    JournalBatch batchOf(std::vector<RenameRecord> steps) const
     {
         JournalBatch b;
         b.kind = BatchKind::Apply;

@@ -16,7 +16,7 @@ class JournalUndoTest : public JournalFixture
 {
 protected:
     // Runs a batch through the journal as Apply does, and finishes it.
-    QString run(std::vector<RenameStep> steps)
+    QString run(std::vector<RenameRecord> steps)
     {
         JournalBatch b = batchOf(std::move(steps));
         IdentifySteps(b.renames);
@@ -28,24 +28,37 @@ protected:
         return b.id;
     }
 
-    // A batch whose program died after `done` steps, none of them recorded.
-    QString crashAfter(std::vector<RenameStep> steps, size_t done)
+    // A batch whose program died after `done` steps of `run`, none of them recorded; the
+    // plan is written as the engine plans a circle, with its temporary name left open.
+    QString crashAfter(std::vector<RenameRecord> run, size_t done)
     {
-        JournalBatch b = batchOf(std::move(steps));
+        std::vector<RenameRecord> planned = run;
+        for (RenameRecord &s : planned) {
+            if (s.temporary)
+                s.newName.clear();
+            if (s.fromTemporary)
+                s.oldName.clear();
+        }
+        JournalBatch b = batchOf(planned);
+        b.temporaryPrefix = ".tessaly-1-";
         IdentifySteps(b.renames);
         BatchJournal journal(store);
         QString reason;
         EXPECT_TRUE(journal.Begin(b, reason));
-        RunRenameSteps({b.renames.begin(), b.renames.begin() + qsizetype(done)}, nullptr);
+        RunRenameSteps({run.begin(), run.begin() + qsizetype(done)}, nullptr);
         return b.id; // the journal is dropped without Finish, as a killed program leaves it
     }
 
-    std::vector<RenameStep> swap() const
+    // a <-> b through a temporary name, as the engine makes it.
+    std::vector<RenameRecord> swap() const
     {
-        std::vector<RenameStep> s{step(QStringLiteral("a"), QStringLiteral(".tessaly-1-0")),
-                                  step(QStringLiteral("b"), QStringLiteral("a")),
-                                  step(QStringLiteral(".tessaly-1-0"), QStringLiteral("b"))};
+        std::vector<RenameRecord> s{step(QStringLiteral("a"), QStringLiteral(".tessaly-1-7")),
+                                    step(QStringLiteral("b"), QStringLiteral("a")),
+                                    step(QStringLiteral(".tessaly-1-7"), QStringLiteral("b"))};
         s[0].temporary = true;
+        s[2].fromTemporary = true;
+        s[0].entry = s[2].entry = 0;
+        s[1].entry = 1;
         return s;
     }
 };
@@ -56,7 +69,7 @@ TEST_F(JournalUndoTest, UndoPutsEveryFileBackAndIsABatchOfItsOwn)
     make(QStringLiteral("b"), "B");
     make(QStringLiteral("c"), "C");
     // A chain (c -> d, b -> c) and a cycle through a temporary name.
-    std::vector<RenameStep> steps{step(QStringLiteral("c"), QStringLiteral("d")),
+    std::vector<RenameRecord> steps{step(QStringLiteral("c"), QStringLiteral("d")),
                                   step(QStringLiteral("b"), QStringLiteral("c"))};
     const QString id = run(steps);
     ASSERT_EQ(contents(), (std::map<QString, QByteArray>{{"a", "A"}, {"c", "B"}, {"d", "C"}}));
@@ -173,7 +186,7 @@ TEST_F(JournalUndoTest, ATagBatchIsUndoneWhileTheAudioIsUnchanged)
     b.kind = BatchKind::SetTag;
     b.folder = EncodeFileName(files());
     for (const QString name : {QStringLiteral("one.mp3"), QStringLiteral("two.mp3")}) {
-        TagStep t;
+        TagRecord t;
         QString error;
         ASSERT_TRUE(TakeTagSnapshot(path(name), t, error));
         t.path = EncodeFileName(path(name));
@@ -207,7 +220,7 @@ TEST_F(JournalUndoTest, RecoveryOfATagBatchRemovesTemporariesAndRestoresTags)
     b.kind = BatchKind::SetTag;
     b.folder = EncodeFileName(files());
     for (const QString name : {QStringLiteral("s.mp3"), QStringLiteral("t.mp3")}) {
-        TagStep t;
+        TagRecord t;
         QString error;
         ASSERT_TRUE(TakeTagSnapshot(path(name), t, error));
         t.path = EncodeFileName(path(name));
