@@ -17,16 +17,23 @@ void DropDerivedGenreName(cMP3ID3v2 &tag, quint8 iGenre)
         tag.setOtherGenreName(QString());
 }
 
-template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagWriteFields &fields)
+template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
 {
     tag.setMP3File(sPath);
-    tag.setArtist(fields.artist);
-    tag.setYear(fields.year);
-    DropDerivedGenreName(tag, quint8(fields.genre));
-    tag.setGenre(quint8(fields.genre));
-    tag.setTitle(fields.title);
-    tag.setAlbum(fields.album);
-    tag.setComment(fields.comment);
+    if (changes.artist)
+        tag.setArtist(*changes.artist);
+    if (changes.year)
+        tag.setYear(*changes.year);
+    if (changes.genre) {
+        DropDerivedGenreName(tag, quint8(*changes.genre));
+        tag.setGenre(quint8(*changes.genre));
+    }
+    if (changes.title)
+        tag.setTitle(*changes.title);
+    if (changes.album)
+        tag.setAlbum(*changes.album);
+    if (changes.comment)
+        tag.setComment(*changes.comment);
     if (tag.UpdateTag())
         return {};
     // Set Tag tells success by an empty text, so a failure must never come back blank.
@@ -36,18 +43,25 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
 
 } // namespace
 
-QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes)
 {
     const bool v1 = sKind == TagKindV1();
     if (!v1 && sKind != TagKindV2())
         return {};
     // The genre goes into the tag as one unsigned byte.
-    if (fields.genre < 0 || fields.genre > 255)
+    if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
         return QStringLiteral("Overflow");
     if (v1) {
         cMP3ID3v1 tag;
-        return WriteFields(tag, sPath, fields);
+        return WriteFields(tag, sPath, changes);
     }
     cMP3ID3v2 tag;
-    return WriteFields(tag, sPath, fields);
+    return WriteFields(tag, sPath, changes);
+}
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    return WriteTagChangesToFile(sPath, sKind,
+                                 TagFieldChanges{fields.artist, fields.year, fields.genre, fields.title, fields.album,
+                                                 fields.comment});
 }
