@@ -1,4 +1,5 @@
-// The preview of every rename method over 10,000 and 100,000 checked rows, and beside it
+// The preview of every rename method over 10,000 and 100,000 checked rows (the replace both
+// as plain text and as the same text taken for a regular expression), and beside it
 // Debian's `rename -n` doing the same prefix substitution on the same 100,000 names.
 
 #include "engine/Preview.h"
@@ -78,6 +79,7 @@ void Preview(benchmark::State &state, const QString &tabKey, bool optionB)
     PreviewInputs in = Inputs();
     in.alphaNumeric.optNumeric = !optionB;  // numbering: letters instead of numbers
     in.insertDelete.optInsert = !optionB;   // insert/delete: delete
+    in.replaceRemove.chkRegularExpression = optionB; // replace: the same text as a pattern
     for (auto _ : state) {
         const PreviewRunResult r = GeneratePreview(tabKey, in, ctx, *grid);
         if (!r.ok)
@@ -129,6 +131,7 @@ BENCHMARK_CAPTURE(Preview, Alphabetic, TabKey::AlphaNumeric, true)->Arg(10000)->
 BENCHMARK_CAPTURE(Preview, Insert, TabKey::InsertDelete, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, Delete, TabKey::InsertDelete, true)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, Replace, TabKey::ReplaceRemove, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Preview, RegexReplace, TabKey::ReplaceRemove, true)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, PrefixSuffix, TabKey::PrefixSuffix, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, Date, TabKey::Date, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, General, TabKey::General, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <malloc.h>
 #include <functional>
 #include <random>
 
@@ -69,6 +70,34 @@ int listTree(const QString &root)
     return 0;
 }
 
+// The heap that a recursive listing of DIR into the grid model holds, per row: what the
+// allocator has handed out after the listing, less what it had before.
+int rowMemory(const QString &root)
+{
+    SearchOptions options;
+    options.filterPattern = QStringLiteral("*.*");
+    options.includeSubfolders = options.allowSubfolders = true;
+    options.showHidden = true;
+    {   // a first listing fills the caches that live as long as the program (type texts)
+        FileGridModel warm;
+        FolderSearch(warm, options).SearchFiles(root + QLatin1Char('/'), true);
+    }
+    ::malloc_trim(0);
+    const size_t before = ::mallinfo2().uordblks;
+    FileGridModel grid;
+    size_t peak = before;
+    {
+        FolderSearch search(grid, options, [&] { peak = std::max(peak, ::mallinfo2().uordblks); return false; });
+        search.SearchFiles(root + QLatin1Char('/'), true);
+    }
+    const size_t after = ::mallinfo2().uordblks;
+    peak = std::max(peak, after);
+    std::printf("%d rows: %.1f bytes per row held, %.1f at the peak (%.1f MB held)\n", grid.count(),
+                double(after - before) / std::max(1, grid.count()), double(peak - before) / std::max(1, grid.count()),
+                (after - before) / 1e6);
+    return 0;
+}
+
 std::vector<GridRow> syntheticRows(int n)
 {
     std::mt19937 random(42);
@@ -80,9 +109,7 @@ std::vector<GridRow> syntheticRows(int n)
         GridRow r;
         r.name = QStringLiteral("IMG_%1.jpg").arg(random() % 1000000);
         r.sizeKB = random() % 50000;
-        r.sizeKBText = QString::number(r.sizeKB);
-        r.sizeText = r.sizeKBText + QStringLiteral(" KB");
-        r.modified = base.addSecs(random() % 100000000);
+        r.modifiedMs = base.addSecs(random() % 100000000).toMSecsSinceEpoch();
         r.location = QStringLiteral("/home/user/Pictures");
         r.extension = QStringLiteral("jpg");
         r.checked = true;
@@ -120,6 +147,8 @@ int main(int argc, char **argv)
         return makeTree(args[2], args[3].toInt(), args[4].toInt());
     if (args.size() == 3 && args[1] == QLatin1String("list"))
         return listTree(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("memory"))
+        return rowMemory(args[2]);
     if (args.size() == 3 && args[1] == QLatin1String("grid"))
         return gridTools(args[2].toInt());
     std::fprintf(stderr, "usage: search_bench make DIR FILES FOLDERS | list DIR | grid ROWS\n");

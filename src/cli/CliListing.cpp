@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 #include <sys/stat.h>
@@ -61,17 +62,22 @@ void ListFolder(const ListingRequest &request, FileGridModel &grid, const CliOut
 
 namespace {
 
+QString cellText(const FileGridModel &grid, int i, GridColumn column)
+{
+    return grid.data(grid.index(i, column)).toString();
+}
+
 void writeTextRows(CliOutput &out, const FileGridModel &grid)
 {
     for (int i = 0; i < grid.count(); ++i) {
         const GridRow &row = grid.row(i);
-        QByteArray line = row.rawName.isEmpty() ? NameBytes(row.name) : row.rawName;
+        QByteArray line = NameBytes(row.name);
         line += '\t';
-        line += row.sizeText.toUtf8();
+        line += cellText(grid, i, ColSize).toUtf8();
         line += '\t';
-        line += row.type.toUtf8();
+        line += cellText(grid, i, ColType).toUtf8();
         line += '\t';
-        line += row.modifiedText.toUtf8();
+        line += cellText(grid, i, ColModified).toUtf8();
         line += '\t';
         line += NameBytes(row.location);
         line += '\n';
@@ -87,20 +93,20 @@ void writeJsonRows(CliOutput &out, const FileGridModel &grid)
     for (int i = 0; i < grid.count(); ++i) {
         const GridRow &row = grid.row(i);
         w.beginObject();
-        w.member("name", RowNameText(row));
+        w.member("name", row.name);
         w.member("folder", row.isFolder);
         if (row.sizeKB >= 0)
             w.member("size_kb", row.sizeKB);
         else
             w.nullMember("size_kb");
-        w.member("size", row.sizeText);
-        w.member("type", row.type);
-        if (row.modified.isValid())
-            w.member("modified", row.modified.toString(Qt::ISODate));
+        w.member("size", cellText(grid, i, ColSize));
+        w.member("type", cellText(grid, i, ColType));
+        if (row.modifiedMs != NoModifiedTime)
+            w.member("modified", QDateTime::fromMSecsSinceEpoch(row.modifiedMs, Qt::UTC).toString(Qt::ISODate));
         else
             w.nullMember("modified");
-        w.member("modified_text", row.modifiedText);
-        w.member("location", row.location);
+        w.member("modified_text", cellText(grid, i, ColModified));
+        w.member("location", row.location.text());
         w.endObject();
         if ((i & 1023) == 1023)
             out.flushJson();

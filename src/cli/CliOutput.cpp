@@ -91,15 +91,7 @@ QByteArray NameBytes(const QString &name)
     return EncodeFileName(name);
 }
 
-QString RowNameText(const GridRow &row)
-{
-    return row.rawName.isEmpty() ? row.name : DecodeFileName(row.rawName);
-}
-
 QByteArray RowPathBytes(const GridRow &row)
 {
-    QByteArray path = EncodeFileName(row.location);
-    if (!path.endsWith('/'))
-        path += '/';
-    return path + (row.rawName.isEmpty() ? EncodeFileName(row.name) : row.rawName);
+    return EncodeFileName(RowPath(row));
 }

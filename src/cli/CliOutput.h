@@ -68,7 +68,5 @@ private:
 
 // The bytes of names and paths as the system knows them, for raw output.
 QByteArray NameBytes(const QString &name);
-// The full path of a row's item in the system's bytes (its raw name kept exactly).
+// The full path of a row's item in the system's bytes.
 QByteArray RowPathBytes(const GridRow &row);
-// A row's name as text that holds its exact bytes (escaped bytes as lone surrogates).
-QString RowNameText(const GridRow &row);

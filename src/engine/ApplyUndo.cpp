@@ -3,11 +3,10 @@
 #include "engine/RenameFile.h"
 #include "engine/RenameList.h"
 #include "log/RenameLog.h"
+#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "search/SearchPattern.h"
-#include "search/TypeDescriptions.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -98,7 +97,7 @@ private:
 bool isFolder(const QString &path)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::lstat(EncodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Moves every row's location to where its folder now lies.
@@ -115,11 +114,7 @@ void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
 // later rename method keeps the item's real extension.
 void showName(FileGridModel &grid, int pos, const QString &name)
 {
-    const QString extension = GetExtension(name);
-    const bool typeChanges = !grid.row(pos).isFolder && extension.compare(grid.row(pos).extension, Qt::CaseInsensitive) != 0;
-    grid.setName(pos, name, extension);
-    if (typeChanges)
-        grid.setType(pos, TypeDescription(extension));
+    grid.setName(pos, name, GetExtension(name));
 }
 
 struct OneRename
@@ -132,11 +127,11 @@ struct OneRename
 // Renames one entry from `from` to `to` in its folder as it now lies, and records a
 // renamed folder.
 OneRename renameEntry(const QString &recordedFolder, const QString &from, const QString &to, const GridRow *row,
-                      const QByteArray &rawName, RenamedFolders &folders)
+                      RenamedFolders &folders)
 {
     OneRename r;
     r.folder = folders.resolve(recordedFolder);
-    const RenameOutcome outcome = RenameFile(r.folder, from, to, rawName);
+    const RenameOutcome outcome = RenameFile(r.folder, from, to);
     r.ok = outcome.ok;
     r.errorText = outcome.errorText;
     if (r.ok && from != to) {
@@ -162,8 +157,7 @@ RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuil
         CFile &f = list.Item(i);
         const int pos = rows.find(f, f.OriginalFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
-        const QByteArray raw = row && row->name == f.OriginalFile() ? row->rawName : QByteArray();
-        const OneRename r = renameEntry(f.Folder(), f.OriginalFile(), f.NewFile(), row, raw, folders);
+        const OneRename r = renameEntry(f.Folder(), f.OriginalFile(), f.NewFile(), row, folders);
         const QString oldPath = LogPath(r.folder, f.OriginalFile());
         const QString newPath = LogPath(r.folder, f.NewFile());
         if (r.ok) {
@@ -209,7 +203,7 @@ RenameRunCounts UndoRenameList(CFiles &list, FileGridModel &grid)
         CFile &f = list.Item(i);
         const int pos = rows.find(f, f.NewFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
-        const OneRename r = renameEntry(f.Folder(), f.NewFile(), f.OriginalFile(), row, {}, folders);
+        const OneRename r = renameEntry(f.Folder(), f.NewFile(), f.OriginalFile(), row, folders);
         if (r.ok) {
             ++counts.successCount;
             if (pos >= 0) {

@@ -1,6 +1,7 @@
 #include "engine/Preview.h"
 
 #include "engine/CharText.h"
+#include "engine/RegexReplace.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
 
@@ -79,7 +80,23 @@ bool RunReplace(const ReplaceParams &p, RenameContext &ctx)
         start = ToInt16(Trimmed(p.txtStartOnOccurance, QStringLiteral("1")));
         count = ToInt16(Trimmed(p.txtOccuranceCount, QStringLiteral("1")));
     }
+    if (p.chkRegularExpression)
+        return RenameByRegex(p.txtReplaceThis, replacement, start, count, p.chkCaseSensitive, ctx);
     return RenameByReplace(p.txtReplaceThis, replacement, start, count, p.chkCaseSensitive, ctx);
+}
+
+// A pattern that does not compile, or a With text that names a group the pattern lacks,
+// is refused before any name is made.
+ValidationResult ValidateRegex(const ReplaceParams &p)
+{
+    const QRegularExpression re = MakeReplacePattern(p.txtReplaceThis, p.chkCaseSensitive);
+    if (const QString problem = RegexPatternProblem(re); !problem.isEmpty())
+        return Refuse(problem, QStringLiteral("txtReplaceThis"));
+    if (p.optReplace) {
+        if (const QString problem = RegexReplacementProblem(p.txtReplaceWith, re); !problem.isEmpty())
+            return Refuse(problem, QStringLiteral("txtReplaceWith"));
+    }
+    return {};
 }
 
 bool RunDate(const DateParams &p, RenameContext &ctx)
@@ -119,6 +136,8 @@ ValidationResult ValidateInput(const QString &sTabKey, PreviewInputs &inputs, co
         return Refuse(QStringLiteral("Insert String must be entered."), QStringLiteral("txtInsCharPos"));
     if (sTabKey == TabKey::ReplaceRemove && inputs.replaceRemove.txtReplaceThis.isEmpty())
         return Refuse(QStringLiteral("Replace this text must be entered."), QStringLiteral("txtReplaceThis"));
+    if (sTabKey == TabKey::ReplaceRemove && inputs.replaceRemove.chkRegularExpression)
+        return ValidateRegex(inputs.replaceRemove);
     if (sTabKey == TabKey::General && inputs.general.chkAddChangeExtension
         && TrimSpaces(inputs.general.txtAddChangeExtension).isEmpty())
         return Refuse(QStringLiteral("Extension must be entered."), QStringLiteral("txtAddChangeExtension"));

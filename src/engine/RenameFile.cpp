@@ -1,6 +1,6 @@
 #include "engine/RenameFile.h"
 
-#include <QFile>
+#include "platform/FileNames.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -113,6 +113,8 @@ QString CheckNewName(const QString &sNewName)
 {
     if (sNewName.isEmpty())
         return QStringLiteral("The new name is empty");
+    if (sNewName.size() > kMaxNewNameLength)
+        return QStringLiteral("The new name is longer than %1 characters").arg(kMaxNewNameLength);
     if (sNewName == QLatin1String(".") || sNewName == QLatin1String(".."))
         return QStringLiteral("The new name \"%1\" is not a valid name").arg(sNewName);
     if (sNewName.contains(QLatin1Char('/')))
@@ -123,18 +125,17 @@ QString CheckNewName(const QString &sNewName)
     return {};
 }
 
-RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
-                         const QByteArray &oldRawName)
+RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName)
 {
     const QString problem = CheckNewName(sNewName);
     if (!problem.isEmpty())
         return {false, problem};
 
-    QByteArray folder = QFile::encodeName(sFolder);
+    QByteArray folder = EncodeFileName(sFolder);
     if (!folder.isEmpty() && !folder.endsWith('/'))
         folder += '/';
-    const QByteArray oldName = oldRawName.isEmpty() ? QFile::encodeName(sOldName) : oldRawName;
-    const QByteArray newName = QFile::encodeName(sNewName);
+    const QByteArray oldName = EncodeFileName(sOldName);
+    const QByteArray newName = EncodeFileName(sNewName);
     const QByteArray from = folder + oldName;
     const QByteArray to = folder + newName;
 

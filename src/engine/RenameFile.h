@@ -17,14 +17,16 @@ struct RenameOutcome
     QString errorText; // the classic run-time wording, or the system's description
 };
 
+// No file system takes a name this long; a longer name is refused before it is encoded.
+constexpr qsizetype kMaxNewNameLength = 4096;
+
 // Checks a new name before any system call; returns the error text, or an empty
 // string when the name may be used.
 QString CheckNewName(const QString &sNewName);
 
-// Renames folder/oldName to folder/newName. `oldRawName` carries the item's name as the
-// system returned it (bytes that may not be valid UTF-8); when empty, oldName is encoded.
-RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
-                         const QByteArray &oldRawName = {});
+// Renames folder/oldName to folder/newName. Folder and names are the program's text for
+// names (FileNames.h), so bytes that are not UTF-8 reach the system unchanged.
+RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName);
 
 // The text for a system error number in the program's wording.
 QString SystemErrorText(int errorNumber);

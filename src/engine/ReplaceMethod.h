@@ -14,6 +14,7 @@ struct ReplaceParams
     QString txtReplaceThis;
     QString txtReplaceWith;
     bool chkCaseSensitive = false;
+    bool chkRegularExpression = false; // "This" is a pattern, "With" may name its groups
     bool chkAllOccurance = false;
     QString txtStartOnOccurance;
     QString txtOccuranceCount;

@@ -9,6 +9,8 @@
 QString SuggestedLogFileName(const QDate &today, const QLocale &locale);
 
 // Writes the log as one quoted record (a double quote, the text unchanged, a double
-// quote, CR LF) in UTF-8. The file is replaced only once the new one is complete.
+// quote, CR LF) in UTF-8, with the bytes of names that are not UTF-8 as they are on disk.
+// The file is replaced only once the new one is complete, except where its folder refuses
+// a temporary file: then the file is written in place.
 // On failure returns false and sets errorText to the system's description.
 bool SaveLogFile(const QString &path, const QString &logText, QString *errorText);

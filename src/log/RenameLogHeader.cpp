@@ -55,6 +55,9 @@ QStringList replaceLines(const ReplaceParams &p)
     if (p.optReplace)
         l.add("With : ", p.txtReplaceWith);
     l.add("Case Sensitive : ", yesNo(p.chkCaseSensitive));
+    // Only a pattern says so: a plain replace keeps the head it always had.
+    if (p.chkRegularExpression)
+        l.add("Regular Expression : Yes", QString());
     if (p.chkAllOccurance)
         return l.add("All Occurance : Yes", QString()).take();
     l.add("All Occurance : No", QString());

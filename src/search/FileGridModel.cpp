@@ -1,5 +1,10 @@
 #include "search/FileGridModel.h"
 
+#include "platform/FileNames.h"
+#include "search/SearchPattern.h"
+#include "search/TypeDescriptions.h"
+#include "search/NameOrder.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -11,9 +16,26 @@ const char *const kHeaders[GridColumnCount] = {"File Name", "", "New File Name",
 
 } // namespace
 
+namespace {
+
+QChar groupSeparatorOf(const QLocale &locale)
+{
+    const QString separator = locale.groupSeparator();
+    return separator.isEmpty() ? QChar() : separator.at(0);
+}
+
+// The type text of column 4: a file's by its extension, none for a folder.
+QString typeText(const GridRow &r)
+{
+    return r.isFolder ? QString() : TypeDescription(r.extension);
+}
+
+} // namespace
+
 FileGridModel::FileGridModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_dates(m_locale)
+    , m_groupSeparator(groupSeparatorOf(m_locale))
 {
 }
 
@@ -21,6 +43,39 @@ void FileGridModel::setLocale(const QLocale &locale)
 {
     m_locale = locale;
     m_dates = GridDateFormatter(locale);
+    m_groupSeparator = groupSeparatorOf(locale);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, ColSize), index(count() - 1, ColSizeKB));
+}
+
+// Column 2: the outcome's caption once an operation ran, else the new name.
+QString FileGridModel::newNameText(int i) const
+{
+    const RowOutcome outcome = row(i).outcome;
+    if (outcome != RowOutcome::None)
+        return OutcomeText(outcome);
+    return size_t(i) < m_newNames.size() ? m_newNames[size_t(i)] : QString();
+}
+
+QString &FileGridModel::newNameOf(int i)
+{
+    if (m_newNames.size() < m_rows.size())
+        m_newNames.resize(m_rows.size());
+    return m_newNames[size_t(i)];
+}
+
+QString FileGridModel::sizeText(const GridRow &r) const
+{
+    return r.sizeKB < 0 ? QString() : FormatGrouped(r.sizeKB, m_groupSeparator);
+}
+
+// A file shows "dd-MMM-yyyy hh:mm ampm", a folder the locale's numeric date.
+QString FileGridModel::modifiedText(const GridRow &r) const
+{
+    if (r.modifiedMs == NoModifiedTime)
+        return {};
+    const QDateTime local = GridDateFormatter::LocalDateTime(r.modifiedMs);
+    return r.isFolder ? m_dates.slashText(local) : m_dates.gridText(local);
 }
 
 int FileGridModel::rowCount(const QModelIndex &parent) const
@@ -62,15 +117,17 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        // The display shows a byte that is not UTF-8 as the replacement character; the
+        // editor gets the name itself, so that an edit keeps the bytes it leaves alone.
         switch (index.column()) {
-        case ColFileName: return r.name;
-        case ColNewName: return r.outcome == RowOutcome::None ? r.newName : OutcomeText(r.outcome);
-        case ColSize: return r.sizeText;
-        case ColType: return r.type;
-        case ColModified: return r.modifiedText;
-        case ColLocation: return r.location;
-        case ColExtension: return r.extension;
-        case ColSizeKB: return r.sizeKBText;
+        case ColFileName: return role == Qt::EditRole ? r.name : ShownFileName(r.name);
+        case ColNewName: return role == Qt::EditRole ? newNameText(index.row()) : ShownFileName(newNameText(index.row()));
+        case ColSize: return r.sizeKB < 0 ? QString() : sizeText(r) + QStringLiteral(" KB");
+        case ColType: return typeText(r);
+        case ColModified: return modifiedText(r);
+        case ColLocation: return role == Qt::EditRole ? r.location.text() : ShownFileName(r.location);
+        case ColExtension: return r.extension.text();
+        case ColSizeKB: return sizeText(r);
         default: return {};
         }
     case Qt::CheckStateRole:
@@ -135,15 +192,8 @@ void FileGridModel::appendRows(std::vector<GridRow> rows)
         return;
     const int first = count();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    // Grow geometrically: a listing appends one batch per folder, and reserving the exact
-    // size each time would move every earlier row again.
-    const size_t needed = m_rows.size() + rows.size();
-    if (needed > m_rows.capacity())
-        m_rows.reserve(std::max(needed, m_rows.capacity() * 2));
     for (GridRow &r : rows) {
         r.id = m_nextId++;
-        if (r.modifiedText.isEmpty() && r.modified.isValid())
-            r.modifiedText = m_dates.gridText(r.modified);
         if (!r.checked)
             noteUnchecked(static_cast<int>(m_rows.size()));
         m_rows.push_back(std::move(r));
@@ -157,6 +207,7 @@ void FileGridModel::clear()
         return;
     beginResetModel();
     m_rows.clear();
+    m_newNames = {};
     m_firstMaybeUnchecked = 0;
     endResetModel();
 }
@@ -189,9 +240,8 @@ void FileGridModel::setAllChecked(bool checked)
 
 void FileGridModel::setNewName(int i, const QString &newName)
 {
-    GridRow &r = m_rows[static_cast<size_t>(i)];
-    r.newName = newName;
-    r.outcome = RowOutcome::None;
+    newNameOf(i) = newName;
+    m_rows[static_cast<size_t>(i)].outcome = RowOutcome::None;
     emitRowChanged(i, ColNewName, ColNewName);
 }
 
@@ -202,9 +252,8 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
     for (const auto &[i, newName] : names) {
         if (i < 0 || i >= count())
             continue;
-        GridRow &r = m_rows[static_cast<size_t>(i)];
-        r.newName = newName;
-        r.outcome = RowOutcome::None;
+        newNameOf(i) = newName;
+        m_rows[static_cast<size_t>(i)].outcome = RowOutcome::None;
         first = std::min(first, i);
         last = std::max(last, i);
     }
@@ -222,10 +271,9 @@ void FileGridModel::clearNewNames()
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows) {
-        r.newName.clear();
+    for (GridRow &r : m_rows)
         r.outcome = RowOutcome::None;
-    }
+    m_newNames = {};
     emit dataChanged(index(0, ColNewName), index(count() - 1, ColNewName));
 }
 
@@ -233,7 +281,6 @@ void FileGridModel::setName(int i, const QString &name, const QString &extension
 {
     GridRow &r = m_rows[static_cast<size_t>(i)];
     r.name = name;
-    r.rawName.clear();
     r.extension = extension;
     emitRowChanged(i, ColFileName, ColExtension);
 }
@@ -242,12 +289,6 @@ void FileGridModel::setLocation(int i, const QString &location)
 {
     m_rows[static_cast<size_t>(i)].location = location;
     emitRowChanged(i, ColLocation, ColLocation);
-}
-
-void FileGridModel::setType(int i, const QString &type)
-{
-    m_rows[static_cast<size_t>(i)].type = type;
-    emitRowChanged(i, ColType, ColType);
 }
 
 int FileGridModel::checkedCount() const
@@ -337,26 +378,47 @@ namespace {
 
 // The texts a text column sorts by, case-folded once per row so that the comparisons
 // of the sort itself are plain ones (without regard to case).
-std::vector<QString> foldedKeys(const std::vector<GridRow> &rows, int column)
+std::vector<QString> foldedKeys(const RowStore<GridRow> &rows, int column, const std::vector<QString> &newNames)
 {
     std::vector<QString> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const GridRow &r = rows[i];
         switch (column) {
         case ColNewName:
-            keys[i] = (r.outcome == RowOutcome::None ? r.newName : FileGridModel::OutcomeText(r.outcome)).toCaseFolded();
+            keys[i] = (r.outcome != RowOutcome::None ? FileGridModel::OutcomeText(r.outcome)
+                       : i < newNames.size()         ? newNames[i]
+                                                     : QString())
+                          .toCaseFolded();
             break;
-        case ColType: keys[i] = r.type.toCaseFolded(); break;
-        case ColLocation: keys[i] = r.location.toCaseFolded(); break;
-        case ColExtension: keys[i] = r.extension.toCaseFolded(); break;
+        case ColType: keys[i] = typeText(r).toCaseFolded(); break;
+        case ColLocation: keys[i] = r.location.text().toCaseFolded(); break;
+        case ColExtension: keys[i] = r.extension.text().toCaseFolded(); break;
         default: keys[i] = r.name.toCaseFolded(); break;
         }
     }
     return keys;
 }
 
+// Each row's rank in the order of names; equal names share a rank.
+std::vector<int> nameRanks(const RowStore<GridRow> &rows, const NameOrder &names)
+{
+    std::vector<QString> texts;
+    texts.reserve(rows.size());
+    for (const GridRow &r : rows)
+        texts.push_back(r.name);
+    const std::vector<int> positions = names.sortedPositions(texts);
+    std::vector<int> ranks(rows.size());
+    for (size_t k = 0; k < positions.size(); ++k) {
+        const size_t p = size_t(positions[k]);
+        const bool same = k > 0 && texts[p] == texts[size_t(positions[k - 1])];
+        ranks[p] = same ? ranks[size_t(positions[k - 1])] : static_cast<int>(k);
+    }
+    return ranks;
+}
+
 // The order of the rows by one column, as positions into the current vector.
-std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::SortOrder order)
+std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
+                             const NameOrder &names, const std::vector<QString> &newNames)
 {
     std::vector<int> positions(rows.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -385,12 +447,17 @@ std::vector<int> sortedOrder(const std::vector<GridRow> &rows, int column, Qt::S
     case ColModified: {
         std::vector<qint64> keys(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
-            keys[i] = rows[i].modified.isValid() ? rows[i].modified.toMSecsSinceEpoch()
-                                                 : std::numeric_limits<qint64>::min();
+            keys[i] = rows[i].modifiedMs;
         byKeys(keys);
         break;
     }
-    default: byKeys(foldedKeys(rows, column)); break;
+    case ColFileName:
+        if (names.numbersByValue()) {
+            byKeys(nameRanks(rows, names));
+            break;
+        }
+        [[fallthrough]];
+    default: byKeys(foldedKeys(rows, column, newNames)); break;
     }
     return positions;
 }
@@ -401,20 +468,20 @@ void FileGridModel::sort(int column, Qt::SortOrder order)
 {
     if (m_rows.size() < 2 || column < 0 || column >= GridColumnCount)
         return;
-    applyOrder(sortedOrder(m_rows, column, order));
+    applyOrder(sortedOrder(m_rows, column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
 }
 
 void FileGridModel::applyOrder(const std::vector<int> &order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPosition(order.size());
-    std::vector<GridRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (size_t k = 0; k < order.size(); ++k) {
+    for (size_t k = 0; k < order.size(); ++k)
         newPosition[size_t(order[k])] = static_cast<int>(k);
-        sorted.push_back(std::move(m_rows[size_t(order[k])]));
+    PermuteInPlace(m_rows, order);
+    if (!m_newNames.empty()) {
+        m_newNames.resize(m_rows.size());
+        PermuteInPlace(m_newNames, order);
     }
-    m_rows = std::move(sorted);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -3,6 +3,7 @@
 #include "search/GridRow.h"
 
 #include "search/GridDates.h"
+#include "search/RowStore.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -54,16 +55,18 @@ public:
     // Changes the name of a row's item after a rename (extension and type follow elsewhere).
     void setName(int i, const QString &name, const QString &extension);
     void setLocation(int i, const QString &location);
-    void setType(int i, const QString &type);
 
-    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm"); rows added
-    // later are shown in it.
+    // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm") and of the
+    // digit grouping of the sizes.
     void setLocale(const QLocale &locale);
     QLocale locale() const { return m_locale; }
 
-    // Sorts the data rows by a column, the "Size" column by its hidden number and
-    // "Modified" by the date value; rows that compare equal keep their order.
+    // Sorts the data rows by a column, the "Size" column by its hidden number,
+    // "Modified" by the date value and "File Name" in the order of names (NameOrder);
+    // rows that compare equal keep their order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Whether "File Name" sorts digit runs by their value (the default) or plainly.
+    void setNumbersByValue(bool byValue) { m_numbersByValue = byValue; }
 
     // The selection tools. Each does nothing without data rows and reports one change
     // of column 1.
@@ -84,10 +87,15 @@ public:
     static bool IsErrorOutcome(RowOutcome outcome);
 
 protected:
-    std::vector<GridRow> m_rows;
+    RowStore<GridRow> m_rows;
+    // Column 2's new names by model position, beside the rows; empty until a preview
+    // (or a rename) gives one row a new name.
+    std::vector<QString> m_newNames;
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;
+    QChar m_groupSeparator;
+    bool m_numbersByValue = true;
     // No row before this position is unchecked. Checking all rows after each listed
     // folder then touches only the rows added since, which keeps a listing linear.
     int m_firstMaybeUnchecked = 0;
@@ -96,4 +104,8 @@ protected:
     void applyOrder(const std::vector<int> &order);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
+    QString sizeText(const GridRow &r) const;
+    QString modifiedText(const GridRow &r) const;
+    QString newNameText(int i) const;
+    QString &newNameOf(int i);
 };

@@ -1,23 +1,22 @@
 #include "search/FolderSearch.h"
 
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
-#include "search/TypeDescriptions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <vector>
 
 struct FolderSearch::Entry
 {
-    QByteArray rawName;  // the name's bytes as the system returned them
-    QString name;
+    QByteArray bytes;    // the name as the system returned it
+    QString name;        // the same name as text (DecodeFileName)
     bool folder = false; // a real folder, entered by a recursive search
     struct stat st {};
 };
@@ -53,31 +52,15 @@ bool isDotEntry(const char *name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// A name for the grid: invalid UTF-8 shows replacement characters, and the raw bytes
-// are kept so that the item can still be renamed.
-QString decodeName(const QByteArray &bytes, QByteArray &raw)
-{
-    bool ascii = true;
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
-        return QString::fromLatin1(bytes);
-    QString name = QString::fromUtf8(bytes);
-    if (name.toUtf8() != bytes)
-        raw = bytes;
-    return name;
-}
-
-enum class Kind { File, Folder, LinkedFolder, Unreadable };
+enum class Kind { File, Folder, LinkedFolder, Vanished, Unreadable };
 
 // What an entry is; `st` receives its properties (a link's target where it resolves).
+// An entry that another program removed after the folder was read is Vanished: it is
+// no item any more, and the rest of the folder is still there to list.
 Kind classify(int dirFd, const dirent *entry, struct stat &st)
 {
     if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return Kind::Unreadable;
+        return errno == ENOENT ? Kind::Vanished : Kind::Unreadable;
     if (S_ISDIR(st.st_mode))
         return Kind::Folder;
     if (S_ISLNK(st.st_mode)) {
@@ -90,17 +73,9 @@ Kind classify(int dirFd, const dirent *entry, struct stat &st)
     return Kind::File;
 }
 
-// The modified time in the local time zone, held with its offset from UTC. The offset
-// comes from localtime_r, which does not look at the time zone file again for every
-// file as a conversion to QDateTime's local time does.
-QDateTime modifiedOf(const struct stat &st)
+qint64 modifiedMsOf(const struct stat &st)
 {
-    const qint64 ms = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    struct tm local {};
-    const time_t seconds = st.st_mtim.tv_sec;
-    if (::localtime_r(&seconds, &local) == nullptr)
-        return QDateTime::fromMSecsSinceEpoch(ms);
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
+    return static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 QString cleanFolder(const QString &path)
@@ -117,7 +92,7 @@ QString LocationOf(const QByteArray &folderPath)
     QByteArray path = folderPath;
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
-    return QFile::decodeName(path);
+    return DecodeFileName(path);
 }
 
 FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield, Status status)
@@ -125,9 +100,7 @@ FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yie
     , m_options(std::move(options))
     , m_yield(std::move(yield))
     , m_status(std::move(status))
-    , m_groupSeparator(m_options.locale.groupSeparator().isEmpty() ? QChar()
-                                                                    : m_options.locale.groupSeparator().at(0))
-    , m_dates(m_options.locale)
+    , m_order(m_options.numbersByValue, m_options.locale)
 {
     const QString trimmed = m_options.filterPattern.trimmed();
     m_matchAll = trimmed.isEmpty() || trimmed == QLatin1String("*.*");
@@ -180,12 +153,12 @@ void FolderSearch::AddExtension(const QString &sExtension)
 
 void FolderSearch::ListFiles(const QString &sFolder, bool bClearFirst)
 {
-    listFiles(QFile::encodeName(sFolder), bClearFirst);
+    listFiles(EncodeFileName(sFolder), bClearFirst);
 }
 
 void FolderSearch::ListFolders(const QString &sFolder, bool bClearFirst)
 {
-    listFolders(QFile::encodeName(sFolder), bClearFirst);
+    listFolders(EncodeFileName(sFolder), bClearFirst);
 }
 
 bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
@@ -193,7 +166,7 @@ bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
     if (m_cancel)
         return false;
     if (m_status)
-        m_status(QStringLiteral("Searching ") + QFile::decodeName(folder), MessagePanel());
+        m_status(QStringLiteral("Searching ") + ShownFileName(DecodeFileName(folder)), MessagePanel());
     if (clearFirst)
         m_grid.clear();
     return true;
@@ -228,30 +201,36 @@ void FolderSearch::postResult()
         m_status(QStringLiteral("Done"), MessagePanel());
 }
 
-GridRow FolderSearch::fileRow(const Entry &entry, const QString &location) const
+// The rows of one extension share its text.
+SharedText FolderSearch::sharedExtension(const QString &name)
+{
+    const QString extension = GetExtension(name);
+    const auto found = m_extensions.constFind(extension);
+    if (found != m_extensions.constEnd())
+        return *found;
+    const SharedText shared(extension);
+    m_extensions.insert(extension, shared);
+    return shared;
+}
+
+GridRow FolderSearch::fileRow(const Entry &entry, const SharedText &location)
 {
     GridRow row;
     row.name = entry.name;
-    row.rawName = entry.rawName;
     row.sizeKB = SizeInKB(static_cast<qint64>(entry.st.st_size));
-    row.sizeKBText = FormatGrouped(row.sizeKB, m_groupSeparator);
-    row.sizeText = row.sizeKBText + QStringLiteral(" KB");
-    row.extension = GetExtension(entry.name);
-    row.type = TypeDescription(row.extension);
-    row.modified = modifiedOf(entry.st); // the grid makes its text in its own locale
+    row.extension = sharedExtension(entry.name);
+    row.modifiedMs = modifiedMsOf(entry.st);
     row.location = location;
     return row;
 }
 
-GridRow FolderSearch::folderRow(const Entry &entry, const QString &location, const QByteArray &path) const
+GridRow FolderSearch::folderRow(const Entry &entry, const SharedText &location, const QByteArray &path)
 {
     GridRow row;
     row.name = entry.name;
-    row.rawName = entry.rawName;
     row.isFolder = true;
-    row.extension = GetExtension(entry.name);
-    row.modified = modifiedOf(entry.st);
-    row.modifiedText = m_dates.slashText(row.modified);
+    row.extension = sharedExtension(entry.name);
+    row.modifiedMs = modifiedMsOf(entry.st);
     row.location = location;
     row.picture = pictureFor(path);
     return row;
@@ -259,7 +238,7 @@ GridRow FolderSearch::folderRow(const Entry &entry, const QString &location, con
 
 FolderPicture FolderSearch::pictureFor(const QByteArray &path) const
 {
-    const QString folder = QFile::decodeName(path);
+    const QString folder = DecodeFileName(path);
     if (!m_trashFolder.isEmpty() && folder == m_trashFolder)
         return FolderPicture::RecycleBin;
     if (!m_documentsFolder.isEmpty() && folder == m_documentsFolder)
@@ -272,7 +251,7 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
     if (!begin(folder, clearFirst))
         return;
     const QByteArray base = folder.endsWith('/') ? folder : folder + '/';
-    const QString location = LocationOf(folder);
+    const SharedText location(LocationOf(folder)); // one text for all the rows of the folder
     std::vector<QByteArray> subfolders;
     std::vector<GridRow> rows;
     bool complete = true;
@@ -294,10 +273,12 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
             if (d->d_type == DT_REG && hidden && !m_options.showHidden)
                 continue;
             Entry entry;
-            entry.name = decodeName(QByteArray(d->d_name), entry.rawName);
+            entry.name = DecodeFileName(d->d_name);
             if (d->d_type == DT_REG && !takes(entry.name))
                 continue;
             const Kind kind = classify(reader.fd(), d, entry.st);
+            if (kind == Kind::Vanished)
+                continue;
             if (kind == Kind::Unreadable) {
                 complete = false;
                 break;
@@ -312,6 +293,8 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
             rows.push_back(fileRow(entry, location));
         }
     }
+    m_order.sort(rows, [](const GridRow &row) { return row.name; });
+    m_order.sort(subfolders, [](const QByteArray &name) { return DecodeFileName(name); });
     for (const GridRow &row : rows)
         AddExtension(row.extension);
     m_grid.appendRows(std::move(rows));
@@ -328,7 +311,7 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
     if (!begin(folder, clearFirst))
         return;
     const QByteArray base = folder.endsWith('/') ? folder : folder + '/';
-    const QString location = LocationOf(folder);
+    const SharedText location(LocationOf(folder)); // one text for all the rows of the folder
     std::vector<Entry> entries;
     bool complete = true;
     {
@@ -342,6 +325,8 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
                 continue;
             Entry entry;
             const Kind kind = classify(reader.fd(), d, entry.st);
+            if (kind == Kind::Vanished)
+                continue;
             if (kind == Kind::Unreadable) {
                 complete = false;
                 break;
@@ -349,18 +334,16 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
             if (kind == Kind::File)
                 continue;
             entry.folder = kind == Kind::Folder;
-            entry.rawName = QByteArray(d->d_name);
+            entry.bytes = QByteArray(d->d_name);
+            entry.name = DecodeFileName(entry.bytes);
             entries.push_back(std::move(entry));
         }
     }
-    for (Entry &entry : entries) {
-        const QByteArray path = base + entry.rawName;
-        QByteArray raw;
-        entry.name = decodeName(entry.rawName, raw);
+    m_order.sort(entries, [](const Entry &entry) { return entry.name; });
+    for (const Entry &entry : entries) {
+        const QByteArray path = base + entry.bytes;
         if (takes(entry.name)) {
-            Entry shown = entry;
-            shown.rawName = raw;
-            GridRow row = folderRow(shown, location, path);
+            GridRow row = folderRow(entry, location, path);
             AddExtension(row.extension);
             m_grid.appendRows({std::move(row)});
         }

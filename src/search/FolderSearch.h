@@ -1,8 +1,10 @@
 #pragma once
 
 #include "search/FileGridModel.h"
+#include "search/NameOrder.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QString>
@@ -18,7 +20,8 @@ struct SearchOptions
     bool includeSubfolders = false; // `chkSearchIncSubFlder`
     bool allowSubfolders = false;   // `AllowSubfolders`: true only for a search by the Search button
     QString filterPattern;          // the text of `cmbFilterPattern`
-    QLocale locale;                 // digit grouping and the date texts
+    QLocale locale;                 // the order of names
+    bool numbersByValue = true;     // digit runs in names sort by their value
 };
 
 // The status bar panels a search writes to.
@@ -26,8 +29,8 @@ inline QString MessagePanel() { return QStringLiteral("Message"); }
 inline QString FilesPanel() { return QStringLiteral("Files"); }
 
 // The folder search: lists the files or the subfolders of a folder into the grid model,
-// optionally through all deeper subfolders. Folders are read in the order the system
-// returns their entries; a link is listed as an item of its own and never entered; a
+// optionally through all deeper subfolders. Each folder's entries are listed, and its
+// subfolders entered, in the order of their names (NameOrder); a link is listed as an item of its own and never entered; a
 // folder that cannot be read ends its own listing silently.
 class FolderSearch
 {
@@ -69,8 +72,8 @@ private:
     bool m_cancel = false;
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
-    QChar m_groupSeparator;
-    GridDateFormatter m_dates;
+    QHash<QString, SharedText> m_extensions;
+    NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
 
@@ -82,8 +85,9 @@ private:
     bool yieldToEvents();
     void postResult();
     QStringList rebuiltPatterns();
-    GridRow fileRow(const Entry &entry, const QString &location) const;
-    GridRow folderRow(const Entry &entry, const QString &location, const QByteArray &path) const;
+    SharedText sharedExtension(const QString &name);
+    GridRow fileRow(const Entry &entry, const SharedText &location);
+    GridRow folderRow(const Entry &entry, const SharedText &location, const QByteArray &path);
     FolderPicture pictureFor(const QByteArray &path) const;
 };
 

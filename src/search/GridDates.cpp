@@ -1,5 +1,7 @@
 #include "search/GridDates.h"
 
+#include <time.h>
+
 namespace {
 
 void appendTwoDigits(QString &out, int value)
@@ -81,4 +83,13 @@ QString GridDateFormatter::slashText(const QDateTime &dateTime) const
     appendYear(out, date.year());
     appendTime(out, dateTime.time());
     return out;
+}
+
+QDateTime GridDateFormatter::LocalDateTime(qint64 msecsSinceEpoch)
+{
+    struct tm local {};
+    const time_t seconds = static_cast<time_t>(msecsSinceEpoch / 1000 - (msecsSinceEpoch % 1000 < 0 ? 1 : 0));
+    if (::localtime_r(&seconds, &local) == nullptr)
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
 }

@@ -17,6 +17,11 @@ public:
     QString gridText(const QDateTime &dateTime) const;
     QString slashText(const QDateTime &dateTime) const;
 
+    // A time in milliseconds since the epoch as a date and time of the local time zone,
+    // held with its offset from UTC. The offset comes from localtime_r, which does not
+    // read the time zone file again for every call as QDateTime's local time does.
+    static QDateTime LocalDateTime(qint64 msecsSinceEpoch);
+
     // The locale's date separator, taken from its short date format ("/" when it has none).
     static QChar DateSeparator(const QLocale &locale);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "search/SharedText.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
+
+#include <limits>
 
 // The columns of the file grid, in their fixed order.
 enum GridColumn : int {
@@ -34,23 +37,25 @@ enum class RowOutcome : quint8 {
 // The picture shown left of a folder's name.
 enum class FolderPicture : quint8 { None, FileFolder, MyDocuments, RecycleBin };
 
-// One listed file or folder. Display texts are made once, when the row is added.
+// A modified time that a row does not have.
+constexpr qint64 NoModifiedTime = std::numeric_limits<qint64>::min();
+
+// One listed file or folder. A listing holds one row per item, so a row keeps only what
+// the item is: its texts of size, type and date are made when a cell is shown or sorted,
+// and the new names of column 2 live beside the rows in the grid model until a preview
+// makes them. The location and the extension share their text with the other rows of
+// the same folder and the same extension.
 struct GridRow
 {
     quint64 id = 0;          // identity of the row for its whole life, unchanged by sorting and moving
-    QString name;            // column 0: name with extension
-    QByteArray rawName;      // the name's bytes as the system gave them, when they are not valid UTF-8
+    QString name;            // column 0: name with extension, as DecodeFileName gives it
+    SharedText location;     // column 6: the folder that holds the item, no trailing "/" except the root;
+                             // names and locations keep bytes that are not UTF-8 (see FileNames.h)
+    SharedText extension;    // column 7; the type of column 4 follows it
+    qint64 sizeKB = -1;      // columns 3 and 8 as a number; -1 for folders
+    qint64 modifiedMs = NoModifiedTime; // column 5: milliseconds since the epoch
     bool checked = false;    // column 1
-    QString newName;         // column 2, unless an outcome is shown
     RowOutcome outcome = RowOutcome::None;
-    QString sizeText;        // column 3: '1,234 KB'; empty for folders
-    qint64 sizeKB = -1;      // column 8 as a number; -1 for folders
-    QString sizeKBText;      // column 8: '1,234'
-    QString type;            // column 4
-    QDateTime modified;      // column 5 as a date value (files)
-    QString modifiedText;    // column 5 as shown
-    QString location;        // column 6: the folder that holds the item, no trailing "/" except the root
-    QString extension;       // column 7
     FolderPicture picture = FolderPicture::None;
     bool isFolder = false;
 };

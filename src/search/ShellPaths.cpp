@@ -1,5 +1,7 @@
 #include "search/ShellPaths.h"
 
+#include "platform/FileNames.h"
+
 #include <QFileInfo>
 
 QString ShellItemPath(const QString &sLocation, const QString &sName)
@@ -8,6 +10,13 @@ QString ShellItemPath(const QString &sLocation, const QString &sName)
     while (path.contains(QLatin1String("//")))
         path.replace(QLatin1String("//"), QLatin1String("/"));
     return path;
+}
+
+QUrl LocalFileUrl(const QString &sPath)
+{
+    if (!HasEscapedBytes(sPath))
+        return QUrl::fromLocalFile(sPath);
+    return QUrl::fromEncoded("file://" + EncodeFileName(sPath).toPercentEncoding("/"), QUrl::StrictMode);
 }
 
 QString ContainingFolderOf(const QString &sPath)

@@ -27,6 +27,11 @@ quint16 FilterFileNameKey(quint16 iKeyAscii)
     return modGlobal::IsInvalidFileNameChar(iKeyAscii) ? 0 : iKeyAscii;
 }
 
+quint16 FilterRegexKey(quint16 iKeyAscii, bool bReplacement)
+{
+    return bReplacement && iKeyAscii == '/' ? 0 : iKeyAscii;
+}
+
 quint16 FilterDigitKey(quint16 iKeyAscii)
 {
     const bool digit = iKeyAscii >= '0' && iKeyAscii <= '9';

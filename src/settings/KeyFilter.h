@@ -21,6 +21,11 @@ inline constexpr quint16 KeyEnter = 13;
 // The file-name filter: every key but the nine invalid characters.
 quint16 FilterFileNameKey(quint16 iKeyAscii);
 
+// The filter of the Replace/Remove boxes while they hold a regular expression: the
+// pattern needs every key ("\d", "a|b", "(.*)"); the replacement every key but "/",
+// which no name may hold ("\1" names a group).
+quint16 FilterRegexKey(quint16 iKeyAscii, bool bReplacement);
+
 // The digit filter: "0" to "9", Backspace and Enter.
 quint16 FilterDigitKey(quint16 iKeyAscii);
 

@@ -90,6 +90,7 @@ QString DefaultText(SettingKey key)
     case SettingKey::StartupFolder:
     case SettingKey::ExportLocation: return QDir::homePath();
     case SettingKey::ShowRenameLog: return QStringLiteral("0");
+    case SettingKey::SortNumbersByValue: return QStringLiteral("1");
     }
     return {};
 }
@@ -117,6 +118,7 @@ bool StoreSetting(SettingKey key, const QString &s, SharedSettings &out, QString
     case SettingKey::StartupFolder: out.StartupFolder = s; return true;
     case SettingKey::ExportLocation: out.ExportLocation = s; return true;
     case SettingKey::ShowRenameLog: return ConvertUInt8(s, out.ShowRenameLog, sError);
+    case SettingKey::SortNumbersByValue: return ConvertUInt8(s, out.SortNumbersByValue, sError);
     }
     return true;
 }
@@ -162,6 +164,7 @@ const std::vector<SettingKeyInfo> &AllSettingKeys()
         {SettingKey::StartupFolder, "General", "StartupFolder", 500},
         {SettingKey::ExportLocation, "General", "ExportLocation", 500},
         {SettingKey::ShowRenameLog, "General", "ShowRenameLog", 3},
+        {SettingKey::SortNumbersByValue, "General", "SortNumbersByValue", 3},
     };
     return keys;
 }

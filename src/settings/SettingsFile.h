@@ -32,7 +32,8 @@ enum class SettingKey {
     Visibility,
     StartupFolder,
     ExportLocation,
-    ShowRenameLog
+    ShowRenameLog,
+    SortNumbersByValue
 };
 
 struct SettingKeyInfo

@@ -26,6 +26,7 @@ struct SharedSettings
     QString StartupFolder;   // the user's home folder unless the settings name another
     QString ExportLocation;  // likewise
     quint8 ShowRenameLog = 0;
+    quint8 SortNumbersByValue = 1; // digit runs in names sort by their value
 };
 
 namespace modGlobal {

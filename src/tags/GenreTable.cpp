@@ -37,3 +37,14 @@ QString GenreName(quint8 Genre)
         return {};
     return QString::fromLatin1(kGenres[Genre]);
 }
+
+int GenreNumberOfName(const QString &sName)
+{
+    if (sName.isEmpty())
+        return -1;
+    for (int genre = 0; genre <= GenreTableLast; ++genre) {
+        if (sName.compare(QLatin1String(kGenres[size_t(genre)]), Qt::CaseInsensitive) == 0)
+            return genre;
+    }
+    return -1;
+}

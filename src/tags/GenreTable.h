@@ -7,6 +7,10 @@
 // 255, which stands for "no genre") gives "".
 QString GenreName(quint8 Genre);
 
+// The number of the genre with this name, found without regard to case ("ambient" gives
+// 26); -1 when no genre of the table has it.
+int GenreNumberOfName(const QString &sName);
+
 // The highest genre number that may have a name; callers that list the table walk
 // 0..GenreTableLast and leave out the empty names.
 constexpr int GenreTableLast = 147;

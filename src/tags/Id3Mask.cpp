@@ -6,33 +6,56 @@
 #include "tags/cMP3ID3v2.h"
 
 #include <exception>
-#include <optional>
 
 namespace {
 
-constexpr Id3Field kFieldOrder[] = {Id3Field::Artist, Id3Field::Album, Id3Field::Title,
-                                    Id3Field::Year,   Id3Field::Genre, Id3Field::Comment};
-
-std::array<Id3Token, 12> MakeTokenTable()
+// The token table. A token is "<" tag "!" field ">"; these are the names it may use.
+struct TagNameEntry
 {
-    std::array<Id3Token, 12> table{};
-    int i = 0;
-    for (Id3Version version : {Id3Version::V1, Id3Version::V2})
-        for (Id3Field field : kFieldOrder)
-            table[size_t(i++)] = Id3Token{version, field};
-    return table;
+    QStringView name;
+    Id3Version version;
+};
+constexpr TagNameEntry kTagNames[] = {{u"ID3V1", Id3Version::V1}, {u"ID3V2", Id3Version::V2}};
+
+struct FieldNameEntry
+{
+    QStringView name;
+    Id3Field field;
+};
+constexpr FieldNameEntry kFieldNames[] = {
+    {u"Artist", Id3Field::Artist}, {u"Album", Id3Field::Album}, {u"Title", Id3Field::Title},
+    {u"Year", Id3Field::Year},     {u"Genre", Id3Field::Genre}, {u"Comment", Id3Field::Comment},
+};
+
+// No token of the table is longer; a "<" further from its ">" starts no token, which keeps
+// the pass over a mask full of "<" linear.
+constexpr qsizetype kMaxTokenLength = 64;
+
+std::optional<Id3Version> LookUpTag(QStringView name)
+{
+    for (const TagNameEntry &e : kTagNames)
+        if (e.name == name)
+            return e.version;
+    return std::nullopt;
 }
 
-// The token texts in table order, made once.
-const std::array<QString, 12> &TokenTexts()
+std::optional<Id3Field> LookUpField(QStringView name)
 {
-    static const std::array<QString, 12> texts = [] {
-        std::array<QString, 12> out;
-        for (size_t i = 0; i < out.size(); ++i)
-            out[i] = Id3TokenText(Id3Tokens()[i]);
-        return out;
-    }();
-    return texts;
+    for (const FieldNameEntry &e : kFieldNames)
+        if (e.name == name)
+            return e.field;
+    return std::nullopt;
+}
+
+// Appends text without its U+0000 characters, which never go into a name.
+void AppendWithoutNul(QString &out, QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype nul = text.indexOf(QChar(0)); nul >= 0; nul = text.indexOf(QChar(0), from)) {
+        out.append(text.mid(from, nul - from));
+        from = nul + 1;
+    }
+    out.append(text.mid(from));
 }
 
 // One file's tags, each read on its first use.
@@ -58,7 +81,7 @@ private:
 
 bool IsMp3Row(const GridRow &row)
 {
-    return row.extension.compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
+    return row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
 }
 
 template <typename Tag> Id3TagFields FieldsOf(const Tag &tag)
@@ -68,22 +91,11 @@ template <typename Tag> Id3TagFields FieldsOf(const Tag &tag)
 
 } // namespace
 
-const std::array<Id3Token, 12> &Id3Tokens()
-{
-    static const std::array<Id3Token, 12> table = MakeTokenTable();
-    return table;
-}
-
 QString Id3FieldName(Id3Field field)
 {
-    switch (field) {
-    case Id3Field::Artist: return QStringLiteral("Artist");
-    case Id3Field::Album: return QStringLiteral("Album");
-    case Id3Field::Title: return QStringLiteral("Title");
-    case Id3Field::Year: return QStringLiteral("Year");
-    case Id3Field::Genre: return QStringLiteral("Genre");
-    case Id3Field::Comment: return QStringLiteral("Comment");
-    }
+    for (const FieldNameEntry &e : kFieldNames)
+        if (e.field == field)
+            return e.name.toString();
     return {};
 }
 
@@ -93,8 +105,27 @@ QString Id3TokenText(Id3Version version, Id3Field field)
         + Id3FieldName(field) + QLatin1Char('>');
 }
 
-QString Id3TokenValue(const Id3Token &token, const Id3TagFields &fields)
+std::optional<Id3ParsedToken> ParseId3Token(QStringView text)
 {
+    if (!text.startsWith(u'<'))
+        return std::nullopt;
+    const qsizetype close = text.left(kMaxTokenLength).indexOf(u'>');
+    if (close < 0)
+        return std::nullopt;
+    const QStringView body = text.mid(1, close - 1);
+    const qsizetype bang = body.indexOf(u'!');
+    if (bang < 0)
+        return std::nullopt;
+    const std::optional<Id3Version> version = LookUpTag(body.left(bang));
+    const std::optional<Id3Field> field = LookUpField(body.mid(bang + 1));
+    if (!version || !field)
+        return std::nullopt;
+    return Id3ParsedToken{Id3Token{*version, *field}, close + 1};
+}
+
+QString Id3TokenValue(const Id3Token &token, IId3TagSource &tags)
+{
+    const Id3TagFields &fields = tags.Fields(token.version);
     switch (token.field) {
     case Id3Field::Artist: return TrimSpaces(fields.artist);
     case Id3Field::Album: return TrimSpaces(fields.album);
@@ -110,17 +141,25 @@ QString Id3TokenValue(const Id3Token &token, const Id3TagFields &fields)
 
 QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags)
 {
-    // Each replacement works on the result of the one before, so a tag value that spells
-    // a later token is replaced in its turn, as the order of the table has it.
-    QString name = sMask;
-    const auto &tokens = Id3Tokens();
-    const auto &texts = TokenTexts();
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        if (!name.contains(texts[i]))
-            continue;
-        name.replace(texts[i], Id3TokenValue(tokens[i], tags.Fields(tokens[i].version)));
+    QString name;
+    name.reserve(qMin(sMask.size(), kMaxBuiltNameLength + 1));
+    const QStringView mask(sMask);
+    qsizetype pos = 0;
+    while (pos < mask.size() && name.size() <= kMaxBuiltNameLength) {
+        const qsizetype open = mask.indexOf(u'<', pos);
+        const qsizetype textEnd = open < 0 ? mask.size() : open;
+        AppendWithoutNul(name, mask.mid(pos, textEnd - pos));
+        if (open < 0)
+            break;
+        if (const std::optional<Id3ParsedToken> parsed = ParseId3Token(mask.mid(open))) {
+            AppendWithoutNul(name, Id3TokenValue(parsed->token, tags));
+            pos = open + parsed->length;
+        } else {
+            name.append(u'<');
+            pos = open + 1;
+        }
     }
-    name.remove(QChar(0));
+    name.truncate(kMaxBuiltNameLength + 1);
     return name;
 }
 

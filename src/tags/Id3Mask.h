@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/RenameFile.h"
 #include "engine/RenameList.h"
 
 #include <QString>
+#include <QStringView>
 
-#include <array>
 #include <memory>
+#include <optional>
 
 // The ID3 mask rename method of the "ID3 Tag" tab: each checked MP3 file's new name is a
 // mask whose tokens, such as "<ID3V1!Artist>", stand for fields of the file's tags.
@@ -13,22 +15,31 @@
 enum class Id3Version : quint8 { V1, V2 };
 enum class Id3Field : quint8 { Artist, Album, Title, Year, Genre, Comment };
 
-// One token of the mask: a tag version and a field.
+// One token of the mask: where its value comes from and which field it names.
 struct Id3Token
 {
     Id3Version version;
     Id3Field field;
 };
 
-// The twelve tokens in the order they are replaced: every ID3v1 field, then every ID3v2
-// field, each version as Artist, Album, Title, Year, Genre, Comment.
-const std::array<Id3Token, 12> &Id3Tokens();
-
 // The field's name as tokens and the mask editor's buttons spell it ("Artist", ...).
 QString Id3FieldName(Id3Field field);
 // The text of a token: "<ID3V1!" or "<ID3V2!", the field's name and ">". Case-sensitive.
 QString Id3TokenText(Id3Version version, Id3Field field);
 inline QString Id3TokenText(const Id3Token &token) { return Id3TokenText(token.version, token.field); }
+
+// A token read from a mask and the number of characters it spans there.
+struct Id3ParsedToken
+{
+    Id3Token token;
+    qsizetype length = 0;
+};
+
+// Reads the token that starts at the beginning of `text` (at a "<"): "<", a tag name of
+// the token table ("ID3V1", "ID3V2"), "!", a field name of the table, and ">". The names
+// are case-sensitive. Nothing when no token of the table starts there; such text stays in
+// the name as it is.
+std::optional<Id3ParsedToken> ParseId3Token(QStringView text);
 
 // The fields of one tag as its reader holds them: untrimmed, ID3v1 texts with their padding.
 // A tag that the file does not have has empty texts and genre 255.
@@ -42,10 +53,6 @@ struct Id3TagFields
     quint8 genre = 255;
 };
 
-// What a token puts in its place: the field trimmed of spaces (the ID3v2 comment
-// untouched), the genre as a decimal number.
-QString Id3TokenValue(const Id3Token &token, const Id3TagFields &fields);
-
 // The tags of one file, as the mask method asks for them.
 class IId3TagSource
 {
@@ -54,10 +61,21 @@ public:
     virtual const Id3TagFields &Fields(Id3Version version) = 0;
 };
 
-// The name a mask gives for one file: the tokens replaced in table order, each over the
-// result of the one before, then every U+0000 removed. A tag is asked for only when one
-// of its tokens stands in the text, so a mask of ID3v1 tokens never reads an ID3v2 tag.
-// Other text, unknown tokens and lower-case spellings included, stays as it is.
+// What a token puts in its place: the field trimmed of spaces (the ID3v2 comment
+// untouched), the genre as a decimal number. Only the tags the token names are asked for.
+QString Id3TokenValue(const Id3Token &token, IId3TagSource &tags);
+
+// The longest name the mask builds, the longest the rename operation takes: a longer one
+// only costs time and memory.
+constexpr qsizetype kMaxBuiltNameLength = kMaxNewNameLength;
+
+// The name a mask gives for one file, built in one pass over the mask: each token is
+// replaced by its value and a value is never searched for tokens, so a tag that spells a
+// token goes into the name as text. Every U+0000 is left out. A tag is asked for only
+// when one of its tokens stands in the mask. Other text, unknown tokens and lower-case
+// spellings included, stays as it is. Building stops once the name is longer than
+// kMaxBuiltNameLength: such a name comes back with kMaxBuiltNameLength + 1 characters,
+// which the rename operation refuses for its row.
 QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags);
 
 // Reads the tags of files for one run of the method. Throwing RunTimeError ends the run

@@ -6,16 +6,23 @@
 
 namespace {
 
-// The genre name the reader took from the number alone ("(17)" reads as "Rock") is no
-// text of the file's: carried over to a new number it would write "(13)Rock", which other
-// players show as Rock, or as Pop and Rock, instead of the chosen Pop. A name of the
-// file's own ("(13)Swedish Pop") stays with the new number.
-void DropDerivedGenreName(cMP3ID3v1 &, quint8) {}
-void DropDerivedGenreName(cMP3ID3v2 &tag, quint8 iGenre)
+// A genre name of the table beside the number is the file's old genre, whether the
+// reader took it from the number alone ("(17)" reads as "Rock") or the file names its
+// genre in words ("Rock"): carried over to a new number it would write "(13)Rock", which
+// other players show as Rock, or as Pop and Rock, instead of the chosen Pop. A name of
+// the file's own ("(13)Swedish Pop") stays with the new number, and so does the name of
+// the chosen genre itself ("Ambient" chosen as 26 gives "(26)Ambient").
+void DropOtherGenreName(cMP3ID3v1 &, quint8) {}
+void DropOtherGenreName(cMP3ID3v2 &tag, quint8 iGenre)
 {
-    if (iGenre != tag.Genre() && !tag.OtherGenreName().isEmpty() && tag.OtherGenreName() == GenreName(tag.Genre()))
+    const int named = GenreNumberOfName(tag.OtherGenreName());
+    if (named >= 0 && named != iGenre)
         tag.setOtherGenreName(QString());
 }
+
+// No genre chosen: ID3v1 says so with 255, an ID3v2 tag keeps its genre frame as it is.
+void SetNoGenre(cMP3ID3v1 &tag) { tag.setGenre(255); }
+void SetNoGenre(cMP3ID3v2 &) {}
 
 template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
 {
@@ -25,8 +32,10 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
     if (changes.year)
         tag.setYear(*changes.year);
     if (changes.genre) {
-        DropDerivedGenreName(tag, quint8(*changes.genre));
+        DropOtherGenreName(tag, quint8(*changes.genre));
         tag.setGenre(quint8(*changes.genre));
+    } else if (changes.noGenre) {
+        SetNoGenre(tag);
     }
     if (changes.title)
         tag.setTitle(*changes.title);
@@ -61,7 +70,10 @@ QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const 
 
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
 {
-    return WriteTagChangesToFile(sPath, sKind,
-                                 TagFieldChanges{fields.artist, fields.year, fields.genre, fields.title, fields.album,
-                                                 fields.comment});
+    TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment};
+    if (fields.genreChosen)
+        changes.genre = fields.genre;
+    else
+        changes.noGenre = true;
+    return WriteTagChangesToFile(sPath, sKind, changes);
 }

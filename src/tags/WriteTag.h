@@ -17,14 +17,18 @@ struct TagWriteFields
     QString title;
     QString album;
     QString comment;
+    // False when the panel's empty genre entry is selected: no genre was chosen, so each
+    // file keeps its own ID3v2 genre and its ID3v1 genre becomes 255 (none).
+    bool genreChosen = true;
 };
 
 // Writes one file's tag of the kind "ID3V1" or "ID3V2" (exact text): the file's present
 // tag is read first, so fields the panel does not hold (the track, other frames) keep
 // their values; then Artist, Year, Genre, Title, Album and Comment are set in this order
-// and the tag is written. The ID3v2 genre keeps the file's present OtherGenreName. Returns
-// "" on success or for any other kind (nothing is written), else the failure's text; a
-// genre outside 0 to 255 is "Overflow" and writes nothing.
+// and the tag is written. The ID3v2 genre keeps the file's present OtherGenreName unless
+// that names another genre of the table. Returns "" on success or for any other kind
+// (nothing is written), else the failure's text; a chosen genre outside 0 to 255 is
+// "Overflow" and writes nothing.
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields);
 
 // The fields that one write changes; a field without a value keeps the file's own.
@@ -36,6 +40,9 @@ struct TagFieldChanges
     std::optional<QString> title;
     std::optional<QString> album;
     std::optional<QString> comment;
+    // Without a genre: true when no genre is chosen (the panel's empty entry), which sets
+    // the ID3v1 genre to 255 (none) and keeps the ID3v2 genre.
+    bool noGenre = false;
 };
 
 // As WriteTagToFile, but only the fields given are set (in the same order); every other

@@ -74,9 +74,12 @@ bool cMP3ID3v1::ParseRecord(const QByteArray &baRecord)
     m_Artist = field(baRecord, 33, 30);
     m_Album = field(baRecord, 63, 30);
     m_Year = field(baRecord, 93, 4);
-    m_Comment = field(baRecord, 97, 28);
-    // Byte 125 is skipped whatever it holds (zero in the 1.1 form, comment text in 1.0).
-    m_Track = static_cast<quint8>(baRecord.at(126));
+    // The 1.1 form ends the comment with a zero byte 125 and holds the track in byte 126
+    // (zero: no track). Otherwise the comment has 30 characters (1.0), and byte 126, a
+    // space or a letter of it, is no track.
+    const bool v11 = baRecord.at(125) == '\0';
+    m_Comment = field(baRecord, 97, v11 ? 28 : 30);
+    m_Track = v11 ? static_cast<quint8>(baRecord.at(126)) : quint8(0);
     m_Genre = static_cast<quint8>(baRecord.at(127));
     return true;
 }
@@ -89,9 +92,14 @@ QByteArray cMP3ID3v1::RenderRecord() const
     record += fixedField(m_Artist, 30);
     record += fixedField(m_Album, 30);
     record += fixedField(m_Year, 4);
-    record += fixedField(m_Comment, 28);
-    record += '\0';
-    record += static_cast<char>(m_Track);
+    // Without a track a comment longer than 28 characters keeps all 30 (the 1.0 form).
+    if (m_Track == 0 && m_Comment.toLatin1().size() > 28) {
+        record += fixedField(m_Comment, 30);
+    } else {
+        record += fixedField(m_Comment, 28);
+        record += '\0';
+        record += static_cast<char>(m_Track);
+    }
     record += static_cast<char>(m_Genre);
     return record;
 }

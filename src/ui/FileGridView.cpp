@@ -3,7 +3,6 @@
 #include "engine/RenameFile.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
-#include "search/TypeDescriptions.h"
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
@@ -421,8 +420,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (i < 0 || i >= m_model->count() || newName == m_editOldName)
         return;
     const GridRow item = m_model->row(i);
-    const QByteArray raw = item.name == m_editOldName ? item.rawName : QByteArray();
-    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName, raw);
+    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName);
     if (!outcome.ok) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
@@ -431,12 +429,9 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     }
     // The extension and the type follow the new name, so that a later rename method
     // keeps the item's real extension.
-    const QString extension = GetExtension(newName);
-    m_model->setName(i, newName, extension);
+    m_model->setName(i, newName, GetExtension(newName));
     if (item.isFolder)
         followRenamedFolder(ShellItemPath(item.location, m_editOldName), ShellItemPath(item.location, newName));
-    else
-        m_model->setType(i, TypeDescription(extension));
     emit itemRenamed(i + 1);
 }
 

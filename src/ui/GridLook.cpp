@@ -248,6 +248,12 @@ void ApplyColorsAndLines(GridLook *look, const SharedSettings &s)
     look->setLineStyle(s.ShowHide == 0 ? static_cast<int>(GridNone) : static_cast<int>(s.Style));
 }
 
+void ApplyNameOrder(QTableView *vsFiles, const SharedSettings &s)
+{
+    if (auto *model = qobject_cast<FileGridModel *>(vsFiles->model()))
+        model->setNumbersByValue(s.SortNumbersByValue != 0);
+}
+
 } // namespace
 
 void ApplyGridSettings(QTableView *vsFiles, const SharedSettings &settings)
@@ -256,6 +262,7 @@ void ApplyGridSettings(QTableView *vsFiles, const SharedSettings &settings)
     if (!settings.BackPicture.isEmpty())
         look->setBackPicture(settings.BackPicture);
     ApplyColorsAndLines(look, settings);
+    ApplyNameOrder(vsFiles, settings);
 }
 
 void RefreshGrid(QTableView *vsFiles, const SharedSettings &settings)
@@ -263,5 +270,6 @@ void RefreshGrid(QTableView *vsFiles, const SharedSettings &settings)
     GridLook *look = GridLook::of(vsFiles);
     look->setBackPicture(settings.BackPicture);
     ApplyColorsAndLines(look, settings);
+    ApplyNameOrder(vsFiles, settings);
     ApplyColumnVisibility(vsFiles, settings.ColumnVisible);
 }

@@ -1,10 +1,13 @@
 #include "ui/Platform.h"
 
+#include "search/ShellPaths.h"
 #include "ui/FileDialogs.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -32,6 +35,14 @@ public:
         QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
         box.exec();
     }
+    std::optional<QString> askText(QWidget *parent, const QString &label, const QString &initial) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, ProgramTitle(), label, QLineEdit::Normal, initial, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
 };
 
 class DesktopShell : public IShell
@@ -49,7 +60,7 @@ public:
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
-        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+        call << QStringList{LocalFileUrl(path).toString(QUrl::FullyEncoded)} << QString();
         const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
         return reply.type() == QDBusMessage::ReplyMessage;
     }

@@ -1,6 +1,7 @@
 #include "ui/SearchController.h"
 
 #include "search/FolderSearch.h"
+#include "settings/modGlobal.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
 
@@ -73,7 +74,7 @@ void SearchController::updateTagPanel()
     if (m_c.vsFiles->gridModel()->count() < 1 || row < 1)
         return;
     const GridRow &item = m_c.vsFiles->gridModel()->row(row - 1);
-    if (item.extension.toUpper() == QLatin1String("MP3")) {
+    if (item.extension.text().toUpper() == QLatin1String("MP3")) {
         if (m_c.ReadTags)
             m_c.ReadTags(m_c.vsFiles->CurrentItemPath());
     } else if (m_c.ClearTagFields) {
@@ -118,6 +119,7 @@ void SearchController::runSearch()
     options.allowSubfolders = m_allowSubfolders;
     options.filterPattern = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
     options.locale = QLocale();
+    options.numbersByValue = modGlobal::Settings().SortNumbersByValue != 0;
     m_cancelSearch = false;
     m_searching = true;
     // Each folder adds rows, and new rows lay the grid out and paint it again. The search

@@ -11,7 +11,7 @@ namespace {
 bool openLocal(const QString &path)
 {
     IShell *shell = CurrentPlatform().shell;
-    return shell && !path.isEmpty() && shell->open(QUrl::fromLocalFile(path));
+    return shell && !path.isEmpty() && shell->open(LocalFileUrl(path));
 }
 
 } // namespace

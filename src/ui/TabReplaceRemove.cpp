@@ -1,12 +1,15 @@
 #include "ui/TabReplaceRemove.h"
 
+#include "settings/KeyFilter.h"
 #include "ui/Controls.h"
+#include "ui/LineEditFilter.h"
 #include "ui/UpDown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,14 +31,16 @@ void TabReplaceRemove::buildControls()
     m_txtReplaceThis = MakeBox(this, "txtReplaceThis");
     m_txtReplaceWith = MakeBox(this, "txtReplaceWith");
     m_chkCaseSensitive = MakeCheck(this, "chkCaseSensitive", tr("Case Sensitive"));
+    m_chkRegularExpression = MakeCheck(this, "chkRegularExpression", tr("Regular expression"));
+    m_chkRegularExpression->setToolTip(tr("Replace a Perl-compatible pattern; With may hold \\1 to \\9 and $0"));
     m_chkAllOccurance = MakeCheck(this, "chkAllOccurance", tr("All Occurance"));
     m_txtStartOnOccurance = MakeBox(this, "txtStartOnOccurance");
     m_udStartOnOccurance = MakeSpin(this, "udStartOnOccurance", m_txtStartOnOccurance, 1, 256);
     m_txtOccuranceCount = MakeBox(this, "txtOccuranceCount");
     m_udOccuranceCount = MakeSpin(this, "udOccuranceCount", m_txtOccuranceCount, 1, 256);
     m_chkIncludeExtension = MakeCheck(this, "chkIncludeExtension", tr("Include Extension"));
-    UseFileNameFilter(m_txtReplaceThis);
-    UseFileNameFilter(m_txtReplaceWith);
+    useReplaceFilter(m_txtReplaceThis, false);
+    useReplaceFilter(m_txtReplaceWith, true);
     // Both counts are read as whole numbers, so they take digits only, like the other
     // number boxes with a spin.
     UseDigitFilter(m_txtStartOnOccurance);
@@ -57,7 +62,11 @@ void TabReplaceRemove::layOut()
     grid->addLayout(BoxWithSpin(m_txtStartOnOccurance, m_udStartOnOccurance), 0, 6);
     grid->addWidget(MakeLabel(this, tr("Occurance Count")), 1, 5);
     grid->addLayout(BoxWithSpin(m_txtOccuranceCount, m_udOccuranceCount), 1, 6);
-    grid->addWidget(m_chkCaseSensitive, 2, 3);
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(m_chkCaseSensitive);
+    checks->addWidget(m_chkRegularExpression);
+    checks->addStretch(1);
+    grid->addLayout(checks, 2, 3);
     grid->addWidget(m_chkAllOccurance, 2, 6);
     grid->addWidget(m_chkIncludeExtension, 3, 3);
     grid->setColumnStretch(3, 3);
@@ -72,10 +81,19 @@ void TabReplaceRemove::reset()
     m_txtReplaceThis->setText(QString());
     m_txtReplaceWith->setText(QString());
     m_chkCaseSensitive->setChecked(false);
+    m_chkRegularExpression->setChecked(false);
     m_chkAllOccurance->setChecked(false);
     chkAllOccurance_Click();
     m_txtStartOnOccurance->setText(QString());
     m_txtOccuranceCount->setText(QString());
+}
+
+void TabReplaceRemove::useReplaceFilter(QLineEdit *box, bool bReplacement)
+{
+    // Plain text keeps the file-name filter; a pattern needs the characters it refuses.
+    InstallKeyFilter(box, [this, bReplacement](quint16 key, const QString &) {
+        return m_chkRegularExpression->isChecked() ? FilterRegexKey(key, bReplacement) : FilterFileNameKey(key);
+    });
 }
 
 void TabReplaceRemove::optReplaceRemove_Click()
@@ -107,9 +125,27 @@ ReplaceParams TabReplaceRemove::params() const
     p.txtReplaceThis = m_txtReplaceThis->text();
     p.txtReplaceWith = m_txtReplaceWith->text();
     p.chkCaseSensitive = m_chkCaseSensitive->isChecked();
+    p.chkRegularExpression = m_chkRegularExpression->isChecked();
     p.chkAllOccurance = m_chkAllOccurance->isChecked();
     p.txtStartOnOccurance = m_txtStartOnOccurance->text();
     p.txtOccuranceCount = m_txtOccuranceCount->text();
     p.chkIncludeExtension = m_chkIncludeExtension->isChecked();
     return p;
+}
+
+void TabReplaceRemove::setParams(const ReplaceParams &p)
+{
+    (p.optReplace ? m_optReplace : m_optRemove)->setChecked(true);
+    optReplaceRemove_Click();
+    m_chkRegularExpression->setChecked(p.chkRegularExpression);
+    m_txtReplaceThis->setText(p.txtReplaceThis);
+    m_txtReplaceWith->setText(p.txtReplaceWith);
+    m_chkCaseSensitive->setChecked(p.chkCaseSensitive);
+    m_chkAllOccurance->setChecked(p.chkAllOccurance);
+    chkAllOccurance_Click();
+    if (!p.chkAllOccurance) {
+        m_txtStartOnOccurance->setText(p.txtStartOnOccurance);
+        m_txtOccuranceCount->setText(p.txtOccuranceCount);
+    }
+    m_chkIncludeExtension->setChecked(p.chkIncludeExtension);
 }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The data of the empty entry: no genre number, so that it never stands for Blues (0).
+constexpr int kNoGenreChosen = -1;
+
 // A text box shows a tag value up to its first U+0000, from its beginning.
 void ShowValue(QLineEdit *box, const QString &sValue)
 {
@@ -43,7 +46,7 @@ void TagPanel::FillGenreList()
 {
     QComboBox *genres = m_c.cmbGenre;
     genres->clear();
-    genres->addItem(QString(), 0);
+    genres->addItem(QString(), kNoGenreChosen);
     for (quint8 genre : GenreListOrder())
         genres->addItem(GenreName(genre), int(genre));
     genres->setCurrentIndex(0);
@@ -69,7 +72,7 @@ bool TagPanel::isMp3Row(int iGridRow) const
 {
     if (iGridRow < 1 || iGridRow > m_grid.count())
         return false;
-    return m_grid.row(iGridRow - 1).extension.toUpper() == QLatin1String("MP3");
+    return m_grid.row(iGridRow - 1).extension.text().toUpper() == QLatin1String("MP3");
 }
 
 void TagPanel::ShowTagInPanel(int iGridRow)
@@ -81,7 +84,10 @@ void TagPanel::ShowTagInPanel(int iGridRow)
         showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment());
     } else if (m_c.optID3V2->isChecked()) {
         const cMP3ID3v2 &t = m_CurrentTagV2;
-        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.ReadableComment());
+        // Most taggers write the genre in words ("Ambient"): the entry of that name shows it.
+        const int named = t.Genre() == 255 ? GenreNumberOfName(t.OtherGenreName()) : -1;
+        showFields(t.Artist(), t.Title(), t.Album(), named >= 0 ? quint8(named) : t.Genre(), t.Year(),
+                   t.ReadableComment());
     }
 }
 
@@ -119,10 +125,11 @@ TagWriteFields TagPanel::FieldsToWrite() const
     TagWriteFields f;
     f.artist = m_c.txtArtist->text();
     f.year = m_c.txtYear->text();
-    // The list always has a selected entry once it is filled; should it have none, the
-    // empty entry's genre is written, which is what the empty box shows.
+    // The empty entry, or no entry at all, chooses no genre.
     const int index = m_c.cmbGenre->currentIndex();
-    f.genre = index < 0 ? qint16(0) : qint16(m_c.cmbGenre->itemData(index).toInt());
+    const int genre = index < 0 ? kNoGenreChosen : m_c.cmbGenre->itemData(index).toInt();
+    f.genreChosen = genre != kNoGenreChosen;
+    f.genre = f.genreChosen ? qint16(genre) : qint16(0);
     f.title = m_c.txtTitle->text();
     f.album = m_c.txtAlbum->text();
     f.comment = m_c.txtComments->text();
@@ -162,7 +169,7 @@ void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKi
         const GridRow &row = m_grid.row(i);
         if (!row.checked)
             continue;
-        if (row.extension.toUpper() != QLatin1String("MP3")) {
+        if (row.extension.text().toUpper() != QLatin1String("MP3")) {
             m_grid.setOutcome(i, RowOutcome::NotMp3);
             continue;
         }

@@ -49,9 +49,9 @@ public:
     cMP3ID3v1 &CurrentTagV1() { return m_CurrentTagV1; }
     cMP3ID3v2 &CurrentTagV2() { return m_CurrentTagV2; }
 
-    // Entry 0 is an empty text carrying genre 0; the named genres follow in the list's
-    // order, each carrying its number. Entry 0 is selected, so that Set Tag always has
-    // the genre the box shows.
+    // Entry 0 is an empty text that chooses no genre; the named genres follow in the
+    // list's order, each carrying its number. Entry 0 is selected, so that Set Tag always
+    // writes what the box shows.
     void FillGenreList();
     // The index of the first entry carrying the genre, -1 when none does.
     qint16 FindGenreIndex(qint16 Genre) const;
@@ -66,7 +66,7 @@ public:
     // The kind that the chosen option names, "ID3V1" or "ID3V2".
     QString SelectedKind() const;
     // The panel's fields as Set Tag writes them: the boxes' texts untrimmed and the genre
-    // number carried by the selected entry.
+    // number carried by the selected entry (none chosen for the empty entry).
     TagWriteFields FieldsToWrite() const;
 
     // Set Tag over every checked row of the grid, with its question, marks and status texts.

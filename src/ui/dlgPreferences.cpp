@@ -213,6 +213,10 @@ QGroupBox *dlgPreferences::buildProgramFrame()
     m_chkShowRenameLog = new QCheckBox(QStringLiteral("Show Rename Log"), frame);
     m_chkShowRenameLog->setObjectName(QStringLiteral("chkShowRenameLog"));
     grid->addWidget(m_chkShowRenameLog, 2, 0, 1, 3);
+    m_chkSortNumbersByValue = new QCheckBox(QStringLiteral("Sort numbers in names by value"), frame);
+    m_chkSortNumbersByValue->setObjectName(QStringLiteral("chkSortNumbersByValue"));
+    m_chkSortNumbersByValue->setToolTip(QStringLiteral("List 'doc_2' before 'doc_10' (cleared: character by character)"));
+    grid->addWidget(m_chkSortNumbersByValue, 3, 0, 1, 3);
     connect(startup, &QPushButton::clicked, this, [this] { chooseFolder(m_txtStartUpFolder); });
     connect(exportFolder, &QPushButton::clicked, this, [this] { chooseFolder(m_txtExportLocation); });
     return frame;
@@ -234,6 +238,7 @@ void dlgPreferences::loadValues()
     // The stored export location is shown, so that OK keeps it unless the user changes it.
     m_txtExportLocation->setText(s.ExportLocation);
     m_chkShowRenameLog->setChecked(s.ShowRenameLog == 1);
+    m_chkSortNumbersByValue->setChecked(s.SortNumbersByValue != 0);
     m_columns->load(GridColumnNames(), s.ColumnVisible);
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
@@ -352,6 +357,7 @@ void dlgPreferences::cmdSetDefault_Click()
     setSwatch(BackColorSel, defaults.BackColorSel);
     m_txtStartUpFolder->setText(QDir::homePath());
     m_chkShowRenameLog->setChecked(false);
+    m_chkSortNumbersByValue->setChecked(true);
     m_columns->setAllVisible(true);
 }
 
@@ -373,6 +379,7 @@ bool dlgPreferences::writeValues()
     s.StartupFolder = m_txtStartUpFolder->text();
     s.ExportLocation = m_txtExportLocation->text();
     s.ShowRenameLog = m_chkShowRenameLog->isChecked() ? 1 : 0;
+    s.SortNumbersByValue = m_chkSortNumbersByValue->isChecked() ? 1 : 0;
     const auto num = [](qint64 v) { return QString::number(v); };
     QString error;
     if (!WriteSettings({{SettingKey::BackPicture, s.BackPicture}, {SettingKey::Style, num(s.Style)},
@@ -381,7 +388,8 @@ bool dlgPreferences::writeValues()
                         {SettingKey::BackColorSel, num(s.BackColorSel)}, {SettingKey::GridColor, num(s.GridColor)},
                         {SettingKey::Visibility, s.ColumnVisibility}, {SettingKey::StartupFolder, s.StartupFolder},
                         {SettingKey::ExportLocation, s.ExportLocation},
-                        {SettingKey::ShowRenameLog, num(s.ShowRenameLog)}},
+                        {SettingKey::ShowRenameLog, num(s.ShowRenameLog)},
+                        {SettingKey::SortNumbersByValue, num(s.SortNumbersByValue)}},
                        &error)) {
         CurrentPlatform().messages->critical(this, SettingsWriteErrorText() + QStringLiteral("\r\n\r\n") + error);
         return false;

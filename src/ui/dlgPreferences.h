@@ -16,7 +16,7 @@ class QPushButton;
 class QTableView;
 
 // "Preferences": the grid's look, the visible columns, the start-up and export folders
-// and the rename log switch. Nothing changes before OK, which writes every key, updates
+// the rename log switch and the order of numbers in names. Nothing changes before OK, which writes every key, updates
 // the shared settings and calls the refresh callback (the main window's RefreshGrid).
 class dlgPreferences : public QDialog
 {
@@ -52,6 +52,7 @@ private:
     QLineEdit *m_txtStartUpFolder = nullptr;
     QLineEdit *m_txtExportLocation = nullptr;
     QCheckBox *m_chkShowRenameLog = nullptr;
+    QCheckBox *m_chkSortNumbersByValue = nullptr;
     QList<QColor> m_customColors;  // the chooser's 16 custom colours, kept while the dialog is open
 
     QGroupBox *buildGridFrame();

@@ -1,6 +1,7 @@
 #include "ui/dlgViewLog.h"
 
 #include "log/LogExport.h"
+#include "platform/FileNames.h"
 #include "ui/FileDialogs.h"
 #include "ui/Platform.h"
 
@@ -66,7 +67,7 @@ void dlgViewLog::setLogText(const QString &sLogText)
 {
     // The box is read-only, so the text it holds is the log; keep its CR LF line ends.
     m_logText = sLogText;
-    m_txtLog->setPlainText(sLogText);
+    m_txtLog->setPlainText(ShownFileName(sLogText));
 }
 
 void dlgViewLog::Load(const QString &sLogText)

@@ -133,6 +133,7 @@ void frmMain::buildTabs()
         const int index = m_tabFN->addTab(page, page->Caption());
         m_tabFN->tabBar()->setTabData(index, page->Key());
         page->setProperty("Index", index);
+        page->addPresetBar();
     }
 }
 

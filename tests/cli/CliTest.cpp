@@ -264,7 +264,7 @@ TEST_F(CliTest, ApplyExitsOneWhenARenameFailsAndNeverReplacesAFile)
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "x_a.txt"}));
 }
 
-TEST_F(CliTest, NamesThatAreNotUtf8AreListedRawAndEscapedInJson)
+TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
 {
     const QByteArray folder = QFile::encodeName(files());
     const QByteArray raw = folder + "/caf\xe9.txt";
@@ -278,7 +278,13 @@ TEST_F(CliTest, NamesThatAreNotUtf8AreListedRawAndEscapedInJson)
     // The byte travels as the escape that Python's json and os.fsencode() turn back into it.
     EXPECT_TRUE(listed.out.contains("\"name\":\"caf\\udce9.txt\"")) << Text(listed.out);
     EXPECT_EQ(json(listed).value("rows").toArray().size(), 1);
-    ::unlink(raw.constData());
+
+    const CliResult applied = run({"apply", "--prefix", "x_", "."});
+    EXPECT_EQ(applied.exitCode, 0) << Text(applied.err);
+    EXPECT_EQ(applied.out, "renamed\t" + raw + "\tx_caf\xe9.txt\n");
+    EXPECT_EQ(::access((folder + "/x_caf\xe9.txt").constData(), F_OK), 0);
+    EXPECT_NE(::access(raw.constData(), F_OK), 0);
+    ::unlink((folder + "/x_caf\xe9.txt").constData());
 }
 
 TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)

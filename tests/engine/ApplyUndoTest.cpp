@@ -2,6 +2,7 @@
 #include "engine/PrefixSuffixMethod.h"
 #include "engine/RenameList.h"
 #include "log/RenameLog.h"
+#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
 #include "settings/modGlobal.h"
@@ -27,6 +28,7 @@ class ApplyUndoTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
+    EmptyOnExit cleanup{dir.path()};
     FileGridModel grid;
     QAbstractItemModelTester tester{&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
     RenameListState state;
@@ -265,4 +267,40 @@ TEST_F(ApplyUndoTest, NoFileIsEverLostOrReplaced)
         EXPECT_EQ(afterUndo.count(name), 1u) << name.toStdString();
     EXPECT_EQ(before.size(), afterUndo.size());
     EXPECT_FALSE(vanished.isEmpty());
+}
+
+// Names that are not valid UTF-8, in a folder whose own name is not either: listed,
+// previewed with a prefix, applied and undone, each step checked on the bytes on disk.
+TEST_F(ApplyUndoTest, NamesThatAreNotUtf8SurviveApplyAndUndoByteForByte)
+{
+    const QList<QByteArray> top{"caf\xE9.txt", "d\xFF", "\xFF\xFE\x80"};
+    WriteTestFile(path(DecodeFileName("caf\xE9.txt")), "cafe");
+    WriteTestFile(path(DecodeFileName("\xFF\xFE\x80")), "invalid");
+    WriteTestFile(path(DecodeFileName("d\xFF/in.txt")), "inner");
+    list(false, true);
+    ASSERT_EQ(grid.count(), 3);
+    prefix(QStringLiteral("n_"));
+    ASSERT_EQ(state.RenameList().Count(), 3);
+    for (const CFile &f : state.RenameList())
+        EXPECT_EQ(EncodeFileName(f.NewFile()), "n_" + EncodeFileName(f.OriginalFile()));
+
+    RenameLogBuilder log(QStringLiteral("head"));
+    const RenameRunCounts applied = ApplyRenameList(state.RenameList(), grid, &log);
+    EXPECT_EQ(applied.successCount, 3);
+    EXPECT_EQ(applied.failCount, 0);
+    EXPECT_EQ(FolderEntryBytes(dir.path()), (QList<QByteArray>{"d\xFF", "n_caf\xE9.txt", "n_\xFF\xFE\x80"}));
+    EXPECT_EQ(FolderEntryBytes(path(DecodeFileName("d\xFF"))), QList<QByteArray>{"n_in.txt"});
+    EXPECT_EQ(ReadTestFile(path(DecodeFileName("n_\xFF\xFE\x80"))), QByteArray("invalid"));
+    EXPECT_TRUE(EncodeFileName(log.text()).contains(EncodeFileName(dir.path()) + "/d\xFF/n_in.txt"));
+    for (int i = 0; i < grid.count(); ++i)
+        EXPECT_EQ(grid.row(i).outcome, RowOutcome::Renamed) << i;
+
+    const RenameRunCounts undone = UndoRenameList(state.RenameList(), grid);
+    EXPECT_EQ(undone.successCount, 3);
+    EXPECT_EQ(undone.failCount, 0);
+    EXPECT_EQ(FolderEntryBytes(dir.path()), top);
+    EXPECT_EQ(FolderEntryBytes(path(DecodeFileName("d\xFF"))), QList<QByteArray>{"in.txt"});
+    EXPECT_EQ(ReadTestFile(path(DecodeFileName("caf\xE9.txt"))), QByteArray("cafe"));
+    for (int i = 0; i < grid.count(); ++i)
+        EXPECT_EQ(grid.row(i).outcome, RowOutcome::Undone) << i;
 }

@@ -1,4 +1,5 @@
 #include "engine/RenameFile.h"
+#include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -7,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class RenameFileTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
+    EmptyOnExit cleanup{dir.path()};
     QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
 };
 
@@ -70,14 +74,24 @@ TEST_F(RenameFileTest, AnUnchangedNameCountsAsRenamedAndAMissingItemFails)
     EXPECT_EQ(r.errorText, QStringLiteral("File not found"));
 }
 
-TEST_F(RenameFileTest, RenamesAnItemWhoseNameIsNotUtf8)
+TEST_F(RenameFileTest, NamesThatAreNotUtf8KeepTheirBytes)
 {
-    const QByteArray raw = QByteArray("caf\xe9.txt");
-    const QByteArray full = QFile::encodeName(dir.path()) + '/' + raw;
-    FILE *f = std::fopen(full.constData(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-    const RenameOutcome r = RenameFile(dir.path(), QString::fromUtf8(raw), QStringLiteral("cafe.txt"), raw);
-    EXPECT_TRUE(r.ok) << r.errorText.toStdString();
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("cafe.txt"))));
+    // Folder, old name and new name all hold bytes that are not UTF-8; each reaches the
+    // system unchanged, and nothing else appears in the folder.
+    const QString folder = path(DecodeFileName("d\xFF"));
+    ASSERT_TRUE(MakeTestFolder(folder));
+    struct Case {
+        QByteArray from, to;
+    };
+    for (const Case &c : {Case{"caf\xE9.txt", "n_caf\xE9.txt"}, Case{"\xFF\xFE\x80", "\xC3\xA9\xFF"},
+                          Case{"plain.txt", "x\xE9"}}) {
+        WriteTestFile(folder + QLatin1Char('/') + DecodeFileName(c.from), c.from);
+        const RenameOutcome r = RenameFile(folder, DecodeFileName(c.from), DecodeFileName(c.to));
+        EXPECT_TRUE(r.ok) << r.errorText.toStdString();
+        EXPECT_EQ(FolderEntryBytes(folder), QList<QByteArray>{c.to});
+        EXPECT_EQ(ReadTestFile(folder + QLatin1Char('/') + DecodeFileName(c.to)), c.from);
+        ASSERT_TRUE(RenameFile(folder, DecodeFileName(c.to), DecodeFileName(c.from)).ok);
+        EXPECT_EQ(FolderEntryBytes(folder), QList<QByteArray>{c.from});
+        ::unlink((EncodeFileName(folder) + '/' + c.from).constData());
+    }
 }

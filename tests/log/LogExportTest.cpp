@@ -1,4 +1,5 @@
 #include "log/LogExport.h"
+#include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -29,4 +30,14 @@ TEST(LogExport, AFolderThatCannotBeWrittenIsReportedAndLeavesNothing)
     EXPECT_FALSE(SaveLogFile(path, QStringLiteral("text"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(ReadTestFile(path).isEmpty());
+}
+
+TEST(LogExport, NamesThatAreNotUtf8AreSavedWithTheirBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/log.txt");
+    QString error;
+    const QString text = QStringLiteral("Renamed [/m/") + DecodeFileName("caf\xE9.txt") + QStringLiteral("] -> [/m/é]");
+    ASSERT_TRUE(SaveLogFile(path, text, &error)) << error.toStdString();
+    EXPECT_EQ(ReadTestFile(path), QByteArray("\"Renamed [/m/caf\xE9.txt] -> [/m/\xC3\xA9]\"\r\n"));
 }

@@ -175,8 +175,7 @@ TEST_F(GridTools, SortingBySizeUsesTheNumberAndOtherColumnsTheirValues)
     for (const auto &[name, kb] : items) {
         GridRow r = makeRow(QString::fromLatin1(name), QStringLiteral("txt"));
         r.sizeKB = kb;
-        r.sizeText = QString::number(kb) + QStringLiteral(" KB");
-        r.modified = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addDays(200 - kb);
+        r.modifiedMs = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addDays(200 - kb).toMSecsSinceEpoch();
         rows.push_back(r);
     }
     model.appendRows(std::move(rows));
@@ -192,19 +191,94 @@ TEST_F(GridTools, SortingBySizeUsesTheNumberAndOtherColumnsTheirValues)
     EXPECT_EQ(order(), QStringLiteral("c.txt,b.txt,A.txt"));
 }
 
+TEST_F(GridTools, FileNameHeaderSortsNumbersByValueUnlessTurnedOff)
+{
+    std::vector<GridRow> rows;
+    for (const char *name : {"a10.txt", "B1.txt", "a2.txt", "a2.txt"})
+        rows.push_back(makeRow(QString::fromLatin1(name), QStringLiteral("txt")));
+    rows[2].location = QStringLiteral("/first");
+    rows[3].location = QStringLiteral("/second");
+    model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    model.appendRows(std::move(rows));
+    model.sort(ColFileName, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("a2.txt,a2.txt,a10.txt,B1.txt"));
+    // Rows of equal names keep their order both ways.
+    EXPECT_EQ(model.row(0).location, QStringLiteral("/first"));
+    model.sort(ColFileName, Qt::DescendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("B1.txt,a10.txt,a2.txt,a2.txt"));
+    EXPECT_EQ(model.row(2).location, QStringLiteral("/first"));
+    model.setNumbersByValue(false);
+    model.sort(ColFileName, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("a10.txt,a2.txt,a2.txt,B1.txt"));
+}
+
 TEST(FileGridModel, DateDisplayFollowsTheLocale)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     FileGridModel model;
     model.setLocale(QLocale());
     GridRow r = makeRow(QStringLiteral("a.txt"), QStringLiteral("txt"));
-    r.modified = QDateTime(QDate(2026, 1, 5), QTime(0, 30));
+    const QDateTime halfPastMidnight(QDate(2026, 1, 5), QTime(0, 30));
+    r.modifiedMs = halfPastMidnight.toMSecsSinceEpoch();
     GridRow noon = r;
-    noon.modified = QDateTime(QDate(2026, 12, 31), QTime(12, 59));
-    model.appendRows({r, noon});
+    noon.modifiedMs = QDateTime(QDate(2026, 12, 31), QTime(12, 59)).toMSecsSinceEpoch();
+    GridRow folder = r;
+    folder.isFolder = true;
+    model.appendRows({r, noon, folder});
     EXPECT_EQ(model.data(model.index(0, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
     EXPECT_EQ(model.data(model.index(1, ColModified)).toString(), QStringLiteral("31-Dec-2026 12:59 PM"));
-    EXPECT_EQ(GridDateFormatter(QLocale()).slashText(r.modified), QStringLiteral("05/01/2026 12:30 AM"));
-    EXPECT_EQ(GridDateFormatter(QLocale(QLocale::German, QLocale::Germany)).slashText(r.modified),
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05/01/2026 12:30 AM"));
+    EXPECT_EQ(GridDateFormatter(QLocale()).slashText(halfPastMidnight), QStringLiteral("05/01/2026 12:30 AM"));
+    EXPECT_EQ(GridDateFormatter(QLocale(QLocale::German, QLocale::Germany)).slashText(halfPastMidnight),
               QStringLiteral("05.01.2026 12:30 AM"));
+    model.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05.01.2026 12:30 AM"));
+}
+
+TEST_F(GridTools, NewNamesAndOutcomesStayWithTheirRowsThroughSortsAndMoves)
+{
+    // More rows than one storage block holds, so that rows cross blocks when sorted.
+    const int n = 10000;
+    fill(n);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<std::pair<int, QString>> names;
+    for (int i = 0; i < n; i += 3)
+        names.emplace_back(i, QStringLiteral("new") + model.row(i).name);
+    model.setNewNames(names);
+    model.setOutcome(1, RowOutcome::Renamed);
+    model.sort(ColFileName, Qt::DescendingOrder);
+    ASSERT_EQ(model.row(0).name, QString::number(n));
+    for (int i = 0; i < n; ++i) {
+        const int listed = model.row(i).name.toInt() - 1; // its place before the sort
+        const QString shown = model.index(i, ColNewName).data().toString();
+        if (listed == 1)
+            EXPECT_EQ(shown, QStringLiteral("Rename File (OK)"));
+        else
+            ASSERT_EQ(shown, listed % 3 == 0 ? QStringLiteral("new") + model.row(i).name : QString()) << i;
+    }
+    model.sort(ColNewName, Qt::AscendingOrder);
+    EXPECT_EQ(model.index(0, ColNewName).data().toString(), QString());
+    EXPECT_EQ(model.index(n - 1, ColNewName).data().toString(), QStringLiteral("Rename File (OK)"));
+    EXPECT_EQ(model.index(n - 2, ColNewName).data().toString(), QStringLiteral("new9997")); // compared as text
+    model.clearNewNames();
+    EXPECT_EQ(model.index(n - 1, ColNewName).data().toString(), QString());
+}
+
+TEST(FileGridModel, SizeTypeAndDateTextsAreMadeFromTheRowsNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FileGridModel model;
+    model.setLocale(QLocale());
+    GridRow file = makeRow(QStringLiteral("a.txt"), QStringLiteral("txt"));
+    file.sizeKB = 1234567;
+    GridRow folder = makeRow(QStringLiteral("b"), QString());
+    folder.isFolder = true;
+    model.appendRows({file, folder});
+    EXPECT_EQ(model.index(0, ColSize).data().toString(), QStringLiteral("1,234,567 KB"));
+    EXPECT_EQ(model.index(0, ColSizeKB).data().toString(), QStringLiteral("1,234,567"));
+    EXPECT_FALSE(model.index(0, ColType).data().toString().isEmpty());
+    for (const int column : {ColSize, ColSizeKB, ColType, ColModified})
+        EXPECT_EQ(model.index(1, column).data().toString(), QString()) << column;
+    model.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(model.index(0, ColSize).data().toString(), QStringLiteral("1.234.567 KB"));
 }

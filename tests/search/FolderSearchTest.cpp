@@ -1,3 +1,5 @@
+#include "VanishOnStat.h"
+#include "platform/FileNames.h"
 #include "search/FolderSearch.h"
 #include "support/TestSupport.h"
 
@@ -53,6 +55,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    EmptyOnExit m_cleanup{m_dir.path()};
     QString m_root;
     FileGridModel m_grid;
     QAbstractItemModelTester m_tester{&m_grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
@@ -263,4 +266,98 @@ TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
     EXPECT_EQ(listNames(o), QStringList{QStringLiteral("top.txt")});
     EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
     ::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0755);
+}
+
+TEST_F(FolderSearchTest, EachFolderIsListedInTheOrderOfItsNames)
+{
+    // A fresh folder hands its entries out in hash order; the listing must not.
+    for (const char *name : {"a10.txt", "a2.txt", "B1.txt", "Ångström.txt", ".9.txt", ".10.txt", "10.txt", "9.txt"})
+        file(QString::fromUtf8(name));
+    SearchOptions o = options();
+    o.showHidden = true;
+    listNames(o);
+    const auto listed = [this] {
+        QStringList names;
+        for (int i = 0; i < m_grid.count(); ++i)
+            names << m_grid.row(i).name;
+        return names;
+    };
+    EXPECT_EQ(listed(), (QStringList{".9.txt", ".10.txt", "9.txt", "10.txt", "a2.txt", "a10.txt",
+                                     QStringLiteral("Ångström.txt"), "B1.txt"}));
+    o.numbersByValue = false;
+    listNames(o);
+    EXPECT_EQ(listed(), (QStringList{".10.txt", ".9.txt", "10.txt", "9.txt", "a10.txt", "a2.txt", "B1.txt",
+                                     QStringLiteral("Ångström.txt")}));
+}
+
+TEST_F(FolderSearchTest, RecursiveListingGoesFolderByFolderInNameOrder)
+{
+    for (const char *name : {"f2.txt", "f10.txt", "d10/y.txt", "d10/x.txt", "d2/b.txt", "d2/a.txt", "d2/e1/z.txt"})
+        file(QString::fromLatin1(name));
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    listNames(o);
+    QStringList order;
+    for (int i = 0; i < m_grid.count(); ++i)
+        order << QDir(m_root).relativeFilePath(m_grid.row(i).location + QLatin1Char('/') + m_grid.row(i).name);
+    EXPECT_EQ(order, (QStringList{"f2.txt", "f10.txt", "d2/a.txt", "d2/b.txt", "d2/e1/z.txt", "d10/x.txt", "d10/y.txt"}));
+
+    o.searchFolders = true;
+    listNames(o);
+    order.clear();
+    for (int i = 0; i < m_grid.count(); ++i)
+        order << m_grid.row(i).name;
+    EXPECT_EQ(order, (QStringList{"d2", "e1", "d10"}));
+}
+
+TEST_F(FolderSearchTest, EntryThatVanishesWhileTheFolderIsReadIsSkipped)
+{
+    for (const char *name : {"a.txt", "gone.txt", "z.txt", "sub/in.txt", "sub/deeper/low.txt"})
+        file(QString::fromLatin1(name));
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    VanishOnNextStat("gone.txt");
+    EXPECT_EQ(listNames(o), (QStringList{"a.txt", "in.txt", "low.txt", "z.txt"}));
+    EXPECT_TRUE(VanishedOnStat());
+    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+    EXPECT_TRUE(m_status.contains(QStringLiteral("Files=4 file(s) found")));
+
+    for (const char *name : {"f1/x", "gone", "f2/inner/x"})
+        folder(QString::fromLatin1(name));
+    o.searchFolders = true;
+    VanishOnNextStat("gone");
+    m_status.clear();
+    EXPECT_EQ(listNames(o), (QStringList{"deeper", "f1", "f2", "inner", "sub", "x", "x"}));
+    EXPECT_TRUE(VanishedOnStat());
+    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+}
+
+// Names that are not valid UTF-8 keep their bytes: the row's name and location map back
+// to the very bytes on disk.
+TEST_F(FolderSearchTest, NamesThatAreNotUtf8AreListedByteForByte)
+{
+    const QString cafe = DecodeFileName("caf\xE9.txt");
+    const QString folderName = DecodeFileName("d\xFF");
+    const QString onlyInvalid = DecodeFileName("\xFF\xFE\x80");
+    file(cafe);
+    file(onlyInvalid);
+    file(folderName + QStringLiteral("/in.txt"));
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    QStringList expected{cafe, onlyInvalid, QStringLiteral("in.txt")};
+    expected.sort();
+    ASSERT_EQ(listNames(o), expected);
+    for (int i = 0; i < m_grid.count(); ++i) {
+        const GridRow &row = m_grid.row(i);
+        struct stat st {};
+        EXPECT_EQ(::lstat(EncodeFileName(RowPath(row)).constData(), &st), 0) << row.name.toStdString();
+        if (row.name == QLatin1String("in.txt")) {
+            EXPECT_EQ(EncodeFileName(row.location.text()), EncodeFileName(m_dir.path()) + "/d\xFF");
+        }
+    }
+    EXPECT_TRUE(m_patterns.contains(QStringLiteral("*.txt")));
+
+    o.searchFolders = true;
+    ASSERT_EQ(listNames(o), QStringList{folderName});
+    EXPECT_EQ(EncodeFileName(m_grid.row(0).name), QByteArray("d\xFF"));
 }

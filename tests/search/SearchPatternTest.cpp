@@ -1,4 +1,5 @@
 #include "search/SearchPattern.h"
+#include "platform/FileNames.h"
 #include "search/ShellPaths.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +84,19 @@ TEST(ShellPaths, PathsHandedToTheShell)
               QStringLiteral("/music/album/song.mp3"));
     EXPECT_EQ(ContainingFolderOf(QStringLiteral("/music/album/song.mp3")), QStringLiteral("/music/album/"));
     EXPECT_EQ(ContainingFolderOf(QStringLiteral("/a.txt")), QStringLiteral("/"));
+    EXPECT_EQ(ContainingFolderOf(DecodeFileName("/d\xFF/caf\xE9.txt")), DecodeFileName("/d\xFF/"));
+}
+
+TEST(ShellPaths, AddressesKeepTheBytesOfTheirNames)
+{
+    struct Case {
+        QByteArray path, encoded;
+    };
+    for (const Case &c : {Case{"/music/a b.mp3", "file:///music/a%20b.mp3"},
+                          Case{"/m/caf\xC3\xA9.txt", "file:///m/caf%C3%A9.txt"},
+                          Case{"/d\xFF/caf\xE9.txt", "file:///d%FF/caf%E9.txt"},
+                          Case{"/\xFF\xFE#?", "file:///%FF%FE%23%3F"}}) {
+        const QUrl url = LocalFileUrl(DecodeFileName(c.path));
+        EXPECT_EQ(url.toEncoded(), c.encoded) << c.path.toStdString();
+    }
 }

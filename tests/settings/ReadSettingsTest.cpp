@@ -47,6 +47,7 @@ TEST_F(ReadSettingsTest, NoFileGivesTheDefaultsAndWritesNothing)
     EXPECT_EQ(s().StartupFolder, QDir::homePath());
     EXPECT_EQ(s().ExportLocation, QDir::homePath());
     EXPECT_EQ(s().ShowRenameLog, 0);
+    EXPECT_EQ(s().SortNumbersByValue, 1);
     EXPECT_FALSE(QFile::exists(path()));
 }
 
@@ -62,6 +63,11 @@ TEST_F(ReadSettingsTest, LongerValuesAreCutToWhatTheReadKeeps)
     EXPECT_EQ(s().ShowRenameLog, 2);
     EXPECT_EQ(s().StartupFolder, QStringLiteral("/m"));
     EXPECT_EQ(s().ColumnVisible, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QString()}));
+    // A file written before the key existed keeps numbers by value.
+    EXPECT_EQ(s().SortNumbersByValue, 1);
+    writeIni("[General]\nSortNumbersByValue=0\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(s().SortNumbersByValue, 0);
 }
 
 TEST_F(ReadSettingsTest, VisibilityListsOfAnyLength)

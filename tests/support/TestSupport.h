@@ -1,15 +1,39 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <ostream>
+
+// Paths here are the program's text for names (DecodeFileName), so a test can make and
+// read items whose names are not valid UTF-8.
 
 // Writes a file with the given bytes, creating missing folders; fails the test on error.
 void WriteTestFile(const QString &path, const QByteArray &bytes = {});
 
 // The bytes of a file; an empty array when it cannot be read.
 QByteArray ReadTestFile(const QString &path);
+
+// Creates a folder and the missing ones above it; true when it exists afterwards.
+bool MakeTestFolder(const QString &path);
+
+// The names in a folder exactly as the system holds them, sorted bytewise.
+QList<QByteArray> FolderEntryBytes(const QString &folder);
+
+// Empties a folder on the way out of a test, by the bytes of its entries: QTemporaryDir
+// cannot remove an item whose name is not UTF-8. Declare it after the QTemporaryDir.
+class EmptyOnExit
+{
+public:
+    explicit EmptyOnExit(QString folder) : m_folder(std::move(folder)) {}
+    ~EmptyOnExit();
+    EmptyOnExit(const EmptyOnExit &) = delete;
+    EmptyOnExit &operator=(const EmptyOnExit &) = delete;
+
+private:
+    QString m_folder;
+};
 
 // The folder of the third-party sample files, or an empty string when it is not there.
 QString TestDataDir();

@@ -57,10 +57,10 @@ TEST(GenreTableTest, NamesAndGaps)
     EXPECT_EQ(cMP3ID3v1::GenreName(17), QStringLiteral("Rock"));
 }
 
-TEST_F(ID3v1Test, ReadsTheLast128BytesRawAndTheTrackWhateverByte125Holds)
+TEST_F(ID3v1Test, ReadsTheLast128BytesRawWithTheTrackOfTheVersion11Form)
 {
     cMP3ID3v1 tag;
-    tag.setMP3File(file(TestAudio(500) + record("TAG", 'x', 7, 17)));
+    tag.setMP3File(file(TestAudio(500) + record("TAG", '\0', 7, 17)));
     ASSERT_TRUE(tag.HasID3v1Tag());
     EXPECT_EQ(tag.Title(), QStringLiteral("Title") + QString(25, QChar(0)));
     EXPECT_EQ(tag.Artist(), QStringLiteral("Artist").leftJustified(30));
@@ -68,6 +68,53 @@ TEST_F(ID3v1Test, ReadsTheLast128BytesRawAndTheTrackWhateverByte125Holds)
     EXPECT_EQ(tag.Comment(), QString(28, QLatin1Char('c')));
     EXPECT_EQ(tag.Track(), 7);
     EXPECT_EQ(tag.Genre(), 17);
+}
+
+TEST_F(ID3v1Test, Bytes125And126AreATrackOnlyInTheVersion11Form)
+{
+    // Byte 125, byte 126, the comment read, the track read.
+    const struct {
+        char b125, b126;
+        QString comment;
+        quint8 track;
+    } cases[] = {
+        {'\0', 9, QString(28, u'c'), 9},
+        {'x', 7, QString(28, u'c') + QStringLiteral("x\x07"), 0},      // 1.0: byte 126 is text
+        {'s', ' ', QString(28, u'c') + QStringLiteral("s "), 0},        // a space is no track 32
+        {'\0', '\0', QString(28, u'c'), 0},                              // 1.1 without a track
+    };
+    for (const auto &c : cases) {
+        const QString path = file(TestAudio(300) + record("TAG", c.b125, c.b126, 3));
+        cMP3ID3v1 tag;
+        tag.setMP3File(path);
+        EXPECT_EQ(tag.Comment(), c.comment) << int(c.b125) << ' ' << int(c.b126);
+        EXPECT_EQ(tag.Track(), c.track) << int(c.b125) << ' ' << int(c.b126);
+        // Written back unchanged, the record is the same bytes.
+        const QByteArray before = ReadTestFile(path);
+        ASSERT_TRUE(tag.UpdateTag());
+        EXPECT_EQ(ReadTestFile(path), before) << int(c.b125) << ' ' << int(c.b126);
+    }
+}
+
+TEST_F(ID3v1Test, ACommentOf30CharactersIsKeptWithoutATrackAndCutToMakeRoomForOne)
+{
+    const QString path = file(TestAudio(300));
+    const QString comment = QStringLiteral("a comment of thirty characters");
+    ASSERT_EQ(comment.size(), 30);
+    cMP3ID3v1 tag;
+    tag.setMP3File(path);
+    tag.setComment(comment);
+    ASSERT_TRUE(tag.UpdateTag());
+    cMP3ID3v1 again;
+    again.setMP3File(path);
+    EXPECT_EQ(again.Comment(), comment);
+    EXPECT_EQ(again.Track(), 0);
+    again.setTrack(4);
+    ASSERT_TRUE(again.UpdateTag());
+    cMP3ID3v1 third;
+    third.setMP3File(path);
+    EXPECT_EQ(third.Comment(), comment.left(28));
+    EXPECT_EQ(third.Track(), 4);
 }
 
 TEST_F(ID3v1Test, SizeAndMarkerRules)
@@ -133,19 +180,6 @@ TEST_F(ID3v1Test, AppendsOnceThenOverwritesInPlace)
     EXPECT_EQ(bytes.size(), audio.size() + 128);
     EXPECT_EQ(bytes.mid(audio.size() + 33, 7), QByteArray("Someone"));
     EXPECT_EQ(bytes.mid(audio.size() + 3, 30), QByteArray("A title that is 31 chars long!"));
-}
-
-TEST_F(ID3v1Test, ThirtyByteCommentFormIsRewrittenWithTheTrackByte)
-{
-    QByteArray old = record("TAG", 'y', 'z', 3);
-    const QString path = file(TestAudio(300) + old);
-    cMP3ID3v1 tag;
-    tag.setMP3File(path);
-    EXPECT_EQ(tag.Comment().size(), 28);
-    ASSERT_TRUE(tag.UpdateTag());
-    const QByteArray tail = ReadTestFile(path).right(128);
-    EXPECT_EQ(tail.at(125), '\0');
-    EXPECT_EQ(tail.at(126), 'z');
 }
 
 TEST_F(ID3v1Test, SmallFilesAreNotValidMP3Files)

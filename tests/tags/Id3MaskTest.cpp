@@ -6,6 +6,7 @@
 #include "TagTestData.h"
 
 #include "engine/EngineTestSupport.h"
+#include "engine/RenameFile.h"
 #include "engine/RunTime.h"
 #include "support/TestSupport.h"
 
@@ -89,15 +90,56 @@ TEST(Id3Mask, ZeroPaddingKeepsTheSpaceBeforeItAndLosesTheZeros)
     EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3V1!Artist>|<ID3V1!Title>"), tags), "Abba |Waterloo");
 }
 
-TEST(Id3Mask, ReplacementsRunInTableOrderOverTheResultBefore)
+TEST(Id3Mask, AValueThatSpellsATokenGoesInAsText)
 {
     MapTags tags;
-    // A value that spells a later token is replaced in its turn; one that spells an
-    // earlier token stays.
     tags.v1.artist = QStringLiteral("<ID3V1!Title>");
     tags.v1.title = QStringLiteral("Waterloo");
-    tags.v2.title = QStringLiteral("<ID3V1!Artist>");
-    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3V1!Artist>/<ID3V2!Title>"), tags), "Waterloo/<ID3V1!Artist>");
+    tags.v2.title = QStringLiteral("<ID3V1!Artist><ID3V2!Title>");
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3V1!Artist>/<ID3V2!Title>/<ID3V1!Title>"), tags),
+              "<ID3V1!Title>/<ID3V1!Artist><ID3V2!Title>/Waterloo");
+}
+
+TEST(Id3Mask, TokensAreFoundWhereverTheyStand)
+{
+    MapTags tags;
+    tags.v1.year = QStringLiteral("1974");
+    // A "<" that starts no token stays, and the token right after it is still found.
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<<ID3V1!Year>><ID3V1!Year<ID3V1!Year>!<ID3V1!>"), tags),
+              "<1974><ID3V1!Year1974!<ID3V1!>");
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3V1!Year"), tags), "<ID3V1!Year");
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("a\0b<ID3V1!Year>").replace(QStringLiteral("\\0"), QString(QChar(0))), tags),
+              "ab1974");
+}
+
+TEST(Id3Mask, ParsesTokensOfTheTable)
+{
+    const auto parsed = ParseId3Token(u"<ID3V2!Comment> rest");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->token.version, Id3Version::V2);
+    EXPECT_EQ(parsed->token.field, Id3Field::Comment);
+    EXPECT_EQ(parsed->length, 15);
+    for (const char16_t *text : {u"ID3V2!Title>", u"<ID3V2!Title", u"<ID3V2Title>", u"<ID3V4!Title>",
+                                 u"<ID3V2!title>", u"<ID3V2!Title >", u"<ID3V2!Title:2>", u"<>"})
+        EXPECT_FALSE(ParseId3Token(text)) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(Id3Mask, ANameLongerThanTheCapIsCutOneCharacterPastIt)
+{
+    MapTags tags;
+    tags.v2.comment = QString(3000, u'c');
+    // 1000 tokens of 3000 characters would make 3 MB; building stops past the cap.
+    QString mask;
+    for (int i = 0; i < 1000; ++i)
+        mask += QStringLiteral("<ID3V2!Comment>");
+    const QString name = BuildNameFromMask(mask, tags);
+    EXPECT_EQ(name.size(), kMaxBuiltNameLength + 1);
+    EXPECT_FALSE(CheckNewName(name).isEmpty());
+    // A name right at the cap is built whole and may be used.
+    const QString atCap = BuildNameFromMask(QString(kMaxBuiltNameLength - 7, u'x') + QStringLiteral("<ID3V1!Genre>.mp3"), tags);
+    EXPECT_EQ(atCap.size(), kMaxBuiltNameLength);
+    EXPECT_TRUE(atCap.endsWith(QStringLiteral("x255.mp3")));
+    EXPECT_TRUE(CheckNewName(atCap).isEmpty());
 }
 
 TEST(Id3Mask, ATagIsReadOnlyWhenItsTokensAreUsed)
@@ -209,6 +251,19 @@ TEST_F(Id3MaskFiles, NamesComeFromTagsWrittenByTheTagClasses)
     // Without a tag, or without a file, the fields are empty and the genres 255.
     EXPECT_EQ(run(QStringLiteral("<ID3V1!Genre><ID3V1!Artist>.<ID3V2!Genre>"), {"none.mp3", "gone.mp3"}),
               QStringList({"255.255", "255.255"}));
+}
+
+TEST_F(Id3MaskFiles, ATagFullOfTokensGivesItsTextOnce)
+{
+    cMP3ID3v2 v2;
+    v2.setMP3File(write(QStringLiteral("crafted.mp3")));
+    QString title;
+    for (int i = 0; i < 300; ++i)
+        title += QStringLiteral("<ID3V2!Title>");
+    v2.setTitle(title);
+    ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
+    EXPECT_EQ(run(QStringLiteral("<ID3V2!Title><ID3V2!Title>"), {"crafted.mp3"}),
+              QStringList({(title + title).left(kMaxBuiltNameLength + 1)}));
 }
 
 TEST(GenreList, NamesStandInTheProgramsOrder)

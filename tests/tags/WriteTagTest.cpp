@@ -85,7 +85,9 @@ TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
         {"(17)", 13, "(13)"},                        // "Rock" came from the number only
         {"(17)", 17, "(17)Rock"},                    // the same number keeps the text as it reads
         {"(17)Rock and Roll", 13, "(13)Rock and Roll"}, // the file's own refinement stays
-        {"Heavy Metal", 13, "(13)Heavy Metal"},      // a name without a number stays too
+        {"Heavy Metal", 13, "(13)"},                 // so does a table genre named in words
+        {"ambient", 26, "(26)ambient"},              // the chosen genre in words stays
+        {"(26)Ambient", 26, "(26)Ambient"},
     };
     for (const auto &c : cases) {
         const QString path = file();
@@ -103,6 +105,38 @@ TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
         EXPECT_EQ(after.Genre(), c.genre) << c.before;
         EXPECT_EQ(after.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
     }
+}
+
+TEST_F(WriteTagTest, NoGenreChosenKeepsEachFilesId3v2GenreAndWrites255IntoId3v1)
+{
+    TagWriteFields f = fields();
+    f.genreChosen = false;
+    f.genre = 999; // not looked at
+    for (const char *tcon : {"Ambient", "(17)", "(26)Ambient", ""}) {
+        const QString path = file();
+        cMP3ID3v2 before;
+        before.setMP3File(path);
+        if (*tcon)
+            before.AddTag(QStringLiteral("TCON"), QString::fromLatin1(tcon));
+        before.setTitle(QStringLiteral("old"));
+        ASSERT_TRUE(before.UpdateTag());
+        EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
+        cMP3ID3v2 after;
+        after.setMP3File(path);
+        EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), QString::fromLatin1(tcon)) << tcon;
+        EXPECT_EQ(after.TagsInFrame(QStringLiteral("TCON")), *tcon ? 1 : 0) << tcon;
+        EXPECT_EQ(after.Title(), "Waterloo");
+    }
+    const QString path = file();
+    cMP3ID3v1 before;
+    before.setMP3File(path);
+    before.setGenre(17);
+    ASSERT_TRUE(before.UpdateTag());
+    EXPECT_EQ(WriteTagToFile(path, TagKindV1(), f), QString());
+    cMP3ID3v1 after;
+    after.setMP3File(path);
+    EXPECT_EQ(after.Genre(), 255);
+    EXPECT_EQ(after.Artist().trimmed(), "Abba");
 }
 
 TEST_F(WriteTagTest, Id3v2NewCommentKeepsTheCommentsOfOtherPrograms)

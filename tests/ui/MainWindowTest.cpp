@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, LoadStepLeavesEveryControlInItsDefaultState)
     }
     EXPECT_EQ(combo("cmbDtPart1")->count(), 13);
     EXPECT_EQ(combo("cmbGenre")->itemText(0), "");
-    EXPECT_EQ(combo("cmbGenre")->itemData(0).toInt(), 0);
+    EXPECT_EQ(combo("cmbGenre")->itemData(0).toInt(), -1);
 
     EXPECT_FALSE(get<QPushButton>("cmdApply")->isEnabled());
     EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());

@@ -163,6 +163,10 @@ TEST_F(PreviewUi, EveryTabShowsTheNewNamesOfTheCheckedRows)
          all({click("optRemove"), t("txtReplaceThis", "img"), t("txtStartOnOccurance", "2"),
               t("txtOccuranceCount", "1")}),
          {{"IMG_img_Img.JPG"}}, {"IMG__Img.JPG"}},
+        {"a pattern with groups, typed through the boxes' filter", "ReplaceRemove",
+         all({click("chkRegularExpression"), t("txtReplaceThis", "^(\\w+) \\((\\d+)\\)$"),
+              t("txtReplaceWith", "\\2-\\1/"), click("chkAllOccurance")}),
+         {{"song (7).mp3"}}, {"7-song.mp3"}},
         {"prefix and suffix trimmed", "PrefixSuffix", all({t("txtPrefix", " x_"), t("txtSuffix", "_y ")}),
          {{"holiday.jpg"}, {".profile"}}, {"x_holiday_y.jpg", "x__y.profile"}},
         {"dates by calendar months", "Date",
@@ -218,6 +222,12 @@ TEST_F(PreviewUi, RefusedInputShowsItsMessageAndMovesTheFocus)
         {"InsertDelete", [](PreviewUi &) {}, "Insert String must be entered.", "txtInsCharPos"},
         {"ReplaceRemove", [](PreviewUi &f) { f.type("txtReplaceWith", "x"); }, "Replace this text must be entered.",
          "txtReplaceThis"},
+        {"ReplaceRemove",
+         [](PreviewUi &f) {
+             f.get<QCheckBox>("chkRegularExpression")->click();
+             f.type("txtReplaceThis", "a(b");
+         },
+         "The regular expression is not valid: missing closing parenthesis (at character 4).", "txtReplaceThis"},
         {"General",
          [](PreviewUi &f) {
              f.get<QCheckBox>("chkAddChangeExtension")->click();

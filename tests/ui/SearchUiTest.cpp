@@ -251,12 +251,12 @@ TEST_F(SearchUi, InPlaceRenameGoesThroughTheRenameOperation)
     editName(0, QStringLiteral("sub/c.txt"));
     EXPECT_EQ(m_messages.shown.size(), 2);
 
-    const QString oldType = model()->row(0).type;
+    const QString oldType = model()->index(0, ColType).data().toString();
     editName(0, QStringLiteral("a.mp3"));
     EXPECT_EQ(m_messages.shown.size(), 2);
     EXPECT_EQ(model()->row(0).name, QStringLiteral("a.mp3"));
     EXPECT_EQ(model()->row(0).extension, QStringLiteral("mp3"));
-    EXPECT_NE(model()->row(0).type, oldType);
+    EXPECT_NE(model()->index(0, ColType).data().toString(), oldType);
     EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/a.mp3")));
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
 }

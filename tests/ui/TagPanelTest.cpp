@@ -117,14 +117,14 @@ TEST_F(TagPanelTest, GenreListStartsWithTheEmptyEntryAndFindsGenresByNumber)
     QComboBox *genres = combo("cmbGenre");
     ASSERT_EQ(genres->count(), 148);
     EXPECT_EQ(genres->itemText(0), QString());
-    EXPECT_EQ(genres->itemData(0).toInt(), 0);
+    EXPECT_EQ(genres->itemData(0).toInt(), -1); // no genre, not Blues
     EXPECT_EQ(genres->itemText(1), "Acid");
     EXPECT_EQ(genres->itemData(1).toInt(), 34);
     EXPECT_EQ(genres->itemText(147), "Vocal");
     // The empty entry is chosen from the start, so Set Tag writes what the box shows.
     EXPECT_EQ(genres->currentIndex(), 0);
     TagPanel *tags = window().Tags();
-    EXPECT_EQ(tags->FindGenreIndex(0), 0);
+    EXPECT_EQ(genres->itemText(tags->FindGenreIndex(0)), "Blues");
     EXPECT_EQ(tags->FindGenreIndex(123), -1);
     EXPECT_EQ(tags->FindGenreIndex(255), -1);
     EXPECT_EQ(genres->itemText(tags->FindGenreIndex(17)), "Rock");
@@ -178,7 +178,7 @@ TEST_F(TagPanelTest, SetTagWritesEveryCheckedMp3AndMarksEachRow)
     }
 }
 
-TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndStartsWithGenreZero)
+TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndStartsWithNoGenre)
 {
     write("tiny.mp3", QByteArray(100, 'a'));
     const QString path = write("song.mp3", Audio() + ZeroPaddedRecord("t", "a", 17));
@@ -189,10 +189,10 @@ TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndStartsWithGenreZero)
     EXPECT_EQ(column2(1), "Non MP3 File");
     EXPECT_EQ(column2(2), "Set Tag (OK)");
     EXPECT_EQ(ReadTestFile(m_dir.filePath("tiny.mp3")), QByteArray(100, 'a'));
-    // Nothing was loaded into the panel: the genre box shows the empty entry, and that is written.
+    // Nothing was loaded into the panel: the genre box shows the empty entry, no genre.
     cMP3ID3v1 t;
     t.setMP3File(path);
-    EXPECT_EQ(t.Genre(), 0);
+    EXPECT_EQ(t.Genre(), 255);
     EXPECT_EQ(t.Artist().trimmed(), "");
 }
 
@@ -243,11 +243,11 @@ TEST_F(TagPanelTest, ThePanelShowsTheCurrentRowsTagsAndSwitchesKindsWithoutReadi
     combo("cmbGenre")->setCurrentIndex(5);
     setCurrentRow(1);
     window().LoadTagPanelFor(1);
-    // Untrimmed, up to the first zero byte; genre 0 is the empty entry.
+    // Untrimmed, up to the first zero byte; genre 0 is Blues.
     EXPECT_EQ(box("txtArtist")->text(), "Blondie ");
     EXPECT_EQ(box("txtTitle")->text(), "Heart of Glass");
     EXPECT_EQ(box("txtYear")->text(), "1979");
-    EXPECT_EQ(combo("cmbGenre")->currentIndex(), 0);
+    EXPECT_EQ(combo("cmbGenre")->currentText(), "Blues");
 
     QFile::remove(path);
     combo("cmbGenre")->setCurrentIndex(5);
@@ -264,6 +264,39 @@ TEST_F(TagPanelTest, ThePanelShowsTheCurrentRowsTagsAndSwitchesKindsWithoutReadi
     setCurrentRow(2);
     EXPECT_EQ(box("txtArtist")->text(), "");
     EXPECT_EQ(combo("cmbGenre")->currentIndex(), 0);
+}
+
+TEST_F(TagPanelTest, AGenreNamedInWordsIsShownAndKeptBySetTag)
+{
+    const QString path = write("a.mp3", Audio());
+    const QString other = write("b.mp3", Audio());
+    for (const auto &[file, tcon] : {std::pair{path, "Ambient"}, std::pair{other, "(17)Rock and Roll"}}) {
+        cMP3ID3v2 v2;
+        v2.setMP3File(file);
+        v2.AddTag(QStringLiteral("TCON"), QString::fromLatin1(tcon));
+        ASSERT_TRUE(v2.UpdateTag());
+    }
+    fillGrid({"a.mp3", "-b.mp3"});
+    option("optID3V2")->click();
+    setCurrentRow(1);
+    window().LoadTagPanelFor(1);
+    EXPECT_EQ(combo("cmbGenre")->currentText(), "Ambient");
+    get<QPushButton>("cmdSetTag")->click();
+    cMP3ID3v2 t;
+    t.setMP3File(path);
+    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(26)Ambient");
+
+    // The empty entry chooses no genre: each file keeps its own.
+    window().GridModel()->setChecked(1, true);
+    combo("cmbGenre")->setCurrentIndex(0);
+    box("txtTitle")->setText(QStringLiteral("new"));
+    get<QPushButton>("cmdSetTag")->click();
+    t.setMP3File(path);
+    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(26)Ambient");
+    EXPECT_EQ(t.Title(), "new");
+    t.setMP3File(other);
+    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(17)Rock and Roll");
+    EXPECT_EQ(t.Title(), "new");
 }
 
 // A version-2.3 tag of comment frames, as iTunes writes them: described ones first.

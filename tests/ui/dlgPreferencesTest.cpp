@@ -208,11 +208,27 @@ TEST_F(dlgPreferencesTest, OkWritesEveryKeyInOrder)
                                         "Show/Hide=1\nForeColor=-2147483640\nForeColorSel=-2147483634\n"
                                         "BackColor=-2147483643\nBackColorSel=-2147483635\nGridColor=-2147483633\n"
                                         "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
-                             + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"));
+                             + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
+                                                                 "SortNumbersByValue=1\n"));
     EXPECT_EQ(modGlobal::Settings().BackPicture, QStringLiteral("/pics/back.jpg"));
     EXPECT_EQ(modGlobal::Settings().ExportLocation, QStringLiteral("/data/out"));
     EXPECT_EQ(modGlobal::Settings().ShowRenameLog, 0);
     EXPECT_EQ(m_refreshed, 1);
+}
+
+TEST_F(dlgPreferencesTest, NumbersByValueIsOnUntilClearedAndSetDefaultTurnsItOn)
+{
+    auto *box = child<QCheckBox>("chkSortNumbersByValue");
+    EXPECT_EQ(box->text(), QStringLiteral("Sort numbers in names by value"));
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    click("cmdOK");
+    EXPECT_EQ(modGlobal::Settings().SortNumbersByValue, 0);
+    EXPECT_TRUE(written().endsWith(QStringLiteral("SortNumbersByValue=0\n")));
+    open();
+    EXPECT_FALSE(child<QCheckBox>("chkSortNumbersByValue")->isChecked());
+    click("cmdSetDefault");
+    EXPECT_TRUE(child<QCheckBox>("chkSortNumbersByValue")->isChecked());
 }
 
 TEST_F(dlgPreferencesTest, ChoosersGetTheirFilterAndTitleAndCancelLeavesTheBoxes)

@@ -1,0 +1,188 @@
+#include "engine/RegexReplace.h"
+
+#include "engine/RunTime.h"
+
+namespace {
+
+constexpr char16_t kFirstEscape = 0xDC80;
+constexpr char16_t kLastEscape = 0xDCFF;
+constexpr char16_t kPrivateBase = 0xF780; // U+F780..U+F7FF stand for U+DC80..U+DCFF
+
+bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+bool HasSurrogates(const QString &sText)
+{
+    for (QChar c : sText)
+        if (IsSurrogate(c.unicode()))
+            return true;
+    return false;
+}
+
+// What the engine sees in place of a lone surrogate.
+char16_t StandIn(char16_t u)
+{
+    if (u >= kFirstEscape && u <= kLastEscape)
+        return char16_t(kPrivateBase + (u - kFirstEscape));
+    return 0xFFFD; // cannot come from a name; any valid character keeps the length
+}
+
+} // namespace
+
+QRegularExpression MakeReplacePattern(const QString &sPattern, bool bCaseSensitive)
+{
+    // Unicode properties, so that \w, \d and \b know the letters of every script, as
+    // names are written in all of them.
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (!bCaseSensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    return QRegularExpression(sPattern, options);
+}
+
+QString RegexPatternProblem(const QRegularExpression &re)
+{
+    if (re.isValid())
+        return {};
+    // The engine counts code units; a person counts characters, from 1.
+    const QString pattern = re.pattern();
+    const qsizetype offset = std::clamp<qsizetype>(re.patternErrorOffset(), 0, pattern.size());
+    const qsizetype position = QStringView(pattern).left(offset).toUcs4().size() + 1;
+    return QStringLiteral("The regular expression is not valid: %1 (at character %2).")
+        .arg(re.errorString())
+        .arg(position);
+}
+
+QString RegexReplacementProblem(const QString &sReplacement, const QRegularExpression &re)
+{
+    const int highest = RegexReplacement(sReplacement).HighestGroup();
+    const int groups = re.captureCount();
+    if (highest <= groups)
+        return {};
+    return QStringLiteral("The With text refers to group \\%1, but the regular expression has %2.")
+        .arg(highest)
+        .arg(groups == 1 ? QStringLiteral("only 1 group") : QStringLiteral("%1 groups").arg(groups));
+}
+
+RegexReplacement::RegexReplacement(const QString &sReplacement)
+{
+    QString literal;
+    auto flush = [&] {
+        if (!literal.isEmpty())
+            m_pieces.push_back(Piece{std::move(literal), -1});
+        literal.clear();
+    };
+    for (qsizetype i = 0; i < sReplacement.size(); ++i) {
+        const QChar c = sReplacement.at(i);
+        const QChar next = i + 1 < sReplacement.size() ? sReplacement.at(i + 1) : QChar();
+        if (c == QLatin1Char('\\') && next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
+            flush();
+            const int group = next.unicode() - '0';
+            m_pieces.push_back(Piece{QString(), group});
+            m_highest = std::max(m_highest, group);
+            ++i;
+        } else if (c == QLatin1Char('$') && next == QLatin1Char('0')) {
+            flush();
+            m_pieces.push_back(Piece{QString(), 0});
+            ++i;
+        } else if (c == QLatin1Char('\\') && next == QLatin1Char('\\')) {
+            literal += c;
+            ++i;
+        } else {
+            literal += c;
+        }
+    }
+    flush();
+}
+
+void RegexReplacement::AppendTo(QString &out, const QString &sSubject, const QRegularExpressionMatch &match) const
+{
+    for (const Piece &piece : m_pieces) {
+        if (piece.group < 0) {
+            out += piece.literal;
+            continue;
+        }
+        // Taken from the name itself by position, never from the engine's text, so that
+        // escaped bytes come back unchanged. A group that took no part is empty.
+        const qsizetype start = match.capturedStart(piece.group);
+        if (start >= 0)
+            out += QStringView(sSubject).mid(start, match.capturedLength(piece.group));
+    }
+}
+
+QString RegexSubject(const QString &sText)
+{
+    if (!HasSurrogates(sText))
+        return sText;
+    QString out = sText;
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (IsHigh(d[i]) && i + 1 < n && IsLow(d[i + 1])) {
+            ++i; // a whole pair: a valid character
+            continue;
+        }
+        if (IsSurrogate(d[i]))
+            d[i] = StandIn(d[i]);
+    }
+    return out;
+}
+
+QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, const RegexReplacement &replacement,
+                           qint16 iStartOccurrence, qint16 iCount)
+{
+    if (iCount < -1)
+        throw RunTimeError::InvalidCall();
+    if (iCount == 0)
+        return sBase;
+    const QString subject = RegexSubject(sBase);
+    // The iterator steps past a match of the empty text (as Perl does), so an empty
+    // match can never hold the search in one place.
+    QRegularExpressionMatchIterator it = re.globalMatch(subject, 0, QRegularExpression::NormalMatch,
+                                                        QRegularExpression::DontCheckSubjectStringMatchOption);
+    QString out;
+    qsizetype copied = 0;
+    int done = 0;
+    for (int n = 1; it.hasNext() && (iCount == -1 || done < iCount); ++n) {
+        const QRegularExpressionMatch match = it.next();
+        if (n < iStartOccurrence)
+            continue;
+        const qsizetype at = match.capturedStart(0);
+        out += QStringView(sBase).mid(copied, at - copied);
+        replacement.AppendTo(out, sBase, match);
+        copied = match.capturedEnd(0);
+        ++done;
+    }
+    if (done == 0)
+        return sBase;
+    out += QStringView(sBase).mid(copied);
+    return out;
+}
+
+bool RenameByRegex(const QString &sPattern, const QString &sReplacement, qint16 iStartOccurrence, qint16 iCount,
+                   bool bCaseSensitive, RenameContext &ctx)
+{
+    if (sPattern.isEmpty())
+        return false;
+    ctx.state.setLastErrorText(QString());
+    const QRegularExpression re = MakeReplacePattern(sPattern, bCaseSensitive);
+    if (const QString problem = RegexPatternProblem(re); !problem.isEmpty()) {
+        ctx.state.setLastErrorText(problem);
+        return false;
+    }
+    re.optimize();
+    const RegexReplacement replacement(sReplacement);
+    ctx.state.NewRenameList();
+    try {
+        ctx.state.RenameList().Reserve(ctx.grid.count());
+        ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+            AddRowEntry(ctx.state, row, lRow,
+                        RegexReplaceInBase(BaseOfName(row.name, row.extension), re, replacement, iStartOccurrence,
+                                           iCount));
+        });
+        return true;
+    } catch (const RunTimeError &e) {
+        ctx.state.setLastErrorText(FailureText(e.Description()));
+        return false;
+    }
+}

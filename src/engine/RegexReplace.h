@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/RenameList.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <vector>
+
+// Replace with a regular expression (Perl-compatible): the "Replace" text is a pattern,
+// and the "With" text may name what the pattern caught: \1 to \9 for its groups, $0 for
+// the whole match, \\ for one backslash. Occurrences are matches, counted left to right
+// as the pattern finds them; a match of the empty text is one occurrence like any other
+// and the search moves on past it.
+//
+// Names can hold lone surrogates U+DC80..U+DCFF (bytes that are not UTF-8). The pattern
+// engine refuses such text, so it sees each of them as a private-use character in
+// U+F780..U+F7FF, which `.` and character classes match like any other; the new name is
+// put together from the name itself, so those bytes come back as they were.
+
+// The pattern as the method compiles it.
+QRegularExpression MakeReplacePattern(const QString &sPattern, bool bCaseSensitive);
+
+// Empty when the pattern compiles; otherwise the message that says what is wrong and at
+// which character of the pattern.
+QString RegexPatternProblem(const QRegularExpression &re);
+// Empty when the replacement names only groups that the pattern has; otherwise the message.
+QString RegexReplacementProblem(const QString &sReplacement, const QRegularExpression &re);
+
+// A replacement cut into literal texts and references to groups, parsed once per run.
+class RegexReplacement
+{
+public:
+    explicit RegexReplacement(const QString &sReplacement);
+    // The highest group that the replacement names (0 when none).
+    int HighestGroup() const { return m_highest; }
+    // Appends the replacement for one match of the subject to out.
+    void AppendTo(QString &out, const QString &sSubject, const QRegularExpressionMatch &match) const;
+
+private:
+    struct Piece
+    {
+        QString literal;
+        int group = -1; // -1: the literal text
+    };
+    std::vector<Piece> m_pieces;
+    int m_highest = 0;
+};
+
+// The text the pattern engine is given for a name: the same length, with every lone
+// surrogate replaced by a character it accepts (see above). The same string when there is
+// none.
+QString RegexSubject(const QString &sText);
+
+// The new base of one row: from the startOccurrence-th match on, count matches (all of
+// them for -1) replaced. A count below -1 throws RunTimeError "Invalid procedure call or
+// argument", as the plain replace does.
+QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, const RegexReplacement &replacement,
+                           qint16 iStartOccurrence, qint16 iCount);
+
+// The method over the checked rows. False at once, leaving `LastErrorText` and the rename
+// list as they were, when the pattern is empty; false with `LastErrorText` set when it
+// does not compile.
+bool RenameByRegex(const QString &sPattern, const QString &sReplacement, qint16 iStartOccurrence, qint16 iCount,
+                   bool bCaseSensitive, RenameContext &ctx);
