@@ -185,35 +185,59 @@ std::optional<CliError> checkLogTarget(const ParsedArgs &parsed)
     return std::nullopt;
 }
 
-// What Apply did to one entry of the list as it stood before the run.
-struct AppliedEntry
+const char *outcomeName(EntryOutcome::State state)
 {
-    CFile entry;
-    QByteArray oldPath;
-    bool ok = false;
-};
-
-void writeApplied(CliOutput &out, const std::vector<AppliedEntry> &applied)
-{
-    if (!out.json()) {
-        for (const AppliedEntry &a : applied)
-            out.write(QByteArray(a.ok ? "renamed" : "failed") + '\t' + a.oldPath + '\t'
-                      + NameBytes(a.entry.NewFile()) + '\n');
-        return;
+    switch (state) {
+    case EntryOutcome::State::Done: return "renamed";
+    case EntryOutcome::State::Failed: return "failed";
+    case EntryOutcome::State::Skipped: return "skipped";
+    case EntryOutcome::State::NotRun: break;
     }
+    return "not-run";
+}
+
+// The reason of a failed or skipped entry; empty for the others.
+QString outcomeReason(const PlannedEntry &entry, const EntryOutcome &outcome)
+{
+    if (outcome.state == EntryOutcome::State::Skipped)
+        return entry.skipReason;
+    return outcome.state == EntryOutcome::State::Failed ? outcome.errorText : QString();
+}
+
+void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &result)
+{
     JsonWriter &w = out.jsonWriter();
-    w.key("rows");
-    w.beginArray();
-    qint64 n = 0;
-    for (const AppliedEntry &a : applied) {
+    if (out.json()) {
+        w.key("rows");
+        w.beginArray();
+    }
+    for (size_t i = 0; i < plan.entries.size(); ++i) {
+        const PlannedEntry &entry = plan.entries[i];
+        const EntryOutcome &outcome = result.entries[i];
+        const QString reason = outcomeReason(entry, outcome);
+        if (!out.json()) {
+            QByteArray line = QByteArray(outcomeName(outcome.state)) + '\t' + NameBytes(LogPath(entry.folder, entry.oldName))
+                + '\t' + NameBytes(entry.newName);
+            if (!reason.isEmpty())
+                line += '\t' + NameBytes(reason.simplified());
+            out.write(line + '\n');
+            continue;
+        }
         w.beginObject();
-        writeEntryJson(w, a.entry);
-        w.member("outcome", a.ok ? "renamed" : "failed");
+        w.member("location", entry.folder);
+        w.member("old", entry.oldName);
+        w.member("new", entry.newName);
+        w.member("outcome", outcomeName(outcome.state));
+        if (reason.isEmpty())
+            w.nullMember("reason");
+        else
+            w.member("reason", reason);
         w.endObject();
-        if ((++n & 1023) == 0)
+        if ((i & 1023) == 1023)
             out.flushJson();
     }
-    w.endArray();
+    if (out.json())
+        w.endArray();
 }
 
 } // namespace
@@ -255,22 +279,20 @@ int RunApply(const QStringList &args)
     CFiles &list = run.state().RenameList();
     FileGridModel &grid = run.grid();
 
-    std::vector<AppliedEntry> applied;
-    applied.reserve(static_cast<size_t>(list.Count()));
-    for (const CFile &entry : list)
-        applied.push_back({entry, entryPathBytes(entry, grid)});
-
     const QLocale locale;
     const MethodRequest &request = run.request();
     RenameLogBuilder log(BuildLogHeader(request.tabKey, TabCaption(request.tabKey), request.inputs, locale));
     log.start(QDateTime::currentDateTime(), locale);
-    const RenameRunCounts counts = ApplyRenameList(list, grid, &log);
-    const QString summary = RenameSummary(counts.successCount, counts.failCount);
+    const RenamePlan plan = PrepareApply(list, grid);
+    Progress progress(out);
+    RunControl control;
+    control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
+    const BatchResult result = RunRenamePlan(plan, control);
+    progress.finish();
+    FinishApply(list, grid, plan, result);
+    AddOutcomeLines(log, plan, result);
+    const QString summary = RenameSummary(result.successCount, result.failCount);
     log.finish(QDateTime::currentDateTime(), locale, summary);
-    for (AppliedEntry &a : applied) {
-        const int pos = grid.positionOfId(a.entry.RowId());
-        a.ok = pos >= 0 && grid.row(pos).outcome == RowOutcome::Renamed;
-    }
 
     std::vector<CliError> errors;
     QString logFile;
@@ -285,20 +307,20 @@ int RunApply(const QStringList &args)
         JsonWriter &w = out.jsonWriter();
         w.member("method", request.tabKey);
     }
-    writeApplied(out, applied);
+    writeApplied(out, plan, result);
     if (out.json()) {
         JsonWriter &w = out.jsonWriter();
-        w.member("renamed", counts.successCount);
-        w.member("failed", counts.failCount);
+        w.member("renamed", result.successCount);
+        w.member("failed", result.failCount);
         w.member("summary", summary);
         if (logFile.isEmpty())
             w.nullMember("log");
         else
             w.member("log", logFile);
-        EndJsonDocument(out, counts.failCount == 0 && errors.empty(), errors);
+        EndJsonDocument(out, result.failCount == 0 && errors.empty(), errors);
     }
     for (const CliError &e : errors)
         out.error(e);
     out.note(summary);
-    return counts.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
+    return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
 }
