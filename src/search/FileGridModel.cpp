@@ -135,7 +135,7 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
             return r.checked ? Qt::Checked : Qt::Unchecked;
         return {};
     case OutcomeIsErrorRole:
-        return index.column() == ColNewName && IsErrorOutcome(r.outcome);
+        return index.column() == ColNewName && r.outcomeRed && IsErrorOutcome(r.outcome);
     case FolderPictureRole:
         return index.column() == ColFileName ? static_cast<int>(r.picture) : 0;
     case Qt::TextAlignmentRole:
@@ -263,8 +263,27 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
 
 void FileGridModel::setOutcome(int i, RowOutcome outcome)
 {
-    m_rows[static_cast<size_t>(i)].outcome = outcome;
+    GridRow &r = m_rows[static_cast<size_t>(i)];
+    r.outcome = outcome;
+    r.outcomeRed = IsErrorOutcome(outcome);
     emitRowChanged(i, ColNewName, ColNewName);
+}
+
+void FileGridModel::resetNewNameColours()
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < count(); ++i) {
+        GridRow &r = m_rows[static_cast<size_t>(i)];
+        if (r.outcomeRed) {
+            r.outcomeRed = false;
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, ColNewName), index(last, ColNewName));
 }
 
 void FileGridModel::clearNewNames()

@@ -56,6 +56,7 @@ struct GridRow
     qint64 modifiedMs = NoModifiedTime; // column 5: milliseconds since the epoch
     bool checked = false;    // column 1
     RowOutcome outcome = RowOutcome::None;
+    bool outcomeRed = false; // column 2 is drawn in red (an error outcome, until Apply or Undo resets it)
     FolderPicture picture = FolderPicture::None;
     bool isFolder = false;
 };
