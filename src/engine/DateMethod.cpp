@@ -244,3 +244,19 @@ bool RenameDate(const QDate &start, qint16 iStep, const QString &sInterval, cons
         return false;
     }
 }
+
+const QStringList &DatePartItems()
+{
+    static const QStringList items = {
+        QStringLiteral("None"), QStringLiteral("D"),  QStringLiteral("DD"),  QStringLiteral("DDD"),
+        QStringLiteral("DDDD"), QStringLiteral("M"),  QStringLiteral("MM"),  QStringLiteral("MMM"),
+        QStringLiteral("MMMM"), QStringLiteral("Y"),  QStringLiteral("YY"),  QStringLiteral("YYY"),
+        QStringLiteral("YYYY")};
+    return items;
+}
+
+const QStringList &DatePeriodItems()
+{
+    static const QStringList items = {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
+    return items;
+}

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,6 +13,11 @@
 // between a fixed prefix and suffix; the date moves on by a step from file to file.
 
 // The three part boxes and the two separator boxes of the frame "Date Format".
+// The entries of the three date part boxes, "None" first.
+const QStringList &DatePartItems();
+// The entries of the period box.
+const QStringList &DatePeriodItems();
+
 struct DateFormatParts
 {
     QString cmbDtPart1 = QStringLiteral("DD");

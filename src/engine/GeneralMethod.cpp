@@ -102,3 +102,10 @@ bool RenameGeneral(const GeneralParams &params, RenameContext &ctx)
     });
     return true;
 }
+
+const QStringList &CaseFormatItems()
+{
+    static const QStringList items = {QStringLiteral("None"), QStringLiteral("Upper Case"),
+                                      QStringLiteral("Lower Case"), QStringLiteral("Proper Case")};
+    return items;
+}

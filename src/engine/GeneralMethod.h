@@ -4,12 +4,16 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The "General" tab: reversal, case changes and extension changes; the only method that
 // changes the extension.
 
 // The tab's controls as the user left them. The case boxes hold "None", "Upper Case",
 // "Lower Case" or "Proper Case".
+// The entries of the two case boxes.
+const QStringList &CaseFormatItems();
+
 struct GeneralParams
 {
     QString cmbNewFileNameFormat = QStringLiteral("None");

@@ -171,6 +171,41 @@ bool ProfileFile::setValue(const QString &sSection, const QString &sKey, const Q
     return true;
 }
 
+QStringList ProfileFile::sections() const
+{
+    QStringList out;
+    for (const QString &line : m_lines) {
+        const QString name = ProfileSectionName(line);
+        if (!name.isEmpty())
+            out << name;
+    }
+    return out;
+}
+
+QStringList ProfileFile::keys(const QString &sSection) const
+{
+    QStringList out;
+    const int header = findSection(sSection);
+    if (header < 0)
+        return out;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const QString key = LineKey(m_lines[i]);
+        if (!key.isEmpty())
+            out << key;
+    }
+    return out;
+}
+
+bool ProfileFile::removeSection(const QString &sSection)
+{
+    const int header = findSection(sSection);
+    if (header < 0)
+        return false;
+    m_lines.erase(m_lines.begin() + header, m_lines.begin() + sectionEnd(header));
+    return true;
+}
+
 QString GetPrivateProfileString(const QString &sSection, const QString &sKey,
                                 const QString &sDefault, int iBufferSize, const QString &sPath)
 {

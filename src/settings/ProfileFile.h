@@ -29,6 +29,12 @@ public:
     bool setValue(const QString &sSection, const QString &sKey, const QString &sValue,
                   QString *sError = nullptr);
 
+    // The names of the sections in file order, and the keys of one section in its order.
+    QStringList sections() const;
+    QStringList keys(const QString &sSection) const;
+    // Takes a section out with its header and keys; false when there is none.
+    bool removeSection(const QString &sSection);
+
     QString text() const;
     void setText(const QString &sText);
 

@@ -81,7 +81,7 @@ private:
 
 bool IsMp3Row(const GridRow &row)
 {
-    return row.extension.compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
+    return row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
 }
 
 template <typename Tag> Id3TagFields FieldsOf(const Tag &tag)

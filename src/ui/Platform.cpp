@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -32,6 +34,14 @@ public:
     {
         QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
         box.exec();
+    }
+    std::optional<QString> askText(QWidget *parent, const QString &label, const QString &initial) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, ProgramTitle(), label, QLineEdit::Normal, initial, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QUrl;
 class QWidget;
 class IFileDialogs;
@@ -19,6 +21,13 @@ public:
     virtual bool question(QWidget *parent, const QString &text) = 0;
     // A box with only an OK button and no icon.
     virtual void plain(QWidget *parent, const QString &text) { information(parent, text); }
+    // Asks for one line of text (OK and Cancel); nothing on Cancel. Boxes that have no
+    // way to ask answer Cancel.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &label, const QString &initial)
+    {
+        (void)parent, (void)label, (void)initial;
+        return std::nullopt;
+    }
 };
 
 // The desktop shell: hands an item, a folder or a web address to the program the desktop

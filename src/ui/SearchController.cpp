@@ -99,7 +99,7 @@ void SearchController::updateTagPanel()
     if (row < 1)
         return;
     const GridRow &item = m_c.vsFiles->gridModel()->row(row - 1);
-    if (item.extension.toUpper() == QLatin1String("MP3") && m_c.ReadTags)
+    if (item.extension.text().toUpper() == QLatin1String("MP3") && m_c.ReadTags)
         m_c.ReadTags(m_c.vsFiles->CurrentItemPath());
 }
 

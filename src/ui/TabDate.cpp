@@ -13,19 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-
-const QStringList &DatePartItems()
-{
-    static const QStringList items = {
-        QStringLiteral("None"), QStringLiteral("D"),  QStringLiteral("DD"),  QStringLiteral("DDD"),
-        QStringLiteral("DDDD"), QStringLiteral("M"),  QStringLiteral("MM"),  QStringLiteral("MMM"),
-        QStringLiteral("MMMM"), QStringLiteral("Y"),  QStringLiteral("YY"),  QStringLiteral("YYY"),
-        QStringLiteral("YYYY")};
-    return items;
-}
-
-} // namespace
 
 TabDate::TabDate(const SharedSettings &settings, QWidget *parent)
     : TabPage(settings, parent)
@@ -176,4 +163,21 @@ DateParams TabDate::params() const
     p.txtDtPrefix = m_txtDtPrefix->text();
     p.txtDtSuffix = m_txtDtSuffix->text();
     return p;
+}
+
+void TabDate::setParams(const DateParams &p)
+{
+    m_dtpStartDate->setDate(p.dtpStartDate);
+    (p.optDtIncrement ? m_optDtIncrement : m_optDtDecrement)->setChecked(true);
+    optDtIncrementDecrement_Click();
+    m_cmbPeriod->setCurrentText(p.cmbPeriod);
+    cmbPeriod_Click();
+    m_txtDtIncrementBy->setText(p.txtDtIncrementBy);
+    m_cmbDtPart[0]->setCurrentText(p.format.cmbDtPart1);
+    m_cmbDtPart[1]->setCurrentText(p.format.cmbDtPart2);
+    m_cmbDtPart[2]->setCurrentText(p.format.cmbDtPart3);
+    m_txtSep1->setText(p.format.txtSep1);
+    m_txtSep2->setText(p.format.txtSep2);
+    m_txtDtPrefix->setText(p.txtDtPrefix);
+    m_txtDtSuffix->setText(p.txtDtSuffix);
 }

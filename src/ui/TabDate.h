@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodPresets.h"
 #include "engine/DateMethod.h"
 #include "ui/TabPage.h"
 
@@ -30,6 +31,11 @@ public:
 
     // The page's controls as they stand, for the date method.
     DateParams params() const;
+    // Sets the page's controls to the parameters, with the enabling rules of its options.
+    void setParams(const DateParams &p);
+
+    PresetValues presetValues() const override { return PresetValuesOf(params()); }
+    QStringList loadPresetValues(const PresetValues &values) override { return LoadPresetInto(*this, values); }
 
 private:
     QDateEdit *m_dtpStartDate;

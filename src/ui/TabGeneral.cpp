@@ -99,3 +99,18 @@ GeneralParams TabGeneral::params() const
     p.txtAddChangeExtension = m_txtAddChangeExtension->text();
     return p;
 }
+
+void TabGeneral::setParams(const GeneralParams &p)
+{
+    m_cmbNewFileNameFormat->setCurrentText(p.cmbNewFileNameFormat);
+    m_cmbExtensionFormat->setCurrentText(p.cmbExtensionFormat);
+    m_chkReverseFileName->setChecked(p.chkReverseFileName);
+    // Both extension boxes checked cannot come from the tab; "Remove Extension" wins, as it
+    // does in the method.
+    m_chkAddChangeExtension->setChecked(p.chkAddChangeExtension && !p.chkRemoveExtension);
+    chkAddChangeExtension_Click();
+    if (m_chkAddChangeExtension->isChecked())
+        m_txtAddChangeExtension->setText(p.txtAddChangeExtension);
+    m_chkRemoveExtension->setChecked(p.chkRemoveExtension);
+    chkRemoveExtension_Click();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodPresets.h"
 #include "engine/GeneralMethod.h"
 #include "ui/TabPage.h"
 
@@ -27,6 +28,11 @@ public:
 
     // The page's controls as they stand, for the general method.
     GeneralParams params() const;
+    // Sets the page's controls to the parameters, with the enabling rules of its options.
+    void setParams(const GeneralParams &p);
+
+    PresetValues presetValues() const override { return PresetValuesOf(params()); }
+    QStringList loadPresetValues(const PresetValues &values) override { return LoadPresetInto(*this, values); }
 
 private:
     QComboBox *m_cmbNewFileNameFormat;

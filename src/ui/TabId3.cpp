@@ -84,6 +84,11 @@ QString TabId3::maskText() const
     return m_txtMaskPreview->text();
 }
 
+void TabId3::setParams(const Id3MaskParams &p)
+{
+    m_txtMaskPreview->setText(p.txtMaskPreview);
+}
+
 TagPanelControls TabId3::tagControls() const
 {
     return TagPanelControls{m_txtArtist, m_txtTitle, m_txtAlbum, m_txtYear,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodPresets.h"
 #include "ui/TabPage.h"
 #include "ui/TagPanel.h"
 
@@ -27,6 +28,10 @@ public:
 
     // The text of `txtMaskPreview`, the mask of the mask method.
     QString maskText() const;
+    Id3MaskParams params() const { return Id3MaskParams{maskText()}; }
+    void setParams(const Id3MaskParams &p);
+    PresetValues presetValues() const override { return PresetValuesOf(params()); }
+    QStringList loadPresetValues(const PresetValues &values) override { return LoadPresetInto(*this, values); }
 
     QPushButton *maskEditorButton() const { return m_cmdMaskEditor; }
     QPushButton *setTagButton() const { return m_cmdSetTag; }

@@ -106,3 +106,16 @@ InsertDeleteParams TabInsertDelete::params() const
     p.txtDelNoOfChars = m_txtDelNoOfChars->text();
     return p;
 }
+
+void TabInsertDelete::setParams(const InsertDeleteParams &p)
+{
+    m_txtInsText->setText(p.txtInsText);
+    m_txtInsCharPos->setText(p.txtInsCharPos);
+    m_txtDelFromChar->setText(p.txtDelFromChar);
+    m_txtDelNoOfChars->setText(p.txtDelNoOfChars);
+    (p.optInsert ? m_optInsert : m_optDelete)->setChecked(true);
+    if (p.optInsert)
+        optInsert_Click();
+    else
+        optDelete_Click();
+}

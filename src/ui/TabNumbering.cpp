@@ -160,3 +160,16 @@ void TabNumbering::takeCutTexts(const NumberingParams &cut)
     m_txtStartWith->setText(cut.txtStartWith);
     m_txtIncrement->setText(cut.txtIncrement);
 }
+
+void TabNumbering::setParams(const NumberingParams &p)
+{
+    // The options first: their clicks put defaults into the boxes set after them.
+    (p.optIncrement ? m_optIncrement : m_optDecrement)->setChecked(true);
+    optIncrementDecrement_Click();
+    (p.optNumeric ? m_optNumeric : m_optAlphabetic)->setChecked(true);
+    m_txtPadding->setText(p.txtPadding);
+    m_txtStartWith->setText(p.txtStartWith);
+    m_txtIncrement->setText(p.txtIncrement);
+    m_chkInsertBefore->setChecked(p.chkInsertBefore);
+    m_chkInsertAfter->setChecked(p.chkInsertAfter);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodPresets.h"
 #include "engine/NumberingMethod.h"
 #include "ui/TabPage.h"
 
@@ -28,6 +29,11 @@ public:
 
     // The page's controls as they stand, for the numbering method.
     NumberingParams params() const;
+    // Sets the page's controls to the parameters, with the enabling rules of its options.
+    void setParams(const NumberingParams &p);
+
+    PresetValues presetValues() const override { return PresetValuesOf(params()); }
+    QStringList loadPresetValues(const PresetValues &values) override { return LoadPresetInto(*this, values); }
     // Puts back the start and step texts that the check before a preview has cut to the
     // length of the padding mask.
     void takeCutTexts(const NumberingParams &cut);

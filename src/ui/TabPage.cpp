@@ -1,8 +1,22 @@
 #include "ui/TabPage.h"
 
+#include "ui/PresetBar.h"
+
+#include <QGridLayout>
+
 TabPage::TabPage(const SharedSettings &settings, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("fmeTab"));
+}
+
+void TabPage::addPresetBar()
+{
+    auto *bar = new PresetBar(
+        Key(), [this] { return presetValues(); }, [this](const PresetValues &v) { return loadPresetValues(v); },
+        this);
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    if (grid)
+        grid->addWidget(bar, grid->rowCount(), 0, 1, grid->columnCount());
 }

@@ -34,3 +34,9 @@ PrefixSuffixParams TabPrefixSuffix::params() const
 {
     return PrefixSuffixParams{m_txtPrefix->text(), m_txtSuffix->text()};
 }
+
+void TabPrefixSuffix::setParams(const PrefixSuffixParams &p)
+{
+    m_txtPrefix->setText(p.txtPrefix);
+    m_txtSuffix->setText(p.txtSuffix);
+}

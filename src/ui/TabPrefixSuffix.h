@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodPresets.h"
 #include "engine/PrefixSuffixMethod.h"
 #include "ui/TabPage.h"
 
@@ -19,6 +20,11 @@ public:
 
     // The page's controls as they stand, for the prefix and suffix method.
     PrefixSuffixParams params() const;
+    // Sets the page's controls to the parameters, with the enabling rules of its options.
+    void setParams(const PrefixSuffixParams &p);
+
+    PresetValues presetValues() const override { return PresetValuesOf(params()); }
+    QStringList loadPresetValues(const PresetValues &values) override { return LoadPresetInto(*this, values); }
 
 private:
     QLineEdit *m_txtPrefix;

@@ -132,3 +132,20 @@ ReplaceParams TabReplaceRemove::params() const
     p.chkIncludeExtension = m_chkIncludeExtension->isChecked();
     return p;
 }
+
+void TabReplaceRemove::setParams(const ReplaceParams &p)
+{
+    (p.optReplace ? m_optReplace : m_optRemove)->setChecked(true);
+    optReplaceRemove_Click();
+    m_chkRegularExpression->setChecked(p.chkRegularExpression);
+    m_txtReplaceThis->setText(p.txtReplaceThis);
+    m_txtReplaceWith->setText(p.txtReplaceWith);
+    m_chkCaseSensitive->setChecked(p.chkCaseSensitive);
+    m_chkAllOccurance->setChecked(p.chkAllOccurance);
+    chkAllOccurance_Click();
+    if (!p.chkAllOccurance) {
+        m_txtStartOnOccurance->setText(p.txtStartOnOccurance);
+        m_txtOccuranceCount->setText(p.txtOccuranceCount);
+    }
+    m_chkIncludeExtension->setChecked(p.chkIncludeExtension);
+}

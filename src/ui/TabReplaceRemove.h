@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodPresets.h"
 #include "engine/ReplaceMethod.h"
 #include "ui/TabPage.h"
 
@@ -22,6 +23,11 @@ public:
 
     // The page's controls as they stand, for the replace method.
     ReplaceParams params() const;
+    // Sets the page's controls to the parameters, with the enabling rules of its options.
+    void setParams(const ReplaceParams &p);
+
+    PresetValues presetValues() const override { return PresetValuesOf(params()); }
+    QStringList loadPresetValues(const PresetValues &values) override { return LoadPresetInto(*this, values); }
 
 private:
     QRadioButton *m_optReplace;
