@@ -24,20 +24,25 @@ void DropOtherGenreName(cMP3ID3v2 &tag, quint8 iGenre)
 void SetNoGenre(cMP3ID3v1 &tag) { tag.setGenre(255); }
 void SetNoGenre(cMP3ID3v2 &) {}
 
-template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagWriteFields &fields)
+template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
 {
     tag.setMP3File(sPath);
-    tag.setArtist(fields.artist);
-    tag.setYear(fields.year);
-    if (fields.genreChosen) {
-        DropOtherGenreName(tag, quint8(fields.genre));
-        tag.setGenre(quint8(fields.genre));
-    } else {
+    if (changes.artist)
+        tag.setArtist(*changes.artist);
+    if (changes.year)
+        tag.setYear(*changes.year);
+    if (changes.genre) {
+        DropOtherGenreName(tag, quint8(*changes.genre));
+        tag.setGenre(quint8(*changes.genre));
+    } else if (changes.noGenre) {
         SetNoGenre(tag);
     }
-    tag.setTitle(fields.title);
-    tag.setAlbum(fields.album);
-    tag.setComment(fields.comment);
+    if (changes.title)
+        tag.setTitle(*changes.title);
+    if (changes.album)
+        tag.setAlbum(*changes.album);
+    if (changes.comment)
+        tag.setComment(*changes.comment);
     if (tag.UpdateTag())
         return {};
     // Set Tag tells success by an empty text, so a failure must never come back blank.
@@ -47,18 +52,28 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
 
 } // namespace
 
-QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes)
 {
     const bool v1 = sKind == TagKindV1();
     if (!v1 && sKind != TagKindV2())
         return {};
     // The genre goes into the tag as one unsigned byte.
-    if (fields.genreChosen && (fields.genre < 0 || fields.genre > 255))
+    if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
         return QStringLiteral("Overflow");
     if (v1) {
         cMP3ID3v1 tag;
-        return WriteFields(tag, sPath, fields);
+        return WriteFields(tag, sPath, changes);
     }
     cMP3ID3v2 tag;
-    return WriteFields(tag, sPath, fields);
+    return WriteFields(tag, sPath, changes);
+}
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment};
+    if (fields.genreChosen)
+        changes.genre = fields.genre;
+    else
+        changes.noGenre = true;
+    return WriteTagChangesToFile(sPath, sKind, changes);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The tag kinds of the tag panel, as the captions of its options read.
 inline QString TagKindV1() { return QStringLiteral("ID3V1"); }
 inline QString TagKindV2() { return QStringLiteral("ID3V2"); }
@@ -28,3 +30,21 @@ struct TagWriteFields
 // (nothing is written), else the failure's text; a chosen genre outside 0 to 255 is
 // "Overflow" and writes nothing.
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields);
+
+// The fields that one write changes; a field without a value keeps the file's own.
+struct TagFieldChanges
+{
+    std::optional<QString> artist;
+    std::optional<QString> year;
+    std::optional<qint16> genre;
+    std::optional<QString> title;
+    std::optional<QString> album;
+    std::optional<QString> comment;
+    // Without a genre: true when no genre is chosen (the panel's empty entry), which sets
+    // the ID3v1 genre to 255 (none) and keeps the ID3v2 genre.
+    bool noGenre = false;
+};
+
+// As WriteTagToFile, but only the fields given are set (in the same order); every other
+// field keeps what the file's present tag holds.
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes);
