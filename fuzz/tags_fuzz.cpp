@@ -15,10 +15,17 @@
 
 namespace {
 
-QString fuzzPath()
+// The file of this process, removed when the run ends.
+struct FuzzFile
 {
-    static const QString path = QStringLiteral("/dev/shm/tessaly-fuzz-%1.mp3").arg(::getpid());
-    return path;
+    QString path = QStringLiteral("/dev/shm/tessaly-fuzz-%1.mp3").arg(::getpid());
+    ~FuzzFile() { QFile::remove(path); }
+};
+
+const QString &fuzzPath()
+{
+    static const FuzzFile file;
+    return file.path;
 }
 
 void writeFile(const QByteArray &baBytes)

@@ -48,6 +48,22 @@ void FileGridModel::setLocale(const QLocale &locale)
         emit dataChanged(index(0, ColSize), index(count() - 1, ColSizeKB));
 }
 
+// Column 2: the outcome's caption once an operation ran, else the new name.
+QString FileGridModel::newNameText(int i) const
+{
+    const RowOutcome outcome = row(i).outcome;
+    if (outcome != RowOutcome::None)
+        return OutcomeText(outcome);
+    return size_t(i) < m_newNames.size() ? m_newNames[size_t(i)] : QString();
+}
+
+QString &FileGridModel::newNameOf(int i)
+{
+    if (m_newNames.size() < m_rows.size())
+        m_newNames.resize(m_rows.size());
+    return m_newNames[size_t(i)];
+}
+
 QString FileGridModel::sizeText(const GridRow &r) const
 {
     return r.sizeKB < 0 ? QString() : FormatGrouped(r.sizeKB, m_groupSeparator);
@@ -105,15 +121,12 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
         // editor gets the name itself, so that an edit keeps the bytes it leaves alone.
         switch (index.column()) {
         case ColFileName: return role == Qt::EditRole ? r.name : ShownFileName(r.name);
-        case ColNewName:
-            if (r.outcome != RowOutcome::None)
-                return OutcomeText(r.outcome);
-            return role == Qt::EditRole ? r.newName : ShownFileName(r.newName);
+        case ColNewName: return role == Qt::EditRole ? newNameText(index.row()) : ShownFileName(newNameText(index.row()));
         case ColSize: return r.sizeKB < 0 ? QString() : sizeText(r) + QStringLiteral(" KB");
         case ColType: return typeText(r);
         case ColModified: return modifiedText(r);
-        case ColLocation: return role == Qt::EditRole ? r.location : ShownFileName(r.location);
-        case ColExtension: return r.extension;
+        case ColLocation: return role == Qt::EditRole ? r.location.text() : ShownFileName(r.location);
+        case ColExtension: return r.extension.text();
         case ColSizeKB: return sizeText(r);
         default: return {};
         }
@@ -122,7 +135,7 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
             return r.checked ? Qt::Checked : Qt::Unchecked;
         return {};
     case OutcomeIsErrorRole:
-        return index.column() == ColNewName && IsErrorOutcome(r.outcome);
+        return index.column() == ColNewName && r.outcomeRed && IsErrorOutcome(r.outcome);
     case FolderPictureRole:
         return index.column() == ColFileName ? static_cast<int>(r.picture) : 0;
     case Qt::TextAlignmentRole:
@@ -194,6 +207,7 @@ void FileGridModel::clear()
         return;
     beginResetModel();
     m_rows.clear();
+    m_newNames = {};
     m_firstMaybeUnchecked = 0;
     endResetModel();
 }
@@ -226,9 +240,8 @@ void FileGridModel::setAllChecked(bool checked)
 
 void FileGridModel::setNewName(int i, const QString &newName)
 {
-    GridRow &r = m_rows[static_cast<size_t>(i)];
-    r.newName = newName;
-    r.outcome = RowOutcome::None;
+    newNameOf(i) = newName;
+    m_rows[static_cast<size_t>(i)].outcome = RowOutcome::None;
     emitRowChanged(i, ColNewName, ColNewName);
 }
 
@@ -239,9 +252,8 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
     for (const auto &[i, newName] : names) {
         if (i < 0 || i >= count())
             continue;
-        GridRow &r = m_rows[static_cast<size_t>(i)];
-        r.newName = newName;
-        r.outcome = RowOutcome::None;
+        newNameOf(i) = newName;
+        m_rows[static_cast<size_t>(i)].outcome = RowOutcome::None;
         first = std::min(first, i);
         last = std::max(last, i);
     }
@@ -251,18 +263,36 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
 
 void FileGridModel::setOutcome(int i, RowOutcome outcome)
 {
-    m_rows[static_cast<size_t>(i)].outcome = outcome;
+    GridRow &r = m_rows[static_cast<size_t>(i)];
+    r.outcome = outcome;
+    r.outcomeRed = IsErrorOutcome(outcome);
     emitRowChanged(i, ColNewName, ColNewName);
+}
+
+void FileGridModel::resetNewNameColours()
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < count(); ++i) {
+        GridRow &r = m_rows[static_cast<size_t>(i)];
+        if (r.outcomeRed) {
+            r.outcomeRed = false;
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, ColNewName), index(last, ColNewName));
 }
 
 void FileGridModel::clearNewNames()
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows) {
-        r.newName.clear();
+    for (GridRow &r : m_rows)
         r.outcome = RowOutcome::None;
-    }
+    m_newNames = {};
     emit dataChanged(index(0, ColNewName), index(count() - 1, ColNewName));
 }
 
@@ -367,18 +397,21 @@ namespace {
 
 // The texts a text column sorts by, case-folded once per row so that the comparisons
 // of the sort itself are plain ones (without regard to case).
-std::vector<QString> foldedKeys(const RowStore<GridRow> &rows, int column)
+std::vector<QString> foldedKeys(const RowStore<GridRow> &rows, int column, const std::vector<QString> &newNames)
 {
     std::vector<QString> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const GridRow &r = rows[i];
         switch (column) {
         case ColNewName:
-            keys[i] = (r.outcome == RowOutcome::None ? r.newName : FileGridModel::OutcomeText(r.outcome)).toCaseFolded();
+            keys[i] = (r.outcome != RowOutcome::None ? FileGridModel::OutcomeText(r.outcome)
+                       : i < newNames.size()         ? newNames[i]
+                                                     : QString())
+                          .toCaseFolded();
             break;
         case ColType: keys[i] = typeText(r).toCaseFolded(); break;
-        case ColLocation: keys[i] = r.location.toCaseFolded(); break;
-        case ColExtension: keys[i] = r.extension.toCaseFolded(); break;
+        case ColLocation: keys[i] = r.location.text().toCaseFolded(); break;
+        case ColExtension: keys[i] = r.extension.text().toCaseFolded(); break;
         default: keys[i] = r.name.toCaseFolded(); break;
         }
     }
@@ -404,7 +437,7 @@ std::vector<int> nameRanks(const RowStore<GridRow> &rows, const NameOrder &names
 
 // The order of the rows by one column, as positions into the current vector.
 std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
-                             const NameOrder &names)
+                             const NameOrder &names, const std::vector<QString> &newNames)
 {
     std::vector<int> positions(rows.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -443,7 +476,7 @@ std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::Sort
             break;
         }
         [[fallthrough]];
-    default: byKeys(foldedKeys(rows, column)); break;
+    default: byKeys(foldedKeys(rows, column, newNames)); break;
     }
     return positions;
 }
@@ -454,7 +487,7 @@ void FileGridModel::sort(int column, Qt::SortOrder order)
 {
     if (m_rows.size() < 2 || column < 0 || column >= GridColumnCount)
         return;
-    applyOrder(sortedOrder(m_rows, column, order, NameOrder(m_numbersByValue, m_locale)));
+    applyOrder(sortedOrder(m_rows, column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
 }
 
 void FileGridModel::applyOrder(const std::vector<int> &order)
@@ -463,7 +496,11 @@ void FileGridModel::applyOrder(const std::vector<int> &order)
     std::vector<int> newPosition(order.size());
     for (size_t k = 0; k < order.size(); ++k)
         newPosition[size_t(order[k])] = static_cast<int>(k);
-    m_rows.permute(order);
+    PermuteInPlace(m_rows, order);
+    if (!m_newNames.empty()) {
+        m_newNames.resize(m_rows.size());
+        PermuteInPlace(m_newNames, order);
+    }
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

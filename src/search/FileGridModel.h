@@ -49,7 +49,11 @@ public:
     void setNewName(int i, const QString &newName);
     // Sets column 2 of many rows (model position, new name) with one change signal.
     void setNewNames(const std::vector<std::pair<int, QString>> &names);
+    // Shows an outcome in column 2; an error outcome is drawn in red.
     void setOutcome(int i, RowOutcome outcome);
+    // Gives column 2 of every row the grid's text colour again (an error outcome keeps
+    // its caption); Apply and Undo start with it.
+    void resetNewNameColours();
     // Empties column 2 of every row (new names and outcomes).
     void clearNewNames();
     // Changes the name of a row's item after a rename (extension and type follow elsewhere).
@@ -88,6 +92,9 @@ public:
 
 protected:
     RowStore<GridRow> m_rows;
+    // Column 2's new names by model position, beside the rows; empty until a preview
+    // (or a rename) gives one row a new name.
+    std::vector<QString> m_newNames;
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;
@@ -103,4 +110,6 @@ protected:
     void emitRowChanged(int i, int firstColumn, int lastColumn);
     QString sizeText(const GridRow &r) const;
     QString modifiedText(const GridRow &r) const;
+    QString newNameText(int i) const;
+    QString &newNameOf(int i);
 };

@@ -202,17 +202,18 @@ void FolderSearch::postResult()
 }
 
 // The rows of one extension share its text.
-QString FolderSearch::sharedExtension(const QString &name)
+SharedText FolderSearch::sharedExtension(const QString &name)
 {
     const QString extension = GetExtension(name);
     const auto found = m_extensions.constFind(extension);
     if (found != m_extensions.constEnd())
         return *found;
-    m_extensions.insert(extension, extension);
-    return extension;
+    const SharedText shared(extension);
+    m_extensions.insert(extension, shared);
+    return shared;
 }
 
-GridRow FolderSearch::fileRow(const Entry &entry, const QString &location)
+GridRow FolderSearch::fileRow(const Entry &entry, const SharedText &location)
 {
     GridRow row;
     row.name = entry.name;
@@ -223,7 +224,7 @@ GridRow FolderSearch::fileRow(const Entry &entry, const QString &location)
     return row;
 }
 
-GridRow FolderSearch::folderRow(const Entry &entry, const QString &location, const QByteArray &path)
+GridRow FolderSearch::folderRow(const Entry &entry, const SharedText &location, const QByteArray &path)
 {
     GridRow row;
     row.name = entry.name;
@@ -250,7 +251,7 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
     if (!begin(folder, clearFirst))
         return;
     const QByteArray base = folder.endsWith('/') ? folder : folder + '/';
-    const QString location = LocationOf(folder);
+    const SharedText location(LocationOf(folder)); // one text for all the rows of the folder
     std::vector<QByteArray> subfolders;
     std::vector<GridRow> rows;
     bool complete = true;
@@ -310,7 +311,7 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
     if (!begin(folder, clearFirst))
         return;
     const QByteArray base = folder.endsWith('/') ? folder : folder + '/';
-    const QString location = LocationOf(folder);
+    const SharedText location(LocationOf(folder)); // one text for all the rows of the folder
     std::vector<Entry> entries;
     bool complete = true;
     {

@@ -72,7 +72,7 @@ private:
     bool m_cancel = false;
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
-    QHash<QString, QString> m_extensions;
+    QHash<QString, SharedText> m_extensions;
     NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
@@ -85,9 +85,9 @@ private:
     bool yieldToEvents();
     void postResult();
     QStringList rebuiltPatterns();
-    QString sharedExtension(const QString &name);
-    GridRow fileRow(const Entry &entry, const QString &location);
-    GridRow folderRow(const Entry &entry, const QString &location, const QByteArray &path);
+    SharedText sharedExtension(const QString &name);
+    GridRow fileRow(const Entry &entry, const SharedText &location);
+    GridRow folderRow(const Entry &entry, const SharedText &location, const QByteArray &path);
     FolderPicture pictureFor(const QByteArray &path) const;
 };
 

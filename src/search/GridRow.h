@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/SharedText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,21 +41,22 @@ enum class FolderPicture : quint8 { None, FileFolder, MyDocuments, RecycleBin };
 constexpr qint64 NoModifiedTime = std::numeric_limits<qint64>::min();
 
 // One listed file or folder. A listing holds one row per item, so a row keeps only what
-// the item is: its texts of size, type and date are made when a cell is shown or sorted.
-// The location and the extension share their text with the other rows of the same folder
-// and the same extension.
+// the item is: its texts of size, type and date are made when a cell is shown or sorted,
+// and the new names of column 2 live beside the rows in the grid model until a preview
+// makes them. The location and the extension share their text with the other rows of
+// the same folder and the same extension.
 struct GridRow
 {
     quint64 id = 0;          // identity of the row for its whole life, unchanged by sorting and moving
     QString name;            // column 0: name with extension, as DecodeFileName gives it
-    QString newName;         // column 2, unless an outcome is shown
-    QString location;        // column 6: the folder that holds the item, no trailing "/" except the root;
+    SharedText location;     // column 6: the folder that holds the item, no trailing "/" except the root;
                              // names and locations keep bytes that are not UTF-8 (see FileNames.h)
-    QString extension;       // column 7; the type of column 4 follows it
+    SharedText extension;    // column 7; the type of column 4 follows it
     qint64 sizeKB = -1;      // columns 3 and 8 as a number; -1 for folders
     qint64 modifiedMs = NoModifiedTime; // column 5: milliseconds since the epoch
     bool checked = false;    // column 1
     RowOutcome outcome = RowOutcome::None;
+    bool outcomeRed = false; // column 2 is drawn in red (an error outcome, until Apply or Undo resets it)
     FolderPicture picture = FolderPicture::None;
     bool isFolder = false;
 };

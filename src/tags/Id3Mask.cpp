@@ -86,7 +86,7 @@ private:
 
 bool IsMp3Row(const GridRow &row)
 {
-    return row.extension.compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
+    return row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
 }
 
 QString TrackText(const cMP3ID3v1 &tag) { return tag.Track() == 0 ? QString() : QString::number(tag.Track()); }

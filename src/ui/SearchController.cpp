@@ -74,7 +74,7 @@ void SearchController::updateTagPanel()
     if (m_c.vsFiles->gridModel()->count() < 1 || row < 1)
         return;
     const GridRow &item = m_c.vsFiles->gridModel()->row(row - 1);
-    if (item.extension.toUpper() == QLatin1String("MP3")) {
+    if (item.extension.text().toUpper() == QLatin1String("MP3")) {
         if (m_c.ReadTags)
             m_c.ReadTags(m_c.vsFiles->CurrentItemPath());
     } else if (m_c.ClearTagFields) {

@@ -74,7 +74,7 @@ bool TagPanel::isMp3Row(int iGridRow) const
 {
     if (iGridRow < 1 || iGridRow > m_grid.count())
         return false;
-    return m_grid.row(iGridRow - 1).extension.toUpper() == QLatin1String("MP3");
+    return m_grid.row(iGridRow - 1).extension.text().toUpper() == QLatin1String("MP3");
 }
 
 void TagPanel::ShowTagInPanel(int iGridRow)
@@ -177,7 +177,7 @@ void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKi
         const GridRow &row = m_grid.row(i);
         if (!row.checked)
             continue;
-        if (row.extension.toUpper() != QLatin1String("MP3")) {
+        if (row.extension.text().toUpper() != QLatin1String("MP3")) {
             m_grid.setOutcome(i, RowOutcome::NotMp3);
             continue;
         }

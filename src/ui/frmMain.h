@@ -127,6 +127,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -181,6 +182,7 @@ private:
 
     // Tree and grid.
     QSplitter *m_spSplitter = nullptr;
+    QSplitter *m_spMethods = nullptr; // the tree and grid above, the tabs below
     FolderTreeView *m_ftv = nullptr;
     FileGridView *m_vsFiles = nullptr;
     SearchController *m_search = nullptr;
@@ -210,6 +212,7 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    bool m_stateRestored = false; // size and splits came from the state file
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
     std::function<void()> m_relist;
@@ -251,7 +254,11 @@ private:
 
     // frmMainLayout.cpp
     void layOutWindow();
+    void layOutSearchFrame();
+    QWidget *buildGridArea();
     QWidget *buildBottomRow();
+    QSize initialWindowSize() const;
+    void splitGridAndTabs();
     int minimumWindowHeight() const;
 
     // frmMainStatus.cpp

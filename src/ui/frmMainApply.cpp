@@ -36,8 +36,9 @@ void frmMain::cmdApply_Click()
             RenameLogBuilder builder(BuildLogHeader());
             builder.start(QDateTime::currentDateTime(), QLocale());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
-            const RenameRunCounts counts = ApplyRenameList(state.RenameList(), *GridModel(), &builder);
-            const QString summary = RenameSummary(counts.successCount, counts.failCount);
+            const BatchRun run = ApplyRenameList(state.RenameList(), *GridModel(), ApplyOptions{});
+            AddOutcomeLines(builder, run.plan, run.result);
+            const QString summary = RenameSummary(run.successCount(), run.failCount());
             SetStatusText(summary, QStringLiteral("Message"));
             builder.finish(QDateTime::currentDateTime(), QLocale(), summary);
             log = builder.text();
@@ -61,8 +62,8 @@ void frmMain::cmdUndo_Click()
         BusyPointer busy;
         SetStatusText(QString(), QStringLiteral("Message"));
         SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
-        const RenameRunCounts counts = UndoRenameList(RenameState().RenameList(), *GridModel());
-        SetStatusText(RenameSummary(counts.successCount, counts.failCount), QStringLiteral("Message"));
+        const BatchRun run = UndoRenameList(RenameState().RenameList(), *GridModel());
+        SetStatusText(RenameSummary(run.successCount(), run.failCount()), QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(

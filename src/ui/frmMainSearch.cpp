@@ -47,7 +47,7 @@ void frmMain::buildSearch()
 bool frmMain::CurrentRowIsMp3() const
 {
     const int row = m_vsFiles->currentGridRow();
-    return row >= 1 && GridModel()->row(row - 1).extension.toUpper() == QLatin1String("MP3");
+    return row >= 1 && GridModel()->row(row - 1).extension.text().toUpper() == QLatin1String("MP3");
 }
 
 void frmMain::vsFiles_RowColChange(int iGridRow)

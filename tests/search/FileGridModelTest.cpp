@@ -234,3 +234,51 @@ TEST(FileGridModel, DateDisplayFollowsTheLocale)
     model.setLocale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05.01.2026 12:30 AM"));
 }
+
+TEST_F(GridTools, NewNamesAndOutcomesStayWithTheirRowsThroughSortsAndMoves)
+{
+    // More rows than one storage block holds, so that rows cross blocks when sorted.
+    const int n = 10000;
+    fill(n);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<std::pair<int, QString>> names;
+    for (int i = 0; i < n; i += 3)
+        names.emplace_back(i, QStringLiteral("new") + model.row(i).name);
+    model.setNewNames(names);
+    model.setOutcome(1, RowOutcome::Renamed);
+    model.sort(ColFileName, Qt::DescendingOrder);
+    ASSERT_EQ(model.row(0).name, QString::number(n));
+    for (int i = 0; i < n; ++i) {
+        const int listed = model.row(i).name.toInt() - 1; // its place before the sort
+        const QString shown = model.index(i, ColNewName).data().toString();
+        if (listed == 1)
+            EXPECT_EQ(shown, QStringLiteral("Rename File (OK)"));
+        else
+            ASSERT_EQ(shown, listed % 3 == 0 ? QStringLiteral("new") + model.row(i).name : QString()) << i;
+    }
+    model.sort(ColNewName, Qt::AscendingOrder);
+    EXPECT_EQ(model.index(0, ColNewName).data().toString(), QString());
+    EXPECT_EQ(model.index(n - 1, ColNewName).data().toString(), QStringLiteral("Rename File (OK)"));
+    EXPECT_EQ(model.index(n - 2, ColNewName).data().toString(), QStringLiteral("new9997")); // compared as text
+    model.clearNewNames();
+    EXPECT_EQ(model.index(n - 1, ColNewName).data().toString(), QString());
+}
+
+TEST(FileGridModel, SizeTypeAndDateTextsAreMadeFromTheRowsNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FileGridModel model;
+    model.setLocale(QLocale());
+    GridRow file = makeRow(QStringLiteral("a.txt"), QStringLiteral("txt"));
+    file.sizeKB = 1234567;
+    GridRow folder = makeRow(QStringLiteral("b"), QString());
+    folder.isFolder = true;
+    model.appendRows({file, folder});
+    EXPECT_EQ(model.index(0, ColSize).data().toString(), QStringLiteral("1,234,567 KB"));
+    EXPECT_EQ(model.index(0, ColSizeKB).data().toString(), QStringLiteral("1,234,567"));
+    EXPECT_FALSE(model.index(0, ColType).data().toString().isEmpty());
+    for (const int column : {ColSize, ColSizeKB, ColType, ColModified})
+        EXPECT_EQ(model.index(1, column).data().toString(), QString()) << column;
+    model.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(model.index(0, ColSize).data().toString(), QStringLiteral("1.234.567 KB"));
+}

@@ -352,7 +352,7 @@ TEST_F(FolderSearchTest, NamesThatAreNotUtf8AreListedByteForByte)
         struct stat st {};
         EXPECT_EQ(::lstat(EncodeFileName(RowPath(row)).constData(), &st), 0) << row.name.toStdString();
         if (row.name == QLatin1String("in.txt")) {
-            EXPECT_EQ(EncodeFileName(row.location), EncodeFileName(m_dir.path()) + "/d\xFF");
+            EXPECT_EQ(EncodeFileName(row.location.text()), EncodeFileName(m_dir.path()) + "/d\xFF");
         }
     }
     EXPECT_TRUE(m_patterns.contains(QStringLiteral("*.txt")));

@@ -324,23 +324,28 @@ TEST_F(MainWindowTest, StatusBarHasThreeKeyedPanelsAndTheDateTooltip)
     QLocale::setDefault(QLocale::system());
 }
 
-TEST_F(MainWindowTest, ResizeKeepsTheMinimumHeightAndCentresTabsWithButtons)
+TEST_F(MainWindowTest, ResizeKeepsTheMinimumHeightAndWidensTheTabsBesideTheButtons)
 {
     window().show();
     window().resize(1200, 100);
     QCoreApplication::processEvents();
     EXPECT_GE(window().height(), TwipsToPixels(6000, &window()));
 
+    int lastTabWidth = 0;
     for (int width : {1000, 1400}) {
         window().resize(width, 800);
         QCoreApplication::processEvents();
         auto *tabs = get<QTabWidget>("tabFN");
         auto *buttons = get<QWidget>("fmeButtons");
-        const int left = tabs->mapTo(&window(), QPoint(0, 0)).x();
-        const int right = window().width() - (buttons->mapTo(&window(), QPoint(0, 0)).x() + buttons->width());
-        EXPECT_LE(std::abs(left - right), 1) << width;
-        EXPECT_EQ(tabs->geometry().bottom(), buttons->geometry().bottom());
-        EXPECT_EQ(buttons->x() - (tabs->x() + tabs->width()), TwipsToPixels(100, &window()));
+        auto *search = get<QWidget>("fmeSearch");
+        const auto rightOf = [this](QWidget *w) { return w->mapTo(&window(), QPoint(w->width(), 0)).x(); };
+        const auto bottomOf = [this](QWidget *w) { return w->mapTo(&window(), QPoint(0, w->height())).y(); };
+        // The button column stays at the right edge of the search frame, bottom-aligned
+        // with the tabs, which take the rest of the width.
+        EXPECT_EQ(rightOf(buttons), rightOf(search)) << width;
+        EXPECT_EQ(bottomOf(tabs), bottomOf(buttons)) << width;
+        EXPECT_GT(tabs->width(), lastTabWidth);
+        lastTabWidth = tabs->width();
     }
 }
 
