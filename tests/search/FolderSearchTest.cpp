@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -360,4 +363,63 @@ TEST_F(FolderSearchTest, NamesThatAreNotUtf8AreListedByteForByte)
     o.searchFolders = true;
     ASSERT_EQ(listNames(o), QStringList{folderName});
     EXPECT_EQ(EncodeFileName(m_grid.row(0).name), QByteArray("d\xFF"));
+}
+
+namespace {
+
+// A chain of folders whose path is longer than the system takes in one call, made and
+// removed one level at a time relative to the level above.
+class DeepChain
+{
+public:
+    DeepChain(const QString &root, int levels) : m_levels(levels)
+    {
+        m_fds.push_back(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY));
+        for (int i = 0; i < levels && m_fds.back() >= 0; ++i) {
+            ::mkdirat(m_fds.back(), name(i).constData(), 0700);
+            m_fds.push_back(::openat(m_fds.back(), name(i).constData(), O_RDONLY | O_DIRECTORY));
+        }
+        if (m_fds.back() >= 0)
+            ::close(::openat(m_fds.back(), "deep.txt", O_WRONLY | O_CREAT, 0600));
+    }
+    ~DeepChain()
+    {
+        if (m_fds.back() >= 0)
+            ::unlinkat(m_fds.back(), "deep.txt", 0);
+        for (int i = int(m_fds.size()) - 1; i > 0; --i) {
+            ::close(m_fds[size_t(i)]);
+            ::unlinkat(m_fds[size_t(i - 1)], name(i - 1).constData(), AT_REMOVEDIR);
+        }
+        ::close(m_fds.front());
+    }
+    bool made() const { return int(m_fds.size()) == m_levels + 1 && m_fds.back() >= 0; }
+    static QByteArray name(int level) { return QByteArray(200, 'd') + QByteArray::number(level); }
+
+private:
+    int m_levels;
+    std::vector<int> m_fds;
+};
+
+} // namespace
+
+TEST_F(FolderSearchTest, PathsLongerThanTheSystemLimitAreListed)
+{
+    const DeepChain chain(m_dir.path(), 30); // about 6,000 bytes of path
+    ASSERT_TRUE(chain.made());
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    EXPECT_EQ(listNames(o), QStringList{"deep.txt"});
+    ASSERT_EQ(m_grid.count(), 1);
+    EXPECT_GT(EncodeFileName(m_grid.row(0).location.text()).size(), PATH_MAX);
+    EXPECT_TRUE(m_grid.row(0).location.text().endsWith(QString::fromLatin1(DeepChain::name(29))));
+    o.searchFolders = true;
+    EXPECT_EQ(listNames(o).size(), 30);
+}
+
+TEST_F(FolderSearchTest, AStartFolderThatIsALinkIsListed)
+{
+    file(QStringLiteral("real/r.txt"));
+    ASSERT_EQ(::symlink(QFile::encodeName(m_root + QStringLiteral("real")).constData(),
+                        QFile::encodeName(m_root + QStringLiteral("link")).constData()), 0);
+    EXPECT_EQ(listNames(options(), m_root + QStringLiteral("link")), QStringList{"r.txt"});
 }
