@@ -44,67 +44,63 @@ template <typename Tag> QString Written(Tag &tag)
     return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
 }
 
-template <typename Tag> QString WriteEdits(Tag &tag, const QString &sPath, const TagFieldEdits &edits)
+template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
 {
     tag.setMP3File(sPath);
-    if (edits.artist)
-        tag.setArtist(*edits.artist);
-    if (edits.year)
-        tag.setYear(*edits.year);
-    if (edits.genre) {
-        DropOtherGenreName(tag, *edits.genre);
-        tag.setGenre(*edits.genre);
-    }
-    if (edits.title)
-        tag.setTitle(*edits.title);
-    if (edits.album)
-        tag.setAlbum(*edits.album);
-    if (edits.comment)
-        tag.setComment(*edits.comment);
-    if (edits.track)
-        SetTrack(tag, *edits.track);
-    return Written(tag);
-}
-
-template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagWriteFields &fields)
-{
-    tag.setMP3File(sPath);
-    tag.setArtist(fields.artist);
-    tag.setYear(fields.year);
-    if (fields.genreChosen) {
-        DropOtherGenreName(tag, quint8(fields.genre));
-        tag.setGenre(quint8(fields.genre));
-    } else {
+    if (changes.artist)
+        tag.setArtist(*changes.artist);
+    if (changes.year)
+        tag.setYear(*changes.year);
+    if (changes.genre) {
+        DropOtherGenreName(tag, quint8(*changes.genre));
+        tag.setGenre(quint8(*changes.genre));
+    } else if (changes.noGenre) {
         SetNoGenre(tag);
     }
-    tag.setTitle(fields.title);
-    tag.setAlbum(fields.album);
-    tag.setComment(fields.comment);
-    if (!fields.track.trimmed().isEmpty())
-        SetTrack(tag, fields.track);
+    if (changes.title)
+        tag.setTitle(*changes.title);
+    if (changes.album)
+        tag.setAlbum(*changes.album);
+    if (changes.comment)
+        tag.setComment(*changes.comment);
+    if (changes.track)
+        SetTrack(tag, *changes.track);
     return Written(tag);
 }
 
 } // namespace
 
-QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes)
 {
     const bool v1 = sKind == TagKindV1();
     if (!v1 && sKind != TagKindV2())
         return {};
     // The genre goes into the tag as one unsigned byte.
-    if (fields.genreChosen && (fields.genre < 0 || fields.genre > 255))
+    if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
         return QStringLiteral("Overflow");
-    if (!fields.track.trimmed().isEmpty()) {
-        if (const QString problem = TrackProblem(sKind, fields.track); !problem.isEmpty())
+    if (changes.track) {
+        if (const QString problem = TrackProblem(sKind, *changes.track); !problem.isEmpty())
             return problem;
     }
     if (v1) {
         cMP3ID3v1 tag;
-        return WriteFields(tag, sPath, fields);
+        return WriteFields(tag, sPath, changes);
     }
     cMP3ID3v2 tag;
-    return WriteFields(tag, sPath, fields);
+    return WriteFields(tag, sPath, changes);
+}
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment,
+                            false, std::nullopt};
+    if (fields.genreChosen)
+        changes.genre = fields.genre;
+    else
+        changes.noGenre = true;
+    if (!fields.track.trimmed().isEmpty())
+        changes.track = fields.track;
+    return WriteTagChangesToFile(sPath, sKind, changes);
 }
 
 QString TrackProblem(const QString &sKind, const QString &sTrack)
@@ -126,21 +122,4 @@ QString TrackProblem(const QString &sKind, const QString &sTrack)
     if (sKind == TagKindV1() && (number.size() > 3 || number.toUInt() > 255))
         return QStringLiteral("Overflow");
     return {};
-}
-
-QString WriteTagEdits(const QString &sPath, const QString &sKind, const TagFieldEdits &edits)
-{
-    const bool v1 = sKind == TagKindV1();
-    if (!v1 && sKind != TagKindV2())
-        return {};
-    if (edits.track) {
-        if (const QString problem = TrackProblem(sKind, *edits.track); !problem.isEmpty())
-            return problem;
-    }
-    if (v1) {
-        cMP3ID3v1 tag;
-        return WriteEdits(tag, sPath, edits);
-    }
-    cMP3ID3v2 tag;
-    return WriteEdits(tag, sPath, edits);
 }

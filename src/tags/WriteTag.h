@@ -33,23 +33,26 @@ struct TagWriteFields
 // "Overflow" and writes nothing.
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields);
 
-// Only some fields of a tag, as Tags From Names finds them in a file's name: a field
-// without a value keeps the file's own.
-struct TagFieldEdits
+// The fields that one write changes; a field without a value keeps the file's own.
+struct TagFieldChanges
 {
     std::optional<QString> artist;
     std::optional<QString> year;
-    std::optional<quint8> genre;
+    std::optional<qint16> genre;
     std::optional<QString> title;
     std::optional<QString> album;
     std::optional<QString> comment;
+    // Without a genre: true when no genre is chosen (the panel's empty entry), which sets
+    // the ID3v1 genre to 255 (none) and keeps the ID3v2 genre.
+    bool noGenre = false;
+    // The track number; ID3v2 keeps the "/total" that the file holds unless the text
+    // brings one ("5/12"). Checked by TrackProblem before anything is written.
     std::optional<QString> track;
 };
 
-// Writes the fields that have a value into one file's tag of the kind "ID3V1" or
-// "ID3V2" through the same read, set and safe write as WriteTagToFile; "" on success or
-// for any other kind, else the failure's text.
-QString WriteTagEdits(const QString &sPath, const QString &sKind, const TagFieldEdits &edits);
+// As WriteTagToFile, but only the fields given are set (in the same order); every other
+// field keeps what the file's present tag holds.
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes);
 
 // Empty when a track text can be written into a tag of the kind; else the reason
 // ("Type mismatch" for no number, "Overflow" for an ID3v1 track beyond 255).
