@@ -240,6 +240,8 @@ private:
 
     // frmMainMenus (in frmMainActions.cpp beside their handlers)
     void buildMenus();
+    void buildShortcuts();
+    void stepTab(int iStep);
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
 
     // frmMainPreview.cpp
