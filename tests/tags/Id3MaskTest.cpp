@@ -8,6 +8,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/RenameFile.h"
 #include "engine/RunTime.h"
+#include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -267,6 +268,7 @@ class Id3MaskFiles : public ::testing::Test
 {
 protected:
     QTemporaryDir m_dir;
+    EmptyOnExit m_cleanup{m_dir.path()};
     QString write(const QString &name, const QByteArray &bytes = TestAudio())
     {
         WriteTestFile(m_dir.filePath(name), bytes);
@@ -303,6 +305,21 @@ TEST_F(Id3MaskFiles, NamesComeFromTagsWrittenByTheTagClasses)
     // Without a tag, or without a file, the fields are empty and the genres 255.
     EXPECT_EQ(run(QStringLiteral("<ID3V1!Genre><ID3V1!Artist>.<ID3V2!Genre>"), {"none.mp3", "gone.mp3"}),
               QStringList({"255.255", "255.255"}));
+}
+
+TEST_F(Id3MaskFiles, ReadsTheTagsOfAFileWhoseNameIsNotUtf8)
+{
+    const QString name = DecodeFileName("m\xE9.mp3");
+    cMP3ID3v1 v1;
+    v1.setMP3File(write(name));
+    v1.setTitle(QStringLiteral("Waterloo"));
+    ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
+    cMP3ID3v2 v2;
+    v2.setMP3File(m_dir.filePath(name));
+    v2.setArtist(QStringLiteral("Abba"));
+    ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
+    EXPECT_EQ(FolderEntryBytes(m_dir.path()), QList<QByteArray>{"m\xE9.mp3"});
+    EXPECT_EQ(run(QStringLiteral("<ID3V2!Artist> - <ID3V1!Title>.mp3"), {name}), QStringList({"Abba - Waterloo.mp3"}));
 }
 
 TEST_F(Id3MaskFiles, TracksComeFromBothTagsOfAFile)
