@@ -147,18 +147,13 @@ bool TagFile::fail(const QString &sText)
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
                             qint64 lCopyFrom, QString &sError)
 {
-<<<<<<< HEAD
     return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError);
 }
 
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
                             qint64 lCopyTo, const QByteArray &baTail, QString &sError)
 {
-    const QString canonical = QFileInfo(sPath).canonicalFilePath();
-    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? sPath : canonical);
-=======
     const QByteArray target = resolvedTarget(sPath);
->>>>>>> main
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);
