@@ -41,6 +41,7 @@ const OptionGroup ReplaceOptionGroup{
         {"occurrence", 0, "N", "start on the N-th occurrence (default 1)"},
         {"count", 0, "N", "replace N occurrences (default 1)"},
         {"all", 0, nullptr, "replace every occurrence (All Occurance)"},
+        {"regex", 0, nullptr, "TEXT is a Perl-compatible pattern; --with may hold \\1 to \\9 and $0"},
         {"case-sensitive", 0, nullptr, "find TEXT only in the same case"},
         {"ignore-case", 0, nullptr, "find TEXT in any case (the default)"},
     }};
@@ -140,6 +141,7 @@ const std::vector<OptionOwner> &OptionOwners()
         {"occurrence", {&TabKey::ReplaceRemove}},
         {"count", {&TabKey::ReplaceRemove}},
         {"all", {&TabKey::ReplaceRemove}},
+        {"regex", {&TabKey::ReplaceRemove}},
         {"case-sensitive", {&TabKey::ReplaceRemove}},
         {"ignore-case", {&TabKey::ReplaceRemove}},
         {"prefix", {&TabKey::PrefixSuffix, &TabKey::Date}},
@@ -295,10 +297,19 @@ std::optional<CliError> readReplace(const ParsedArgs &parsed, ReplaceParams &p)
     if (parsed.has("remove") && parsed.has("with"))
         return CliError{opt("with"), QStringLiteral("cannot be combined with --remove")};
     p.optReplace = parsed.has("replace");
-    if (auto e = fileNameText(parsed, p.optReplace ? "replace" : "remove", p.txtReplaceThis))
-        return e;
-    if (auto e = fileNameText(parsed, "with", p.txtReplaceWith))
-        return e;
+    p.chkRegularExpression = parsed.has("regex");
+    if (p.chkRegularExpression) {
+        // A pattern needs every character; the replacement every one but "/".
+        p.txtReplaceThis = parsed.value(p.optReplace ? "replace" : "remove");
+        p.txtReplaceWith = parsed.value("with");
+        if (p.txtReplaceWith.contains(QLatin1Char('/')))
+            return CliError{opt("with"), QStringLiteral("a name cannot hold \"/\"")};
+    } else {
+        if (auto e = fileNameText(parsed, p.optReplace ? "replace" : "remove", p.txtReplaceThis))
+            return e;
+        if (auto e = fileNameText(parsed, "with", p.txtReplaceWith))
+            return e;
+    }
     p.chkCaseSensitive = parsed.has("case-sensitive");
     p.chkAllOccurance = parsed.has("all");
     if (p.chkAllOccurance && (parsed.has("occurrence") || parsed.has("count")))
@@ -478,6 +489,7 @@ std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const Shar
     static const QHash<QString, QString> options{
         {QStringLiteral("txtInsCharPos"), QStringLiteral("--insert")},
         {QStringLiteral("txtReplaceThis"), QStringLiteral("--replace")},
+        {QStringLiteral("txtReplaceWith"), QStringLiteral("--with")},
         {QStringLiteral("txtAddChangeExtension"), QStringLiteral("--ext")},
         {QStringLiteral("cmdSettings"), QStringLiteral("--settings")},
     };

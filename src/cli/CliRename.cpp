@@ -132,12 +132,9 @@ QString statusOf(const CFile &entry)
     return entry.NewFile() == entry.OriginalFile() ? QStringLiteral("unchanged") : QStringLiteral("ready");
 }
 
-// The item's path: the raw name of its row where it has one.
-QByteArray entryPathBytes(const CFile &entry, const FileGridModel &grid)
+// The item's path in the system's bytes.
+QByteArray entryPathBytes(const CFile &entry)
 {
-    const int pos = grid.positionOfId(entry.RowId());
-    if (pos >= 0)
-        return RowPathBytes(grid.row(pos));
     return NameBytes(LogPath(entry.Folder(), entry.OriginalFile()));
 }
 
@@ -148,11 +145,11 @@ void writeEntryJson(JsonWriter &w, const CFile &entry)
     w.member("new", entry.NewFile());
 }
 
-void writePreview(CliOutput &out, const CFiles &list, const FileGridModel &grid)
+void writePreview(CliOutput &out, const CFiles &list)
 {
     if (!out.json()) {
         for (const CFile &entry : list)
-            out.write(statusOf(entry).toUtf8() + '\t' + entryPathBytes(entry, grid) + '\t'
+            out.write(statusOf(entry).toUtf8() + '\t' + entryPathBytes(entry) + '\t'
                       + NameBytes(entry.NewFile()) + '\n');
         return;
     }
@@ -258,7 +255,7 @@ int RunPreview(const QStringList &args)
         BeginJsonDocument(out, PreviewCommand);
         out.jsonWriter().member("method", run.request().tabKey);
     }
-    writePreview(out, list, run.grid());
+    writePreview(out, list);
     if (out.json())
         EndJsonDocument(out, true);
     out.note(QStringLiteral("%1 new name(s)").arg(list.Count()));

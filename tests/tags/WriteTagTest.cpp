@@ -26,7 +26,7 @@ protected:
     static TagWriteFields fields()
     {
         return TagWriteFields{QStringLiteral("Abba"), QStringLiteral("1974"), 0, QStringLiteral("Waterloo"),
-                              QStringLiteral("Waterloo LP"), QStringLiteral("x")};
+                              QStringLiteral("Waterloo LP"), QStringLiteral("x"), true, QString()};
     }
     int m_count = 0;
 };
@@ -205,4 +205,24 @@ TEST_F(WriteTagTest, WritesAFileWhoseNameIsNotUtf8)
     v2.setMP3File(path);
     EXPECT_EQ(v2.Title(), "Waterloo");
     EXPECT_TRUE(ReadTestFile(path).contains(TestAudio(700)));
+}
+
+TEST(WriteTagTrack, TheTrackMustFitTheKind)
+{
+    struct Case
+    {
+        const char *kind;
+        const char *track;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"ID3V1", "7", ""},         {"ID3V1", " 255 ", ""},       {"ID3V1", "256", "Overflow"},
+        {"ID3V1", "0007", "Overflow"}, {"ID3V1", "3/12", "Type mismatch"}, {"ID3V1", "x", "Type mismatch"},
+        {"ID3V2", "300", ""},       {"ID3V2", "5/12", ""},        {"ID3V2", "5/", "Type mismatch"},
+        {"ID3V2", "/5", "Type mismatch"}, {"ID3V2", "", "Type mismatch"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.track);
+        EXPECT_EQ(TrackProblem(QString::fromLatin1(c.kind), QString::fromLatin1(c.track)), QString::fromLatin1(c.problem));
+    }
 }
