@@ -155,6 +155,9 @@ FileGridView::FileGridView(QWidget *parent)
     // header click sorts without highlighting its column.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Tab and Shift+Tab leave the grid for the next and previous control; the arrow keys
+    // move inside it.
+    setTabKeyNavigation(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
     buildPictures();
     buildPopup();
@@ -399,6 +402,12 @@ void FileGridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Ctrl+A checks every row: the check boxes are the grid's selection.
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAllRows();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Menu) {
         m_popup->popup(mapToGlobal(QPoint(0, 0)));
         event->accept();
@@ -446,9 +455,14 @@ bool FileGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *e
 {
     // The edit key renames the current row's item: a click leaves the check box column
     // current, and only names can be edited.
-    if (trigger == QAbstractItemView::EditKeyPressed && index.isValid() && index.column() != ColFileName)
-        return QTableView::edit(index.siblingAtColumn(ColFileName), trigger, event);
-    return QTableView::edit(index, trigger, event);
+    const QModelIndex target = trigger == QAbstractItemView::EditKeyPressed && index.isValid()
+        ? index.siblingAtColumn(ColFileName) : index;
+    if (!QTableView::edit(target, trigger, event))
+        return false;
+    // The editor starts with the name before its extension selected, as in file managers.
+    if (auto *line = qobject_cast<QLineEdit *>(indexWidget(target)); line && target.row() < m_model->count())
+        line->setSelection(0, static_cast<int>(NameStemLength(line->text(), m_model->row(target.row()).isFolder)));
+    return true;
 }
 
 void FileGridView::beginNameEdit(const QModelIndex &index)

@@ -41,6 +41,7 @@ frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaly"));
     buildMenus();
+    buildShortcuts();
     buildSearchFrame();
     buildSelectionFrames();
     buildTreeAndGrid();

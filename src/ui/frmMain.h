@@ -99,6 +99,10 @@ public:
     // Gives `cmdPreview` the caption "Re&fresh": Apply calls it once it has renamed, so
     // that the next click lists the folder again instead of making new names.
     void SetPreviewCaptionRefresh();
+    // Gives `cmdPreview` its caption "&Preview" again: every new listing (a folder
+    // selection, Search, the Refresh itself) has replaced the outcomes, so there is
+    // nothing left to refresh.
+    void SetPreviewCaptionPreview();
     // The listing of a "Re&fresh" click: SearchFiles or SearchFolders (by
     // `optSearchFiles`) on `CurrentFolder` with the grid cleared first. The search sets
     // it; while it is unset the click only gives the button back "&Preview".
@@ -249,6 +253,8 @@ private:
 
     // frmMainMenus (in frmMainActions.cpp beside their handlers)
     void buildMenus();
+    void buildShortcuts();
+    void stepTab(int iStep);
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
 
     // frmMainPreview.cpp

@@ -41,13 +41,14 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
     QStringList entries;
     for (QAction *a : file->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + '=' + a->text());
-    EXPECT_EQ(entries.join('|'), "mnuFileOpen=Open|-|mnuFileProperties=Properties...|"
-                                 "mnuFileShowContainingFolder=Show Containing Folder|-|"
-                                 "mnuPreferences=Preferences...|-|mnuExit=E&xit");
+    EXPECT_EQ(get<QMenu>("mnuFile")->title(), "&File");
+    EXPECT_EQ(entries.join('|'), "mnuFileOpen=&Open|-|mnuFileProperties=Propert&ies...|"
+                                 "mnuFileShowContainingFolder=Show &Containing Folder|-|"
+                                 "mnuPreferences=Pr&eferences...|-|mnuExit=E&xit");
     entries.clear();
     for (QAction *a : get<QMenu>("mnuHelp")->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + '=' + a->text());
-    EXPECT_EQ(entries.join('|'), "mnuSupport=Internet Support Page|mnuHelp1=Tessaly Help|-|mnuAbout=&About...");
+    EXPECT_EQ(entries.join('|'), "mnuSupport=&Internet Support Page|mnuHelp1=Tessaly &Help|-|mnuAbout=&About...");
 
     const std::pair<const char *, const char *> buttons[] = {
         {"cmdSearch", "&Search"},   {"cmdPreview", "&Preview"},       {"cmdApply", "&Apply"},
