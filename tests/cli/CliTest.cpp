@@ -25,7 +25,7 @@ QStringList Strings(const QJsonArray &rows, const char *key)
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
     for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
-                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
+                                   QStringLiteral("presets"), QStringLiteral("tags read"), QStringLiteral("tags set")}) {
         QStringList args = command.split(QLatin1Char(' '));
         args.append(QStringLiteral("--help"));
         const CliResult r = run(args);
@@ -322,4 +322,26 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"not-mp3", "failed", "set"}));
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/notes.txt")), "text");
     EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
+}
+
+TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
+{
+    makeFiles({QStringLiteral("a b c.txt")});
+    WriteTestFile(temp() + QStringLiteral("/config/tessaly/Presets.ini"),
+                  "[ReplaceRemove:Underscores]\r\noptReplace=\"1\"\r\ntxtReplaceThis=\" \"\r\n"
+                  "txtReplaceWith=\"_\"\r\nchkAllOccurance=\"1\"\r\n");
+    const CliResult listed = run({"presets"});
+    EXPECT_EQ(listed.out, "ReplaceRemove:Underscores\n");
+
+    const QJsonObject plain = json(run({"preview", "--preset", "ReplaceRemove:Underscores", "--json", "."}));
+    EXPECT_EQ(Strings(plain.value("rows").toArray(), "new"), QStringList{"a_b_c.txt"});
+    const QJsonObject changed = json(run({"preview", "--preset", "Replace/Remove:Underscores", "--with", "-", "--json", "."}));
+    EXPECT_EQ(Strings(changed.value("rows").toArray(), "new"), QStringList{"a-b-c.txt"});
+
+    const CliResult missing = run({"preview", "--preset", "ReplaceRemove:Dots", "."});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("--preset: ")) << Text(missing.err);
+    const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
+    EXPECT_EQ(otherTab.exitCode, 2);
+    EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
 }
