@@ -90,6 +90,8 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "set", "--genre", "Nope", "b.mp3"}, "--genre: 'Nope' is no genre"},
         {{"tags", "set", "--genre", "256", "b.mp3"}, "--genre: 256 is not a genre number"},
         {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
+        {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
+        {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
         {{"tags", "read"}, "FILE: no file given"},
         {{"tags", "frob"}, "unknown tags command"},
         {{"frob"}, "'frob': unknown command"},
@@ -289,6 +291,19 @@ TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
     EXPECT_EQ(::access((folder + "/x_caf\xe9.txt").constData(), F_OK), 0);
     EXPECT_NE(::access(raw.constData(), F_OK), 0);
     ::unlink((folder + "/x_caf\xe9.txt").constData());
+
+    // A file argument with such bytes reaches the file itself.
+    const QByteArray song = folder + "/s\xf6ng.mp3";
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(1000, '\0'));
+    ASSERT_EQ(::rename((folder + "/song.mp3").constData(), song.constData()), 0);
+    const CliResult set = runShell(QStringLiteral("\"$CLI\" tags set --artist A \"$(printf 's\\366ng.mp3')\""));
+    EXPECT_EQ(set.exitCode, 0) << Text(set.err);
+    EXPECT_EQ(set.out, "set\t" + song + "\n");
+    const CliResult read = runShell(QStringLiteral("\"$CLI\" tags read --json \"$(printf 's\\366ng.mp3')\""));
+    EXPECT_TRUE(read.out.contains("s\\udcf6ng.mp3\"")) << Text(read.out);
+    EXPECT_EQ(json(read).value("files").toArray().at(0).toObject().value("v1").toObject().value("artist").toString(),
+              "A");
+    ::unlink(song.constData());
 }
 
 TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
@@ -297,7 +312,8 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     WriteTestFile(files() + QStringLiteral("/notes.txt"), "text");
     EXPECT_EQ(run({"tags", "set", "--artist", "Björk", "--genre", "rock", "song.mp3"}).exitCode, 0);
     EXPECT_EQ(run({"tags", "set", "--title", "Jóga", "song.mp3"}).exitCode, 0);
-    EXPECT_EQ(run({"tags", "set", "--v2", "--album", "Homogenic", "--genre", "13", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--v2", "--album", "Homogenic", "--genre", "13", "--track", "5/12", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--track", "7", "song.mp3"}).exitCode, 0);
 
     const CliResult r = run({"tags", "read", "--json", "song.mp3"});
     EXPECT_EQ(r.exitCode, 0) << Text(r.err);
@@ -307,10 +323,12 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_EQ(v1.value("title").toString(), QString::fromUtf8("Jóga"));
     EXPECT_EQ(v1.value("genre").toInt(), 17);
     EXPECT_EQ(v1.value("genre_name").toString(), "Rock");
+    EXPECT_EQ(v1.value("track").toString(), "7");
     const QJsonObject v2 = file.value("v2").toObject();
     EXPECT_EQ(v2.value("album").toString(), "Homogenic");
     EXPECT_EQ(v2.value("artist").toString(), "");
     EXPECT_EQ(v2.value("genre").toInt(), 13);
+    EXPECT_EQ(v2.value("track").toString(), "5/12");
 
     const CliResult text = run({"tags", "read", "song.mp3"});
     EXPECT_TRUE(text.out.contains("  v1.artist: Björk\n")) << Text(text.out);
