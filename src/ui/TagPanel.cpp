@@ -1,6 +1,8 @@
 #include "ui/TagPanel.h"
 
 #include "engine/RunTime.h"
+#include "journal/TagBatchJournal.h"
+#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
@@ -173,6 +175,8 @@ void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDe
 
 void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKind)
 {
+    std::vector<int> rows;
+    QStringList paths;
     for (int i = 0; i < m_grid.count(); ++i) {
         const GridRow &row = m_grid.row(i);
         if (!row.checked)
@@ -181,7 +185,22 @@ void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKi
             m_grid.setOutcome(i, RowOutcome::NotMp3);
             continue;
         }
-        const QString error = m_writer(RowPath(row), sKind, fields);
-        m_grid.setOutcome(i, error.trimmed().isEmpty() ? RowOutcome::TagSet : RowOutcome::TagError);
+        rows.push_back(i);
+        paths << RowPath(row);
     }
+    // The old tags go to the journal before the first write, so that the batch can be undone.
+    TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(sKind));
+    QString reason;
+    if (!journal.Begin(paths, reason))
+        throw RunTimeError(reason);
+    QStringList log;
+    for (qsizetype k = 0; k < paths.size(); ++k) {
+        // A file without a snapshot could not be read, so its write fails as well.
+        const QString error = m_writer(paths[k], sKind, fields);
+        const bool ok = error.trimmed().isEmpty();
+        journal.Written(k, ok);
+        m_grid.setOutcome(rows[size_t(k)], ok ? RowOutcome::TagSet : RowOutcome::TagError);
+        log << QStringLiteral("Set Tag [%1] = %2").arg(ShownFileName(paths[k]), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + error);
+    }
+    journal.Finish(log.join(QStringLiteral("\r\n")));
 }
