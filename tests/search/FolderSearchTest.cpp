@@ -1,6 +1,7 @@
 #include "VanishOnStat.h"
 #include "platform/FileNames.h"
 #include "search/FolderSearch.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -259,16 +260,22 @@ TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
 
 TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the root user";
     file(QStringLiteral("top.txt"));
     file(QStringLiteral("locked/inner.txt"));
+    file(QStringLiteral("z/after.txt"));
+    OpenToOtherUsers(m_dir.path());
     ASSERT_EQ(::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0), 0);
     SearchOptions o = options();
     o.includeSubfolders = o.allowSubfolders = true;
-    EXPECT_EQ(listNames(o), QStringList{QStringLiteral("top.txt")});
-    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+    const BoundRun run = RunWherePermissionsBind([&] {
+        const QStringList names = listNames(o);
+        return (names.join(QLatin1Char('|')) + QLatin1Char('/') + m_status.last()).toUtf8();
+    });
     ::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0755);
+    if (!run.ran)
+        GTEST_SKIP() << run.why.toStdString();
+    // The folder that cannot be read adds nothing; the listing goes on after it.
+    EXPECT_EQ(run.output, QByteArray("after.txt|top.txt/Message=Done"));
 }
 
 TEST_F(FolderSearchTest, EachFolderIsListedInTheOrderOfItsNames)
