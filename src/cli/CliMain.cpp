@@ -24,6 +24,7 @@ const std::vector<Command> &Commands()
         {"list", &ListCommand, &RunList},
         {"preview", &PreviewCommand, &RunPreview},
         {"apply", &ApplyCommand, &RunApply},
+        {"presets", &PresetsCommand, &RunPresets},
         {"tags read", &TagsReadCommand, &RunTagsRead},
         {"tags set", &TagsSetCommand, &RunTagsSet},
     };

@@ -1,5 +1,6 @@
 #include "cli/CliMethod.h"
 
+#include "engine/MethodPresets.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
 #include "search/SearchPattern.h"
@@ -41,6 +42,7 @@ const OptionGroup ReplaceOptionGroup{
         {"occurrence", 0, "N", "start on the N-th occurrence (default 1)"},
         {"count", 0, "N", "replace N occurrences (default 1)"},
         {"all", 0, nullptr, "replace every occurrence (All Occurance)"},
+        {"regex", 0, nullptr, "TEXT is a Perl-compatible pattern; --with may hold \\1 to \\9 and $0"},
         {"case-sensitive", 0, nullptr, "find TEXT only in the same case"},
         {"ignore-case", 0, nullptr, "find TEXT in any case (the default)"},
     }};
@@ -75,6 +77,13 @@ const OptionGroup MaskOptionGroup{
     "Names from MP3 tags (the ID3 Tag tab)",
     {
         {"mask", 0, "MASK", "name each MP3 file by MASK, such as '<ID3V2!Artist> - <ID3V2!Title>.mp3'"},
+    }};
+
+const OptionGroup PresetOptionGroup{
+    "Presets",
+    {
+        {"preset", 0, "TAB:NAME", "start from a preset saved in the window, such as ReplaceRemove:Underscores; "
+                                  "the options given change it"},
     }};
 
 const OptionGroup SelectionOptionGroup{
@@ -140,6 +149,7 @@ const std::vector<OptionOwner> &OptionOwners()
         {"occurrence", {&TabKey::ReplaceRemove}},
         {"count", {&TabKey::ReplaceRemove}},
         {"all", {&TabKey::ReplaceRemove}},
+        {"regex", {&TabKey::ReplaceRemove}},
         {"case-sensitive", {&TabKey::ReplaceRemove}},
         {"ignore-case", {&TabKey::ReplaceRemove}},
         {"prefix", {&TabKey::PrefixSuffix, &TabKey::Date}},
@@ -157,14 +167,38 @@ QString methodList()
                           "--case, --ext-case, --reverse, --ext or --mask");
 }
 
-std::optional<CliError> chooseMethod(const ParsedArgs &parsed, QString &tabKey)
+// The tab of --preset KEY:NAME (the tab's key or caption, in any case), and the name.
+std::optional<CliError> presetOf(const ParsedArgs &parsed, QString &tabKey, QString &name)
 {
+    const QString value = parsed.value("preset");
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    const QString tab = value.left(colon);
+    for (const QString *key : {&TabKey::AlphaNumeric, &TabKey::InsertDelete, &TabKey::ReplaceRemove,
+                               &TabKey::PrefixSuffix, &TabKey::Date, &TabKey::General, &TabKey::Id3Tag}) {
+        if (colon > 0 && (tab.compare(*key, Qt::CaseInsensitive) == 0
+                          || tab.compare(TabCaption(*key), Qt::CaseInsensitive) == 0)) {
+            tabKey = *key;
+            name = value.mid(colon + 1);
+            return std::nullopt;
+        }
+    }
+    return CliError{opt("preset"), QStringLiteral("'%1' names no tab: give TAB:NAME, such as ReplaceRemove:Underscores "
+                                                  "('tessaly-cli presets' lists them)").arg(value)};
+}
+
+std::optional<CliError> chooseMethod(const ParsedArgs &parsed, QString &tabKey, QString &presetName)
+{
+    QString presetKey;
+    if (parsed.has("preset")) {
+        if (auto e = presetOf(parsed, presetKey, presetName))
+            return e;
+    }
     const char *chosenBy = nullptr;
     for (const MethodChoice &c : MethodChoices()) {
         if (!parsed.has(c.option))
             continue;
         // The date's own prefix and suffix are given with --prefix and --suffix.
-        if (*c.tabKey == TabKey::PrefixSuffix && parsed.has("date"))
+        if (*c.tabKey == TabKey::PrefixSuffix && (parsed.has("date") || presetKey == TabKey::Date))
             continue;
         if (chosenBy && (*c.tabKey != tabKey || qstrcmp(c.option, "insert") == 0 || qstrcmp(c.option, "delete") == 0))
             return CliError{opt(c.option), QStringLiteral("cannot be combined with %1: one method per run")
@@ -174,9 +208,19 @@ std::optional<CliError> chooseMethod(const ParsedArgs &parsed, QString &tabKey)
             tabKey = *c.tabKey;
         }
     }
-    if (!chosenBy && parsed.has("suffix") && !parsed.has("date"))
+    if (!chosenBy && parsed.has("suffix") && !parsed.has("date") && presetKey != TabKey::Date) {
+        chosenBy = "suffix";
         tabKey = TabKey::PrefixSuffix;
-    else if (!chosenBy)
+    }
+    if (!presetKey.isEmpty()) {
+        if (chosenBy && presetKey != tabKey)
+            return CliError{opt(chosenBy), QStringLiteral("does not belong to the method of the preset's tab %1")
+                                               .arg(presetKey)};
+        tabKey = presetKey;
+        if (!chosenBy)
+            chosenBy = "preset";
+    }
+    if (!chosenBy)
         return CliError{QString(), QStringLiteral("no rename method given: use one of ") + methodList()};
     for (const OptionOwner &o : OptionOwners()) {
         if (!parsed.has(o.option))
@@ -185,8 +229,7 @@ std::optional<CliError> chooseMethod(const ParsedArgs &parsed, QString &tabKey)
         for (const QString *key : o.tabKeys)
             owned = owned || *key == tabKey;
         if (!owned)
-            return CliError{opt(o.option), QStringLiteral("does not belong to the method of %1")
-                                               .arg(chosenBy ? opt(chosenBy) : QStringLiteral("--suffix"))};
+            return CliError{opt(o.option), QStringLiteral("does not belong to the method of %1").arg(opt(chosenBy))};
     }
     return std::nullopt;
 }
@@ -194,6 +237,8 @@ std::optional<CliError> chooseMethod(const ParsedArgs &parsed, QString &tabKey)
 // The boxes' key filters, as refusals of a whole text.
 std::optional<CliError> fileNameText(const ParsedArgs &parsed, const char *name, QString &box)
 {
+    if (!parsed.has(name))
+        return std::nullopt;
     box = parsed.value(name);
     for (const QChar c : std::as_const(box))
         if (modGlobal::IsInvalidFileNameChar(c.unicode()))
@@ -232,12 +277,17 @@ std::optional<CliError> convertsToInt16(const char *name, const QString &box)
 
 std::optional<CliError> readNumbering(const ParsedArgs &parsed, const SharedSettings &settings, NumberingParams &p)
 {
-    p.optNumeric = !parsed.has("alpha");
-    p.optIncrement = !parsed.has("down");
-    p.chkInsertBefore = parsed.has("before");
-    p.chkInsertAfter = parsed.has("after");
-    p.txtStartWith = p.optNumeric ? QString::number(settings.MinNumVal) : settings.MinAlphVal;
-    p.txtIncrement = QStringLiteral("1");
+    if (parsed.has("alpha")) {
+        // As a click on "Alphabetic": the start becomes the lowest letter.
+        p.optNumeric = false;
+        p.txtStartWith = settings.MinAlphVal;
+    }
+    if (parsed.has("down"))
+        p.optIncrement = false;
+    if (parsed.has("before"))
+        p.chkInsertBefore = true;
+    if (parsed.has("after"))
+        p.chkInsertAfter = true;
     if (auto e = fileNameText(parsed, "pad", p.txtPadding))
         return e;
     if (parsed.has("start")) {
@@ -271,9 +321,8 @@ std::optional<CliError> readNumbering(const ParsedArgs &parsed, const SharedSett
 
 std::optional<CliError> readInsertDelete(const ParsedArgs &parsed, InsertDeleteParams &p)
 {
-    p.optInsert = parsed.has("insert");
-    p.txtInsCharPos = QStringLiteral("1");
-    p.txtDelFromChar = QStringLiteral("1");
+    if (parsed.has("insert") || parsed.has("delete"))
+        p.optInsert = parsed.has("insert");
     if (p.optInsert) {
         if (auto e = fileNameText(parsed, "insert", p.txtInsText))
             return e;
@@ -294,13 +343,33 @@ std::optional<CliError> readReplace(const ParsedArgs &parsed, ReplaceParams &p)
         return CliError{opt("ignore-case"), QStringLiteral("cannot be combined with --case-sensitive")};
     if (parsed.has("remove") && parsed.has("with"))
         return CliError{opt("with"), QStringLiteral("cannot be combined with --remove")};
-    p.optReplace = parsed.has("replace");
-    if (auto e = fileNameText(parsed, p.optReplace ? "replace" : "remove", p.txtReplaceThis))
-        return e;
-    if (auto e = fileNameText(parsed, "with", p.txtReplaceWith))
-        return e;
-    p.chkCaseSensitive = parsed.has("case-sensitive");
-    p.chkAllOccurance = parsed.has("all");
+    if (parsed.has("replace") || parsed.has("remove"))
+        p.optReplace = parsed.has("replace");
+    if (parsed.has("regex"))
+        p.chkRegularExpression = true;
+    const char *findOption = p.optReplace ? "replace" : "remove";
+    if (p.chkRegularExpression) {
+        // A pattern needs every character; the replacement every one but "/".
+        if (parsed.has(findOption))
+            p.txtReplaceThis = parsed.value(findOption);
+        if (parsed.has("with"))
+            p.txtReplaceWith = parsed.value("with");
+        if (p.txtReplaceWith.contains(QLatin1Char('/')))
+            return CliError{opt("with"), QStringLiteral("a name cannot hold \"/\"")};
+    } else {
+        if (auto e = fileNameText(parsed, findOption, p.txtReplaceThis))
+            return e;
+        if (auto e = fileNameText(parsed, "with", p.txtReplaceWith))
+            return e;
+    }
+    if (parsed.has("case-sensitive") || parsed.has("ignore-case"))
+        p.chkCaseSensitive = parsed.has("case-sensitive");
+    if (parsed.has("all")) {
+        // As checking "All Occurance", which empties the two count boxes.
+        p.chkAllOccurance = true;
+        p.txtStartOnOccurance.clear();
+        p.txtOccuranceCount.clear();
+    }
     if (p.chkAllOccurance && (parsed.has("occurrence") || parsed.has("count")))
         return CliError{opt(parsed.has("occurrence") ? "occurrence" : "count"),
                         QStringLiteral("cannot be combined with --all")};
@@ -363,12 +432,15 @@ std::optional<CliError> readDateParts(const ParsedArgs &parsed, DateFormatParts 
 
 std::optional<CliError> readDate(const ParsedArgs &parsed, DateParams &p)
 {
-    const std::optional<QDate> start = parseDate(parsed.value("date"));
-    if (!start)
-        return CliError{opt("date"), QStringLiteral("'%1' is not a date such as 05-Dec-2026 or 2026-12-05")
-                                         .arg(parsed.value("date"))};
-    p.dtpStartDate = *start;
-    p.optDtIncrement = !parsed.has("down");
+    if (parsed.has("date")) {
+        const std::optional<QDate> start = parseDate(parsed.value("date"));
+        if (!start)
+            return CliError{opt("date"), QStringLiteral("'%1' is not a date such as 05-Dec-2026 or 2026-12-05")
+                                             .arg(parsed.value("date"))};
+        p.dtpStartDate = *start;
+    }
+    if (parsed.has("down"))
+        p.optDtIncrement = false;
     if (auto e = digitText(parsed, "step", p.txtDtIncrementBy))
         return e;
     if (auto e = convertsToInt16("step", p.txtDtIncrementBy))
@@ -411,18 +483,22 @@ std::optional<CliError> readGeneral(const ParsedArgs &parsed, GeneralParams &p)
         return e;
     if (auto e = readCase(parsed, "ext-case", p.cmbExtensionFormat))
         return e;
-    p.chkReverseFileName = parsed.has("reverse");
+    if (parsed.has("reverse"))
+        p.chkReverseFileName = true;
     if (!parsed.has("ext"))
         return std::nullopt;
     const QString change = parsed.value("ext");
     if (change == QLatin1String("remove")) {
         p.chkRemoveExtension = true;
+        p.chkAddChangeExtension = false;
+        p.txtAddChangeExtension.clear();
         return std::nullopt;
     }
     for (const QLatin1String lead : {QLatin1String("add:"), QLatin1String("change:")}) {
         if (!change.startsWith(lead))
             continue;
         p.chkAddChangeExtension = true;
+        p.chkRemoveExtension = false;
         p.txtAddChangeExtension = change.mid(lead.size());
         for (const QChar c : std::as_const(p.txtAddChangeExtension))
             if (modGlobal::IsInvalidFileNameChar(c.unicode()))
@@ -434,14 +510,61 @@ std::optional<CliError> readGeneral(const ParsedArgs &parsed, GeneralParams &p)
 
 } // namespace
 
-std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const SharedSettings &settings,
-                                          MethodRequest &request)
+namespace {
+
+// The tab's controls as a fresh window shows them.
+void setTabDefaults(const QString &key, const SharedSettings &settings, PreviewInputs &in)
 {
-    if (auto e = chooseMethod(parsed, request.tabKey))
-        return e;
-    PreviewInputs &in = request.inputs;
-    in.chkResetOnEachFolder = parsed.has("reset-each-folder");
-    const QString &key = request.tabKey;
+    if (key == TabKey::AlphaNumeric) {
+        in.alphaNumeric.txtStartWith = QString::number(settings.MinNumVal);
+        in.alphaNumeric.txtIncrement = QStringLiteral("1");
+    } else if (key == TabKey::InsertDelete) {
+        in.insertDelete.txtInsCharPos = QStringLiteral("1");
+        in.insertDelete.txtDelFromChar = QStringLiteral("1");
+    } else if (key == TabKey::Date) {
+        in.date.dtpStartDate = QDate::currentDate();
+    }
+}
+
+// Puts a saved preset into the tab's controls; the values the tab would not take are
+// named on standard error.
+template <typename Params>
+std::optional<CliError> loadPreset(const QString &key, const QString &name, Params &params, QStringList &dropped)
+{
+    PresetValues values;
+    QString error;
+    const PresetFile file;
+    if (!file.Read(key, name, values, &error))
+        return CliError{opt("preset"), error.isEmpty() ? QStringLiteral("no preset '%1' of the tab %2 in %3")
+                                                             .arg(name, key, file.Path())
+                                                       : error};
+    dropped = ApplyPresetValues(values, params);
+    return std::nullopt;
+}
+
+std::optional<CliError> applyPreset(const QString &key, const QString &name, PreviewInputs &in, QStringList &dropped)
+{
+    if (key == TabKey::AlphaNumeric)
+        return loadPreset(key, name, in.alphaNumeric, dropped);
+    if (key == TabKey::InsertDelete)
+        return loadPreset(key, name, in.insertDelete, dropped);
+    if (key == TabKey::ReplaceRemove)
+        return loadPreset(key, name, in.replaceRemove, dropped);
+    if (key == TabKey::PrefixSuffix)
+        return loadPreset(key, name, in.prefixSuffix, dropped);
+    if (key == TabKey::Date)
+        return loadPreset(key, name, in.date, dropped);
+    if (key == TabKey::General)
+        return loadPreset(key, name, in.general, dropped);
+    Id3MaskParams mask{in.txtMaskPreview};
+    auto e = loadPreset(key, name, mask, dropped);
+    in.txtMaskPreview = mask.txtMaskPreview;
+    return e;
+}
+
+std::optional<CliError> readOptions(const ParsedArgs &parsed, const SharedSettings &settings, const QString &key,
+                                    PreviewInputs &in)
+{
     if (key == TabKey::AlphaNumeric)
         return readNumbering(parsed, settings, in.alphaNumeric);
     if (key == TabKey::InsertDelete)
@@ -453,10 +576,11 @@ std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const Shared
     if (key == TabKey::General)
         return readGeneral(parsed, in.general);
     if (key == TabKey::Id3Tag) {
-        in.txtMaskPreview = parsed.value("mask");
+        if (parsed.has("mask"))
+            in.txtMaskPreview = parsed.value("mask");
         // The mask method's own refusal, named here as the option's.
         if (TrimSpaces(in.txtMaskPreview).isEmpty())
-            return CliError{opt("mask"), QStringLiteral("ID3 Mask String must be entered.")};
+            return CliError{opt(parsed.has("mask") ? "mask" : "preset"), QStringLiteral("ID3 Mask String must be entered.")};
         return std::nullopt;
     }
     if (auto e = fileNameText(parsed, "prefix", in.prefixSuffix.txtPrefix))
@@ -464,9 +588,28 @@ std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const Shared
     if (auto e = fileNameText(parsed, "suffix", in.prefixSuffix.txtSuffix))
         return e;
     if (TrimSpaces(in.prefixSuffix.txtPrefix).isEmpty() && TrimSpaces(in.prefixSuffix.txtSuffix).isEmpty())
-        return CliError{opt(parsed.has("prefix") ? "prefix" : "suffix"),
+        return CliError{opt(parsed.has("prefix") ? "prefix" : parsed.has("suffix") ? "suffix" : "preset"),
                         QStringLiteral("Prefix or Suffix string must be entered.")};
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const SharedSettings &settings,
+                                          MethodRequest &request)
+{
+    QString presetName;
+    if (auto e = chooseMethod(parsed, request.tabKey, presetName))
+        return e;
+    PreviewInputs &in = request.inputs;
+    in.chkResetOnEachFolder = parsed.has("reset-each-folder");
+    const QString &key = request.tabKey;
+    setTabDefaults(key, settings, in);
+    if (parsed.has("preset")) {
+        if (auto e = applyPreset(key, presetName, in, request.droppedPresetValues))
+            return e;
+    }
+    return readOptions(parsed, settings, key, in);
 }
 
 std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const SharedSettings &settings)
@@ -478,6 +621,7 @@ std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const Shar
     static const QHash<QString, QString> options{
         {QStringLiteral("txtInsCharPos"), QStringLiteral("--insert")},
         {QStringLiteral("txtReplaceThis"), QStringLiteral("--replace")},
+        {QStringLiteral("txtReplaceWith"), QStringLiteral("--with")},
         {QStringLiteral("txtAddChangeExtension"), QStringLiteral("--ext")},
         {QStringLiteral("cmdSettings"), QStringLiteral("--settings")},
     };
@@ -515,4 +659,15 @@ QString TabCaption(const QString &sTabKey)
         {TabKey::Id3Tag, QStringLiteral("ID3 Tag")},
     };
     return captions.value(sTabKey);
+}
+
+QStringList PresetList()
+{
+    QStringList list;
+    const PresetFile file;
+    for (const QString *key : {&TabKey::AlphaNumeric, &TabKey::InsertDelete, &TabKey::ReplaceRemove,
+                               &TabKey::PrefixSuffix, &TabKey::Date, &TabKey::General, &TabKey::Id3Tag})
+        for (const QString &name : file.Names(*key))
+            list.append(*key + QLatin1Char(':') + name);
+    return list;
 }

@@ -21,6 +21,8 @@ extern const OptionGroup PrefixSuffixOptionGroup;
 extern const OptionGroup DateOptionGroup;
 extern const OptionGroup GeneralOptionGroup;
 extern const OptionGroup MaskOptionGroup;
+// --preset TAB:NAME.
+extern const OptionGroup PresetOptionGroup;
 // --only GLOB, --skip GLOB: which listed rows take part, as the check boxes choose them.
 extern const OptionGroup SelectionOptionGroup;
 
@@ -28,7 +30,11 @@ struct MethodRequest
 {
     QString tabKey;        // the tab whose method runs (TabKey::...)
     PreviewInputs inputs;  // every tab's boxes; only the chosen tab's are filled from options
+    QStringList droppedPresetValues; // values of --preset that the tab would not take
 };
+
+// Every saved preset as "KEY:NAME", tab by tab.
+QStringList PresetList();
 
 // Chooses the method from the options and fills its parameters. Refuses no method or two,
 // an option that belongs to another method, and a text that the tab's box would refuse.

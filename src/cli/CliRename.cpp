@@ -4,6 +4,7 @@
 #include "cli/CliListing.h"
 #include "cli/CliMethod.h"
 #include "engine/ApplyUndo.h"
+#include "engine/MethodPresets.h"
 #include "engine/RenameList.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
@@ -42,7 +43,7 @@ const CommandSpec PreviewCommand{
     "status, the item's path and its new name, separated by tabs.\n\n" 
     "Exit status: 0 done, 1 the method failed, 2 the options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
-     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
+     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &SettingsOptionGroup, &OutputOptionGroup}};
 
 const CommandSpec ApplyCommand{
@@ -53,8 +54,14 @@ const CommandSpec ApplyCommand{
     "Exit status: 0 every rename succeeded, 1 some failed (or the method failed), 2 the options were "
     "refused and nothing was renamed.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
-     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
+     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &ApplyOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
+
+const CommandSpec PresetsCommand{
+    "presets",
+    "presets [--json]",
+    "Lists the presets saved in the window, as TAB:NAME for --preset.",
+    {&OutputOptionGroup}};
 
 namespace {
 
@@ -80,6 +87,8 @@ public:
         const SharedSettings &settings = modGlobal::Settings();
         if (auto e = ReadMethodRequest(m_parsed, settings, m_request))
             return Refuse(m_out, m_command, *e);
+        if (!m_request.droppedPresetValues.isEmpty())
+            m_out.note(PresetDroppedText(m_parsed.value("preset"), m_request.droppedPresetValues));
         if (auto e = ReadListingRequest(m_parsed, m_listing))
             return Refuse(m_out, m_command, *e);
         if (auto e = ValidateMethodRequest(m_request, settings))
@@ -132,12 +141,9 @@ QString statusOf(const CFile &entry)
     return entry.NewFile() == entry.OriginalFile() ? QStringLiteral("unchanged") : QStringLiteral("ready");
 }
 
-// The item's path: the raw name of its row where it has one.
-QByteArray entryPathBytes(const CFile &entry, const FileGridModel &grid)
+// The item's path in the system's bytes.
+QByteArray entryPathBytes(const CFile &entry)
 {
-    const int pos = grid.positionOfId(entry.RowId());
-    if (pos >= 0)
-        return RowPathBytes(grid.row(pos));
     return NameBytes(LogPath(entry.Folder(), entry.OriginalFile()));
 }
 
@@ -148,11 +154,11 @@ void writeEntryJson(JsonWriter &w, const CFile &entry)
     w.member("new", entry.NewFile());
 }
 
-void writePreview(CliOutput &out, const CFiles &list, const FileGridModel &grid)
+void writePreview(CliOutput &out, const CFiles &list)
 {
     if (!out.json()) {
         for (const CFile &entry : list)
-            out.write(statusOf(entry).toUtf8() + '\t' + entryPathBytes(entry, grid) + '\t'
+            out.write(statusOf(entry).toUtf8() + '\t' + entryPathBytes(entry) + '\t'
                       + NameBytes(entry.NewFile()) + '\n');
         return;
     }
@@ -258,7 +264,7 @@ int RunPreview(const QStringList &args)
         BeginJsonDocument(out, PreviewCommand);
         out.jsonWriter().member("method", run.request().tabKey);
     }
-    writePreview(out, list, run.grid());
+    writePreview(out, list);
     if (out.json())
         EndJsonDocument(out, true);
     out.note(QStringLiteral("%1 new name(s)").arg(list.Count()));
@@ -323,4 +329,34 @@ int RunApply(const QStringList &args)
         out.error(e);
     out.note(summary);
     return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
+}
+
+int RunPresets(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, PresetsCommand, parsed))
+        return *done;
+    CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    if (!parsed.positionals().isEmpty())
+        return Refuse(out, PresetsCommand, {parsed.positionals().first(), QStringLiteral("takes no argument")});
+    const QStringList presets = PresetList();
+    if (!out.json()) {
+        for (const QString &p : presets)
+            out.write(p.toUtf8() + '\n');
+        return ExitOk;
+    }
+    BeginJsonDocument(out, PresetsCommand);
+    JsonWriter &w = out.jsonWriter();
+    w.key("presets");
+    w.beginArray();
+    for (const QString &p : presets) {
+        const qsizetype colon = p.indexOf(QLatin1Char(':'));
+        w.beginObject();
+        w.member("tab", p.left(colon));
+        w.member("name", p.mid(colon + 1));
+        w.endObject();
+    }
+    w.endArray();
+    EndJsonDocument(out, true);
+    return ExitOk;
 }

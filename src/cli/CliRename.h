@@ -9,6 +9,9 @@
 
 extern const CommandSpec PreviewCommand;
 extern const CommandSpec ApplyCommand;
+// `tessaly-cli presets`: the saved presets of the method tabs.
+extern const CommandSpec PresetsCommand;
 
 int RunPreview(const QStringList &args);
 int RunApply(const QStringList &args);
+int RunPresets(const QStringList &args);

@@ -24,6 +24,7 @@ const OptionGroup TagFieldOptionGroup{
         {"year", 0, "TEXT", "the year"},
         {"genre", 0, "NAME|NUMBER", "the genre, by its name (\"Rock\") or number (17)"},
         {"comment", 0, "TEXT", "the comment"},
+        {"track", 0, "N", "the track number (ID3v2 also N/TOTAL; ID3v1 up to 255)"},
     }};
 
 } // namespace
@@ -37,7 +38,7 @@ const CommandSpec TagsReadCommand{
 
 const CommandSpec TagsSetCommand{
     "tags set",
-    "tags set [--v1|--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] FILE...",
+    "tags set [--v1|--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] FILE...",
     "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
     "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
     "2 the options were refused and nothing was written.",
@@ -208,11 +209,19 @@ std::optional<CliError> readChanges(const ParsedArgs &parsed, TagFieldChanges &c
     take("album", changes.album);
     take("year", changes.year);
     take("comment", changes.comment);
+    take("track", changes.track);
+    if (changes.track) {
+        const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
+        if (const QString problem = TrackProblem(kind, *changes.track); !problem.isEmpty())
+            return CliError{QStringLiteral("--track"), QStringLiteral("%1: '%2' is no track number of an %3 tag")
+                                                           .arg(problem, *changes.track, kind)};
+    }
     if (auto e = readGenre(parsed, changes))
         return e;
-    if (!changes.artist && !changes.title && !changes.album && !changes.year && !changes.comment && !changes.genre)
-        return CliError{QString(), QStringLiteral("no field given: use --artist, --title, --album, --year, --genre "
-                                                  "or --comment")};
+    if (!changes.artist && !changes.title && !changes.album && !changes.year && !changes.comment && !changes.genre
+        && !changes.track)
+        return CliError{QString(), QStringLiteral("no field given: use --artist, --title, --album, --year, --genre, "
+                                                  "--comment or --track")};
     return std::nullopt;
 }
 

@@ -1,11 +1,10 @@
 #include "tags/TagFile.h"
 
 #include "engine/RenameFile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FileNames.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,12 +30,12 @@ bool writeAll(int fd, const char *data, qint64 count)
     return true;
 }
 
-// Copies oSource from lFrom to its end (as measured when it was opened) into fd.
-bool copyTail(TagFile &oSource, qint64 lFrom, int fd, QString &sError)
+// Copies oSource from lFrom to lTo into fd.
+bool copyTail(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
 {
     QByteArray block;
-    for (qint64 pos = lFrom; pos < oSource.Length(); pos += kCopyBlock) {
-        const qint64 count = qMin(kCopyBlock, oSource.Length() - pos);
+    for (qint64 pos = lFrom; pos < lTo; pos += kCopyBlock) {
+        const qint64 count = qMin(kCopyBlock, lTo - pos);
         if (!oSource.ReadAt(pos, count, block)) {
             sError = oSource.ErrorText();
             return false;
@@ -47,6 +46,19 @@ bool copyTail(TagFile &oSource, qint64 lFrom, int fd, QString &sError)
         }
     }
     return true;
+}
+
+// The file that a path names, links resolved, so that a linked file is replaced in its
+// own folder and the link stays; the path itself when it does not resolve.
+QByteArray resolvedTarget(const QString &sPath)
+{
+    const QByteArray path = EncodeFileName(sPath);
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return path;
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
 }
 
 // The temporary file starts with a dot so that a folder listing made meanwhile hides it.
@@ -68,7 +80,7 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
 {
     Close();
     m_bytesRead = 0;
-    const QByteArray path = QFile::encodeName(sPath);
+    const QByteArray path = EncodeFileName(sPath);
     do {
         m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
@@ -135,8 +147,13 @@ bool TagFile::fail(const QString &sText)
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
                             qint64 lCopyFrom, QString &sError)
 {
-    const QString canonical = QFileInfo(sPath).canonicalFilePath();
-    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? sPath : canonical);
+    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError);
+}
+
+bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError)
+{
+    const QByteArray target = resolvedTarget(sPath);
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);
@@ -159,7 +176,11 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    ok = ok && copyTail(oSource, lCopyFrom, fd, sError);
+    ok = ok && copyTail(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
+    if (ok && !writeAll(fd, baTail.constData(), baTail.size())) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         sError = SystemErrorText(errno);

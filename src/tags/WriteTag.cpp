@@ -24,6 +24,26 @@ void DropOtherGenreName(cMP3ID3v2 &tag, quint8 iGenre)
 void SetNoGenre(cMP3ID3v1 &tag) { tag.setGenre(255); }
 void SetNoGenre(cMP3ID3v2 &) {}
 
+// The track byte of ID3v1.1. The caller has checked the text (TrackProblem).
+void SetTrack(cMP3ID3v1 &tag, const QString &sTrack) { tag.setTrack(quint8(sTrack.trimmed().toUInt())); }
+// ID3v2's TRCK: the number typed, with the "/total" that the file holds kept after it.
+void SetTrack(cMP3ID3v2 &tag, const QString &sTrack)
+{
+    const QString present = tag.Track();
+    const qsizetype slash = present.indexOf(u'/');
+    const QString number = sTrack.trimmed();
+    tag.setTrack(slash < 0 || number.contains(u'/') ? number : number + present.mid(slash));
+}
+
+template <typename Tag> QString Written(Tag &tag)
+{
+    if (tag.UpdateTag())
+        return {};
+    // Set Tag tells success by an empty text, so a failure must never come back blank.
+    const QString sError = tag.ErrorDescription();
+    return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
+}
+
 template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
 {
     tag.setMP3File(sPath);
@@ -43,11 +63,9 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
         tag.setAlbum(*changes.album);
     if (changes.comment)
         tag.setComment(*changes.comment);
-    if (tag.UpdateTag())
-        return {};
-    // Set Tag tells success by an empty text, so a failure must never come back blank.
-    const QString sError = tag.ErrorDescription();
-    return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
+    if (changes.track)
+        SetTrack(tag, *changes.track);
+    return Written(tag);
 }
 
 } // namespace
@@ -60,6 +78,10 @@ QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const 
     // The genre goes into the tag as one unsigned byte.
     if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
         return QStringLiteral("Overflow");
+    if (changes.track) {
+        if (const QString problem = TrackProblem(sKind, *changes.track); !problem.isEmpty())
+            return problem;
+    }
     if (v1) {
         cMP3ID3v1 tag;
         return WriteFields(tag, sPath, changes);
@@ -70,10 +92,34 @@ QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const 
 
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
 {
-    TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment};
+    TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment,
+                            false, std::nullopt};
     if (fields.genreChosen)
         changes.genre = fields.genre;
     else
         changes.noGenre = true;
+    if (!fields.track.trimmed().isEmpty())
+        changes.track = fields.track;
     return WriteTagChangesToFile(sPath, sKind, changes);
+}
+
+QString TrackProblem(const QString &sKind, const QString &sTrack)
+{
+    const QString t = sTrack.trimmed();
+    // ID3v2 keeps a total the text brings ("5/12"); ID3v1 has room for the number only.
+    const QString number = sKind == TagKindV2() && t.contains(u'/') ? t.left(t.indexOf(u'/')) : t;
+    const QString total = number.size() < t.size() ? t.mid(number.size() + 1) : QString();
+    const auto isNumber = [](const QString &s) {
+        if (s.isEmpty())
+            return false;
+        for (QChar c : s)
+            if (c < u'0' || c > u'9')
+                return false;
+        return true;
+    };
+    if (!isNumber(number) || (number.size() < t.size() && !isNumber(total)))
+        return QStringLiteral("Type mismatch");
+    if (sKind == TagKindV1() && (number.size() > 3 || number.toUInt() > 255))
+        return QStringLiteral("Overflow");
+    return {};
 }

@@ -3,6 +3,7 @@
 #include "engine/RenameList.h"
 #include "search/FileGridModel.h"
 #include "settings/modGlobal.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Controls.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
@@ -239,6 +240,12 @@ void frmMain::closeEvent(QCloseEvent *event)
     // A search still running (a deep folder tree) ends at its next folder instead of
     // holding the program open behind a closed window.
     m_search->CancelRunningSearch();
+    // Running work stops after its current file and reports what it did before the
+    // window goes.
+    if (m_work->isRunning()) {
+        m_work->cancel();
+        m_work->waitForFinished();
+    }
     // The window's size and splits go to their own state file (desktop habit).
     WindowState::Save(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
     // Nothing is written at shutdown: settings reach the file only through their dialogs.

@@ -25,7 +25,7 @@ QStringList Strings(const QJsonArray &rows, const char *key)
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
     for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
-                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
+                                   QStringLiteral("presets"), QStringLiteral("tags read"), QStringLiteral("tags set")}) {
         QStringList args = command.split(QLatin1Char(' '));
         args.append(QStringLiteral("--help"));
         const CliResult r = run(args);
@@ -72,6 +72,9 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"apply", "--insert", "x", "--at", "300", dot}, "--at: '300' is above 256"},
         {{"apply", "--replace", "", dot}, "--replace: Replace this text must be entered."},
         {{"apply", "--replace", "a", "--count", "99999", dot}, "--count: Overflow"},
+        {{"apply", "--replace", "(", "--regex", dot}, "--replace: The regular expression is not valid"},
+        {{"apply", "--replace", "a", "--with", "\\2", "--regex", dot}, "--with: The With text refers to group"},
+        {{"apply", "--regex", "--prefix", "x", dot}, "--regex: does not belong to the method of --prefix"},
         {{"apply", "--replace", "a", "--all", "--count", "2", dot}, "--count: cannot be combined with --all"},
         {{"apply", "--date", "31-Foo-2026", dot}, "--date: '31-Foo-2026' is not a date"},
         {{"apply", "--date", "today", "--by", "week", dot}, "--by: 'week' is not day, month or year"},
@@ -87,6 +90,8 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "set", "--genre", "Nope", "b.mp3"}, "--genre: 'Nope' is no genre"},
         {{"tags", "set", "--genre", "256", "b.mp3"}, "--genre: 256 is not a genre number"},
         {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
+        {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
+        {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
         {{"tags", "read"}, "FILE: no file given"},
         {{"tags", "frob"}, "unknown tags command"},
         {{"frob"}, "'frob': unknown command"},
@@ -206,6 +211,7 @@ TEST_F(CliTest, MethodOptionsFillTheTabsWithTheirDefaults)
         {{"--replace", "b", "--with", "Y"}, "aBcb.txt", "aYcb.txt"},
         {{"--replace", "b", "--with", "Y", "--all", "--case-sensitive"}, "aBcb.txt", "aBcY.txt"},
         {{"--remove", "b", "--occurrence", "2"}, "abcb.txt", "abc.txt"},
+        {{"--replace", "^(\\w+)-(\\d+)$", "--with", "\\2_\\1", "--regex"}, "track-07.mp3", "07_track.mp3"},
         {{"--date", "05-Dec-2026", "--parts", "YYYY,MM,DD", "--separators", "-,-", "--prefix", "p"}, "a.txt",
          "p2026-12-05.txt"},
         {{"--date", "2026-01-31", "--by", "month", "--parts", "YYYY,MM"}, "a.txt", "202601.txt"},
@@ -285,6 +291,19 @@ TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
     EXPECT_EQ(::access((folder + "/x_caf\xe9.txt").constData(), F_OK), 0);
     EXPECT_NE(::access(raw.constData(), F_OK), 0);
     ::unlink((folder + "/x_caf\xe9.txt").constData());
+
+    // A file argument with such bytes reaches the file itself.
+    const QByteArray song = folder + "/s\xf6ng.mp3";
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(1000, '\0'));
+    ASSERT_EQ(::rename((folder + "/song.mp3").constData(), song.constData()), 0);
+    const CliResult set = runShell(QStringLiteral("\"$CLI\" tags set --artist A \"$(printf 's\\366ng.mp3')\""));
+    EXPECT_EQ(set.exitCode, 0) << Text(set.err);
+    EXPECT_EQ(set.out, "set\t" + song + "\n");
+    const CliResult read = runShell(QStringLiteral("\"$CLI\" tags read --json \"$(printf 's\\366ng.mp3')\""));
+    EXPECT_TRUE(read.out.contains("s\\udcf6ng.mp3\"")) << Text(read.out);
+    EXPECT_EQ(json(read).value("files").toArray().at(0).toObject().value("v1").toObject().value("artist").toString(),
+              "A");
+    ::unlink(song.constData());
 }
 
 TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
@@ -293,7 +312,8 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     WriteTestFile(files() + QStringLiteral("/notes.txt"), "text");
     EXPECT_EQ(run({"tags", "set", "--artist", "Björk", "--genre", "rock", "song.mp3"}).exitCode, 0);
     EXPECT_EQ(run({"tags", "set", "--title", "Jóga", "song.mp3"}).exitCode, 0);
-    EXPECT_EQ(run({"tags", "set", "--v2", "--album", "Homogenic", "--genre", "13", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--v2", "--album", "Homogenic", "--genre", "13", "--track", "5/12", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--track", "7", "song.mp3"}).exitCode, 0);
 
     const CliResult r = run({"tags", "read", "--json", "song.mp3"});
     EXPECT_EQ(r.exitCode, 0) << Text(r.err);
@@ -303,10 +323,12 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_EQ(v1.value("title").toString(), QString::fromUtf8("Jóga"));
     EXPECT_EQ(v1.value("genre").toInt(), 17);
     EXPECT_EQ(v1.value("genre_name").toString(), "Rock");
+    EXPECT_EQ(v1.value("track").toString(), "7");
     const QJsonObject v2 = file.value("v2").toObject();
     EXPECT_EQ(v2.value("album").toString(), "Homogenic");
     EXPECT_EQ(v2.value("artist").toString(), "");
     EXPECT_EQ(v2.value("genre").toInt(), 13);
+    EXPECT_EQ(v2.value("track").toString(), "5/12");
 
     const CliResult text = run({"tags", "read", "song.mp3"});
     EXPECT_TRUE(text.out.contains("  v1.artist: Björk\n")) << Text(text.out);
@@ -318,4 +340,26 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"not-mp3", "failed", "set"}));
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/notes.txt")), "text");
     EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
+}
+
+TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
+{
+    makeFiles({QStringLiteral("a b c.txt")});
+    WriteTestFile(temp() + QStringLiteral("/config/tessaly/Presets.ini"),
+                  "[ReplaceRemove:Underscores]\r\noptReplace=\"1\"\r\ntxtReplaceThis=\" \"\r\n"
+                  "txtReplaceWith=\"_\"\r\nchkAllOccurance=\"1\"\r\n");
+    const CliResult listed = run({"presets"});
+    EXPECT_EQ(listed.out, "ReplaceRemove:Underscores\n");
+
+    const QJsonObject plain = json(run({"preview", "--preset", "ReplaceRemove:Underscores", "--json", "."}));
+    EXPECT_EQ(Strings(plain.value("rows").toArray(), "new"), QStringList{"a_b_c.txt"});
+    const QJsonObject changed = json(run({"preview", "--preset", "Replace/Remove:Underscores", "--with", "-", "--json", "."}));
+    EXPECT_EQ(Strings(changed.value("rows").toArray(), "new"), QStringList{"a-b-c.txt"});
+
+    const CliResult missing = run({"preview", "--preset", "ReplaceRemove:Dots", "."});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("--preset: ")) << Text(missing.err);
+    const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
+    EXPECT_EQ(otherTab.exitCode, 2);
+    EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
 }

@@ -1,6 +1,7 @@
 #include "VanishOnStat.h"
 #include "platform/FileNames.h"
 #include "search/FolderSearch.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -78,7 +79,7 @@ TEST_F(FolderSearchTest, FileRowColumns)
     file(QStringLiteral("song.mp3"), 1536);
     const QDateTime when(QDate(2026, 1, 5), QTime(15, 4));
     struct utimbuf times { when.toSecsSinceEpoch(), when.toSecsSinceEpoch() };
-    ASSERT_EQ(::utime(QFile::encodeName(m_root + QStringLiteral("song.mp3")).constData(), &times), 0);
+    ASSERT_EQ(::utime(EncodeFileName(m_root + QStringLiteral("song.mp3")).constData(), &times), 0);
 
     ASSERT_EQ(listNames(options()), QStringList{QStringLiteral("song.mp3")});
     EXPECT_EQ(col(m_grid, 0, ColSize), QStringLiteral("2 KB"));
@@ -100,7 +101,7 @@ TEST_F(FolderSearchTest, FolderRowColumns)
     folder(QStringLiteral("Album.2024"));
     const QDateTime when(QDate(2025, 12, 24), QTime(9, 7));
     struct utimbuf times { when.toSecsSinceEpoch(), when.toSecsSinceEpoch() };
-    ASSERT_EQ(::utime(QFile::encodeName(m_root + QStringLiteral("Album.2024")).constData(), &times), 0);
+    ASSERT_EQ(::utime(EncodeFileName(m_root + QStringLiteral("Album.2024")).constData(), &times), 0);
     file(QStringLiteral("loose.txt"));
 
     SearchOptions o = options();
@@ -247,9 +248,9 @@ TEST_F(FolderSearchTest, CancelStopsLaterFolders)
 TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
 {
     file(QStringLiteral("real/r.txt"));
-    ASSERT_EQ(::symlink(QFile::encodeName(m_root + QStringLiteral("real")).constData(),
-                        QFile::encodeName(m_root + QStringLiteral("link")).constData()), 0);
-    ASSERT_EQ(::symlink("real/r.txt", QFile::encodeName(m_root + QStringLiteral("r-link.txt")).constData()), 0);
+    ASSERT_EQ(::symlink(EncodeFileName(m_root + QStringLiteral("real")).constData(),
+                        EncodeFileName(m_root + QStringLiteral("link")).constData()), 0);
+    ASSERT_EQ(::symlink("real/r.txt", EncodeFileName(m_root + QStringLiteral("r-link.txt")).constData()), 0);
     SearchOptions o = options();
     o.includeSubfolders = o.allowSubfolders = true;
     EXPECT_EQ(listNames(o), (QStringList{"r-link.txt", "r.txt"}));
@@ -259,16 +260,22 @@ TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
 
 TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the root user";
     file(QStringLiteral("top.txt"));
     file(QStringLiteral("locked/inner.txt"));
-    ASSERT_EQ(::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0), 0);
+    file(QStringLiteral("z/after.txt"));
+    OpenToOtherUsers(m_dir.path());
+    ASSERT_EQ(::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0), 0);
     SearchOptions o = options();
     o.includeSubfolders = o.allowSubfolders = true;
-    EXPECT_EQ(listNames(o), QStringList{QStringLiteral("top.txt")});
-    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
-    ::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0755);
+    const BoundRun run = RunWherePermissionsBind([&] {
+        const QStringList names = listNames(o);
+        return (names.join(QLatin1Char('|')) + QLatin1Char('/') + m_status.last()).toUtf8();
+    });
+    ::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0755);
+    if (!run.ran)
+        GTEST_SKIP() << run.why.toStdString();
+    // The folder that cannot be read adds nothing; the listing goes on after it.
+    EXPECT_EQ(run.output, QByteArray("after.txt|top.txt/Message=Done"));
 }
 
 TEST_F(FolderSearchTest, EachFolderIsListedInTheOrderOfItsNames)
