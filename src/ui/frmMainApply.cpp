@@ -2,6 +2,7 @@
 #include "ui/frmMain.h"
 
 #include "engine/ApplyUndo.h"
+#include "engine/EntryStatus.h"
 #include "engine/RenameList.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
@@ -29,6 +30,19 @@ void frmMain::cmdApply_Click()
     try {
         RenameListState &state = RenameState();
         state.setLastErrorText(QString());
+        // The statuses as the disk stands now; rows that cannot get their names are
+        // skipped, after the user agreed.
+        ApplyOptions options;
+        options.completeChains = m_settings.CompleteChains != 0;
+        std::vector<StatusOfEntry> statuses;
+        {
+            BusyPointer busy;
+            statuses = WorkOutStatuses(StatusQueriesOf(state.RenameList(), *GridModel()), options.completeChains);
+        }
+        const StatusCounts counts = CountStatuses(statuses);
+        if (counts.conflicts > 0 && !CurrentPlatform().messages->question(this, ConflictQuestion(counts)))
+            return;
+        options.statuses = &statuses;
         QString log;
         {
             BusyPointer busy;
@@ -36,7 +50,7 @@ void frmMain::cmdApply_Click()
             RenameLogBuilder builder(BuildLogHeader());
             builder.start(QDateTime::currentDateTime(), QLocale());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
-            const BatchRun run = ApplyRenameList(state.RenameList(), *GridModel(), ApplyOptions{});
+            const BatchRun run = ApplyRenameList(state.RenameList(), *GridModel(), options);
             AddOutcomeLines(builder, run.plan, run.result);
             const QString summary = RenameSummary(run.successCount(), run.failCount());
             SetStatusText(summary, QStringLiteral("Message"));
