@@ -1,11 +1,10 @@
 #include "tags/TagFile.h"
 
 #include "engine/RenameFile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FileNames.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +48,19 @@ bool copyTail(TagFile &oSource, qint64 lFrom, int fd, QString &sError)
     return true;
 }
 
+// The file that a path names, links resolved, so that a linked file is replaced in its
+// own folder and the link stays; the path itself when it does not resolve.
+QByteArray resolvedTarget(const QString &sPath)
+{
+    const QByteArray path = EncodeFileName(sPath);
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return path;
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 // The temporary file starts with a dot so that a folder listing made meanwhile hides it.
 int createTempBeside(const QByteArray &target, QByteArray &tempPath)
 {
@@ -68,7 +80,7 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
 {
     Close();
     m_bytesRead = 0;
-    const QByteArray path = QFile::encodeName(sPath);
+    const QByteArray path = EncodeFileName(sPath);
     do {
         m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
@@ -135,8 +147,7 @@ bool TagFile::fail(const QString &sText)
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
                             qint64 lCopyFrom, QString &sError)
 {
-    const QString canonical = QFileInfo(sPath).canonicalFilePath();
-    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? sPath : canonical);
+    const QByteArray target = resolvedTarget(sPath);
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);

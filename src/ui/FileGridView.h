@@ -29,7 +29,8 @@ public:
     void SetUpGrid(const QStringList &columnVisible);
     void ApplyColumnVisibility(const QStringList &columnVisible);
     // After a listing: "Size" and "Modified" grow to show their longest text (never
-    // narrower than their set widths), measured on a few rows only.
+    // narrower than their set widths), measured on a few rows only; the name columns
+    // give them the width.
     void FitColumnsToContents();
 
     // The 1-based grid row of the current cell; 0 when no data row is current.
@@ -78,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     FileGridModel *m_model;
@@ -92,6 +94,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_userWidths[GridColumnCount] = {};
     bool m_fitting = false;
+    int m_viewportWidth = 0;
 
     void buildPopup();
     void buildPictures();
@@ -99,4 +102,7 @@ private:
     void moveCurrentTo(int row, int column);
     void followRenamedFolder(const QString &oldPath, const QString &newPath);
     int contentWidth(int column) const;
+    // Gives the free width of the grid to the visible name columns, or takes a shrink of
+    // widthChange pixels back from them (never below their set widths).
+    void fitNameColumns(int widthChange);
 };

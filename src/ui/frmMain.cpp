@@ -3,6 +3,7 @@
 #include "engine/RenameList.h"
 #include "search/FileGridModel.h"
 #include "settings/modGlobal.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Controls.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
@@ -17,6 +18,7 @@
 #include "ui/TabReplaceRemove.h"
 #include "ui/TagPanel.h"
 #include "ui/Twips.h"
+#include "ui/WindowState.h"
 #include "ui/UpDown.h"
 
 #include <QButtonGroup>
@@ -30,6 +32,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     : QMainWindow(parent)
@@ -38,6 +41,7 @@ frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaly"));
     buildMenus();
+    buildShortcuts();
     buildSearchFrame();
     buildSelectionFrames();
     buildTreeAndGrid();
@@ -48,6 +52,7 @@ frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     connectRules();
     buildSearch();
     Form_Load();
+    m_stateRestored = WindowState::Restore(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
 }
 
 frmMain::~frmMain() = default;
@@ -233,6 +238,14 @@ void frmMain::closeEvent(QCloseEvent *event)
     // A search still running (a deep folder tree) ends at its next folder instead of
     // holding the program open behind a closed window.
     m_search->CancelRunningSearch();
+    // Running work stops after its current file and reports what it did before the
+    // window goes.
+    if (m_work->isRunning()) {
+        m_work->cancel();
+        m_work->waitForFinished();
+    }
+    // The window's size and splits go to their own state file (desktop habit).
+    WindowState::Save(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
     // Nothing is written at shutdown: settings reach the file only through their dialogs.
     Form_Unload();
     event->accept();
@@ -245,6 +258,9 @@ void frmMain::showEvent(QShowEvent *event)
     // activations (back from a dialog or another program) leave the focus where it was.
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // The split needs the window's final height, known once this event has passed.
+        if (!m_stateRestored)
+            QTimer::singleShot(0, this, &frmMain::splitGridAndTabs);
         m_ftv->setFocus(Qt::ActiveWindowFocusReason);
         // The start folder was selected while the tree had no size yet: bring it into
         // the middle of the tree now that it has one.

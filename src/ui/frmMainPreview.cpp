@@ -36,6 +36,11 @@ void frmMain::SetPreviewCaptionRefresh()
     m_cmdPreview->setText(RefreshCaption());
 }
 
+void frmMain::SetPreviewCaptionPreview()
+{
+    m_cmdPreview->setText(PreviewCaption());
+}
+
 void frmMain::cmdPreview_Click()
 {
     if (m_cmdPreview->text() == RefreshCaption()) {
@@ -57,7 +62,7 @@ void frmMain::RefreshListing()
     // folder as it now stands and makes no names.
     if (m_relist)
         m_relist();
-    m_cmdPreview->setText(PreviewCaption());
+    SetPreviewCaptionPreview();
 }
 
 PreviewInputs frmMain::ReadPreviewInputs() const

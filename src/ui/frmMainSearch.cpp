@@ -33,12 +33,12 @@ void frmMain::buildSearch()
     c.cmdApply = m_cmdApply;
     c.cmdUndo = m_cmdUndo;
     c.SetStatusText = [this](const QString &sText, const QString &sKey) { SetStatusText(sText, sKey); };
-    c.IsTagTabSelected = [this] { return SelectedTabKey() == QLatin1String("ID3 Tag"); };
     c.ReadTags = [this](const QString &) { LoadTagPanelForCurrentRow(); };
     c.ClearTagFields = [this] { ClearTagFields(); };
     // The controller answers the tree's selection and the Search button itself.
     m_search = new SearchController(std::move(c), this);
     setRelist([this] { m_search->Relist(); });
+    connect(m_search, &SearchController::searchFinished, this, &frmMain::SetPreviewCaptionPreview);
     m_selectionSteps = new SelectionStepsController(m_txtSteps, m_txtStartStepsFrom, m_vsFiles, this);
     connect(m_vsFiles, &FileGridView::currentCellChanged, this,
             [this](int iGridRow, int) { vsFiles_RowColChange(iGridRow); });

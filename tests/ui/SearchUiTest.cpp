@@ -141,7 +141,8 @@ TEST_F(SearchUi, FolderSelectionListsOnlyThatFolder)
     EXPECT_EQ(names(), (QStringList{"a.TXT", "b.txt"})); // the filter text stood at that moment
     EXPECT_EQ(patternItems().first(), QStringLiteral("*.*"));
     EXPECT_EQ(patternItems().size(), 2);
-    EXPECT_EQ(cmbFilterPattern.currentText(), QStringLiteral("*.*"));
+    // The box shows the pattern the grid was listed with, not the first item of the list.
+    EXPECT_EQ(cmbFilterPattern.currentText(), QStringLiteral("*.txt"));
     EXPECT_FALSE(cmdApply.isEnabled());
     EXPECT_FALSE(cmdUndo.isEnabled());
     EXPECT_TRUE(m_status.contains(QStringLiteral("Files=2 file(s) found")));

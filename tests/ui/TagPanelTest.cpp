@@ -438,3 +438,73 @@ TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
 }
 
 } // namespace
+
+TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesOwnTrack)
+{
+    const QString a = write("a.mp3", Audio());
+    const QString b = write("b.mp3", Audio());
+    for (const QString &path : {a, b}) {
+        cMP3ID3v2 v2;
+        v2.setMP3File(path);
+        v2.setTrack(path == a ? QStringLiteral("3/12") : QStringLiteral("9"));
+        ASSERT_TRUE(v2.UpdateTag());
+        cMP3ID3v1 v1;
+        v1.setMP3File(path);
+        v1.setTitle(QStringLiteral("t"));
+        v1.setTrack(path == a ? 3 : 9);
+        ASSERT_TRUE(v1.UpdateTag());
+    }
+    fillGrid({"a.mp3", "b.mp3"});
+    setCurrentRow(1);
+    window().LoadTagPanelFor(1);
+    EXPECT_EQ(box("txtTrack")->text(), "3");
+    option("optID3V2")->click();
+    EXPECT_EQ(box("txtTrack")->text(), "3");
+
+    // A typed number takes each file's total; the digit filter keeps letters out.
+    box("txtTrack")->clear();
+    QTest::keyClicks(box("txtTrack"), QStringLiteral("5x"));
+    EXPECT_EQ(box("txtTrack")->text(), "5");
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "Set Tag (OK)");
+    cMP3ID3v2 v2;
+    v2.setMP3File(a);
+    EXPECT_EQ(v2.Track(), "5/12");
+    v2.setMP3File(b);
+    EXPECT_EQ(v2.Track(), "5");
+
+    // An empty box keeps every file's own track, in ID3v1 as in ID3v2.
+    box("txtTrack")->clear();
+    option("optID3V1")->click();
+    box("txtTrack")->clear();
+    get<QPushButton>("cmdSetTag")->click();
+    cMP3ID3v1 v1;
+    v1.setMP3File(a);
+    EXPECT_EQ(v1.Track(), 3);
+    v1.setMP3File(b);
+    EXPECT_EQ(v1.Track(), 9);
+
+    // ID3v1 has one byte for the track.
+    box("txtTrack")->setText(QStringLiteral("300"));
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "Set Tag (Error)");
+    v1.setMP3File(a);
+    EXPECT_EQ(v1.Track(), 3);
+}
+
+TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
+{
+    box("txtMaskPreview")->setText(QString());
+    window().PrepareMaskEditor();
+    dlgMaskEditor *dlg = window().MaskEditor();
+    dlg->show();
+    auto *preview = dlg->findChild<QLineEdit *>("txtPreview");
+    EXPECT_EQ(dlg->tagButton(6)->text(), "Track");
+    dlg->tagButton(6)->click();
+    dlg->findChild<QRadioButton *>("optID3")->click();
+    dlg->tagButton(2)->click();
+    dlg->findChild<QRadioButton *>("optID3V2")->click();
+    dlg->tagButton(6)->click();
+    EXPECT_EQ(preview->text(), "<ID3V1!Track:2><ID3!Artist><ID3V2!Track:2>");
+    dlg->findChild<QPushButton *>("cmdCancel")->click();
+}
