@@ -30,12 +30,12 @@ bool writeAll(int fd, const char *data, qint64 count)
     return true;
 }
 
-// Copies oSource from lFrom to its end (as measured when it was opened) into fd.
-bool copyTail(TagFile &oSource, qint64 lFrom, int fd, QString &sError)
+// Copies oSource from lFrom to lTo into fd.
+bool copyTail(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
 {
     QByteArray block;
-    for (qint64 pos = lFrom; pos < oSource.Length(); pos += kCopyBlock) {
-        const qint64 count = qMin(kCopyBlock, oSource.Length() - pos);
+    for (qint64 pos = lFrom; pos < lTo; pos += kCopyBlock) {
+        const qint64 count = qMin(kCopyBlock, lTo - pos);
         if (!oSource.ReadAt(pos, count, block)) {
             sError = oSource.ErrorText();
             return false;
@@ -147,6 +147,12 @@ bool TagFile::fail(const QString &sText)
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
                             qint64 lCopyFrom, QString &sError)
 {
+    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError);
+}
+
+bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError)
+{
     const QByteArray target = resolvedTarget(sPath);
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
@@ -170,7 +176,11 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    ok = ok && copyTail(oSource, lCopyFrom, fd, sError);
+    ok = ok && copyTail(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
+    if (ok && !writeAll(fd, baTail.constData(), baTail.size())) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         sError = SystemErrorText(errno);

@@ -52,3 +52,7 @@ private:
 // replaced and the link stays.
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
                             qint64 lCopyFrom, QString &sError);
+// The same with the copy ending at lCopyTo and baTail written after it (putting an old
+// ID3v1 record back in place of the present one).
+bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError);

@@ -1,6 +1,7 @@
 #include "ui/FileGridView.h"
 
 #include "engine/RenameFile.h"
+#include "journal/JournalObserver.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "ui/GridLook.h"
@@ -511,11 +512,12 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (i < 0 || i >= m_model->count() || newName == m_editOldName)
         return;
     const GridRow item = m_model->row(i);
-    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName);
-    if (!outcome.ok) {
+    // A rename of its own in the journal, so that the history can undo it.
+    QString errorText;
+    if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + outcome.errorText);
+            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + errorText);
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

@@ -179,6 +179,7 @@ void frmMain::connectRules()
     connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &frmMain::cmdSettings_Click);
     connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &frmMain::cmdMaskEditor_Click);
     connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &frmMain::cmdSetTag_Click);
+    connect(m_tabId3->tagsFromNamesButton(), &QPushButton::clicked, this, &frmMain::cmdTagsFromNames_Click);
 }
 
 // The load step, in its fixed order.

@@ -9,6 +9,7 @@
 class dlgMaskEditor;
 class dlgPreferences;
 class dlgSettings;
+class dlgTagsFromNames;
 class dlgViewLog;
 class FileGridModel;
 class FileGridView;
@@ -134,6 +135,11 @@ public:
     dlgMaskEditor *MaskEditor() const { return m_maskEditor; }
     void PrepareMaskEditor();
     void TakeMaskFromEditor();
+    // Tags From Names and the two steps around its modal showing: the checked MP3 rows and
+    // the panel's tag kind go in before; after an OK the fields found are written.
+    dlgTagsFromNames *TagsFromNames() const { return m_tagsFromNames; }
+    void PrepareTagsFromNames();
+    void WriteTagsFromNamesDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -156,6 +162,7 @@ private slots:
     void cmdSettings_Click();
     void cmdMaskEditor_Click();
     void cmdSetTag_Click();
+    void cmdTagsFromNames_Click();
     void mnuFileOpen_Click();
     void mnuFileProperties_Click();
     void mnuFileShowContainingFolder_Click();
@@ -174,6 +181,7 @@ private:
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
     dlgMaskEditor *m_maskEditor = nullptr;          // one editor for the program's life
+    dlgTagsFromNames *m_tagsFromNames = nullptr;    // likewise, so its mask stays
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;

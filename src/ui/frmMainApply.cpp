@@ -4,6 +4,7 @@
 #include "engine/ApplyUndo.h"
 #include "engine/EntryStatus.h"
 #include "engine/RenameList.h"
+#include "journal/JournalObserver.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
 #include "search/FileGridModel.h"
@@ -34,13 +35,17 @@ namespace {
 
 // Runs a plan on the work's thread; a failure outside the per-file renames (memory) comes
 // back as text instead of leaving the thread.
-BackgroundWork::Work runPlan(std::shared_ptr<BatchRun> run, std::shared_ptr<QString> error)
+// The journal records the batch before its first change; when it cannot, nothing is
+// renamed and the result says why.
+BackgroundWork::Work runPlan(std::shared_ptr<BatchRun> run, std::shared_ptr<QString> error,
+                             std::shared_ptr<JournalObserver> journal)
 {
-    return [run = std::move(run), error = std::move(error)](const BackgroundWork::Progress &progress,
-                                                            const std::atomic_bool &cancel) {
+    return [run = std::move(run), error = std::move(error), journal = std::move(journal)](
+               const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
         RunControl control;
         control.progress = progress;
         control.cancel = &cancel;
+        control.observer = journal.get();
         try {
             run->result = RunRenamePlan(run->plan, control);
         } catch (const std::exception &e) {
@@ -79,15 +84,20 @@ void frmMain::cmdApply_Click()
         auto run = std::make_shared<BatchRun>();
         auto log = std::make_shared<RenameLogBuilder>(BuildLogHeader());
         auto error = std::make_shared<QString>();
+        std::shared_ptr<JournalObserver> journal;
         {
             BusyPointer busy;
             SetStatusText(QString(), QStringLiteral("Message"));
             log->start(QDateTime::currentDateTime(), QLocale());
+            journal = std::make_shared<JournalObserver>(BatchKind::Apply, log->text());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
             run->plan = PrepareApply(state.RenameList(), *GridModel(), options);
         }
-        m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error),
-                    [this, run, log, error] { finishApply(*run, *log, *error); });
+        m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
+                    [this, run, log, error, journal] {
+                        finishApply(*run, *log, *error);
+                        journal->setLog(log->text());
+                    });
     } catch (const std::exception &e) {
         const QString lastError = RenameState().LastErrorText();
         CurrentPlatform().messages->critical(
@@ -101,6 +111,12 @@ void frmMain::finishApply(BatchRun &run, RenameLogBuilder &log, const QString &w
     try {
         if (!workError.isEmpty())
             throw std::runtime_error(workError.toStdString());
+        if (run.result.refused) {
+            // Nothing was renamed: the list stays for another try.
+            SetStatusText(QString(), QStringLiteral("Message"));
+            CurrentPlatform().messages->critical(this, QStringLiteral("Unable to rename files.\r\n\r\n") + run.result.refusalText);
+            return;
+        }
         FinishApply(RenameState().RenameList(), *GridModel(), run.plan, run.result);
         AddOutcomeLines(log, run.plan, run.result);
         const QString summary = summaryOf(run);
@@ -130,8 +146,15 @@ void frmMain::cmdUndo_Click()
             SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
             run->plan = PrepareUndo(RenameState().RenameList(), *GridModel());
         }
-        m_work->run(tr("Undoing"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error),
-                    [this, run, error] { finishUndo(*run, *error); });
+        auto journal = std::make_shared<JournalObserver>(BatchKind::Undo, QStringLiteral("Undo"));
+        m_work->run(tr("Undoing"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
+                    [this, run, error, journal] {
+                        finishUndo(*run, *error);
+                        RenameLogBuilder log(QStringLiteral("Undo"));
+                        AddOutcomeLines(log, run->plan, run->result);
+                        log.finish(QDateTime::currentDateTime(), QLocale(), summaryOf(*run));
+                        journal->setLog(log.text());
+                    });
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
             this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
@@ -143,6 +166,12 @@ void frmMain::finishUndo(BatchRun &run, const QString &workError)
     try {
         if (!workError.isEmpty())
             throw std::runtime_error(workError.toStdString());
+        if (run.result.refused) {
+            SetStatusText(QString(), QStringLiteral("Message"));
+            CurrentPlatform().messages->information(
+                this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + run.result.refusalText);
+            return;
+        }
         FinishUndo(RenameState().RenameList(), *GridModel(), run.plan, run.result);
         SetStatusText(summaryOf(run), QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);

@@ -276,3 +276,29 @@ TEST_F(StatusWindowTest, ClearedCompleteChainsRenamesInListOrder)
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a.txt"));
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("c.txt"))), QByteArray("b.txt"));
 }
+
+TEST_F(ApplyUndoWindowTest, AnUndoThatFailsForOneFileMarksItRedAndCountsIt)
+{
+    WriteTestFile(path(QStringLiteral("a.txt")), "a");
+    WriteTestFile(path(QStringLiteral("b.txt")), "b");
+    listFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    previewPrefix(QStringLiteral("n_"));
+    button("cmdApply")->click();
+    ASSERT_EQ(message(), QStringLiteral("2 file(s) renamed successfully."));
+    // Another program takes the old name of b.txt before Undo.
+    WriteTestFile(path(QStringLiteral("b.txt")), "someone else's");
+
+    button("cmdUndo")->click();
+    EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully. Unable to rename 1 file(s)"));
+    EXPECT_EQ(column2(0), QStringLiteral("Undo (OK)"));
+    EXPECT_EQ(column2(1), QStringLiteral("Undo (Error)"));
+    EXPECT_FALSE(window().GridModel()->index(0, ColNewName).data(FileGridModel::OutcomeIsErrorRole).toBool());
+    EXPECT_TRUE(window().GridModel()->index(1, ColNewName).data(FileGridModel::OutcomeIsErrorRole).toBool());
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("n_b.txt"))), QByteArray("b"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("someone else's"));
+    EXPECT_FALSE(button("cmdApply")->isEnabled());
+    EXPECT_FALSE(button("cmdUndo")->isEnabled());
+    EXPECT_EQ(button("cmdPreview")->text(), QStringLiteral("Re&fresh"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
