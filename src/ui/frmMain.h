@@ -65,8 +65,14 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr);
+    // sStartFolder, when given, is listed at start instead of the `StartupFolder`
+    // setting (the program's folder argument).
+    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr, QString sStartFolder = {});
     ~frmMain() override;
+
+    // Selects and lists the folder that a path names (a file names its folder), as a
+    // folder argument, a drop and the address box do. False when nothing is there.
+    bool OpenFolder(const QString &sPath);
 
     // Puts a text on the status bar panel with this key ("Message" or "Files").
     void SetStatusText(const QString &sText, const QString &sKey);
@@ -233,6 +239,7 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    QString m_startFolder; // the folder argument; empty without one
     bool m_stateRestored = false; // size and splits came from the state file
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
@@ -253,6 +260,7 @@ private:
     void FillGenreList();
     void SetupGridColumns();
     void SelectStartupFolder();
+    void txtAddress_Enter();
     void optSearchFilesFolders_Click();
     void chkSearchIncSubFlder_Click();
     void tabFN_Change();
