@@ -34,9 +34,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
-frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
+frmMain::frmMain(const SharedSettings &settings, QWidget *parent, QString sStartFolder)
     : QMainWindow(parent)
     , m_settings(settings)
+    , m_startFolder(std::move(sStartFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaly"));
@@ -179,6 +180,7 @@ void frmMain::connectRules()
     connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &frmMain::cmdSettings_Click);
     connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &frmMain::cmdMaskEditor_Click);
     connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &frmMain::cmdSetTag_Click);
+    connect(m_tabId3->tagsFromNamesButton(), &QPushButton::clicked, this, &frmMain::cmdTagsFromNames_Click);
 }
 
 // The load step, in its fixed order.
@@ -203,7 +205,8 @@ void frmMain::Form_Load()
     m_tabGeneral->SelectFirstFormats();
     // 6. The tab strip places its page frames over its client area itself.
     // 7.
-    m_txtAddress->setReadOnly(true);
+    // The address box takes a typed path (Enter selects it), as file managers' do.
+    m_txtAddress->setReadOnly(false);
     m_optSearchFiles->setChecked(true);
     optSearchFilesFolders_Click();
     m_chkResetOnEachFolder->hide();
@@ -306,6 +309,8 @@ void frmMain::SelectStartupFolder()
 {
     // A start folder that does not exist leaves the tree on its default selection,
     // without a message.
+    if (!m_startFolder.isEmpty() && OpenFolder(m_startFolder))
+        return;
     m_search->SelectStartupFolder(m_settings.StartupFolder);
 }
 
