@@ -25,7 +25,8 @@ QStringList Strings(const QJsonArray &rows, const char *key)
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
     for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
-                                   QStringLiteral("presets"), QStringLiteral("tags read"), QStringLiteral("tags set")}) {
+                                   QStringLiteral("presets"), QStringLiteral("undo"), QStringLiteral("history"),
+                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
         QStringList args = command.split(QLatin1Char(' '));
         args.append(QStringLiteral("--help"));
         const CliResult r = run(args);
@@ -362,4 +363,43 @@ TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
     const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
     EXPECT_EQ(otherTab.exitCode, 2);
     EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
+}
+
+TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QJsonObject applied = json(run({"apply", "--prefix", "x_", "--json", "."}));
+    const QString batch = applied.value("batch").toString();
+    EXPECT_FALSE(batch.isEmpty());
+    EXPECT_EQ(namesIn(), (QStringList{"x_a.txt", "x_b.txt"}));
+
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0).toObject().value("id").toString(), batch);
+    EXPECT_EQ(history.at(0).toObject().value("kind").toString(), "Apply");
+    EXPECT_EQ(history.at(0).toObject().value("state").toString(), "finished");
+    EXPECT_EQ(history.at(0).toObject().value("done").toInt(), 2);
+    EXPECT_TRUE(QDir(temp() + QStringLiteral("/state/tessaly/journal")).exists());
+
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt"}));
+    const QJsonArray after = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(1).toObject().value("state").toString(), "undone");
+    const CliResult nothingLeft = run({"undo"});
+    EXPECT_EQ(nothingLeft.exitCode, 2);
+    EXPECT_TRUE(nothingLeft.err.contains("no batch in the journal can be undone")) << Text(nothingLeft.err);
+    EXPECT_EQ(run({"undo", "no-such-batch"}).exitCode, 2);
+
+    // An item renamed since is left alone, and the run says so.
+    const QString second = json(run({"apply", "--suffix", "_1", "--json", "."})).value("batch").toString();
+    ASSERT_TRUE(QFile::rename(files() + QStringLiteral("/a_1.txt"), files() + QStringLiteral("/mine.txt")));
+    const CliResult partly = run({"undo", "--json", second});
+    EXPECT_EQ(partly.exitCode, 1);
+    const QJsonObject report = json(partly);
+    EXPECT_EQ(report.value("undone").toInt(), 1);
+    ASSERT_EQ(report.value("left").toArray().size(), 1);
+    EXPECT_TRUE(report.value("left").toArray().at(0).toString().contains("a_1.txt"));
+    EXPECT_EQ(namesIn(), (QStringList{"b.txt", "mine.txt"}));
 }
