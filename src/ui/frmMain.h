@@ -239,6 +239,7 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    class frmHelp *m_helpWindow = nullptr; // made the first time Help needs it
     QString m_startFolder; // the folder argument; empty without one
     bool m_stateRestored = false; // size and splits came from the state file
 
