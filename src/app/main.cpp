@@ -1,3 +1,4 @@
+#include "platform/ProcessSignals.h"
 #include "ui/StartUp.h"
 #include "ui/frmMain.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     Q_INIT_RESOURCE(tessaly);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));

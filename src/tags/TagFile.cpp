@@ -1,6 +1,7 @@
 #include "tags/TagFile.h"
 
 #include "engine/RenameFile.h"
+#include "platform/ProcessSignals.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,12 +32,12 @@ bool writeAll(int fd, const char *data, qint64 count)
     return true;
 }
 
-// Copies oSource from lFrom to its end (as measured when it was opened) into fd.
-bool copyTail(TagFile &oSource, qint64 lFrom, int fd, QString &sError)
+// Copies the bytes lFrom..lTo of oSource into fd.
+bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
 {
     QByteArray block;
-    for (qint64 pos = lFrom; pos < oSource.Length(); pos += kCopyBlock) {
-        const qint64 count = qMin(kCopyBlock, oSource.Length() - pos);
+    for (qint64 pos = lFrom; pos < lTo; pos += kCopyBlock) {
+        const qint64 count = qMin(kCopyBlock, lTo - pos);
         if (!oSource.ReadAt(pos, count, block)) {
             sError = oSource.ErrorText();
             return false;
@@ -66,6 +67,10 @@ TagFile::~TagFile()
 
 bool TagFile::Open(const QString &sPath, bool bWritable)
 {
+    // A file-size limit must make a write fail, never end the process mid-copy, whichever
+    // program the tag classes run in.
+    if (bWritable)
+        IgnoreFileSizeSignal();
     Close();
     m_bytesRead = 0;
     const QByteArray path = QFile::encodeName(sPath);
@@ -133,7 +138,7 @@ bool TagFile::fail(const QString &sText)
 }
 
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
-                            qint64 lCopyFrom, QString &sError)
+                            qint64 lCopyFrom, QString &sError, qint64 lKeepFront)
 {
     const QString canonical = QFileInfo(sPath).canonicalFilePath();
     const QByteArray target = QFile::encodeName(canonical.isEmpty() ? sPath : canonical);
@@ -159,7 +164,8 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    ok = ok && copyTail(oSource, lCopyFrom, fd, sError);
+    ok = ok && copyRange(oSource, 0, lKeepFront, fd, sError);
+    ok = ok && copyRange(oSource, lCopyFrom, oSource.Length(), fd, sError);
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         sError = SystemErrorText(errno);
