@@ -87,15 +87,16 @@ int main(int argc, char **argv)
 
     auto start = Clock::now();
     RenameLogBuilder log(QStringLiteral("head"));
-    const RenameRunCounts applied = ApplyRenameList(state.RenameList(), grid, &log);
+    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    AddOutcomeLines(log, applied.plan, applied.result);
     const double applyMs = msSince(start);
     start = Clock::now();
-    const RenameRunCounts undone = UndoRenameList(state.RenameList(), grid);
+    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
     const double undoMs = msSince(start);
 
     std::printf("%d renames: Apply %.1f ms (%d ok), Undo %.1f ms (%d ok); renameat2 loop there and back %.1f ms; "
                 "(Apply + Undo) / floor = %.2f\n",
-                count, applyMs, applied.successCount, undoMs, undone.successCount, floorMs,
+                count, applyMs, applied.successCount(), undoMs, undone.successCount(), floorMs,
                 (applyMs + undoMs) / floorMs);
-    return applied.failCount + undone.failCount == 0 ? 0 : 1;
+    return applied.failCount() + undone.failCount() == 0 ? 0 : 1;
 }

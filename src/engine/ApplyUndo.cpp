@@ -1,54 +1,23 @@
 #include "engine/ApplyUndo.h"
 
-#include "engine/RenameFile.h"
 #include "engine/RenameList.h"
-#include "log/RenameLog.h"
-#include "platform/FileNames.h"
+#include "engine/RenamePlanner.h"
 #include "search/FileGridModel.h"
 #include "search/SearchPattern.h"
+#include "search/ShellPaths.h"
 
 #include <QHash>
 #include <QSet>
 
-#include <sys/stat.h>
-
 namespace {
 
-// Folders renamed during one run, so that items inside them are found where they now
-// lie. Keys are folder paths as the run found them when it started; values the folder's
-// new name. Resolving walks a path from the root and renames each level that was
-// renamed, so the order in which parents and children were renamed does not matter.
-class RenamedFolders
-{
-public:
-    void add(const QString &oldPath, const QString &newName) { m_names.insert(oldPath, newName); }
-
-    QString resolve(const QString &folder) const
-    {
-        if (m_names.isEmpty() || !folder.startsWith(QLatin1Char('/')))
-            return folder;
-        QString original;
-        QString current;
-        for (const QStringView part : QStringView(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            original += QLatin1Char('/');
-            original += part;
-            const auto renamed = m_names.constFind(original);
-            current += QLatin1Char('/');
-            current += renamed == m_names.cend() ? part.toString() : *renamed;
-        }
-        return current.isEmpty() ? QStringLiteral("/") : current;
-    }
-
-private:
-    QHash<QString, QString> m_names;
-};
+using State = EntryOutcome::State;
 
 // Finds the row that shows an entry's item. Rows are found by their identity, so that
 // sorting or moving rows between Preview and a run marks the right ones. A listing made
 // since (a Re&fresh between Apply and Undo) has rows of its own: an entry whose row is
 // gone is found by the path its item had when the run started, so that the new listing
-// shows the item's real name afterwards. Both lookups are built once, before the run
-// renames anything, as a run does not reorder rows.
+// shows the item's real name afterwards. Both lookups are built before the rows change.
 class RowFinder
 {
 public:
@@ -70,7 +39,7 @@ public:
         const int pos = m_ids.value(f.RowId(), -1);
         if (pos >= 0 || m_paths.isEmpty())
             return pos;
-        return m_paths.value(LogPath(f.Folder(), nameNow), -1);
+        return m_paths.value(ShellItemPath(f.Folder(), nameNow), -1);
     }
 
 private:
@@ -84,7 +53,7 @@ private:
         for (qint32 k = 1; k <= list.Count(); ++k) {
             const CFile &f = list.Item(k);
             if (!m_ids.contains(f.RowId()))
-                wanted.insert(LogPath(f.Folder(), undo ? f.NewFile() : f.OriginalFile()));
+                wanted.insert(ShellItemPath(f.Folder(), undo ? f.NewFile() : f.OriginalFile()));
         }
         for (int i = 0; i < grid.count(); ++i) {
             const QString path = RowPath(grid.row(i));
@@ -94,15 +63,11 @@ private:
     }
 };
 
-bool isFolder(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(EncodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Moves every row's location to where its folder now lies.
 void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
 {
+    if (folders.isEmpty())
+        return;
     for (int i = 0; i < grid.count(); ++i) {
         const QString moved = folders.resolve(grid.row(i).location);
         if (moved != grid.row(i).location)
@@ -117,107 +82,176 @@ void showName(FileGridModel &grid, int pos, const QString &name)
     grid.setName(pos, name, GetExtension(name));
 }
 
-struct OneRename
+ItemKind kindOf(const GridRow *row)
 {
-    QString folder;   // the folder the item lies in now
-    bool ok = false;
-    QString errorText;
-};
+    if (!row)
+        return ItemKind::Unknown;
+    return row->isFolder ? ItemKind::Folder : ItemKind::File;
+}
 
-// Renames one entry from `from` to `to` in its folder as it now lies, and records a
-// renamed folder.
-OneRename renameEntry(const QString &recordedFolder, const QString &from, const QString &to, const GridRow *row,
-                      RenamedFolders &folders)
+// The renames that reverse what Apply did, last first, each in its folder as it lies
+// after Apply. `newIndex` maps Apply's entries to the entries left in the list.
+std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<qint32> &newIndex)
 {
-    OneRename r;
-    r.folder = folders.resolve(recordedFolder);
-    const RenameOutcome outcome = RenameFile(r.folder, from, to);
-    r.ok = outcome.ok;
-    r.errorText = outcome.errorText;
-    if (r.ok && from != to) {
-        const QString newPath = LogPath(r.folder, to);
-        if (row ? row->isFolder : isFolder(newPath))
-            folders.add(LogPath(recordedFolder, from), to);
+    // Each item's name once Apply has run, for following renamed folders during Undo.
+    QHash<qint32, QString> lastName;
+    for (const DoneStep &d : result.done)
+        lastName.insert(d.step.entry, d.step.toName);
+    std::vector<RenameStep> steps;
+    steps.reserve(result.done.size());
+    for (auto it = result.done.rbegin(); it != result.done.rend(); ++it) {
+        RenameStep s = it->step;
+        s.folder = it->finalFolder;
+        std::swap(s.fromName, s.toName);
+        std::swap(s.fromTemporary, s.toTemporary);
+        s.itemName = lastName.value(s.entry);
+        s.entry = s.entry >= 0 && static_cast<size_t>(s.entry) < newIndex.size() ? newIndex[static_cast<size_t>(s.entry)] : -1;
+        // The temporary name is known now; the reversal uses the same one, as a plain step.
+        s.toTemporary = s.fromTemporary = false;
+        steps.push_back(std::move(s));
     }
-    return r;
+    return steps;
 }
 
 } // namespace
 
-RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuilder *log)
+std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid)
 {
-    RenameRunCounts counts;
     const RowFinder rows(grid, list, false);
-    RenamedFolders folders;
-    std::vector<QString> recordedFolders; // each kept entry's folder as it was found
-    recordedFolders.reserve(static_cast<size_t>(list.Count()));
+    std::vector<StatusQuery> queries;
+    queries.reserve(static_cast<size_t>(list.Count()));
+    for (const CFile &f : list) {
+        const int pos = rows.find(f, f.OriginalFile());
+        queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder});
+    }
+    return queries;
+}
 
-    qint32 i = 1;
-    while (i <= list.Count()) {
-        CFile &f = list.Item(i);
+RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
+{
+    grid.resetNewNameColours();
+    const RowFinder rows(grid, list, false);
+    std::vector<PlannedEntry> entries;
+    entries.reserve(static_cast<size_t>(list.Count()));
+    const std::vector<StatusOfEntry> *statuses = options.statuses;
+    for (const CFile &f : list) {
         const int pos = rows.find(f, f.OriginalFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
-        const OneRename r = renameEntry(f.Folder(), f.OriginalFile(), f.NewFile(), row, folders);
-        const QString oldPath = LogPath(r.folder, f.OriginalFile());
-        const QString newPath = LogPath(r.folder, f.NewFile());
-        if (r.ok) {
-            if (log)
-                log->addRenamed(oldPath, newPath);
-            ++counts.successCount;
+        PlannedEntry e;
+        e.folder = f.Folder();
+        e.oldName = f.OriginalFile();
+        e.newName = f.NewFile();
+        e.kind = kindOf(row);
+        if (statuses && entries.size() < statuses->size()) {
+            const StatusOfEntry &s = (*statuses)[entries.size()];
+            e.caseFolding = s.caseFolding;
+            if (IsConflict(s.status))
+                e.skipReason = s.reason;
+        }
+        entries.push_back(std::move(e));
+    }
+    return PlanBatch(std::move(entries), options.completeChains);
+}
+
+void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result)
+{
+    const RowFinder rows(grid, list, false);
+    const size_t n = static_cast<size_t>(list.Count());
+    std::vector<bool> keep(n, false);
+    std::vector<qint32> newIndex(n, -1);
+    qint32 kept = 0;
+    for (size_t k = 0; k < n && k < result.entries.size(); ++k) {
+        CFile &f = list.Item(static_cast<qint32>(k + 1));
+        const EntryOutcome &o = result.entries[k];
+        const int pos = rows.find(f, f.OriginalFile());
+        if (o.state == State::Done) {
             if (pos >= 0) {
                 showName(grid, pos, f.NewFile());
                 grid.setOutcome(pos, RowOutcome::Renamed);
             }
-            recordedFolders.push_back(f.Folder());
-            ++i;
-        } else {
-            if (log)
-                log->addFailed(oldPath, newPath, r.errorText);
-            ++counts.failCount;
-            if (pos >= 0)
-                grid.setOutcome(pos, RowOutcome::RenameError);
-            list.Remove(i);
+            f.setFolder(o.finalFolder);
+            keep[k] = true;
+            newIndex[k] = kept++;
+        } else if (o.state != State::NotRun && pos >= 0) {
+            grid.setOutcome(pos, RowOutcome::RenameError, o.errorText);
         }
     }
-
-    // Every entry now records the folder its item really lies in, for Undo.
-    for (qint32 k = 1; k <= list.Count(); ++k)
-        list.Item(k).setFolder(folders.resolve(recordedFolders[static_cast<size_t>(k - 1)]));
-    followRenamedFolders(grid, folders);
-    return counts;
+    Q_UNUSED(plan);
+    list.KeepOnly(keep);
+    list.setUndoSteps(reversalOf(result, newIndex));
+    list.setApplied(true);
+    followRenamedFolders(grid, result.folders);
 }
 
-RenameRunCounts UndoRenameList(CFiles &list, FileGridModel &grid)
+RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid)
 {
-    RenameRunCounts counts;
+    grid.resetNewNameColours();
     const RowFinder rows(grid, list, true);
-    RenamedFolders folders;
-    std::vector<QString> recordedFolders;
-    recordedFolders.reserve(static_cast<size_t>(list.Count()));
-
-    // Last renamed, first renamed back: when Apply moved one file out of the way and
-    // another into its name, undoing in reverse frees each name before it is needed.
-    for (qint32 i = 1; i <= list.Count(); ++i)
-        recordedFolders.push_back(list.Item(i).Folder());
-    for (qint32 i = list.Count(); i >= 1; --i) {
-        CFile &f = list.Item(i);
+    RenamePlan plan;
+    plan.undo = true;
+    plan.entries.reserve(static_cast<size_t>(list.Count()));
+    for (const CFile &f : list) {
         const int pos = rows.find(f, f.NewFile());
-        const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
-        const OneRename r = renameEntry(f.Folder(), f.NewFile(), f.OriginalFile(), row, folders);
-        if (r.ok) {
-            ++counts.successCount;
-            if (pos >= 0) {
-                showName(grid, pos, f.OriginalFile());
-                grid.setOutcome(pos, RowOutcome::Undone);
-            }
-        } else {
-            ++counts.failCount;
-            if (pos >= 0)
-                grid.setOutcome(pos, RowOutcome::UndoError);
-        }
+        PlannedEntry e;
+        e.folder = f.Folder();
+        e.oldName = f.NewFile();
+        e.newName = f.OriginalFile();
+        e.kind = kindOf(pos >= 0 ? &grid.row(pos) : nullptr);
+        plan.entries.push_back(std::move(e));
     }
-    for (qint32 k = 1; k <= list.Count(); ++k)
-        list.Item(k).setFolder(folders.resolve(recordedFolders[static_cast<size_t>(k - 1)]));
-    followRenamedFolders(grid, folders);
-    return counts;
+    if (list.Applied()) {
+        plan.steps = list.UndoSteps();
+        return plan;
+    }
+    // A list that no Apply ran on: each entry back, last first.
+    for (qint32 k = static_cast<qint32>(plan.entries.size()) - 1; k >= 0; --k) {
+        const PlannedEntry &e = plan.entries[static_cast<size_t>(k)];
+        RenameStep s;
+        s.folder = e.folder;
+        s.fromName = e.oldName;
+        s.toName = e.newName;
+        s.itemName = e.oldName;
+        s.entry = k;
+        s.kind = e.kind;
+        plan.steps.push_back(std::move(s));
+    }
+    return plan;
+}
+
+void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result)
+{
+    Q_UNUSED(plan);
+    const RowFinder rows(grid, list, true);
+    const qint32 n = list.Count();
+    for (qint32 k = 1; k <= n && static_cast<size_t>(k) <= result.entries.size(); ++k) {
+        CFile &f = list.Item(k);
+        const EntryOutcome &o = result.entries[static_cast<size_t>(k - 1)];
+        const int pos = rows.find(f, f.NewFile());
+        if (o.state == State::Done && pos >= 0) {
+            showName(grid, pos, f.OriginalFile());
+            grid.setOutcome(pos, RowOutcome::Undone);
+        } else if ((o.state == State::Failed || o.state == State::Skipped) && pos >= 0) {
+            grid.setOutcome(pos, RowOutcome::UndoError, o.errorText);
+        }
+        f.setFolder(o.finalFolder);
+    }
+    followRenamedFolders(grid, result.folders);
+}
+
+BatchRun ApplyRenameList(CFiles &list, FileGridModel &grid, const ApplyOptions &options, const RunControl &control)
+{
+    BatchRun run;
+    run.plan = PrepareApply(list, grid, options);
+    run.result = RunRenamePlan(run.plan, control);
+    FinishApply(list, grid, run.plan, run.result);
+    return run;
+}
+
+BatchRun UndoRenameList(CFiles &list, FileGridModel &grid, const RunControl &control)
+{
+    BatchRun run;
+    run.plan = PrepareUndo(list, grid);
+    run.result = RunRenamePlan(run.plan, control);
+    FinishUndo(list, grid, run.plan, run.result);
+    return run;
 }

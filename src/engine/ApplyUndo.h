@@ -1,31 +1,67 @@
 #pragma once
 
+#include "engine/EntryStatus.h"
+#include "engine/RenameBatch.h"
+
 #include <QString>
 
 class CFiles;
 class FileGridModel;
-class RenameLogBuilder;
 
-// The outcome of an Apply or Undo run.
-struct RenameRunCounts
+// Apply and Undo in three pieces, so that the renaming itself can run off the window's
+// thread (see RenameBatch.h):
+//
+//   1. Prepare* (window thread) resets column 2's colour of every row and reads the rename
+//      list and the grid into a plan of plain values;
+//   2. RunRenamePlan (any thread, with the journal's observer, progress and cancel) renames;
+//   3. Finish* (window thread) marks the rows with the outcomes and updates the list.
+//
+// The rename log is built from the plan and the result by the log (AddOutcomeLines).
+// ApplyRenameList and UndoRenameList do all three on the calling thread.
+
+struct ApplyOptions
 {
-    int successCount = 0;
-    int failCount = 0;
+    // Order chains and break circles through a temporary name; false renames in the
+    // list's order, where a rename onto a name another entry still holds fails.
+    bool completeChains = true;
+    // The statuses of the entries (WorkOutStatuses, in the list's order): conflicts are
+    // skipped with their reason, and names on case-folding file systems compare so.
+    // Without them every entry is tried.
+    const std::vector<StatusOfEntry> *statuses = nullptr;
 };
 
-// Apply: renames every entry of the list on disk, in list order, each in the folder it
-// was previewed in, and marks its row "Rename File (OK)" or "Rename File (Error)".
-// Failed entries leave the list, so afterwards it holds exactly what was renamed.
-// When a folder has been renamed, the entries and rows inside it that come later follow
-// it. Each entry then records the folder it was really renamed in. Rows are found by
-// their identity, so sorting or moving rows in between marks the right ones; an entry
-// whose row is gone (the grid was listed again) marks the row that now shows its item at
-// the same path, or nothing when no row does, and is renamed all the same. A log, when given,
-// receives one line for each entry.
-RenameRunCounts ApplyRenameList(CFiles &list, FileGridModel &grid, RenameLogBuilder *log);
+// The entries of the list as the statuses need them (window thread).
+std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid);
 
-// Undo: renames every entry of the list back, last entry first, in the folder Apply used,
-// and marks its row "Undo (OK)" or "Undo (Error)"; after a Re&fresh, the row that shows
-// the renamed item takes its old name again. Folders renamed back are followed
-// as Apply follows them. The list itself is left unchanged.
-RenameRunCounts UndoRenameList(CFiles &list, FileGridModel &grid);
+// The plan and the result of one Apply or Undo.
+struct BatchRun
+{
+    RenamePlan plan;
+    BatchResult result;
+    int successCount() const { return result.successCount; }
+    int failCount() const { return result.failCount; }
+};
+
+// Apply: each entry of the list is renamed in the folder it was previewed in, entries of
+// chains and circles in the order that lets them all succeed (see RenamePlanner.h).
+// Rows are found by their identity, so sorting or moving rows in between marks the
+// right ones; an entry whose row is gone (the grid was listed again) marks the row that
+// now shows its item at the same path, or nothing when no row does, and is renamed all
+// the same.
+RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options = {});
+// Marks each row "Rename File (OK)" (showing its new name) or "Rename File (Error)" in red;
+// failed and skipped entries leave the list (entries not run after a cancel leave it
+// too, unmarked), so that afterwards it holds exactly what was renamed, each entry with
+// the folder its item now lies in, and the steps that Undo reverses. Rows inside renamed
+// folders follow them.
+void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result);
+
+// Undo: reverses exactly the steps Apply did, last first, circles included, and marks
+// each entry's row "Undo (OK)" or "Undo (Error)" in red; after a Re&fresh, the row that
+// shows the renamed item takes its old name again. The list keeps its entries.
+RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid);
+void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result);
+
+BatchRun ApplyRenameList(CFiles &list, FileGridModel &grid, const ApplyOptions &options = {},
+                         const RunControl &control = {});
+BatchRun UndoRenameList(CFiles &list, FileGridModel &grid, const RunControl &control = {});

@@ -28,6 +28,19 @@ bool CFiles::Remove(qint32 lIndex)
     return true;
 }
 
+void CFiles::KeepOnly(const std::vector<bool> &keep)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (i < keep.size() && keep[i]) {
+            if (out != i)
+                m_items[out] = std::move(m_items[i]);
+            ++out;
+        }
+    }
+    m_items.resize(out);
+}
+
 RenameListState::RenameListState() : m_renameList(std::make_shared<CFiles>()) {}
 
 void RenameListState::NewRenameList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RenameBatch.h"
 #include "settings/modGlobal.h"
 
 #include <QLocale>
@@ -62,6 +63,16 @@ public:
     CFile &Item(qint32 lIndex);
     // Removes the entry at 1..Count(); false for any other index.
     bool Remove(qint32 lIndex);
+    // Keeps the entries whose flag is set (one flag per entry, in order), in one pass.
+    void KeepOnly(const std::vector<bool> &keep);
+
+    // After Apply: the renames that reverse it, in the order Undo runs them (entry
+    // indexes are 0-based into this list, -1 for an item that left it). Empty when no
+    // Apply has run on the list.
+    const std::vector<RenameStep> &UndoSteps() const { return m_undoSteps; }
+    void setUndoSteps(std::vector<RenameStep> steps) { m_undoSteps = std::move(steps); }
+    bool Applied() const { return m_applied; }
+    void setApplied(bool applied) { m_applied = applied; }
 
     void Reserve(qint32 lCount) { m_items.reserve(static_cast<size_t>(lCount)); }
     auto begin() const { return m_items.begin(); }
@@ -69,6 +80,8 @@ public:
 
 private:
     std::vector<CFile> m_items;
+    std::vector<RenameStep> m_undoSteps;
+    bool m_applied = false;
 };
 
 // The main window's rename state: the list of the last method run and the failure text of

@@ -63,12 +63,14 @@ void RenameLogBuilder::addRenamed(const QString &oldPath, const QString &newPath
 {
     m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath
         + QStringLiteral("] = OK") + kCrLf;
+    ++m_lines;
 }
 
 void RenameLogBuilder::addFailed(const QString &oldPath, const QString &newPath, const QString &errorText)
 {
     m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath
         + QStringLiteral("] = ERROR : ") + errorText + kCrLf;
+    ++m_lines;
 }
 
 void RenameLogBuilder::finish(const QDateTime &now, const QLocale &locale, const QString &summary)
@@ -76,4 +78,20 @@ void RenameLogBuilder::finish(const QDateTime &now, const QLocale &locale, const
     m_text += kCrLf;
     m_text += QStringLiteral("--> Completed Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf;
     m_text += summary;
+}
+
+void AddOutcomeLines(RenameLogBuilder &log, const RenamePlan &plan, const BatchResult &result)
+{
+    for (size_t k = 0; k < plan.entries.size() && k < result.entries.size(); ++k) {
+        const PlannedEntry &e = plan.entries[k];
+        const EntryOutcome &o = result.entries[k];
+        if (o.state == EntryOutcome::State::NotRun)
+            continue;
+        const QString oldPath = LogPath(o.folder, e.oldName);
+        const QString newPath = LogPath(o.folder, e.newName);
+        if (o.state == EntryOutcome::State::Done)
+            log.addRenamed(oldPath, newPath);
+        else
+            log.addFailed(oldPath, newPath, o.errorText);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RenameBatch.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -37,7 +39,14 @@ public:
     void finish(const QDateTime &now, const QLocale &locale, const QString &summary);
 
     const QString &text() const { return m_text; }
+    int lineCount() const { return m_lines; }
 
 private:
     QString m_text;
+    int m_lines = 0;
 };
+
+// One line per entry of a run, in the list's order: OK for a renamed entry, ERROR with
+// the reason for a failed or skipped one; entries that did not run (a refused or
+// cancelled batch) get no line. Steps through temporary names are not lines of their own.
+void AddOutcomeLines(RenameLogBuilder &log, const RenamePlan &plan, const BatchResult &result);

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -23,12 +24,40 @@ struct FolderSearch::Entry
 
 namespace {
 
-// An open folder, closed on every way out.
+// An open folder, closed on every way out. A subfolder is opened relative to the folder
+// above it and never through a link, so that a folder swapped for a link while the search
+// runs is not entered; the start folder may be a link.
+class FolderHandle
+{
+public:
+    FolderHandle(int parentFd, const char *name)
+        : m_fd(name[0] == '\0' ? -1
+                                : ::openat(parentFd, name,
+                                           O_RDONLY | O_DIRECTORY | O_CLOEXEC | (parentFd == AT_FDCWD ? 0 : O_NOFOLLOW)))
+    {
+    }
+    ~FolderHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Reads the entries of an open folder once; the folder's own descriptor stays open for
+// looking at the entries and entering the subfolders.
 class FolderReader
 {
 public:
-    explicit FolderReader(const QByteArray &path)
-        : m_dir(path.isEmpty() ? nullptr : ::opendir(path.constData()))
+    explicit FolderReader(const FolderHandle &folder)
+        : m_dir(openDir(folder.fd()))
     {
     }
     ~FolderReader()
@@ -40,11 +69,23 @@ public:
     FolderReader &operator=(const FolderReader &) = delete;
 
     bool isOpen() const { return m_dir != nullptr; }
-    int fd() const { return ::dirfd(m_dir); }
     const dirent *next() { return ::readdir(m_dir); }
 
 private:
     DIR *m_dir;
+
+    static DIR *openDir(int fd)
+    {
+        if (fd < 0)
+            return nullptr;
+        const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (own < 0)
+            return nullptr;
+        DIR *dir = ::fdopendir(own);
+        if (!dir)
+            ::close(own);
+        return dir;
+    }
 };
 
 bool isDotEntry(const char *name)
@@ -153,12 +194,14 @@ void FolderSearch::AddExtension(const QString &sExtension)
 
 void FolderSearch::ListFiles(const QString &sFolder, bool bClearFirst)
 {
-    listFiles(EncodeFileName(sFolder), bClearFirst);
+    const QByteArray folder = EncodeFileName(sFolder);
+    listFiles(AT_FDCWD, folder.constData(), folder, bClearFirst);
 }
 
 void FolderSearch::ListFolders(const QString &sFolder, bool bClearFirst)
 {
-    listFolders(EncodeFileName(sFolder), bClearFirst);
+    const QByteArray folder = EncodeFileName(sFolder);
+    listFolders(AT_FDCWD, folder.constData(), folder, bClearFirst);
 }
 
 bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
@@ -246,7 +289,7 @@ FolderPicture FolderSearch::pictureFor(const QByteArray &path) const
     return FolderPicture::FileFolder;
 }
 
-void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
+void FolderSearch::listFiles(int parentFd, const char *name, const QByteArray &folder, bool clearFirst)
 {
     if (!begin(folder, clearFirst))
         return;
@@ -255,8 +298,9 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
     std::vector<QByteArray> subfolders;
     std::vector<GridRow> rows;
     bool complete = true;
+    const FolderHandle handle(parentFd, name);
     {
-        FolderReader reader(folder);
+        FolderReader reader(handle);
         if (!reader.isOpen())
             return;
         while (const dirent *d = reader.next()) {
@@ -276,7 +320,7 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
             entry.name = DecodeFileName(d->d_name);
             if (d->d_type == DT_REG && !takes(entry.name))
                 continue;
-            const Kind kind = classify(reader.fd(), d, entry.st);
+            const Kind kind = classify(handle.fd(), d, entry.st);
             if (kind == Kind::Vanished)
                 continue;
             if (kind == Kind::Unreadable) {
@@ -301,12 +345,12 @@ void FolderSearch::listFiles(const QByteArray &folder, bool clearFirst)
     if (!complete)
         return;
     yieldToEvents();
-    for (const QByteArray &name : subfolders)
-        listFiles(base + name + '/', false);
+    for (const QByteArray &subfolder : subfolders)
+        listFiles(handle.fd(), subfolder.constData(), base + subfolder + '/', false);
     postResult();
 }
 
-void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
+void FolderSearch::listFolders(int parentFd, const char *name, const QByteArray &folder, bool clearFirst)
 {
     if (!begin(folder, clearFirst))
         return;
@@ -314,8 +358,9 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
     const SharedText location(LocationOf(folder)); // one text for all the rows of the folder
     std::vector<Entry> entries;
     bool complete = true;
+    const FolderHandle handle(parentFd, name);
     {
-        FolderReader reader(folder);
+        FolderReader reader(handle);
         if (!reader.isOpen())
             return;
         while (const dirent *d = reader.next()) {
@@ -324,7 +369,7 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
             if (d->d_name[0] == '.' && !m_options.showHidden)
                 continue;
             Entry entry;
-            const Kind kind = classify(reader.fd(), d, entry.st);
+            const Kind kind = classify(handle.fd(), d, entry.st);
             if (kind == Kind::Vanished)
                 continue;
             if (kind == Kind::Unreadable) {
@@ -350,7 +395,7 @@ void FolderSearch::listFolders(const QByteArray &folder, bool clearFirst)
         yieldToEvents();
         // Depth first: each folder stands directly above its own subfolders.
         if (descend() && entry.folder)
-            listFolders(path + '/', false);
+            listFolders(handle.fd(), entry.bytes.constData(), path + '/', false);
     }
     if (complete)
         postResult();

@@ -77,8 +77,10 @@ private:
     QString m_trashFolder;
     QString m_documentsFolder;
 
-    void listFiles(const QByteArray &folder, bool clearFirst);
-    void listFolders(const QByteArray &folder, bool clearFirst);
+    // Each folder is opened relative to the open folder above it (or as a path at the
+    // start), so that no path is handed to the system and a path past PATH_MAX lists too.
+    void listFiles(int parentFd, const char *name, const QByteArray &folder, bool clearFirst);
+    void listFolders(int parentFd, const char *name, const QByteArray &folder, bool clearFirst);
     bool begin(const QByteArray &folder, bool clearFirst);
     bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
     bool takes(const QString &name) const;

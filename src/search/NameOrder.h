@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/Permute.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QString>
@@ -41,12 +43,7 @@ public:
         names.reserve(items.size());
         for (const T &item : items)
             names.push_back(nameOf(item));
-        const std::vector<int> positions = sortedPositions(names);
-        std::vector<T> sorted;
-        sorted.reserve(items.size());
-        for (const int p : positions)
-            sorted.push_back(std::move(items[static_cast<size_t>(p)]));
-        items = std::move(sorted);
+        PermuteInPlace(items, sortedPositions(names));
     }
 
 private:

@@ -15,7 +15,8 @@ struct TagNameEntry
     QStringView name;
     Id3Version version;
 };
-constexpr TagNameEntry kTagNames[] = {{u"ID3V1", Id3Version::V1}, {u"ID3V2", Id3Version::V2}};
+constexpr TagNameEntry kTagNames[] = {
+    {u"ID3V1", Id3Version::V1}, {u"ID3V2", Id3Version::V2}, {u"ID3", Id3Version::Either}};
 
 struct FieldNameEntry
 {
@@ -25,7 +26,11 @@ struct FieldNameEntry
 constexpr FieldNameEntry kFieldNames[] = {
     {u"Artist", Id3Field::Artist}, {u"Album", Id3Field::Album}, {u"Title", Id3Field::Title},
     {u"Year", Id3Field::Year},     {u"Genre", Id3Field::Genre}, {u"Comment", Id3Field::Comment},
+    {u"Track", Id3Field::Track},
 };
+
+// The widest track number a token asks for.
+constexpr int kMaxTrackWidth = 9;
 
 // No token of the table is longer; a "<" further from its ">" starts no token, which keeps
 // the pass over a mask full of "<" linear.
@@ -84,9 +89,53 @@ bool IsMp3Row(const GridRow &row)
     return row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
 }
 
+QString TrackText(const cMP3ID3v1 &tag) { return tag.Track() == 0 ? QString() : QString::number(tag.Track()); }
+QString TrackText(const cMP3ID3v2 &tag) { return tag.Track(); }
+
 template <typename Tag> Id3TagFields FieldsOf(const Tag &tag)
 {
-    return Id3TagFields{tag.Artist(), tag.Album(), tag.Title(), tag.Year(), tag.Comment(), tag.Genre()};
+    return Id3TagFields{tag.Artist(), tag.Album(), tag.Title(), tag.Year(), tag.Comment(), tag.Genre(),
+                        TrackText(tag)};
+}
+
+// The field name with an optional ":width" for the track.
+std::optional<std::pair<Id3Field, int>> LookUpFieldWithWidth(QStringView name)
+{
+    const qsizetype colon = name.indexOf(u':');
+    if (colon < 0) {
+        const std::optional<Id3Field> field = LookUpField(name);
+        return field ? std::optional(std::pair(*field, 0)) : std::nullopt;
+    }
+    if (LookUpField(name.left(colon)) != Id3Field::Track)
+        return std::nullopt;
+    const QStringView digits = name.mid(colon + 1);
+    if (digits.size() != 1 || digits[0].unicode() < u'1' || digits[0].unicode() > u'0' + kMaxTrackWidth)
+        return std::nullopt;
+    return std::pair(Id3Field::Track, digits[0].unicode() - '0');
+}
+
+// The value of one field of one tag.
+QString FieldValue(Id3Field field, Id3Version version, const Id3TagFields &fields, int iWidth)
+{
+    switch (field) {
+    case Id3Field::Artist: return TrimSpaces(fields.artist);
+    case Id3Field::Album: return TrimSpaces(fields.album);
+    case Id3Field::Title: return TrimSpaces(fields.title);
+    case Id3Field::Year: return TrimSpaces(fields.year);
+    case Id3Field::Genre: return QString::number(fields.genre);
+    case Id3Field::Comment:
+        // The ID3v2 comment goes in as it stands; only ID3v1's fixed field is trimmed.
+        return version == Id3Version::V1 ? TrimSpaces(fields.comment) : fields.comment;
+    case Id3Field::Track: return Id3TrackNumber(fields.track, iWidth);
+    }
+    return {};
+}
+
+bool IsEmptyValue(Id3Field field, const Id3TagFields &fields, const QString &sValue)
+{
+    if (field == Id3Field::Genre)
+        return fields.genre == 255;
+    return TrimSpaces(sValue).isEmpty();
 }
 
 } // namespace
@@ -101,8 +150,25 @@ QString Id3FieldName(Id3Field field)
 
 QString Id3TokenText(Id3Version version, Id3Field field)
 {
-    return (version == Id3Version::V1 ? QStringLiteral("<ID3V1!") : QStringLiteral("<ID3V2!"))
-        + Id3FieldName(field) + QLatin1Char('>');
+    QString tag;
+    switch (version) {
+    case Id3Version::V1: tag = QStringLiteral("<ID3V1!"); break;
+    case Id3Version::V2: tag = QStringLiteral("<ID3V2!"); break;
+    case Id3Version::Either: tag = QStringLiteral("<ID3!"); break;
+    }
+    return tag + Id3FieldName(field) + QLatin1Char('>');
+}
+
+QString Id3TrackNumber(const QString &sTrack, int iWidth)
+{
+    const qsizetype slash = sTrack.indexOf(u'/');
+    const QString number = TrimSpaces(slash < 0 ? sTrack : sTrack.left(slash));
+    if (iWidth <= 0 || number.isEmpty())
+        return number;
+    for (QChar c : number)
+        if (c < u'0' || c > u'9')
+            return number; // not a number: no padding makes sense
+    return number.rightJustified(iWidth, QLatin1Char('0'));
 }
 
 std::optional<Id3ParsedToken> ParseId3Token(QStringView text)
@@ -117,26 +183,21 @@ std::optional<Id3ParsedToken> ParseId3Token(QStringView text)
     if (bang < 0)
         return std::nullopt;
     const std::optional<Id3Version> version = LookUpTag(body.left(bang));
-    const std::optional<Id3Field> field = LookUpField(body.mid(bang + 1));
+    const auto field = LookUpFieldWithWidth(body.mid(bang + 1));
     if (!version || !field)
         return std::nullopt;
-    return Id3ParsedToken{Id3Token{*version, *field}, close + 1};
+    return Id3ParsedToken{Id3Token{*version, field->first, field->second}, close + 1};
 }
 
 QString Id3TokenValue(const Id3Token &token, IId3TagSource &tags)
 {
-    const Id3TagFields &fields = tags.Fields(token.version);
-    switch (token.field) {
-    case Id3Field::Artist: return TrimSpaces(fields.artist);
-    case Id3Field::Album: return TrimSpaces(fields.album);
-    case Id3Field::Title: return TrimSpaces(fields.title);
-    case Id3Field::Year: return TrimSpaces(fields.year);
-    case Id3Field::Genre: return QString::number(fields.genre);
-    case Id3Field::Comment:
-        // The ID3v2 comment goes in as it stands; only ID3v1's fixed field is trimmed.
-        return token.version == Id3Version::V1 ? TrimSpaces(fields.comment) : fields.comment;
-    }
-    return {};
+    if (token.version != Id3Version::Either)
+        return FieldValue(token.field, token.version, tags.Fields(token.version), token.width);
+    const Id3TagFields &v2 = tags.Fields(Id3Version::V2);
+    const QString value = FieldValue(token.field, Id3Version::V2, v2, token.width);
+    if (!IsEmptyValue(token.field, v2, value))
+        return value;
+    return FieldValue(token.field, Id3Version::V1, tags.Fields(Id3Version::V1), token.width);
 }
 
 QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags)

@@ -12,19 +12,24 @@
 // The ID3 mask rename method of the "ID3 Tag" tab: each checked MP3 file's new name is a
 // mask whose tokens, such as "<ID3V1!Artist>", stand for fields of the file's tags.
 
-enum class Id3Version : quint8 { V1, V2 };
-enum class Id3Field : quint8 { Artist, Album, Title, Year, Genre, Comment };
+// Where a token's value comes from: the ID3v1 tag, the ID3v2 tag, or ("<ID3!...>") the
+// ID3v2 value and the ID3v1 one when that is empty, field by field.
+enum class Id3Version : quint8 { V1, V2, Either };
+enum class Id3Field : quint8 { Artist, Album, Title, Year, Genre, Comment, Track };
 
-// One token of the mask: where its value comes from and which field it names.
+// One token of the mask: where its value comes from and which field it names. A track
+// token may carry a width ("<ID3V2!Track:2>"): the number is padded with zeros to it.
 struct Id3Token
 {
     Id3Version version;
     Id3Field field;
+    int width = 0;
 };
 
 // The field's name as tokens and the mask editor's buttons spell it ("Artist", ...).
 QString Id3FieldName(Id3Field field);
-// The text of a token: "<ID3V1!" or "<ID3V2!", the field's name and ">". Case-sensitive.
+// The text of a token: "<ID3V1!", "<ID3V2!" or "<ID3!", the field's name and ">".
+// Case-sensitive.
 QString Id3TokenText(Id3Version version, Id3Field field);
 inline QString Id3TokenText(const Id3Token &token) { return Id3TokenText(token.version, token.field); }
 
@@ -36,8 +41,9 @@ struct Id3ParsedToken
 };
 
 // Reads the token that starts at the beginning of `text` (at a "<"): "<", a tag name of
-// the token table ("ID3V1", "ID3V2"), "!", a field name of the table, and ">". The names
-// are case-sensitive. Nothing when no token of the table starts there; such text stays in
+// the token table ("ID3V1", "ID3V2", "ID3"), "!", a field name of the table, for "Track"
+// optionally ":" and a width of 1 to 9 digits' count, and ">". The names are
+// case-sensitive. Nothing when no token of the table starts there; such text stays in
 // the name as it is.
 std::optional<Id3ParsedToken> ParseId3Token(QStringView text);
 
@@ -51,7 +57,14 @@ struct Id3TagFields
     QString year;
     QString comment;
     quint8 genre = 255;
+    // The track as the tag holds it: ID3v1's byte as a number (empty for 0, no track),
+    // ID3v2's TRCK text ("3/12").
+    QString track;
 };
+
+// The number of a track text: the part before a "/" total, trimmed ("3/12" gives "3"),
+// padded with zeros to the width when it is a number.
+QString Id3TrackNumber(const QString &sTrack, int iWidth = 0);
 
 // The tags of one file, as the mask method asks for them.
 class IId3TagSource
@@ -62,7 +75,9 @@ public:
 };
 
 // What a token puts in its place: the field trimmed of spaces (the ID3v2 comment
-// untouched), the genre as a decimal number. Only the tags the token names are asked for.
+// untouched), the genre as a decimal number, the track's number. Only the tags the token
+// names are asked for; an "<ID3!...>" token asks for the ID3v1 tag only when the ID3v2
+// value is empty (a genre of 255 is empty).
 QString Id3TokenValue(const Id3Token &token, IId3TagSource &tags);
 
 // The longest name the mask builds, the longest the rename operation takes: a longer one

@@ -1,10 +1,9 @@
 #include "tags/TagFile.h"
 
 #include "engine/RenameFile.h"
+#include "platform/FileNames.h"
 #include "platform/ProcessSignals.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/RealPath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,7 +31,7 @@ bool writeAll(int fd, const char *data, qint64 count)
     return true;
 }
 
-// Copies the bytes lFrom..lTo of oSource into fd.
+// Copies oSource from lFrom to lTo into fd.
 bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
 {
     QByteArray block;
@@ -73,7 +72,7 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
         IgnoreFileSizeSignal();
     Close();
     m_bytesRead = 0;
-    const QByteArray path = QFile::encodeName(sPath);
+    const QByteArray path = EncodeFileName(sPath);
     do {
         m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
@@ -140,8 +139,13 @@ bool TagFile::fail(const QString &sText)
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
                             qint64 lCopyFrom, QString &sError, qint64 lKeepFront)
 {
-    const QString canonical = QFileInfo(sPath).canonicalFilePath();
-    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? sPath : canonical);
+    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError, lKeepFront);
+}
+
+bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError, qint64 lKeepFront)
+{
+    const QByteArray target = RealPathBytes(sPath);
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);
@@ -164,8 +168,12 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    ok = ok && copyRange(oSource, 0, lKeepFront, fd, sError);
-    ok = ok && copyRange(oSource, lCopyFrom, oSource.Length(), fd, sError);
+    ok = ok && copyRange(oSource, 0, qMin(lKeepFront, oSource.Length()), fd, sError);
+    ok = ok && copyRange(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
+    if (ok && !writeAll(fd, baTail.constData(), baTail.size())) {
+        ok = false;
+        sError = SystemErrorText(errno);
+    }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         sError = SystemErrorText(errno);

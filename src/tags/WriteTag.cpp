@@ -24,20 +24,19 @@ void DropOtherGenreName(cMP3ID3v2 &tag, quint8 iGenre)
 void SetNoGenre(cMP3ID3v1 &tag) { tag.setGenre(255); }
 void SetNoGenre(cMP3ID3v2 &) {}
 
-template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagWriteFields &fields)
+// The track byte of ID3v1.1. The caller has checked the text (TrackProblem).
+void SetTrack(cMP3ID3v1 &tag, const QString &sTrack) { tag.setTrack(quint8(sTrack.trimmed().toUInt())); }
+// ID3v2's TRCK: the number typed, with the "/total" that the file holds kept after it.
+void SetTrack(cMP3ID3v2 &tag, const QString &sTrack)
 {
-    tag.setMP3File(sPath);
-    tag.setArtist(fields.artist);
-    tag.setYear(fields.year);
-    if (fields.genreChosen) {
-        DropOtherGenreName(tag, quint8(fields.genre));
-        tag.setGenre(quint8(fields.genre));
-    } else {
-        SetNoGenre(tag);
-    }
-    tag.setTitle(fields.title);
-    tag.setAlbum(fields.album);
-    tag.setComment(fields.comment);
+    const QString present = tag.Track();
+    const qsizetype slash = present.indexOf(u'/');
+    const QString number = sTrack.trimmed();
+    tag.setTrack(slash < 0 || number.contains(u'/') ? number : number + present.mid(slash));
+}
+
+template <typename Tag> QString Written(Tag &tag)
+{
     if (tag.UpdateTag())
         return {};
     // Set Tag tells success by an empty text, so a failure must never come back blank.
@@ -45,20 +44,82 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
     return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
 }
 
+template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
+{
+    tag.setMP3File(sPath);
+    if (changes.artist)
+        tag.setArtist(*changes.artist);
+    if (changes.year)
+        tag.setYear(*changes.year);
+    if (changes.genre) {
+        DropOtherGenreName(tag, quint8(*changes.genre));
+        tag.setGenre(quint8(*changes.genre));
+    } else if (changes.noGenre) {
+        SetNoGenre(tag);
+    }
+    if (changes.title)
+        tag.setTitle(*changes.title);
+    if (changes.album)
+        tag.setAlbum(*changes.album);
+    if (changes.comment)
+        tag.setComment(*changes.comment);
+    if (changes.track)
+        SetTrack(tag, *changes.track);
+    return Written(tag);
+}
+
 } // namespace
 
-QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes)
 {
     const bool v1 = sKind == TagKindV1();
     if (!v1 && sKind != TagKindV2())
         return {};
     // The genre goes into the tag as one unsigned byte.
-    if (fields.genreChosen && (fields.genre < 0 || fields.genre > 255))
+    if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
         return QStringLiteral("Overflow");
+    if (changes.track) {
+        if (const QString problem = TrackProblem(sKind, *changes.track); !problem.isEmpty())
+            return problem;
+    }
     if (v1) {
         cMP3ID3v1 tag;
-        return WriteFields(tag, sPath, fields);
+        return WriteFields(tag, sPath, changes);
     }
     cMP3ID3v2 tag;
-    return WriteFields(tag, sPath, fields);
+    return WriteFields(tag, sPath, changes);
+}
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment,
+                            false, std::nullopt};
+    if (fields.genreChosen)
+        changes.genre = fields.genre;
+    else
+        changes.noGenre = true;
+    if (!fields.track.trimmed().isEmpty())
+        changes.track = fields.track;
+    return WriteTagChangesToFile(sPath, sKind, changes);
+}
+
+QString TrackProblem(const QString &sKind, const QString &sTrack)
+{
+    const QString t = sTrack.trimmed();
+    // ID3v2 keeps a total the text brings ("5/12"); ID3v1 has room for the number only.
+    const QString number = sKind == TagKindV2() && t.contains(u'/') ? t.left(t.indexOf(u'/')) : t;
+    const QString total = number.size() < t.size() ? t.mid(number.size() + 1) : QString();
+    const auto isNumber = [](const QString &s) {
+        if (s.isEmpty())
+            return false;
+        for (QChar c : s)
+            if (c < u'0' || c > u'9')
+                return false;
+        return true;
+    };
+    if (!isNumber(number) || (number.size() < t.size() && !isNumber(total)))
+        return QStringLiteral("Type mismatch");
+    if (sKind == TagKindV1() && (number.size() > 3 || number.toUInt() > 255))
+        return QStringLiteral("Overflow");
+    return {};
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The tag kinds of the tag panel, as the captions of its options read.
 inline QString TagKindV1() { return QStringLiteral("ID3V1"); }
 inline QString TagKindV2() { return QStringLiteral("ID3V2"); }
@@ -18,6 +20,8 @@ struct TagWriteFields
     // False when the panel's empty genre entry is selected: no genre was chosen, so each
     // file keeps its own ID3v2 genre and its ID3v1 genre becomes 255 (none).
     bool genreChosen = true;
+    // The track number; empty keeps each file's own track.
+    QString track;
 };
 
 // Writes one file's tag of the kind "ID3V1" or "ID3V2" (exact text): the file's present
@@ -28,3 +32,28 @@ struct TagWriteFields
 // (nothing is written), else the failure's text; a chosen genre outside 0 to 255 is
 // "Overflow" and writes nothing.
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields);
+
+// The fields that one write changes; a field without a value keeps the file's own.
+struct TagFieldChanges
+{
+    std::optional<QString> artist;
+    std::optional<QString> year;
+    std::optional<qint16> genre;
+    std::optional<QString> title;
+    std::optional<QString> album;
+    std::optional<QString> comment;
+    // Without a genre: true when no genre is chosen (the panel's empty entry), which sets
+    // the ID3v1 genre to 255 (none) and keeps the ID3v2 genre.
+    bool noGenre = false;
+    // The track number; ID3v2 keeps the "/total" that the file holds unless the text
+    // brings one ("5/12"). Checked by TrackProblem before anything is written.
+    std::optional<QString> track;
+};
+
+// As WriteTagToFile, but only the fields given are set (in the same order); every other
+// field keeps what the file's present tag holds.
+QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes);
+
+// Empty when a track text can be written into a tag of the kind; else the reason
+// ("Type mismatch" for no number, "Overflow" for an ID3v1 track beyond 255).
+QString TrackProblem(const QString &sKind, const QString &sTrack);

@@ -1,6 +1,7 @@
 #include "ui/FileGridView.h"
 
 #include "engine/RenameFile.h"
+#include "journal/JournalObserver.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "ui/GridLook.h"
@@ -14,12 +15,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 namespace {
 
-// Column widths of the grid in twips; 0 keeps the toolkit's default.
-constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 0, 0, 0};
+// Column widths of the grid in twips; 0 keeps the toolkit's default. The two name columns
+// never become narrower than theirs when the grid shrinks, and take the width a wider
+// grid gains; "Location" keeps its own.
+constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 2400, 0, 0};
 // The rows measured when a column fits its content: the visible ones and a few around,
 // so that fitting a listing of 100,000 rows costs no more than one of 50.
 constexpr int kMeasuredRows = 50;
@@ -63,6 +67,18 @@ protected:
         if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
             option->palette.setColor(QPalette::Text, Qt::red);
             option->palette.setColor(QPalette::HighlightedText, Qt::red);
+        }
+        const auto mark = static_cast<NewNameMark>(index.data(FileGridModel::NewNameMarkRole).toInt());
+        if (index.column() == ColNewName && mark != NewNameMark::None) {
+            const QColor colour = m_view->markColor(mark);
+            if (colour.isValid())
+                option->palette.setColor(QPalette::Text, colour);
+            const QIcon icon = m_view->markIcon(mark);
+            if (!icon.isNull()) {
+                option->icon = icon;
+                option->features |= QStyleOptionViewItem::HasDecoration;
+                option->decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            }
         }
         const auto picture = static_cast<FolderPicture>(index.data(FileGridModel::FolderPictureRole).toInt());
         if (index.column() == ColFileName && picture != FolderPicture::None) {
@@ -144,14 +160,17 @@ FileGridView::FileGridView(QWidget *parent)
     // QTableView::sizeHintForColumn samples as many rows as the vertical header allows.
     verticalHeader()->setResizeContentsPrecision(kMeasuredRows);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // The last visible column ("Location" by default) takes the width the others leave.
-    horizontalHeader()->setStretchLastSection(true);
+    // The names take the width the other columns leave (fitNameColumns), not "Location".
+    horizontalHeader()->setStretchLastSection(false);
     setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // The check boxes are the selection; the highlight only marks the current cell, and a
     // header click sorts without highlighting its column.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Tab and Shift+Tab leave the grid for the next and previous control; the arrow keys
+    // move inside it.
+    setTabKeyNavigation(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
     buildPictures();
     buildPopup();
@@ -186,6 +205,29 @@ void FileGridView::buildPictures()
     m_folderIcons[0] = QIcon::fromTheme(QStringLiteral("folder"), style()->standardIcon(QStyle::SP_DirIcon));
     m_folderIcons[1] = QIcon::fromTheme(QStringLiteral("folder-documents"), style()->standardIcon(QStyle::SP_DirHomeIcon));
     m_folderIcons[2] = QIcon::fromTheme(QStringLiteral("user-trash"), style()->standardIcon(QStyle::SP_TrashIcon));
+    m_conflictIcon = QIcon::fromTheme(QStringLiteral("dialog-error"), style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    m_warningIcon = QIcon::fromTheme(QStringLiteral("dialog-warning"), style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+QColor FileGridView::markColor(NewNameMark mark) const
+{
+    switch (mark) {
+    case NewNameMark::Unchanged: return palette().color(QPalette::Disabled, QPalette::Text);
+    case NewNameMark::Conflict: return QColor(0xB0, 0x00, 0x20);
+    case NewNameMark::Moves: return QColor(0x1F, 0x5F, 0xA8);
+    case NewNameMark::Warning: return QColor(0x9A, 0x5B, 0x00);
+    case NewNameMark::None: break;
+    }
+    return {};
+}
+
+QIcon FileGridView::markIcon(NewNameMark mark) const
+{
+    if (mark == NewNameMark::Conflict)
+        return m_conflictIcon;
+    if (mark == NewNameMark::Warning)
+        return m_warningIcon;
+    return {};
 }
 
 void FileGridView::buildPopup()
@@ -220,12 +262,48 @@ void FileGridView::SetUpGrid(const QStringList &columnVisible)
     ApplyColumnVisibility(columnVisible);
     // At start-up the grid is set up after the start folder has been listed.
     FitColumnsToContents();
+    fitNameColumns(0);
+}
+
+void FileGridView::resizeEvent(QResizeEvent *event)
+{
+    const int before = m_viewportWidth;
+    QTableView::resizeEvent(event);
+    m_viewportWidth = viewport()->width();
+    if (before > 0)
+        fitNameColumns(m_viewportWidth - before);
+}
+
+void FileGridView::fitNameColumns(int widthChange)
+{
+    std::vector<int> names;
+    for (const int column : {ColFileName, ColNewName})
+        if (!isColumnHidden(column))
+            names.push_back(column);
+    if (names.empty())
+        return;
+    const int free = viewport()->width() - horizontalHeader()->length();
+    // A grid that grows fills the free width; one that shrinks gives back no more than it
+    // lost, so that a column the user has dragged wider stays so.
+    int change = free > 0 ? free : std::max(free, std::min(widthChange, 0));
+    if (change == 0)
+        return;
+    const int share = change / static_cast<int>(names.size());
+    m_fitting = true;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int column = names[i];
+        const int part = i + 1 == names.size() ? change - share * static_cast<int>(i) : share;
+        const int least = twipsToPixels(this, kWidthTwips[column]);
+        setColumnWidth(column, std::max(least, columnWidth(column) + part));
+    }
+    m_fitting = false;
 }
 
 void FileGridView::ApplyColumnVisibility(const QStringList &columnVisible)
 {
     for (int i = 0; i < columnVisible.size() && i < GridColumnCount; ++i)
         setColumnHidden(i, columnVisible.at(i) != QLatin1String("1"));
+    fitNameColumns(0);
 }
 
 void FileGridView::FitColumnsToContents()
@@ -237,9 +315,12 @@ void FileGridView::FitColumnsToContents()
         const int least = std::max(twipsToPixels(this, kWidthTwips[column]), m_userWidths[column]);
         const int width = std::max(least, contentWidth(column));
         if (width != columnWidth(column)) {
+            const int gained = width - columnWidth(column);
             m_fitting = true;
             setColumnWidth(column, width);
             m_fitting = false;
+            // A wider "Size" or "Modified" takes its width from the names.
+            fitNameColumns(-std::max(gained, 0));
         }
     }
 }
@@ -357,6 +438,12 @@ void FileGridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Ctrl+A checks every row: the check boxes are the grid's selection.
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAllRows();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Menu) {
         m_popup->popup(mapToGlobal(QPoint(0, 0)));
         event->accept();
@@ -404,9 +491,14 @@ bool FileGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *e
 {
     // The edit key renames the current row's item: a click leaves the check box column
     // current, and only names can be edited.
-    if (trigger == QAbstractItemView::EditKeyPressed && index.isValid() && index.column() != ColFileName)
-        return QTableView::edit(index.siblingAtColumn(ColFileName), trigger, event);
-    return QTableView::edit(index, trigger, event);
+    const QModelIndex target = trigger == QAbstractItemView::EditKeyPressed && index.isValid()
+        ? index.siblingAtColumn(ColFileName) : index;
+    if (!QTableView::edit(target, trigger, event))
+        return false;
+    // The editor starts with the name before its extension selected, as in file managers.
+    if (auto *line = qobject_cast<QLineEdit *>(indexWidget(target)); line && target.row() < m_model->count())
+        line->setSelection(0, static_cast<int>(NameStemLength(line->text(), m_model->row(target.row()).isFolder)));
+    return true;
 }
 
 void FileGridView::beginNameEdit(const QModelIndex &index)
@@ -420,11 +512,12 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (i < 0 || i >= m_model->count() || newName == m_editOldName)
         return;
     const GridRow item = m_model->row(i);
-    const RenameOutcome outcome = RenameFile(item.location, m_editOldName, newName);
-    if (!outcome.ok) {
+    // A rename of its own in the journal, so that the history can undo it.
+    QString errorText;
+    if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + outcome.errorText);
+            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + errorText);
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

@@ -29,7 +29,8 @@ public:
     void SetUpGrid(const QStringList &columnVisible);
     void ApplyColumnVisibility(const QStringList &columnVisible);
     // After a listing: "Size" and "Modified" grow to show their longest text (never
-    // narrower than their set widths), measured on a few rows only.
+    // narrower than their set widths), measured on a few rows only; the name columns
+    // give them the width.
     void FitColumnsToContents();
 
     // The 1-based grid row of the current cell; 0 when no data row is current.
@@ -45,6 +46,10 @@ public:
     QPixmap sortPicture() const;
     // The picture column 0 shows left of a folder's name.
     QIcon folderIcon(FolderPicture picture) const;
+    // The colour and picture of column 2 for what a preview found (an invalid colour or
+    // icon: none).
+    QColor markColor(NewNameMark mark) const;
+    QIcon markIcon(NewNameMark mark) const;
 
     // Called by the name editor: the start and the end of an edit of column 0.
     void beginNameEdit(const QModelIndex &index);
@@ -74,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     FileGridModel *m_model;
@@ -81,11 +87,14 @@ private:
     QLabel *m_imgAsc = nullptr;
     QLabel *m_imgDes = nullptr;
     QIcon m_folderIcons[3];
+    QIcon m_conflictIcon;
+    QIcon m_warningIcon;
     QString m_editOldName;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_userWidths[GridColumnCount] = {};
     bool m_fitting = false;
+    int m_viewportWidth = 0;
 
     void buildPopup();
     void buildPictures();
@@ -93,4 +102,7 @@ private:
     void moveCurrentTo(int row, int column);
     void followRenamedFolder(const QString &oldPath, const QString &newPath);
     int contentWidth(int column) const;
+    // Gives the free width of the grid to the visible name columns, or takes a shrink of
+    // widthChange pixels back from them (never below their set widths).
+    void fitNameColumns(int widthChange);
 };

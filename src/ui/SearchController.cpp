@@ -1,5 +1,7 @@
 #include "ui/SearchController.h"
 
+#include "platform/FileNames.h"
+#include "platform/QtPaths.h"
 #include "search/FolderSearch.h"
 #include "settings/modGlobal.h"
 #include "ui/FileGridView.h"
@@ -49,15 +51,14 @@ void SearchController::FolderSelected(const QString &path)
 {
     if (deferWhileSearching([this, path] { FolderSelected(path); }))
         return;
-    m_currentFolder = path;
+    // The tree reports the path as Qt decoded it; the search needs the folder's bytes.
+    m_currentFolder = FileNameFromQtPath(path);
     if (!m_currentFolder.endsWith(QLatin1Char('/')))
         m_currentFolder += QLatin1Char('/');
     if (m_c.txtAddress)
-        m_c.txtAddress->setText(m_currentFolder);
+        m_c.txtAddress->setText(ShownFileName(m_currentFolder));
     m_allowSubfolders = false;
     runSearch();
-    if (m_c.cmbFilterPattern && m_c.cmbFilterPattern->count() > 0)
-        m_c.cmbFilterPattern->setCurrentIndex(0);
     if (m_c.cmdApply)
         m_c.cmdApply->setEnabled(false);
     if (m_c.cmdUndo)
@@ -66,20 +67,40 @@ void SearchController::FolderSelected(const QString &path)
     emit searchFinished();
 }
 
+void SearchController::showPatterns(const QStringList &patterns, const QString &listedWith)
+{
+    // The list is rebuilt from the extensions met; the box keeps showing the pattern the
+    // grid was listed with, so that what it says is what the grid holds. An empty text
+    // lists every item, as "*.*" does, and shows as that.
+    QComboBox *box = m_c.cmbFilterPattern;
+    box->clear();
+    box->addItems(patterns);
+    const int listed = listedWith.trimmed().isEmpty()
+        ? 0
+        : box->findText(listedWith, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (listed >= 0)
+        box->setCurrentIndex(listed);
+    else
+        box->setEditText(listedWith);
+}
+
 void SearchController::updateTagPanel()
 {
-    if (!m_c.IsTagTabSelected || !m_c.IsTagTabSelected() || !m_c.vsFiles)
+    // A new listing replaces the rows under the grid's current position without moving
+    // it, so the panel would keep the values of a file that is no longer listed, and Set
+    // Tag would write them into the new folder's files. Whatever tab is selected, the
+    // panel follows the current row as the listing left it: empty without a current data
+    // row or for a row that is no MP3, that row's tags for an MP3.
+    if (!m_c.vsFiles)
         return;
+    if (m_c.ClearTagFields)
+        m_c.ClearTagFields();
     const int row = m_c.vsFiles->currentGridRow();
-    if (m_c.vsFiles->gridModel()->count() < 1 || row < 1)
+    if (row < 1)
         return;
     const GridRow &item = m_c.vsFiles->gridModel()->row(row - 1);
-    if (item.extension.text().toUpper() == QLatin1String("MP3")) {
-        if (m_c.ReadTags)
-            m_c.ReadTags(m_c.vsFiles->CurrentItemPath());
-    } else if (m_c.ClearTagFields) {
-        m_c.ClearTagFields();
-    }
+    if (item.extension.text().toUpper() == QLatin1String("MP3") && m_c.ReadTags)
+        m_c.ReadTags(m_c.vsFiles->CurrentItemPath());
 }
 
 void SearchController::SearchClicked()
@@ -91,14 +112,12 @@ void SearchController::SearchClicked()
     if (deferWhileSearching([this] { SearchClicked(); }))
         return;
     m_allowSubfolders = true;
-    const QString saved = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
     if (m_c.cmdSearch)
         m_c.cmdSearch->setText(QStringLiteral("&Cancel"));
     runSearch();
     if (m_c.cmdSearch)
         m_c.cmdSearch->setText(QStringLiteral("&Search"));
-    if (m_c.cmbFilterPattern)
-        m_c.cmbFilterPattern->setEditText(saved);
+    updateTagPanel();
     emit searchFinished();
 }
 
@@ -107,6 +126,7 @@ void SearchController::Relist()
     if (deferWhileSearching([this] { Relist(); }))
         return;
     runSearch();
+    updateTagPanel();
     emit searchFinished();
 }
 
@@ -148,10 +168,8 @@ void SearchController::runSearch()
     gridPicture->setUpdatesEnabled(true);
     m_searching = false;
     m_c.vsFiles->FitColumnsToContents();
-    if (m_c.cmbFilterPattern) {
-        m_c.cmbFilterPattern->clear();
-        m_c.cmbFilterPattern->addItems(patterns);
-    }
+    if (m_c.cmbFilterPattern)
+        showPatterns(patterns, options.filterPattern);
     if (m_pending) {
         // Queued, so that the search that was cancelled finishes its own steps first.
         QMetaObject::invokeMethod(this, [this, request = std::exchange(m_pending, {})] { request(); },

@@ -28,8 +28,7 @@ struct SearchControls
     QWidget *cmdUndo = nullptr;
     // `SetStatusText` (text, panel key "Message" or "Files").
     std::function<void(const QString &text, const QString &panelKey)> SetStatusText;
-    // The tag panel's part of a folder selection.
-    std::function<bool()> IsTagTabSelected;
+    // The tag panel's part of every listing: it follows the current row the listing left.
     std::function<void(const QString &path)> ReadTags;
     std::function<void()> ClearTagFields;
 };
@@ -76,6 +75,7 @@ private:
     std::function<void()> m_pending;
 
     void runSearch();
+    void showPatterns(const QStringList &patterns, const QString &listedWith);
     void updateTagPanel();
     bool deferWhileSearching(std::function<void()> request);
 };

@@ -31,10 +31,15 @@ void TabId3::buildControls()
     m_txtTitle = MakeBox(this, "txtTitle");
     m_txtAlbum = MakeBox(this, "txtAlbum");
     m_txtYear = MakeBox(this, "txtYear");
+    m_txtTrack = MakeBox(this, "txtTrack");
+    m_txtTrack->setToolTip(tr("Track number; left empty, each file keeps its own"));
+    UseDigitFilter(m_txtTrack);
     m_cmbGenre = MakeCombo(this, "cmbGenre");
     m_cmbGenre->setMaxVisibleItems(20);
     m_txtComments = MakeBox(this, "txtComments");
     m_cmdSetTag = MakeButton(this, "cmdSetTag", tr("&Set Tag"), tr("Set Tag Info to selected files"));
+    m_cmdTagsFromNames = MakeButton(this, "cmdTagsFromNames", tr("Tags From Names..."),
+                                    tr("Fill the tags of the selected files from their names by a mask"));
 }
 
 void TabId3::layOut()
@@ -47,7 +52,8 @@ void TabId3::layOut()
     auto *panel = new QGroupBox(tr("Tag"), this);
     panel->setObjectName(QStringLiteral("fraTag"));
     for (QWidget *w : std::initializer_list<QWidget *>{m_optID3V1, m_optID3V2, m_txtArtist, m_txtTitle, m_txtAlbum,
-                                                       m_txtYear, m_cmbGenre, m_txtComments, m_cmdSetTag})
+                                                       m_txtYear, m_txtTrack, m_cmbGenre, m_txtComments,
+                                                       m_cmdSetTag, m_cmdTagsFromNames})
         w->setParent(panel);
     auto *grid = new QGridLayout(panel);
     grid->addWidget(MakeLabel(panel, tr("Artist")), 0, 0);
@@ -57,7 +63,12 @@ void TabId3::layOut()
     grid->addWidget(MakeLabel(panel, tr("Album")), 1, 0);
     grid->addWidget(m_txtAlbum, 1, 1);
     grid->addWidget(MakeLabel(panel, tr("Year")), 1, 2);
-    grid->addWidget(m_txtYear, 1, 3);
+    auto *yearRow = new QHBoxLayout;
+    yearRow->addWidget(m_txtYear, 1);
+    yearRow->addWidget(MakeLabel(panel, tr("Track")));
+    yearRow->addWidget(m_txtTrack);
+    m_txtTrack->setMaximumWidth(m_txtTrack->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    grid->addLayout(yearRow, 1, 3);
     grid->addWidget(MakeLabel(panel, tr("Genre")), 2, 0);
     grid->addWidget(m_cmbGenre, 2, 1);
     grid->addWidget(MakeLabel(panel, tr("Comments")), 2, 2);
@@ -66,6 +77,7 @@ void TabId3::layOut()
     kindRow->addWidget(m_optID3V1);
     kindRow->addWidget(m_optID3V2);
     kindRow->addStretch(1);
+    kindRow->addWidget(m_cmdTagsFromNames);
     kindRow->addWidget(m_cmdSetTag);
     grid->addLayout(kindRow, 3, 0, 1, 4);
     grid->setColumnStretch(1, 1);
@@ -92,5 +104,5 @@ void TabId3::setParams(const Id3MaskParams &p)
 TagPanelControls TabId3::tagControls() const
 {
     return TagPanelControls{m_txtArtist, m_txtTitle, m_txtAlbum, m_txtYear,
-                            m_cmbGenre,  m_txtComments, m_optID3V1, m_optID3V2};
+                            m_cmbGenre,  m_txtComments, m_optID3V1, m_optID3V2, m_txtTrack};
 }

@@ -35,6 +35,7 @@ public:
 
     QPushButton *maskEditorButton() const { return m_cmdMaskEditor; }
     QPushButton *setTagButton() const { return m_cmdSetTag; }
+    QPushButton *tagsFromNamesButton() const { return m_cmdTagsFromNames; }
     QComboBox *genreList() const { return m_cmbGenre; }
     QLineEdit *maskBox() const { return m_txtMaskPreview; }
     // The controls of the tag panel, for the panel's logic.
@@ -49,9 +50,11 @@ private:
     QLineEdit *m_txtTitle;
     QLineEdit *m_txtAlbum;
     QLineEdit *m_txtYear;
+    QLineEdit *m_txtTrack;
     QComboBox *m_cmbGenre;
     QLineEdit *m_txtComments;
     QPushButton *m_cmdSetTag;
+    QPushButton *m_cmdTagsFromNames;
 
     void buildControls();
     void layOut();

@@ -4,6 +4,7 @@
 #include "search/FileGridModel.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
+#include "tags/Id3Mask.h"
 #include "ui/BusyPointer.h"
 
 #include <QApplication>
@@ -63,8 +64,9 @@ qint16 TagPanel::FindGenreIndex(qint16 Genre) const
 
 void TagPanel::ClearTagFields()
 {
-    for (QLineEdit *box : {m_c.txtArtist, m_c.txtAlbum, m_c.txtTitle, m_c.txtYear, m_c.txtComments})
-        box->clear();
+    for (QLineEdit *box : {m_c.txtArtist, m_c.txtAlbum, m_c.txtTitle, m_c.txtYear, m_c.txtComments, m_c.txtTrack})
+        if (box)
+            box->clear();
     m_c.cmbGenre->setCurrentIndex(0);
 }
 
@@ -81,18 +83,19 @@ void TagPanel::ShowTagInPanel(int iGridRow)
         return;
     if (m_c.optID3V1->isChecked()) {
         const cMP3ID3v1 &t = m_CurrentTagV1;
-        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment());
+        showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment(),
+                   t.Track() == 0 ? QString() : QString::number(t.Track()));
     } else if (m_c.optID3V2->isChecked()) {
         const cMP3ID3v2 &t = m_CurrentTagV2;
         // Most taggers write the genre in words ("Ambient"): the entry of that name shows it.
         const int named = t.Genre() == 255 ? GenreNumberOfName(t.OtherGenreName()) : -1;
         showFields(t.Artist(), t.Title(), t.Album(), named >= 0 ? quint8(named) : t.Genre(), t.Year(),
-                   t.ReadableComment());
+                   t.ReadableComment(), Id3TrackNumber(t.Track()));
     }
 }
 
 void TagPanel::showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
-                          const QString &sYear, const QString &sComment)
+                          const QString &sYear, const QString &sComment, const QString &sTrack)
 {
     ShowValue(m_c.txtArtist, sArtist);
     ShowValue(m_c.txtTitle, sTitle);
@@ -103,6 +106,9 @@ void TagPanel::showFields(const QString &sArtist, const QString &sTitle, const Q
         m_c.cmbGenre->setCurrentIndex(index);
     ShowValue(m_c.txtYear, sYear);
     ShowValue(m_c.txtComments, sComment);
+    // The number only: Set Tag keeps the "/total" that each file holds.
+    if (m_c.txtTrack)
+        ShowValue(m_c.txtTrack, sTrack);
 }
 
 void TagPanel::LoadTagPanelFor(int iGridRow)
@@ -133,6 +139,8 @@ TagWriteFields TagPanel::FieldsToWrite() const
     f.title = m_c.txtTitle->text();
     f.album = m_c.txtAlbum->text();
     f.comment = m_c.txtComments->text();
+    if (m_c.txtTrack)
+        f.track = m_c.txtTrack->text();
     return f;
 }
 

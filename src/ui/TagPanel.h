@@ -25,6 +25,7 @@ struct TagPanelControls
     QLineEdit *txtComments = nullptr;
     QRadioButton *optID3V1 = nullptr;
     QRadioButton *optID3V2 = nullptr;
+    QLineEdit *txtTrack = nullptr;
 };
 
 // What Set Tag needs of the window around it.
@@ -86,7 +87,7 @@ private:
 
     bool isMp3Row(int iGridRow) const;
     void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
-                    const QString &sYear, const QString &sComment);
+                    const QString &sYear, const QString &sComment, const QString &sTrack);
     void writeCheckedRows(const TagWriteFields &fields, const QString &sKind);
     static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);
 };

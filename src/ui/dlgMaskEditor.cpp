@@ -15,8 +15,12 @@
 namespace {
 
 // The fields of the buttons, left to right, as the tokens spell them.
-constexpr Id3Field kButtonFields[6] = {Id3Field::Title, Id3Field::Album, Id3Field::Artist,
-                                       Id3Field::Genre, Id3Field::Year,  Id3Field::Comment};
+constexpr Id3Field kButtonFields[7] = {Id3Field::Title, Id3Field::Album,   Id3Field::Artist, Id3Field::Genre,
+                                       Id3Field::Year,  Id3Field::Comment, Id3Field::Track};
+
+// The width of the track that the "Track" button asks for: track 3 gives '03', which
+// keeps the names of an album in the order of its tracks.
+constexpr int kTrackButtonWidth = 2;
 
 } // namespace
 
@@ -34,7 +38,9 @@ void dlgMaskEditor::buildControls()
     auto *kind = new QButtonGroup(this);
     m_optID3V1 = MakeOption(this, kind, "optID3V1", tr("ID3V1"));
     m_optID3V2 = MakeOption(this, kind, "optID3V2", tr("ID3V2"));
-    for (int i = 0; i < 6; ++i) {
+    m_optID3 = MakeOption(this, kind, "optID3", tr("ID3 (V2, else V1)"));
+    m_optID3->setToolTip(tr("Tokens that take the ID3v2 value, or the ID3v1 value where that is empty"));
+    for (int i = 0; i < int(m_cmdID3Tag.size()); ++i) {
         const QString field = Id3FieldName(kButtonFields[i]);
         QPushButton *button = MakeButton(this, "cmdID3Tag", field, tr("Add the %1 token").arg(field));
         button->setProperty("Index", i);
@@ -63,6 +69,7 @@ void dlgMaskEditor::layOut()
     auto *kindRow = new QHBoxLayout;
     kindRow->addWidget(m_optID3V1);
     kindRow->addWidget(m_optID3V2);
+    kindRow->addWidget(m_optID3);
     kindRow->addStretch(1);
     page->addLayout(kindRow, 0, 0, 1, 2);
     auto *tokens = new QHBoxLayout;
@@ -119,8 +126,14 @@ void dlgMaskEditor::cmdID3Tag_Click(int iIndex)
     // The separator stands only between tokens, never in front of the first.
     const QString old = m_txtPreview->text();
     const QString separator = !old.isEmpty() && m_chkSaperator->isChecked() ? m_txtSaperator->text() : QString();
-    const Id3Version version = m_optID3V1->isChecked() ? Id3Version::V1 : Id3Version::V2;
-    m_txtPreview->setText(old + separator + Id3TokenText(version, kButtonFields[iIndex]));
+    const Id3Version version = m_optID3V1->isChecked()   ? Id3Version::V1
+                               : m_optID3V2->isChecked() ? Id3Version::V2
+                                                         : Id3Version::Either;
+    const Id3Field field = kButtonFields[iIndex];
+    QString token = Id3TokenText(version, field);
+    if (field == Id3Field::Track)
+        token.insert(token.size() - 1, QStringLiteral(":%1").arg(kTrackButtonWidth));
+    m_txtPreview->setText(old + separator + token);
 }
 
 void dlgMaskEditor::cmdOK_Click()

@@ -29,7 +29,8 @@ public:
 
     // The load step, run each time the dialog is shown.
     void Form_Load();
-    // The button of the control array `cmdID3Tag` with this index (0 "Title" to 5 "Comment").
+    // The button of the control array `cmdID3Tag` with this index (0 "Title" to 5 "Comment",
+    // then 6 "Track", whose token asks for two digits: "<ID3V2!Track:2>" gives '03').
     QPushButton *tagButton(int iIndex) const { return m_cmdID3Tag[size_t(iIndex)]; }
 
 protected:
@@ -42,7 +43,8 @@ private:
 
     QRadioButton *m_optID3V1;
     QRadioButton *m_optID3V2;
-    std::array<QPushButton *, 6> m_cmdID3Tag{};
+    QRadioButton *m_optID3;
+    std::array<QPushButton *, 7> m_cmdID3Tag{};
     QCheckBox *m_chkSaperator;
     QLineEdit *m_txtSaperator;
     QLineEdit *m_txtPreview;

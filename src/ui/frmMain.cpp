@@ -3,6 +3,7 @@
 #include "engine/RenameList.h"
 #include "search/FileGridModel.h"
 #include "settings/modGlobal.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Controls.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
@@ -17,6 +18,7 @@
 #include "ui/TabReplaceRemove.h"
 #include "ui/TagPanel.h"
 #include "ui/Twips.h"
+#include "ui/WindowState.h"
 #include "ui/UpDown.h"
 
 #include <QButtonGroup>
@@ -30,14 +32,17 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
-frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
+frmMain::frmMain(const SharedSettings &settings, QWidget *parent, QString sStartFolder)
     : QMainWindow(parent)
     , m_settings(settings)
+    , m_startFolder(std::move(sStartFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaly"));
     buildMenus();
+    buildShortcuts();
     buildSearchFrame();
     buildSelectionFrames();
     buildTreeAndGrid();
@@ -48,6 +53,7 @@ frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
     connectRules();
     buildSearch();
     Form_Load();
+    m_stateRestored = WindowState::Restore(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
 }
 
 frmMain::~frmMain() = default;
@@ -174,6 +180,7 @@ void frmMain::connectRules()
     connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &frmMain::cmdSettings_Click);
     connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &frmMain::cmdMaskEditor_Click);
     connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &frmMain::cmdSetTag_Click);
+    connect(m_tabId3->tagsFromNamesButton(), &QPushButton::clicked, this, &frmMain::cmdTagsFromNames_Click);
 }
 
 // The load step, in its fixed order.
@@ -198,7 +205,8 @@ void frmMain::Form_Load()
     m_tabGeneral->SelectFirstFormats();
     // 6. The tab strip places its page frames over its client area itself.
     // 7.
-    m_txtAddress->setReadOnly(true);
+    // The address box takes a typed path (Enter selects it), as file managers' do.
+    m_txtAddress->setReadOnly(false);
     m_optSearchFiles->setChecked(true);
     optSearchFilesFolders_Click();
     m_chkResetOnEachFolder->hide();
@@ -233,6 +241,14 @@ void frmMain::closeEvent(QCloseEvent *event)
     // A search still running (a deep folder tree) ends at its next folder instead of
     // holding the program open behind a closed window.
     m_search->CancelRunningSearch();
+    // Running work stops after its current file and reports what it did before the
+    // window goes.
+    if (m_work->isRunning()) {
+        m_work->cancel();
+        m_work->waitForFinished();
+    }
+    // The window's size and splits go to their own state file (desktop habit).
+    WindowState::Save(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
     // Nothing is written at shutdown: settings reach the file only through their dialogs.
     Form_Unload();
     event->accept();
@@ -245,6 +261,9 @@ void frmMain::showEvent(QShowEvent *event)
     // activations (back from a dialog or another program) leave the focus where it was.
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // The split needs the window's final height, known once this event has passed.
+        if (!m_stateRestored)
+            QTimer::singleShot(0, this, &frmMain::splitGridAndTabs);
         m_ftv->setFocus(Qt::ActiveWindowFocusReason);
         // The start folder was selected while the tree had no size yet: bring it into
         // the middle of the tree now that it has one.
@@ -290,6 +309,8 @@ void frmMain::SelectStartupFolder()
 {
     // A start folder that does not exist leaves the tree on its default selection,
     // without a message.
+    if (!m_startFolder.isEmpty() && OpenFolder(m_startFolder))
+        return;
     m_search->SelectStartupFolder(m_settings.StartupFolder);
 }
 

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class dlgMaskEditor;
 class dlgPreferences;
 class dlgSettings;
+class dlgTagsFromNames;
 class dlgViewLog;
 class FileGridModel;
 class FileGridView;
@@ -54,13 +56,23 @@ struct SharedSettings;
 // (the search, the grid's selection tools, the shell actions and the dialogs),
 // frmMainPreview.cpp (Preview), frmMainApply.cpp (Apply, Undo and the log viewer),
 // frmMainTags.cpp and frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
+class BackgroundWork;
+struct BatchRun;
+class RenameLogBuilder;
+
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr);
+    // sStartFolder, when given, is listed at start instead of the `StartupFolder`
+    // setting (the program's folder argument).
+    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr, QString sStartFolder = {});
     ~frmMain() override;
+
+    // Selects and lists the folder that a path names (a file names its folder), as a
+    // folder argument, a drop and the address box do. False when nothing is there.
+    bool OpenFolder(const QString &sPath);
 
     // Puts a text on the status bar panel with this key ("Message" or "Files").
     void SetStatusText(const QString &sText, const QString &sKey);
@@ -76,6 +88,8 @@ public:
     FileGridModel *GridModel() const;
     SearchController *Search() const { return m_search; }
     RenameListState &RenameState() const { return *m_renameState; }
+    // Apply, Undo and Set Tag of many files run there, off the window's thread.
+    BackgroundWork *Work() const { return m_work; }
 
     // `BuildLogHeader`: the head of the rename log for the selected tab and its controls.
     QString BuildLogHeader() const;
@@ -92,6 +106,10 @@ public:
     // Gives `cmdPreview` the caption "Re&fresh": Apply calls it once it has renamed, so
     // that the next click lists the folder again instead of making new names.
     void SetPreviewCaptionRefresh();
+    // Gives `cmdPreview` its caption "&Preview" again: every new listing (a folder
+    // selection, Search, the Refresh itself) has replaced the outcomes, so there is
+    // nothing left to refresh.
+    void SetPreviewCaptionPreview();
     // The listing of a "Re&fresh" click: SearchFiles or SearchFolders (by
     // `optSearchFiles`) on `CurrentFolder` with the grid cleared first. The search sets
     // it; while it is unset the click only gives the button back "&Preview".
@@ -123,10 +141,16 @@ public:
     dlgMaskEditor *MaskEditor() const { return m_maskEditor; }
     void PrepareMaskEditor();
     void TakeMaskFromEditor();
+    // Tags From Names and the two steps around its modal showing: the checked MP3 rows and
+    // the panel's tag kind go in before; after an OK the fields found are written.
+    dlgTagsFromNames *TagsFromNames() const { return m_tagsFromNames; }
+    void PrepareTagsFromNames();
+    void WriteTagsFromNamesDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -144,6 +168,7 @@ private slots:
     void cmdSettings_Click();
     void cmdMaskEditor_Click();
     void cmdSetTag_Click();
+    void cmdTagsFromNames_Click();
     void mnuFileOpen_Click();
     void mnuFileProperties_Click();
     void mnuFileShowContainingFolder_Click();
@@ -157,9 +182,12 @@ private:
     const SharedSettings &m_settings;
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
     dlgViewLog *m_logViewer = nullptr; // made by the first Apply that shows its log
+    BackgroundWork *m_work = nullptr;
+    std::vector<QAction *> m_actionsHeldByWork; // the actions disabled while work runs
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
     dlgMaskEditor *m_maskEditor = nullptr;          // one editor for the program's life
+    dlgTagsFromNames *m_tagsFromNames = nullptr;    // likewise, so its mask stays
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;
@@ -181,6 +209,7 @@ private:
 
     // Tree and grid.
     QSplitter *m_spSplitter = nullptr;
+    QSplitter *m_spMethods = nullptr; // the tree and grid above, the tabs below
     FolderTreeView *m_ftv = nullptr;
     FileGridView *m_vsFiles = nullptr;
     SearchController *m_search = nullptr;
@@ -210,6 +239,8 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    QString m_startFolder; // the folder argument; empty without one
+    bool m_stateRestored = false; // size and splits came from the state file
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
     std::function<void()> m_relist;
@@ -229,6 +260,7 @@ private:
     void FillGenreList();
     void SetupGridColumns();
     void SelectStartupFolder();
+    void txtAddress_Enter();
     void optSearchFilesFolders_Click();
     void chkSearchIncSubFlder_Click();
     void tabFN_Change();
@@ -237,6 +269,8 @@ private:
 
     // frmMainMenus (in frmMainActions.cpp beside their handlers)
     void buildMenus();
+    void buildShortcuts();
+    void stepTab(int iStep);
     QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)());
 
     // frmMainPreview.cpp
@@ -251,8 +285,18 @@ private:
 
     // frmMainLayout.cpp
     void layOutWindow();
+    void layOutSearchFrame();
+    QWidget *buildGridArea();
     QWidget *buildBottomRow();
+    QSize initialWindowSize() const;
+    void splitGridAndTabs();
     int minimumWindowHeight() const;
+
+    // frmMainApply.cpp
+    void finishApply(BatchRun &run, RenameLogBuilder &log, const QString &workError);
+    void finishUndo(BatchRun &run, const QString &workError);
+    // While work runs, the window's controls and actions wait; the status bar stays live.
+    void holdControlsForWork(bool running);
 
     // frmMainStatus.cpp
     void buildStatusBar();

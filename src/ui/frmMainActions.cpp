@@ -7,25 +7,49 @@
 
 void frmMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("File"));
+    // Every entry has an access key, as the desktop's menus do.
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addMenuEntry(file, "mnuFileOpen", tr("Open"), &frmMain::mnuFileOpen_Click);
+    addMenuEntry(file, "mnuFileOpen", tr("&Open"), &frmMain::mnuFileOpen_Click);
     file->addSeparator();
-    addMenuEntry(file, "mnuFileProperties", tr("Properties..."), &frmMain::mnuFileProperties_Click);
-    addMenuEntry(file, "mnuFileShowContainingFolder", tr("Show Containing Folder"),
+    addMenuEntry(file, "mnuFileProperties", tr("Propert&ies..."), &frmMain::mnuFileProperties_Click);
+    addMenuEntry(file, "mnuFileShowContainingFolder", tr("Show &Containing Folder"),
                  &frmMain::mnuFileShowContainingFolder_Click);
     file->addSeparator();
-    addMenuEntry(file, "mnuPreferences", tr("Preferences..."), &frmMain::mnuPreferences_Click);
+    addMenuEntry(file, "mnuPreferences", tr("Pr&eferences..."), &frmMain::mnuPreferences_Click);
     file->addSeparator();
     addMenuEntry(file, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addMenuEntry(help, "mnuSupport", tr("Internet Support Page"), &frmMain::mnuSupport_Click);
-    addMenuEntry(help, "mnuHelp1", tr("Tessaly Help"), &frmMain::mnuHelp1_Click);
+    addMenuEntry(help, "mnuSupport", tr("&Internet Support Page"), &frmMain::mnuSupport_Click);
+    QAction *helpEntry = addMenuEntry(help, "mnuHelp1", tr("Tessaly &Help"), &frmMain::mnuHelp1_Click);
+    helpEntry->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     addMenuEntry(help, "mnuAbout", tr("&About..."), &frmMain::mnuAbout_Click);
     // The popup menu `mnuPopup` belongs to the grid (FileGridView), which opens it.
+}
+
+void frmMain::buildShortcuts()
+{
+    // Window-wide keys: they work wherever the focus is, the grid and the boxes included.
+    const auto shortcut = [this](const char *name, const QKeySequence &keys, auto handler) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    shortcut("actNextTab", QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { stepTab(1); });
+    shortcut("actPreviousTab", QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { stepTab(-1); });
+    shortcut("actRelist", QKeySequence(Qt::Key_F5), [this] { RefreshListing(); });
+}
+
+void frmMain::stepTab(int iStep)
+{
+    const int count = m_tabFN->count();
+    m_tabFN->setCurrentIndex((m_tabFN->currentIndex() + iStep + count) % count);
 }
 
 QAction *frmMain::addMenuEntry(QMenu *menu, const char *name, const QString &caption, void (frmMain::*slot)())

@@ -2,10 +2,13 @@
 #include "ui/frmMain.h"
 
 #include "engine/ApplyUndo.h"
+#include "engine/EntryStatus.h"
 #include "engine/RenameList.h"
+#include "journal/JournalObserver.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
 #include "search/FileGridModel.h"
+#include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 #include "ui/Platform.h"
 #include "ui/TabPage.h"
@@ -15,7 +18,11 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <QAction>
+
 #include <exception>
+#include <memory>
+#include <stdexcept>
 
 QString frmMain::BuildLogHeader() const
 {
@@ -24,29 +31,102 @@ QString frmMain::BuildLogHeader() const
     return ::BuildLogHeader(key, page ? page->Caption() : QString(), ReadPreviewInputs(), QLocale());
 }
 
+namespace {
+
+// Runs a plan on the work's thread; a failure outside the per-file renames (memory) comes
+// back as text instead of leaving the thread.
+// The journal records the batch before its first change; when it cannot, nothing is
+// renamed and the result says why.
+BackgroundWork::Work runPlan(std::shared_ptr<BatchRun> run, std::shared_ptr<QString> error,
+                             std::shared_ptr<JournalObserver> journal)
+{
+    return [run = std::move(run), error = std::move(error), journal = std::move(journal)](
+               const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
+        RunControl control;
+        control.progress = progress;
+        control.cancel = &cancel;
+        control.observer = journal.get();
+        try {
+            run->result = RunRenamePlan(run->plan, control);
+        } catch (const std::exception &e) {
+            *error = QString::fromLocal8Bit(e.what());
+        }
+    };
+}
+
+QString summaryOf(const BatchRun &run)
+{
+    const QString summary = RenameSummary(run.successCount(), run.failCount());
+    return run.result.cancelled ? (summary.isEmpty() ? QString() : summary + QLatin1Char(' ')) + QStringLiteral("Cancelled.")
+                                : summary;
+}
+
+} // namespace
+
 void frmMain::cmdApply_Click()
 {
     try {
         RenameListState &state = RenameState();
         state.setLastErrorText(QString());
-        QString log;
+        // The statuses as the disk stands now; rows that cannot get their names are
+        // skipped, after the user agreed.
+        ApplyOptions options;
+        options.completeChains = m_settings.CompleteChains != 0;
+        std::vector<StatusOfEntry> statuses;
+        {
+            BusyPointer busy;
+            statuses = WorkOutStatuses(StatusQueriesOf(state.RenameList(), *GridModel()), options.completeChains);
+        }
+        const StatusCounts counts = CountStatuses(statuses);
+        if (counts.conflicts > 0 && !CurrentPlatform().messages->question(this, ConflictQuestion(counts)))
+            return;
+        options.statuses = &statuses;
+        auto run = std::make_shared<BatchRun>();
+        auto log = std::make_shared<RenameLogBuilder>(BuildLogHeader());
+        auto error = std::make_shared<QString>();
+        std::shared_ptr<JournalObserver> journal;
         {
             BusyPointer busy;
             SetStatusText(QString(), QStringLiteral("Message"));
-            RenameLogBuilder builder(BuildLogHeader());
-            builder.start(QDateTime::currentDateTime(), QLocale());
+            log->start(QDateTime::currentDateTime(), QLocale());
+            journal = std::make_shared<JournalObserver>(BatchKind::Apply, log->text());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
-            const RenameRunCounts counts = ApplyRenameList(state.RenameList(), *GridModel(), &builder);
-            const QString summary = RenameSummary(counts.successCount, counts.failCount);
-            SetStatusText(summary, QStringLiteral("Message"));
-            builder.finish(QDateTime::currentDateTime(), QLocale(), summary);
-            log = builder.text();
+            run->plan = PrepareApply(state.RenameList(), *GridModel(), options);
         }
+        m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
+                    [this, run, log, error, journal] {
+                        finishApply(*run, *log, *error);
+                        journal->setLog(log->text());
+                    });
+    } catch (const std::exception &e) {
+        const QString lastError = RenameState().LastErrorText();
+        CurrentPlatform().messages->critical(
+            this, !lastError.isEmpty() ? lastError
+                                       : QStringLiteral("Unable to rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void frmMain::finishApply(BatchRun &run, RenameLogBuilder &log, const QString &workError)
+{
+    try {
+        if (!workError.isEmpty())
+            throw std::runtime_error(workError.toStdString());
+        if (run.result.refused) {
+            // Nothing was renamed: the list stays for another try.
+            SetStatusText(QString(), QStringLiteral("Message"));
+            CurrentPlatform().messages->critical(this, QStringLiteral("Unable to rename files.\r\n\r\n") + run.result.refusalText);
+            return;
+        }
+        FinishApply(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+        AddOutcomeLines(log, run.plan, run.result);
+        const QString summary = summaryOf(run);
+        SetStatusText(summary, QStringLiteral("Message"));
+        log.finish(QDateTime::currentDateTime(), QLocale(), summary);
         SetPreviewCaptionRefresh();
         m_cmdApply->setEnabled(false);
         m_cmdUndo->setEnabled(true);
         if (m_settings.ShowRenameLog == 1)
-            ShowRenameLog(log);
+            ShowRenameLog(log.text());
     } catch (const std::exception &e) {
         const QString lastError = RenameState().LastErrorText();
         CurrentPlatform().messages->critical(
@@ -58,15 +138,70 @@ void frmMain::cmdApply_Click()
 void frmMain::cmdUndo_Click()
 {
     try {
-        BusyPointer busy;
-        SetStatusText(QString(), QStringLiteral("Message"));
-        SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
-        const RenameRunCounts counts = UndoRenameList(RenameState().RenameList(), *GridModel());
-        SetStatusText(RenameSummary(counts.successCount, counts.failCount), QStringLiteral("Message"));
+        auto run = std::make_shared<BatchRun>();
+        auto error = std::make_shared<QString>();
+        {
+            BusyPointer busy;
+            SetStatusText(QString(), QStringLiteral("Message"));
+            SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
+            run->plan = PrepareUndo(RenameState().RenameList(), *GridModel());
+        }
+        auto journal = std::make_shared<JournalObserver>(BatchKind::Undo, QStringLiteral("Undo"));
+        m_work->run(tr("Undoing"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
+                    [this, run, error, journal] {
+                        finishUndo(*run, *error);
+                        RenameLogBuilder log(QStringLiteral("Undo"));
+                        AddOutcomeLines(log, run->plan, run->result);
+                        log.finish(QDateTime::currentDateTime(), QLocale(), summaryOf(*run));
+                        journal->setLog(log.text());
+                    });
+    } catch (const std::exception &e) {
+        CurrentPlatform().messages->information(
+            this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void frmMain::finishUndo(BatchRun &run, const QString &workError)
+{
+    try {
+        if (!workError.isEmpty())
+            throw std::runtime_error(workError.toStdString());
+        if (run.result.refused) {
+            SetStatusText(QString(), QStringLiteral("Message"));
+            CurrentPlatform().messages->information(
+                this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + run.result.refusalText);
+            return;
+        }
+        FinishUndo(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+        SetStatusText(summaryOf(run), QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
             this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void frmMain::holdControlsForWork(bool running)
+{
+    // The grid, the tabs, the buttons and the menus wait while work runs, so that no
+    // preview or listing changes the rename list under a running batch; the status
+    // bar with its Cancel button stays live.
+    if (QWidget *central = centralWidget())
+        central->setEnabled(!running);
+    if (QWidget *menus = menuWidget())
+        menus->setEnabled(!running);
+    if (running) {
+        m_actionsHeldByWork.clear();
+        for (QAction *action : findChildren<QAction *>()) {
+            if (action->isEnabled()) {
+                action->setEnabled(false);
+                m_actionsHeldByWork.push_back(action);
+            }
+        }
+    } else {
+        for (QAction *action : m_actionsHeldByWork)
+            action->setEnabled(true);
+        m_actionsHeldByWork.clear();
     }
 }
 

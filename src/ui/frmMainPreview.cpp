@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include "engine/Preview.h"
+#include "engine/PreviewStatus.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
 #include "ui/BusyPointer.h"
@@ -35,6 +36,11 @@ void frmMain::SetPreviewCaptionRefresh()
     m_cmdPreview->setText(RefreshCaption());
 }
 
+void frmMain::SetPreviewCaptionPreview()
+{
+    m_cmdPreview->setText(PreviewCaption());
+}
+
 void frmMain::cmdPreview_Click()
 {
     if (m_cmdPreview->text() == RefreshCaption()) {
@@ -56,7 +62,7 @@ void frmMain::RefreshListing()
     // folder as it now stands and makes no names.
     if (m_relist)
         m_relist();
-    m_cmdPreview->setText(PreviewCaption());
+    SetPreviewCaptionPreview();
 }
 
 PreviewInputs frmMain::ReadPreviewInputs() const
@@ -113,7 +119,8 @@ void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
         return;
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    SetStatusText(PreviewDoneText(), MessagePanel());
+    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    SetStatusText(PreviewSummary(counts), MessagePanel());
     busy.release();
     // A new preview takes the place of the last one: what was applied can no longer be
     // undone from here, and only a list with entries can be applied.

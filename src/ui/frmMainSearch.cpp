@@ -3,10 +3,13 @@
 #include "ui/frmMain.h"
 
 #include "search/FileGridModel.h"
+#include "search/ShellPaths.h"
 #include "settings/modGlobal.h"
 #include "ui/FileGridView.h"
+#include "ui/FolderDrops.h"
 #include "ui/FolderTreeView.h"
 #include "ui/GridLook.h"
+#include "ui/Platform.h"
 #include "ui/SearchController.h"
 #include "ui/ShellActions.h"
 #include "ui/dlgAbout.h"
@@ -14,6 +17,7 @@
 #include "ui/dlgSettings.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,15 +37,37 @@ void frmMain::buildSearch()
     c.cmdApply = m_cmdApply;
     c.cmdUndo = m_cmdUndo;
     c.SetStatusText = [this](const QString &sText, const QString &sKey) { SetStatusText(sText, sKey); };
-    c.IsTagTabSelected = [this] { return SelectedTabKey() == QLatin1String("ID3 Tag"); };
     c.ReadTags = [this](const QString &) { LoadTagPanelForCurrentRow(); };
     c.ClearTagFields = [this] { ClearTagFields(); };
     // The controller answers the tree's selection and the Search button itself.
     m_search = new SearchController(std::move(c), this);
     setRelist([this] { m_search->Relist(); });
+    connect(m_search, &SearchController::searchFinished, this, &frmMain::SetPreviewCaptionPreview);
     m_selectionSteps = new SelectionStepsController(m_txtSteps, m_txtStartStepsFrom, m_vsFiles, this);
     connect(m_vsFiles, &FileGridView::currentCellChanged, this,
             [this](int iGridRow, int) { vsFiles_RowColChange(iGridRow); });
+    // Folders (and files, meaning their folders) dropped from a file manager are listed.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_ftv), static_cast<QAbstractItemView *>(m_vsFiles)})
+        new FolderDrops(view, [this](const QString &sPath) { return OpenFolder(sPath); });
+    connect(m_txtAddress, &QLineEdit::returnPressed, this, &frmMain::txtAddress_Enter);
+}
+
+bool frmMain::OpenFolder(const QString &sPath)
+{
+    const QString folder = FolderOfPath(sPath, WorkingFolder());
+    return !folder.isEmpty() && m_search->SelectStartupFolder(folder);
+}
+
+void frmMain::txtAddress_Enter()
+{
+    QString typed = m_txtAddress->text().trimmed();
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    if (OpenFolder(typed))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(typed));
+    m_txtAddress->setText(m_search->CurrentFolder());
 }
 
 bool frmMain::CurrentRowIsMp3() const

@@ -1,6 +1,8 @@
 // The status bar of the main window: the panels "Message", "Files" and "Clock".
 #include "ui/frmMain.h"
 
+#include "ui/BackgroundWork.h"
+
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
@@ -31,7 +33,10 @@ void frmMain::buildStatusBar()
     m_panelClock->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 PM")));
     m_sbGeneral->addWidget(m_panelMessage, 1);
     m_sbGeneral->addWidget(m_panelFiles);
+    m_work = new BackgroundWork(m_sbGeneral, this);
+    m_sbGeneral->addPermanentWidget(m_work->progressPanel());
     m_sbGeneral->addPermanentWidget(m_panelClock);
+    connect(m_work, &BackgroundWork::runningChanged, this, &frmMain::holdControlsForWork);
     m_sbGeneral->setMouseTracking(true);
     m_sbGeneral->installEventFilter(this);
 

@@ -89,10 +89,11 @@ TEST_F(ApplyUndoTest, AFailedEntryLeavesTheListAndUndoRenamesBackTheOthers)
     ASSERT_EQ(state.RenameList().Count(), 3);
 
     RenameLogBuilder log(QStringLiteral("head"));
-    const RenameRunCounts applied = ApplyRenameList(state.RenameList(), grid, &log);
-    EXPECT_EQ(applied.successCount, 2);
-    EXPECT_EQ(applied.failCount, 1);
-    EXPECT_EQ(RenameSummary(applied.successCount, applied.failCount),
+    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    AddOutcomeLines(log, applied.plan, applied.result);
+    EXPECT_EQ(applied.successCount(), 2);
+    EXPECT_EQ(applied.failCount(), 1);
+    EXPECT_EQ(RenameSummary(applied.successCount(), applied.failCount()),
               QStringLiteral("2 file(s) renamed successfully. Unable to rename 1 file(s)"));
     ASSERT_EQ(state.RenameList().Count(), 2);
     QStringList kept;
@@ -108,9 +109,9 @@ TEST_F(ApplyUndoTest, AFailedEntryLeavesTheListAndUndoRenamesBackTheOthers)
     EXPECT_EQ(grid.row(rowNamed(QStringLiteral("x_a.txt"))).outcome, RowOutcome::Renamed);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("x_b.txt"))), QByteArray("x_b.txt"));
 
-    const RenameRunCounts undone = UndoRenameList(state.RenameList(), grid);
-    EXPECT_EQ(undone.successCount, 2);
-    EXPECT_EQ(undone.failCount, 0);
+    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    EXPECT_EQ(undone.successCount(), 2);
+    EXPECT_EQ(undone.failCount(), 0);
     for (const char *name : {"a.txt", "b.txt", "c.txt", "x_b.txt"})
         EXPECT_EQ(ReadTestFile(path(QLatin1String(name))), QByteArray(name)) << name;
     EXPECT_EQ(grid.row(rowNamed(QStringLiteral("a.txt"))).outcome, RowOutcome::Undone);
@@ -125,12 +126,12 @@ TEST_F(ApplyUndoTest, WhenEveryRenameFailsTheListIsEmptyAndUndoHasNothingToDo)
     QFile::remove(path(QStringLiteral("a.txt")));
     QFile::remove(path(QStringLiteral("b.txt")));
 
-    const RenameRunCounts applied = ApplyRenameList(state.RenameList(), grid, nullptr);
-    EXPECT_EQ(applied.failCount, 2);
-    EXPECT_EQ(RenameSummary(applied.successCount, applied.failCount), QStringLiteral(" Unable to rename 2 file(s)"));
+    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    EXPECT_EQ(applied.failCount(), 2);
+    EXPECT_EQ(RenameSummary(applied.successCount(), applied.failCount()), QStringLiteral(" Unable to rename 2 file(s)"));
     EXPECT_EQ(state.RenameList().Count(), 0);
-    const RenameRunCounts undone = UndoRenameList(state.RenameList(), grid);
-    EXPECT_EQ(RenameSummary(undone.successCount, undone.failCount), QString());
+    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    EXPECT_EQ(RenameSummary(undone.successCount(), undone.failCount()), QString());
 }
 
 TEST_F(ApplyUndoTest, SortingBetweenPreviewAndApplyRenamesInTheRightFolderAndMarksTheRightRow)
@@ -144,7 +145,7 @@ TEST_F(ApplyUndoTest, SortingBetweenPreviewAndApplyRenamesInTheRightFolderAndMar
     grid.sort(ColLocation, Qt::DescendingOrder);
     grid.sort(ColFileName, Qt::DescendingOrder);
 
-    ApplyRenameList(state.RenameList(), grid, nullptr);
+    ApplyRenameList(state.RenameList(), grid);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("one/p_same.txt"))), QByteArray("one"));
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("two/p_same.txt"))), QByteArray("two"));
     EXPECT_EQ(grid.row(rowNamed(QStringLiteral("other.txt"))).outcome, RowOutcome::None);
@@ -164,16 +165,17 @@ TEST_F(ApplyUndoTest, AFolderRenamedWithWhatItHoldsAndUndoneInOneRunEach)
     prefix(QStringLiteral("new_"));
 
     RenameLogBuilder log(QString{});
-    const RenameRunCounts applied = ApplyRenameList(state.RenameList(), grid, &log);
-    EXPECT_EQ(applied.successCount, 2) << log.text().toStdString();
+    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    AddOutcomeLines(log, applied.plan, applied.result);
+    EXPECT_EQ(applied.successCount(), 2) << log.text().toStdString();
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_parent/new_child/deep.txt"))), QByteArray("deep"));
     EXPECT_EQ(grid.row(1).location, path(QStringLiteral("new_parent")));
     EXPECT_TRUE(log.text().contains(QStringLiteral("Renamed [%1] -> [%2] = OK")
                                         .arg(path(QStringLiteral("new_parent/child")),
                                              path(QStringLiteral("new_parent/new_child")))));
 
-    const RenameRunCounts undone = UndoRenameList(state.RenameList(), grid);
-    EXPECT_EQ(undone.successCount, 2);
+    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    EXPECT_EQ(undone.successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("parent/child/deep.txt"))), QByteArray("deep"));
     EXPECT_EQ(grid.row(1).location, path(QStringLiteral("parent")));
     EXPECT_EQ(grid.row(1).name, QStringLiteral("child"));
@@ -185,9 +187,9 @@ TEST_F(ApplyUndoTest, AChildRenamedBeforeItsParentIsStillFoundByUndo)
     list(true, true);
     grid.sort(ColFileName, Qt::AscendingOrder); // 'child' before 'parent'
     prefix(QStringLiteral("new_"));
-    EXPECT_EQ(ApplyRenameList(state.RenameList(), grid, nullptr).successCount, 2);
+    EXPECT_EQ(ApplyRenameList(state.RenameList(), grid).successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_parent/new_child/deep.txt"))), QByteArray("deep"));
-    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount, 2);
+    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("parent/child/deep.txt"))), QByteArray("deep"));
 }
 
@@ -197,11 +199,11 @@ TEST_F(ApplyUndoTest, AReListingBetweenApplyAndUndoStillUndoesTheRenamedFiles)
     WriteTestFile(path(QStringLiteral("b.txt")), "b");
     list(false, false);
     prefix(QStringLiteral("z_"));
-    ApplyRenameList(state.RenameList(), grid, nullptr);
+    ApplyRenameList(state.RenameList(), grid);
     WriteTestFile(path(QStringLiteral("c.txt")), "c");
     list(false, false); // Re&fresh, which also finds a new file
     ASSERT_EQ(grid.count(), 3);
-    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount, 2);
+    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a"));
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("b"));
     // The new listing's rows of the renamed files show their names on disk again.
@@ -243,18 +245,18 @@ TEST_F(ApplyUndoTest, NoFileIsEverLostOrReplaced)
     QFile::remove(path(QStringLiteral("d3/f3.txt")));
 
     const std::map<QString, QByteArray> before = contents(dir.path());
-    const RenameRunCounts applied = ApplyRenameList(entries, grid, nullptr);
+    const BatchRun applied = ApplyRenameList(entries, grid);
     const std::map<QString, QByteArray> afterApply = contents(dir.path());
-    const RenameRunCounts undone = UndoRenameList(entries, grid);
+    const BatchRun undone = UndoRenameList(entries, grid);
     const std::map<QString, QByteArray> afterUndo = contents(dir.path());
     if (lockedByAttribute)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    EXPECT_GT(applied.successCount, 0);
-    EXPECT_GT(applied.failCount, 0);
-    EXPECT_EQ(undone.failCount, 0);
-    EXPECT_EQ(undone.successCount, applied.successCount);
+    EXPECT_GT(applied.successCount(), 0);
+    EXPECT_GT(applied.failCount(), 0);
+    EXPECT_EQ(undone.failCount(), 0);
+    EXPECT_EQ(undone.successCount(), applied.successCount());
     // Every file exists exactly once, with its content, after Apply (under either name)
     // and after Undo (under its old name).
     std::multiset<QByteArray> contentBefore, contentAfter;
@@ -285,9 +287,10 @@ TEST_F(ApplyUndoTest, NamesThatAreNotUtf8SurviveApplyAndUndoByteForByte)
         EXPECT_EQ(EncodeFileName(f.NewFile()), "n_" + EncodeFileName(f.OriginalFile()));
 
     RenameLogBuilder log(QStringLiteral("head"));
-    const RenameRunCounts applied = ApplyRenameList(state.RenameList(), grid, &log);
-    EXPECT_EQ(applied.successCount, 3);
-    EXPECT_EQ(applied.failCount, 0);
+    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    AddOutcomeLines(log, applied.plan, applied.result);
+    EXPECT_EQ(applied.successCount(), 3);
+    EXPECT_EQ(applied.failCount(), 0);
     EXPECT_EQ(FolderEntryBytes(dir.path()), (QList<QByteArray>{"d\xFF", "n_caf\xE9.txt", "n_\xFF\xFE\x80"}));
     EXPECT_EQ(FolderEntryBytes(path(DecodeFileName("d\xFF"))), QList<QByteArray>{"n_in.txt"});
     EXPECT_EQ(ReadTestFile(path(DecodeFileName("n_\xFF\xFE\x80"))), QByteArray("invalid"));
@@ -295,9 +298,9 @@ TEST_F(ApplyUndoTest, NamesThatAreNotUtf8SurviveApplyAndUndoByteForByte)
     for (int i = 0; i < grid.count(); ++i)
         EXPECT_EQ(grid.row(i).outcome, RowOutcome::Renamed) << i;
 
-    const RenameRunCounts undone = UndoRenameList(state.RenameList(), grid);
-    EXPECT_EQ(undone.successCount, 3);
-    EXPECT_EQ(undone.failCount, 0);
+    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    EXPECT_EQ(undone.successCount(), 3);
+    EXPECT_EQ(undone.failCount(), 0);
     EXPECT_EQ(FolderEntryBytes(dir.path()), top);
     EXPECT_EQ(FolderEntryBytes(path(DecodeFileName("d\xFF"))), QList<QByteArray>{"in.txt"});
     EXPECT_EQ(ReadTestFile(path(DecodeFileName("caf\xE9.txt"))), QByteArray("cafe"));

@@ -1,7 +1,10 @@
 #include "log/LogExport.h"
 #include "platform/FileNames.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,4 +43,28 @@ TEST(LogExport, NamesThatAreNotUtf8AreSavedWithTheirBytes)
     const QString text = QStringLiteral("Renamed [/m/") + DecodeFileName("caf\xE9.txt") + QStringLiteral("] -> [/m/é]");
     ASSERT_TRUE(SaveLogFile(path, text, &error)) << error.toStdString();
     EXPECT_EQ(ReadTestFile(path), QByteArray("\"Renamed [/m/caf\xE9.txt] -> [/m/\xC3\xA9]\"\r\n"));
+}
+
+// A log file the user may write, in a folder that refuses the temporary file of an
+// atomic replace: the file is written in place.
+TEST(LogExport, AFolderThatRefusesATemporaryFileIsWrittenInPlace)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/shared");
+    const QString path = folder + QStringLiteral("/log.txt");
+    WriteTestFile(path, "an older and much longer file that must not leave a tail");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    OpenToOtherUsers(dir.path());
+    const BoundRun run = RunWherePermissionsBind([&] {
+        QString error;
+        return SaveLogFile(path, QStringLiteral("new"), &error) ? QByteArray("saved") : error.toUtf8();
+    });
+    if (!run.ran)
+        GTEST_SKIP() << run.why.toStdString();
+    EXPECT_EQ(run.output, QByteArray("saved"));
+    EXPECT_EQ(ReadTestFile(path), QByteArray("\"new\"\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("log.txt")});
 }

@@ -1,6 +1,7 @@
 #include "VanishOnStat.h"
 #include "platform/FileNames.h"
 #include "search/FolderSearch.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -75,7 +79,7 @@ TEST_F(FolderSearchTest, FileRowColumns)
     file(QStringLiteral("song.mp3"), 1536);
     const QDateTime when(QDate(2026, 1, 5), QTime(15, 4));
     struct utimbuf times { when.toSecsSinceEpoch(), when.toSecsSinceEpoch() };
-    ASSERT_EQ(::utime(QFile::encodeName(m_root + QStringLiteral("song.mp3")).constData(), &times), 0);
+    ASSERT_EQ(::utime(EncodeFileName(m_root + QStringLiteral("song.mp3")).constData(), &times), 0);
 
     ASSERT_EQ(listNames(options()), QStringList{QStringLiteral("song.mp3")});
     EXPECT_EQ(col(m_grid, 0, ColSize), QStringLiteral("2 KB"));
@@ -97,7 +101,7 @@ TEST_F(FolderSearchTest, FolderRowColumns)
     folder(QStringLiteral("Album.2024"));
     const QDateTime when(QDate(2025, 12, 24), QTime(9, 7));
     struct utimbuf times { when.toSecsSinceEpoch(), when.toSecsSinceEpoch() };
-    ASSERT_EQ(::utime(QFile::encodeName(m_root + QStringLiteral("Album.2024")).constData(), &times), 0);
+    ASSERT_EQ(::utime(EncodeFileName(m_root + QStringLiteral("Album.2024")).constData(), &times), 0);
     file(QStringLiteral("loose.txt"));
 
     SearchOptions o = options();
@@ -244,9 +248,9 @@ TEST_F(FolderSearchTest, CancelStopsLaterFolders)
 TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
 {
     file(QStringLiteral("real/r.txt"));
-    ASSERT_EQ(::symlink(QFile::encodeName(m_root + QStringLiteral("real")).constData(),
-                        QFile::encodeName(m_root + QStringLiteral("link")).constData()), 0);
-    ASSERT_EQ(::symlink("real/r.txt", QFile::encodeName(m_root + QStringLiteral("r-link.txt")).constData()), 0);
+    ASSERT_EQ(::symlink(EncodeFileName(m_root + QStringLiteral("real")).constData(),
+                        EncodeFileName(m_root + QStringLiteral("link")).constData()), 0);
+    ASSERT_EQ(::symlink("real/r.txt", EncodeFileName(m_root + QStringLiteral("r-link.txt")).constData()), 0);
     SearchOptions o = options();
     o.includeSubfolders = o.allowSubfolders = true;
     EXPECT_EQ(listNames(o), (QStringList{"r-link.txt", "r.txt"}));
@@ -256,16 +260,22 @@ TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
 
 TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the root user";
     file(QStringLiteral("top.txt"));
     file(QStringLiteral("locked/inner.txt"));
-    ASSERT_EQ(::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0), 0);
+    file(QStringLiteral("z/after.txt"));
+    OpenToOtherUsers(m_dir.path());
+    ASSERT_EQ(::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0), 0);
     SearchOptions o = options();
     o.includeSubfolders = o.allowSubfolders = true;
-    EXPECT_EQ(listNames(o), QStringList{QStringLiteral("top.txt")});
-    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
-    ::chmod(QFile::encodeName(m_root + QStringLiteral("locked")).constData(), 0755);
+    const BoundRun run = RunWherePermissionsBind([&] {
+        const QStringList names = listNames(o);
+        return (names.join(QLatin1Char('|')) + QLatin1Char('/') + m_status.last()).toUtf8();
+    });
+    ::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0755);
+    if (!run.ran)
+        GTEST_SKIP() << run.why.toStdString();
+    // The folder that cannot be read adds nothing; the listing goes on after it.
+    EXPECT_EQ(run.output, QByteArray("after.txt|top.txt/Message=Done"));
 }
 
 TEST_F(FolderSearchTest, EachFolderIsListedInTheOrderOfItsNames)
@@ -360,4 +370,63 @@ TEST_F(FolderSearchTest, NamesThatAreNotUtf8AreListedByteForByte)
     o.searchFolders = true;
     ASSERT_EQ(listNames(o), QStringList{folderName});
     EXPECT_EQ(EncodeFileName(m_grid.row(0).name), QByteArray("d\xFF"));
+}
+
+namespace {
+
+// A chain of folders whose path is longer than the system takes in one call, made and
+// removed one level at a time relative to the level above.
+class DeepChain
+{
+public:
+    DeepChain(const QString &root, int levels) : m_levels(levels)
+    {
+        m_fds.push_back(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY));
+        for (int i = 0; i < levels && m_fds.back() >= 0; ++i) {
+            ::mkdirat(m_fds.back(), name(i).constData(), 0700);
+            m_fds.push_back(::openat(m_fds.back(), name(i).constData(), O_RDONLY | O_DIRECTORY));
+        }
+        if (m_fds.back() >= 0)
+            ::close(::openat(m_fds.back(), "deep.txt", O_WRONLY | O_CREAT, 0600));
+    }
+    ~DeepChain()
+    {
+        if (m_fds.back() >= 0)
+            ::unlinkat(m_fds.back(), "deep.txt", 0);
+        for (int i = int(m_fds.size()) - 1; i > 0; --i) {
+            ::close(m_fds[size_t(i)]);
+            ::unlinkat(m_fds[size_t(i - 1)], name(i - 1).constData(), AT_REMOVEDIR);
+        }
+        ::close(m_fds.front());
+    }
+    bool made() const { return int(m_fds.size()) == m_levels + 1 && m_fds.back() >= 0; }
+    static QByteArray name(int level) { return QByteArray(200, 'd') + QByteArray::number(level); }
+
+private:
+    int m_levels;
+    std::vector<int> m_fds;
+};
+
+} // namespace
+
+TEST_F(FolderSearchTest, PathsLongerThanTheSystemLimitAreListed)
+{
+    const DeepChain chain(m_dir.path(), 30); // about 6,000 bytes of path
+    ASSERT_TRUE(chain.made());
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    EXPECT_EQ(listNames(o), QStringList{"deep.txt"});
+    ASSERT_EQ(m_grid.count(), 1);
+    EXPECT_GT(EncodeFileName(m_grid.row(0).location.text()).size(), PATH_MAX);
+    EXPECT_TRUE(m_grid.row(0).location.text().endsWith(QString::fromLatin1(DeepChain::name(29))));
+    o.searchFolders = true;
+    EXPECT_EQ(listNames(o).size(), 30);
+}
+
+TEST_F(FolderSearchTest, AStartFolderThatIsALinkIsListed)
+{
+    file(QStringLiteral("real/r.txt"));
+    ASSERT_EQ(::symlink(QFile::encodeName(m_root + QStringLiteral("real")).constData(),
+                        QFile::encodeName(m_root + QStringLiteral("link")).constData()), 0);
+    EXPECT_EQ(listNames(options(), m_root + QStringLiteral("link")), QStringList{"r.txt"});
 }

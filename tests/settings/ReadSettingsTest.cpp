@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/modGlobal.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -153,12 +154,15 @@ TEST_F(ReadSettingsTest, AFileThatCannotBeReadIsReported)
 {
     writeIni("[Settings]\nMinNumVal=4\n");
     QFile::setPermissions(path(), QFileDevice::Permissions());
-    QFile probe(path());
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
-    QString message;
-    EXPECT_FALSE(ReadSettings(&message));
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Error occured while reading setting parameters.\r\n\r\n")));
+    OpenToOtherUsers(m_dir.path());
+    const BoundRun run = RunWherePermissionsBind([] {
+        QString message;
+        const bool read = ReadSettings(&message);
+        return (read ? QStringLiteral("read") : message).toUtf8();
+    });
+    if (!run.ran)
+        GTEST_SKIP() << run.why.toStdString();
+    EXPECT_TRUE(run.output.startsWith("Error occured while reading setting parameters.\r\n\r\n")) << run.output.toStdString();
 }
 
 } // namespace

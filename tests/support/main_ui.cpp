@@ -1,4 +1,7 @@
+#include "platform/FileNames.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The journal and other state of the program go to a folder of the tests' own,
+    // never to the user's.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", EncodeFileName(state.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

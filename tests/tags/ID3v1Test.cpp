@@ -2,6 +2,7 @@
 #include "tags/cMP3ID3v1.h"
 #include "TagTestData.h"
 
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -198,13 +199,17 @@ TEST_F(ID3v1Test, SmallFilesAreNotValidMP3Files)
 TEST_F(ID3v1Test, ReadOnlyFileFailsToUpdate)
 {
     const QString path = file(TestAudio(400));
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
     cMP3ID3v1 tag;
     tag.setMP3File(path);
-    if (QFile(path).open(QIODevice::ReadWrite))
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-    EXPECT_FALSE(tag.UpdateTag());
-    EXPECT_EQ(tag.ErrorDescription(), QStringLiteral("Permission denied"));
+    tag.setTitle(QStringLiteral("x"));
+    {
+        const RefusedChanges locked(path);
+        if (!locked.active())
+            GTEST_SKIP() << locked.why().toStdString();
+        EXPECT_FALSE(tag.UpdateTag());
+        EXPECT_EQ(tag.ErrorDescription(), QStringLiteral("Permission denied"));
+    }
+    EXPECT_EQ(ReadTestFile(path), TestAudio(400));
 }
 
 TEST_F(ID3v1Test, ShortAppendIsReportedAndUndone)

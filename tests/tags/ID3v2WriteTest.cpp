@@ -1,6 +1,7 @@
 #include "tags/cMP3ID3v2.h"
 #include "TagTestData.h"
 
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -414,16 +415,13 @@ TEST_F(ID3v2WriteTest, FailedCopyLeavesTheOriginalAndNoTemporaryFile)
     cMP3ID3v2 tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("x"));
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool rootLike = QFile(m_dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-    if (rootLike) {
-        QFile::remove(m_dir.filePath(QStringLiteral("probe")));
-        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    {
+        const RefusedChanges locked(m_dir.path());
+        if (!locked.active())
+            GTEST_SKIP() << locked.why().toStdString();
+        EXPECT_FALSE(tag.UpdateTag());
+        EXPECT_EQ(tag.ErrorDescription(), QStringLiteral("Permission denied"));
     }
-    EXPECT_FALSE(tag.UpdateTag());
-    EXPECT_EQ(tag.ErrorDescription(), QStringLiteral("Permission denied"));
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(ReadTestFile(path), TestAudio(700));
     expectNoLeftovers();
 }

@@ -8,6 +8,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/RenameFile.h"
 #include "engine/RunTime.h"
+#include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Id3Mask, MaskRules, ::testing::Values(
     MaskCase{"WithExtension", "<ID3V1!Artist> - <ID3V1!Title>.mp3", "Abba - Waterloo.mp3"},
     MaskCase{"NoExtensionIsAdded", "<ID3V1!Artist> - <ID3V1!Title>", "Abba - Waterloo"},
     MaskCase{"LowerCaseTokensStay", "<id3v1!Artist> <ID3v1!Title>", "<id3v1!Artist> <ID3v1!Title>"},
-    MaskCase{"UnknownTokensStay", "<ID3V3!Artist><ID3V1!Track><ID3V1!Year>", "<ID3V3!Artist><ID3V1!Track>1974"},
+    MaskCase{"UnknownTokensStay", "<ID3V3!Artist><ID3V1!Trak><ID3V1!Year>", "<ID3V3!Artist><ID3V1!Trak>1974"},
     MaskCase{"EveryOccurrence", "<ID3V1!Year>-<ID3V1!Year>", "1974-1974"},
     MaskCase{"GenreNumbers", "<ID3V1!Genre>,<ID3V2!Genre>", "13,255"},
     MaskCase{"V1CommentTrimmed", "[<ID3V1!Comment>]", "[best]"},
@@ -120,8 +121,60 @@ TEST(Id3Mask, ParsesTokensOfTheTable)
     EXPECT_EQ(parsed->token.field, Id3Field::Comment);
     EXPECT_EQ(parsed->length, 15);
     for (const char16_t *text : {u"ID3V2!Title>", u"<ID3V2!Title", u"<ID3V2Title>", u"<ID3V4!Title>",
-                                 u"<ID3V2!title>", u"<ID3V2!Title >", u"<ID3V2!Title:2>", u"<>"})
+                                 u"<ID3V2!title>", u"<ID3V2!Title >", u"<ID3V2!Title:2>", u"<>",
+                                 u"<ID3V2!Track:>", u"<ID3V2!Track:0>", u"<ID3V2!Track:10>", u"<ID3V2!Track:x>",
+                                 u"<Id3!Track>", u"<ID3!Track:2 >"})
         EXPECT_FALSE(ParseId3Token(text)) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(Id3Mask, TrackAndFallbackTokens)
+{
+    MapTags tags;
+    tags.v1.artist = QStringLiteral("V1 Artist   ");
+    tags.v1.title = QStringLiteral("V1 Title");
+    tags.v1.album = QStringLiteral("V1 Album");
+    tags.v1.year = QStringLiteral("1999");
+    tags.v1.comment = QStringLiteral("v1 note ");
+    tags.v1.genre = 17;
+    tags.v1.track = QStringLiteral("7");
+    tags.v2.artist = QStringLiteral(" V2 Artist");
+    tags.v2.title = QStringLiteral("   "); // blank counts as empty
+    tags.v2.year = QStringLiteral("2001");
+    tags.v2.genre = 255;                  // no genre
+    tags.v2.comment = QStringLiteral(" v2 note ");
+    tags.v2.track = QStringLiteral("3/12");
+    const MaskCase cases[] = {
+        {"v2 track without its total", "<ID3V2!Track>", "3"},
+        {"v2 track padded", "<ID3V2!Track:2>", "03"},
+        {"v1 track padded", "<ID3V1!Track:3>", "007"},
+        {"a width narrower than the number", "<ID3V1!Track:1>", "7"},
+        {"fallback takes v2 where it has a value", "<ID3!Artist>|<ID3!Year>|<ID3!Track:2>", "V2 Artist|2001|03"},
+        {"fallback takes v1 field by field", "<ID3!Title>|<ID3!Album>|<ID3!Genre>", "V1 Title|V1 Album|17"},
+        {"the v2 comment as it stands", "[<ID3!Comment>]", "[ v2 note ]"},
+        {"old tokens keep their meaning", "<ID3V2!Title>|<ID3V2!Genre>|<ID3V1!Artist>", "|255|V1 Artist"},
+    };
+    for (const MaskCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(BuildNameFromMask(c.mask, tags), c.expected);
+    }
+    // Without a v2 track the fallback takes v1's; without either the token is empty.
+    tags.v2.track.clear();
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3!Track:2>"), tags), "07");
+    tags.v1.track.clear();
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("[<ID3!Track:2>]"), tags), "[]");
+    // A track that is no number is not padded.
+    tags.v2.track = QStringLiteral("A1");
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3V2!Track:3>"), tags), "A1");
+}
+
+TEST(Id3Mask, AFallbackAsksForTheV1TagOnlyWhenItNeedsIt)
+{
+    MapTags tags;
+    tags.v2.artist = QStringLiteral("Artist");
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3!Artist>"), tags), "Artist");
+    EXPECT_EQ(tags.v1Reads, 0);
+    EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3!Album>"), tags), "");
+    EXPECT_EQ(tags.v1Reads, 1);
 }
 
 TEST(Id3Mask, ANameLongerThanTheCapIsCutOneCharacterPastIt)
@@ -215,6 +268,7 @@ class Id3MaskFiles : public ::testing::Test
 {
 protected:
     QTemporaryDir m_dir;
+    EmptyOnExit m_cleanup{m_dir.path()};
     QString write(const QString &name, const QByteArray &bytes = TestAudio())
     {
         WriteTestFile(m_dir.filePath(name), bytes);
@@ -251,6 +305,37 @@ TEST_F(Id3MaskFiles, NamesComeFromTagsWrittenByTheTagClasses)
     // Without a tag, or without a file, the fields are empty and the genres 255.
     EXPECT_EQ(run(QStringLiteral("<ID3V1!Genre><ID3V1!Artist>.<ID3V2!Genre>"), {"none.mp3", "gone.mp3"}),
               QStringList({"255.255", "255.255"}));
+}
+
+TEST_F(Id3MaskFiles, ReadsTheTagsOfAFileWhoseNameIsNotUtf8)
+{
+    const QString name = DecodeFileName("m\xE9.mp3");
+    cMP3ID3v1 v1;
+    v1.setMP3File(write(name));
+    v1.setTitle(QStringLiteral("Waterloo"));
+    ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
+    cMP3ID3v2 v2;
+    v2.setMP3File(m_dir.filePath(name));
+    v2.setArtist(QStringLiteral("Abba"));
+    ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
+    EXPECT_EQ(FolderEntryBytes(m_dir.path()), QList<QByteArray>{"m\xE9.mp3"});
+    EXPECT_EQ(run(QStringLiteral("<ID3V2!Artist> - <ID3V1!Title>.mp3"), {name}), QStringList({"Abba - Waterloo.mp3"}));
+}
+
+TEST_F(Id3MaskFiles, TracksComeFromBothTagsOfAFile)
+{
+    const QString path = write(QStringLiteral("song.mp3"));
+    cMP3ID3v1 v1;
+    v1.setMP3File(path);
+    v1.setTitle(QStringLiteral("Song"));
+    v1.setTrack(7);
+    ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
+    cMP3ID3v2 v2;
+    v2.setMP3File(path);
+    v2.setTrack(QStringLiteral("3/12"));
+    ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
+    EXPECT_EQ(run(QStringLiteral("<ID3V1!Track:2>-<ID3V2!Track:2>-<ID3!Track> <ID3!Title>.mp3"), {"song.mp3"}),
+              QStringList({"07-03-3 Song.mp3"}));
 }
 
 TEST_F(Id3MaskFiles, ATagFullOfTokensGivesItsTextOnce)

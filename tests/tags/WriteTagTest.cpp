@@ -3,6 +3,7 @@
 #include "tags/cMP3ID3v2.h"
 #include "TagTestData.h"
 
+#include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ class WriteTagTest : public ::testing::Test
 {
 protected:
     QTemporaryDir m_dir;
+    EmptyOnExit m_cleanup{m_dir.path()};
     QString file(const QByteArray &bytes = TestAudio())
     {
         const QString path = m_dir.filePath(QStringLiteral("song%1.mp3").arg(m_count++));
@@ -24,7 +26,7 @@ protected:
     static TagWriteFields fields()
     {
         return TagWriteFields{QStringLiteral("Abba"), QStringLiteral("1974"), 0, QStringLiteral("Waterloo"),
-                              QStringLiteral("Waterloo LP"), QStringLiteral("x")};
+                              QStringLiteral("Waterloo LP"), QStringLiteral("x"), true, QString()};
     }
     int m_count = 0;
 };
@@ -185,3 +187,42 @@ TEST_F(WriteTagTest, FailuresComeBackAsTextAndLeaveTheFile)
 }
 
 } // namespace
+
+// A file and folder whose names are not UTF-8: Set Tag writes both tags into that very
+// file, replaces it in its own folder, and leaves no other item there.
+TEST_F(WriteTagTest, WritesAFileWhoseNameIsNotUtf8)
+{
+    const QString folder = m_dir.filePath(DecodeFileName("d\xFF"));
+    const QString path = folder + QLatin1Char('/') + DecodeFileName("m\xE9.mp3");
+    WriteTestFile(path, TestAudio(700));
+    EXPECT_EQ(WriteTagToFile(path, TagKindV2(), fields()), QString());
+    EXPECT_EQ(WriteTagToFile(path, TagKindV1(), fields()), QString());
+    EXPECT_EQ(FolderEntryBytes(folder), QList<QByteArray>{"m\xE9.mp3"});
+    cMP3ID3v1 v1;
+    v1.setMP3File(path);
+    EXPECT_EQ(v1.Artist().trimmed(), "Abba");
+    cMP3ID3v2 v2;
+    v2.setMP3File(path);
+    EXPECT_EQ(v2.Title(), "Waterloo");
+    EXPECT_TRUE(ReadTestFile(path).contains(TestAudio(700)));
+}
+
+TEST(WriteTagTrack, TheTrackMustFitTheKind)
+{
+    struct Case
+    {
+        const char *kind;
+        const char *track;
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"ID3V1", "7", ""},         {"ID3V1", " 255 ", ""},       {"ID3V1", "256", "Overflow"},
+        {"ID3V1", "0007", "Overflow"}, {"ID3V1", "3/12", "Type mismatch"}, {"ID3V1", "x", "Type mismatch"},
+        {"ID3V2", "300", ""},       {"ID3V2", "5/12", ""},        {"ID3V2", "5/", "Type mismatch"},
+        {"ID3V2", "/5", "Type mismatch"}, {"ID3V2", "", "Type mismatch"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.track);
+        EXPECT_EQ(TrackProblem(QString::fromLatin1(c.kind), QString::fromLatin1(c.track)), QString::fromLatin1(c.problem));
+    }
+}

@@ -41,13 +41,14 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
     QStringList entries;
     for (QAction *a : file->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + '=' + a->text());
-    EXPECT_EQ(entries.join('|'), "mnuFileOpen=Open|-|mnuFileProperties=Properties...|"
-                                 "mnuFileShowContainingFolder=Show Containing Folder|-|"
-                                 "mnuPreferences=Preferences...|-|mnuExit=E&xit");
+    EXPECT_EQ(get<QMenu>("mnuFile")->title(), "&File");
+    EXPECT_EQ(entries.join('|'), "mnuFileOpen=&Open|-|mnuFileProperties=Propert&ies...|"
+                                 "mnuFileShowContainingFolder=Show &Containing Folder|-|"
+                                 "mnuPreferences=Pr&eferences...|-|mnuExit=E&xit");
     entries.clear();
     for (QAction *a : get<QMenu>("mnuHelp")->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + '=' + a->text());
-    EXPECT_EQ(entries.join('|'), "mnuSupport=Internet Support Page|mnuHelp1=Tessaly Help|-|mnuAbout=&About...");
+    EXPECT_EQ(entries.join('|'), "mnuSupport=&Internet Support Page|mnuHelp1=Tessaly &Help|-|mnuAbout=&About...");
 
     const std::pair<const char *, const char *> buttons[] = {
         {"cmdSearch", "&Search"},   {"cmdPreview", "&Preview"},       {"cmdApply", "&Apply"},
@@ -65,7 +66,7 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
 
 TEST_F(MainWindowTest, LoadStepLeavesEveryControlInItsDefaultState)
 {
-    EXPECT_TRUE(box("txtAddress")->isReadOnly());
+    EXPECT_FALSE(box("txtAddress")->isReadOnly()); // a typed path + Enter selects it
     EXPECT_TRUE(option("optSearchFiles")->isChecked());
     EXPECT_EQ(check("chkShowHidden")->text(), "Show Hidden Files");
     EXPECT_FALSE(check("chkShowHidden")->isChecked());
@@ -324,23 +325,28 @@ TEST_F(MainWindowTest, StatusBarHasThreeKeyedPanelsAndTheDateTooltip)
     QLocale::setDefault(QLocale::system());
 }
 
-TEST_F(MainWindowTest, ResizeKeepsTheMinimumHeightAndCentresTabsWithButtons)
+TEST_F(MainWindowTest, ResizeKeepsTheMinimumHeightAndWidensTheTabsBesideTheButtons)
 {
     window().show();
     window().resize(1200, 100);
     QCoreApplication::processEvents();
     EXPECT_GE(window().height(), TwipsToPixels(6000, &window()));
 
+    int lastTabWidth = 0;
     for (int width : {1000, 1400}) {
         window().resize(width, 800);
         QCoreApplication::processEvents();
         auto *tabs = get<QTabWidget>("tabFN");
         auto *buttons = get<QWidget>("fmeButtons");
-        const int left = tabs->mapTo(&window(), QPoint(0, 0)).x();
-        const int right = window().width() - (buttons->mapTo(&window(), QPoint(0, 0)).x() + buttons->width());
-        EXPECT_LE(std::abs(left - right), 1) << width;
-        EXPECT_EQ(tabs->geometry().bottom(), buttons->geometry().bottom());
-        EXPECT_EQ(buttons->x() - (tabs->x() + tabs->width()), TwipsToPixels(100, &window()));
+        auto *search = get<QWidget>("fmeSearch");
+        const auto rightOf = [this](QWidget *w) { return w->mapTo(&window(), QPoint(w->width(), 0)).x(); };
+        const auto bottomOf = [this](QWidget *w) { return w->mapTo(&window(), QPoint(0, w->height())).y(); };
+        // The button column stays at the right edge of the search frame, bottom-aligned
+        // with the tabs, which take the rest of the width.
+        EXPECT_EQ(rightOf(buttons), rightOf(search)) << width;
+        EXPECT_EQ(bottomOf(tabs), bottomOf(buttons)) << width;
+        EXPECT_GT(tabs->width(), lastTabWidth);
+        lastTabWidth = tabs->width();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "ui/Controls.h"
 #include "ui/TagPanel.h"
 #include "ui/dlgMaskEditor.h"
+#include "ui/dlgTagsFromNames.h"
+#include "tags/NameTagsModel.h"
 
 #include <QFile>
 #include <QLabel>
@@ -438,3 +440,127 @@ TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
 }
 
 } // namespace
+
+TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesOwnTrack)
+{
+    const QString a = write("a.mp3", Audio());
+    const QString b = write("b.mp3", Audio());
+    for (const QString &path : {a, b}) {
+        cMP3ID3v2 v2;
+        v2.setMP3File(path);
+        v2.setTrack(path == a ? QStringLiteral("3/12") : QStringLiteral("9"));
+        ASSERT_TRUE(v2.UpdateTag());
+        cMP3ID3v1 v1;
+        v1.setMP3File(path);
+        v1.setTitle(QStringLiteral("t"));
+        v1.setTrack(path == a ? 3 : 9);
+        ASSERT_TRUE(v1.UpdateTag());
+    }
+    fillGrid({"a.mp3", "b.mp3"});
+    setCurrentRow(1);
+    window().LoadTagPanelFor(1);
+    EXPECT_EQ(box("txtTrack")->text(), "3");
+    option("optID3V2")->click();
+    EXPECT_EQ(box("txtTrack")->text(), "3");
+
+    // A typed number takes each file's total; the digit filter keeps letters out.
+    box("txtTrack")->clear();
+    QTest::keyClicks(box("txtTrack"), QStringLiteral("5x"));
+    EXPECT_EQ(box("txtTrack")->text(), "5");
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "Set Tag (OK)");
+    cMP3ID3v2 v2;
+    v2.setMP3File(a);
+    EXPECT_EQ(v2.Track(), "5/12");
+    v2.setMP3File(b);
+    EXPECT_EQ(v2.Track(), "5");
+
+    // An empty box keeps every file's own track, in ID3v1 as in ID3v2.
+    box("txtTrack")->clear();
+    option("optID3V1")->click();
+    box("txtTrack")->clear();
+    get<QPushButton>("cmdSetTag")->click();
+    cMP3ID3v1 v1;
+    v1.setMP3File(a);
+    EXPECT_EQ(v1.Track(), 3);
+    v1.setMP3File(b);
+    EXPECT_EQ(v1.Track(), 9);
+
+    // ID3v1 has one byte for the track.
+    box("txtTrack")->setText(QStringLiteral("300"));
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(column2(0), "Set Tag (Error)");
+    v1.setMP3File(a);
+    EXPECT_EQ(v1.Track(), 3);
+}
+
+TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
+{
+    box("txtMaskPreview")->setText(QString());
+    window().PrepareMaskEditor();
+    dlgMaskEditor *dlg = window().MaskEditor();
+    dlg->show();
+    auto *preview = dlg->findChild<QLineEdit *>("txtPreview");
+    EXPECT_EQ(dlg->tagButton(6)->text(), "Track");
+    dlg->tagButton(6)->click();
+    dlg->findChild<QRadioButton *>("optID3")->click();
+    dlg->tagButton(2)->click();
+    dlg->findChild<QRadioButton *>("optID3V2")->click();
+    dlg->tagButton(6)->click();
+    EXPECT_EQ(preview->text(), "<ID3V1!Track:2><ID3!Artist><ID3V2!Track:2>");
+    dlg->findChild<QPushButton *>("cmdCancel")->click();
+}
+
+TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
+{
+    write("01 - Abba - Waterloo.mp3", Audio());
+    write("02 - AC-DC - Back - Live.MP3", Audio());
+    write("cover.mp3", Audio());
+    write("03 - x - y.wav", Audio());
+    fillGrid({"01 - Abba - Waterloo.mp3", "02 - AC-DC - Back - Live.MP3", "cover.mp3", "03 - x - y.wav"});
+    option("optID3V2")->click();
+    EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Tags From Names...");
+
+    window().PrepareTagsFromNames();
+    dlgTagsFromNames *dlg = window().TagsFromNames();
+    auto *mask = dlg->findChild<QLineEdit *>("txtNameMask");
+    EXPECT_EQ(mask->text(), "<Track> - <Artist> - <Title>");
+    EXPECT_TRUE(dlg->findChild<QRadioButton *>("optID3V2")->isChecked());
+    const NameTagsModel &preview = dlg->Preview();
+    ASSERT_EQ(preview.rowCount(), 3); // the checked MP3 files
+    ASSERT_EQ(preview.columnCount(), 5);
+    QStringList header;
+    for (int c = 0; c < preview.columnCount(); ++c)
+        header << preview.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(header, QStringList({"File Name", "Track", "Artist", "Title", "Not matched"}));
+    auto cell = [&](int r, int c) { return preview.index(r, c).data().toString(); };
+    EXPECT_EQ(cell(1, 2) + "|" + cell(1, 3), "AC-DC|Back - Live");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(cell(2, 4), "The name does not match the mask");
+    EXPECT_EQ(dlg->findChild<QLabel *>("lblMatches")->text(), "2 of 3 checked MP3 files match.");
+
+    // A mask without a field cannot be used.
+    mask->setText(QStringLiteral("plain"));
+    EXPECT_FALSE(dlg->findChild<QPushButton *>("cmdOK")->isEnabled());
+    mask->setText(QStringLiteral("<Track> - <Artist> - <Title>"));
+    ASSERT_TRUE(dlg->findChild<QPushButton *>("cmdOK")->isEnabled());
+    dlg->findChild<QPushButton *>("cmdOK")->click();
+    window().WriteTagsFromNamesDialog();
+
+    EXPECT_EQ(column2(0), "Set Tag (OK)");
+    EXPECT_EQ(column2(1), "Set Tag (OK)");
+    EXPECT_EQ(column2(2), "");
+    EXPECT_EQ(status(), "Set Tag information done.");
+    cMP3ID3v2 v2;
+    v2.setMP3File(m_dir.filePath("02 - AC-DC - Back - Live.MP3"));
+    EXPECT_EQ(v2.Artist() + "|" + v2.Title() + "|" + v2.Track(), "AC-DC|Back - Live|2");
+    EXPECT_EQ(ReadTestFile(m_dir.filePath("cover.mp3")), Audio());
+
+    // Cancel writes nothing, and the dialog keeps its mask for the next opening.
+    window().PrepareTagsFromNames();
+    EXPECT_EQ(mask->text(), "<Track> - <Artist> - <Title>");
+    dlg->findChild<QPushButton *>("cmdCancel")->click();
+    window().GridModel()->clearNewNames();
+    window().WriteTagsFromNamesDialog();
+    EXPECT_EQ(column2(0), "");
+}

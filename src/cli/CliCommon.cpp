@@ -1,0 +1,107 @@
+#include "cli/CliCommon.h"
+
+#include "platform/FileNames.h"
+#include "settings/SettingsFile.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+const OptionGroup OutputOptionGroup{
+    "Output",
+    {
+        {"json", 0, nullptr, "write one JSON object (see the README for its fields)"},
+        {"quiet", 'q', nullptr, "no progress and no summary on standard error"},
+        {"help", 'h', nullptr, "show this help"},
+    }};
+
+const OptionGroup SettingsOptionGroup{
+    "Settings",
+    {
+        {"settings", 0, "FILE", "read the numbering limits from FILE instead of the program's Settings.ini"},
+    }};
+
+std::optional<int> StartCommand(const QStringList &args, const CommandSpec &command, ParsedArgs &parsed)
+{
+    const std::optional<CliError> error = ParseArgs(args, command, parsed);
+    // --help wins over every other argument, even a wrong one.
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h")) || parsed.has("help")) {
+        const QByteArray help = CommandHelp(command).toUtf8();
+        std::fwrite(help.constData(), 1, static_cast<size_t>(help.size()), stdout);
+        return ExitOk;
+    }
+    if (error) {
+        CliOutput out(args.contains(QLatin1String("--json")), false);
+        return Refuse(out, command, *error);
+    }
+    return std::nullopt;
+}
+
+int Refuse(CliOutput &out, const CommandSpec &command, const CliError &error)
+{
+    out.error(error);
+    if (out.json()) {
+        JsonWriter &w = out.jsonWriter();
+        w.take();
+        BeginJsonDocument(out, command);
+        EndJsonDocument(out, false, {error});
+        out.flush();
+    }
+    return ExitUsage;
+}
+
+void BeginJsonDocument(CliOutput &out, const CommandSpec &command)
+{
+    JsonWriter &w = out.jsonWriter();
+    w.beginObject();
+    w.member("tessaly", 1);
+    w.member("command", command.name);
+}
+
+void EndJsonDocument(CliOutput &out, bool ok, const std::vector<CliError> &errors)
+{
+    JsonWriter &w = out.jsonWriter();
+    w.member("ok", ok);
+    w.key("errors");
+    w.beginArray();
+    for (const CliError &e : errors) {
+        w.beginObject();
+        w.member("option", e.option);
+        w.member("message", e.message);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    out.flushJson();
+}
+
+QString AbsolutePath(const QString &path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    // The working folder may itself have a name that is not valid UTF-8.
+    QByteArray cwd(4096, '\0');
+    while (::getcwd(cwd.data(), static_cast<size_t>(cwd.size())) == nullptr && cwd.size() < (1 << 20))
+        cwd.resize(cwd.size() * 2);
+    cwd.truncate(static_cast<qsizetype>(qstrlen(cwd.constData())));
+    return QDir::cleanPath(DecodeFileName(cwd) + QLatin1Char('/') + path);
+}
+
+std::optional<CliError> LoadSettings(const ParsedArgs &parsed)
+{
+    if (parsed.has("settings")) {
+        const QString file = AbsolutePath(parsed.value("settings"));
+        struct stat st {};
+        if (::stat(EncodeFileName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return CliError{QStringLiteral("--settings"),
+                            QStringLiteral("'%1' is no settings file that exists").arg(file)};
+        SetSettingsPath(file);
+    }
+    QString failure;
+    if (!ReadSettings(&failure))
+        return CliError{SettingsFilePath(), failure};
+    return std::nullopt;
+}

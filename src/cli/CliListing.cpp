@@ -1,0 +1,142 @@
+#include "cli/CliListing.h"
+
+#include "platform/FileNames.h"
+#include "search/FileGridModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <sys/stat.h>
+
+const OptionGroup ListingOptionGroup{
+    "Listing",
+    {
+        {"recursive", 'r', nullptr, "list the subfolders' items too"},
+        {"hidden", 0, nullptr, "list hidden items (names that start with \".\")"},
+        {"folders", 0, nullptr, "list the folders instead of the files"},
+        {"filter", 0, "PATTERNS", "only names that match one of the patterns, such as \"*.mp3;*.ogg\""},
+    }};
+
+const CommandSpec ListCommand{
+    "list",
+    "list [LISTING-OPTIONS] [--json] FOLDER",
+    "Lists the items of FOLDER as the window's grid shows them: name, size, type, modified and "
+    "location, one per line, separated by tabs.",
+    {&ListingOptionGroup, &OutputOptionGroup}};
+
+std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request)
+{
+    const QStringList &folders = parsed.positionals();
+    if (folders.isEmpty())
+        return CliError{QStringLiteral("FOLDER"), QStringLiteral("no folder given")};
+    if (folders.size() > 1)
+        return CliError{folders.at(1), QStringLiteral("only one folder may be given")};
+    request.folder = AbsolutePath(folders.first());
+    struct stat st {};
+    if (::stat(EncodeFileName(request.folder).constData(), &st) != 0)
+        return CliError{folders.first(), QStringLiteral("no such folder")};
+    if (!S_ISDIR(st.st_mode))
+        return CliError{folders.first(), QStringLiteral("not a folder")};
+    request.options.searchFolders = parsed.has("folders");
+    request.options.showHidden = parsed.has("hidden");
+    request.options.includeSubfolders = parsed.has("recursive");
+    request.options.allowSubfolders = true;
+    request.options.filterPattern = parsed.value("filter");
+    request.options.locale = QLocale();
+    return std::nullopt;
+}
+
+void ListFolder(const ListingRequest &request, FileGridModel &grid, const CliOutput &out)
+{
+    Progress progress(out);
+    qint64 folders = 0;
+    FolderSearch search(grid, request.options, [&] {
+        progress.tick("Listing... folders read:", ++folders);
+        return false;
+    });
+    if (request.options.searchFolders)
+        search.SearchFolders(request.folder, true);
+    else
+        search.SearchFiles(request.folder, true);
+}
+
+namespace {
+
+QString cellText(const FileGridModel &grid, int i, GridColumn column)
+{
+    return grid.data(grid.index(i, column)).toString();
+}
+
+void writeTextRows(CliOutput &out, const FileGridModel &grid)
+{
+    for (int i = 0; i < grid.count(); ++i) {
+        const GridRow &row = grid.row(i);
+        QByteArray line = NameBytes(row.name);
+        line += '\t';
+        line += cellText(grid, i, ColSize).toUtf8();
+        line += '\t';
+        line += cellText(grid, i, ColType).toUtf8();
+        line += '\t';
+        line += cellText(grid, i, ColModified).toUtf8();
+        line += '\t';
+        line += NameBytes(row.location);
+        line += '\n';
+        out.write(line);
+    }
+}
+
+void writeJsonRows(CliOutput &out, const FileGridModel &grid)
+{
+    JsonWriter &w = out.jsonWriter();
+    w.key("rows");
+    w.beginArray();
+    for (int i = 0; i < grid.count(); ++i) {
+        const GridRow &row = grid.row(i);
+        w.beginObject();
+        w.member("name", row.name);
+        w.member("folder", row.isFolder);
+        if (row.sizeKB >= 0)
+            w.member("size_kb", row.sizeKB);
+        else
+            w.nullMember("size_kb");
+        w.member("size", cellText(grid, i, ColSize));
+        w.member("type", cellText(grid, i, ColType));
+        if (row.modifiedMs != NoModifiedTime)
+            w.member("modified", QDateTime::fromMSecsSinceEpoch(row.modifiedMs, Qt::UTC).toString(Qt::ISODate));
+        else
+            w.nullMember("modified");
+        w.member("modified_text", cellText(grid, i, ColModified));
+        w.member("location", row.location.text());
+        w.endObject();
+        if ((i & 1023) == 1023)
+            out.flushJson();
+    }
+    w.endArray();
+}
+
+} // namespace
+
+int RunList(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, ListCommand, parsed))
+        return *done;
+    CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    ListingRequest request;
+    if (const std::optional<CliError> error = ReadListingRequest(parsed, request))
+        return Refuse(out, ListCommand, *error);
+
+    FileGridModel grid;
+    grid.setLocale(request.options.locale);
+    ListFolder(request, grid, out);
+    if (out.json()) {
+        BeginJsonDocument(out, ListCommand);
+        out.jsonWriter().member("folder", request.folder);
+        writeJsonRows(out, grid);
+        EndJsonDocument(out, true);
+    } else {
+        writeTextRows(out, grid);
+    }
+    out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
+    return ExitOk;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "engine/Preview.h"
+
+#include <QString>
+
+#include <optional>
+
+class FileGridModel;
+
+// The rename method of a preview or apply run, from options that mirror the tabs of the
+// window: each option fills the text of one box (or the state of one check box or option
+// button) of the method's parameters, with the tab's defaults for what is not given, and
+// is refused where the box's key filter would not have taken the text.
+
+extern const OptionGroup NumberingOptionGroup;
+extern const OptionGroup InsertDeleteOptionGroup;
+extern const OptionGroup ReplaceOptionGroup;
+extern const OptionGroup PrefixSuffixOptionGroup;
+extern const OptionGroup DateOptionGroup;
+extern const OptionGroup GeneralOptionGroup;
+extern const OptionGroup MaskOptionGroup;
+// --preset TAB:NAME.
+extern const OptionGroup PresetOptionGroup;
+// --only GLOB, --skip GLOB: which listed rows take part, as the check boxes choose them.
+extern const OptionGroup SelectionOptionGroup;
+
+struct MethodRequest
+{
+    QString tabKey;        // the tab whose method runs (TabKey::...)
+    PreviewInputs inputs;  // every tab's boxes; only the chosen tab's are filled from options
+    QStringList droppedPresetValues; // values of --preset that the tab would not take
+};
+
+// Every saved preset as "KEY:NAME", tab by tab.
+QStringList PresetList();
+
+// Chooses the method from the options and fills its parameters. Refuses no method or two,
+// an option that belongs to another method, and a text that the tab's box would refuse.
+std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const SharedSettings &settings,
+                                          MethodRequest &request);
+
+// The window's check of the entries (ValidateInput); its message names the option that
+// fills the box the window would have put the focus in.
+std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const SharedSettings &settings);
+
+// Unchecks the rows that --only leaves out and those that --skip names.
+void SelectRows(const ParsedArgs &parsed, FileGridModel &grid);
+
+// The caption of a method's tab, as the rename log names it.
+QString TabCaption(const QString &sTabKey);

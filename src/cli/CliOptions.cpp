@@ -1,0 +1,108 @@
+#include "cli/CliOptions.h"
+
+namespace {
+
+const OptionSpec *findLong(const CommandSpec &command, QStringView name)
+{
+    for (const OptionGroup *group : command.groups)
+        for (const OptionSpec &o : group->options)
+            if (name == QLatin1String(o.name))
+                return &o;
+    return nullptr;
+}
+
+const OptionSpec *findShort(const CommandSpec &command, QChar letter)
+{
+    for (const OptionGroup *group : command.groups)
+        for (const OptionSpec &o : group->options)
+            if (o.shortName != 0 && letter == QLatin1Char(o.shortName))
+                return &o;
+    return nullptr;
+}
+
+QString displayName(const OptionSpec &o)
+{
+    return QStringLiteral("--") + QLatin1String(o.name);
+}
+
+CliError unknownOption(const QString &arg, const CommandSpec &command)
+{
+    return {arg, QStringLiteral("unknown option for '%1' (see 'tessaly-cli %1 --help')")
+                     .arg(QLatin1String(command.name))};
+}
+
+// Takes the value of an option from "=value" or from the next argument.
+std::optional<CliError> takeValue(const OptionSpec &o, const std::optional<QString> &inlineValue,
+                                  const QStringList &args, qsizetype &i, ParsedArgs &parsed)
+{
+    if (!o.valueName) {
+        if (inlineValue)
+            return CliError{displayName(o), QStringLiteral("takes no value")};
+        parsed.set(QLatin1String(o.name), QString());
+        return std::nullopt;
+    }
+    if (inlineValue) {
+        parsed.set(QLatin1String(o.name), *inlineValue);
+        return std::nullopt;
+    }
+    if (i + 1 >= args.size())
+        return CliError{displayName(o), QStringLiteral("needs a value (%1)").arg(QLatin1String(o.valueName))};
+    parsed.set(QLatin1String(o.name), args.at(++i));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliError> ParseArgs(const QStringList &args, const CommandSpec &command, ParsedArgs &parsed)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (optionsEnded || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-'))) {
+            parsed.addPositional(arg);
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const OptionSpec *spec = nullptr;
+        std::optional<QString> inlineValue;
+        if (arg.startsWith(QLatin1String("--"))) {
+            const qsizetype eq = arg.indexOf(QLatin1Char('='));
+            const QStringView name = QStringView(arg).mid(2, eq < 0 ? -1 : eq - 2);
+            if (eq >= 0)
+                inlineValue = arg.mid(eq + 1);
+            spec = findLong(command, name);
+        } else if (arg.size() == 2) {
+            spec = findShort(command, arg.at(1));
+        }
+        if (!spec)
+            return unknownOption(arg.section(QLatin1Char('='), 0, 0), command);
+        if (auto error = takeValue(*spec, inlineValue, args, i, parsed))
+            return error;
+    }
+    return std::nullopt;
+}
+
+QString CommandHelp(const CommandSpec &command)
+{
+    QString text = QStringLiteral("Usage: tessaly-cli %1\n\n%2\n")
+                       .arg(QLatin1String(command.usage), QString::fromUtf8(command.summary));
+    for (const OptionGroup *group : command.groups) {
+        text += QLatin1Char('\n') + QString::fromUtf8(group->title) + QStringLiteral(":\n");
+        for (const OptionSpec &o : group->options) {
+            QString left = QStringLiteral("  ");
+            left += o.shortName ? QStringLiteral("-%1, ").arg(QLatin1Char(o.shortName)) : QStringLiteral("    ");
+            left += displayName(o);
+            if (o.valueName)
+                left += QLatin1Char(' ') + QLatin1String(o.valueName);
+            const QString help = QString::fromUtf8(o.help);
+            if (left.size() < 30)
+                text += left.leftJustified(30) + help + QLatin1Char('\n');
+            else
+                text += left + QLatin1Char('\n') + QString(30, QLatin1Char(' ')) + help + QLatin1Char('\n');
+        }
+    }
+    return text;
+}

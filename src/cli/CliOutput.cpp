@@ -1,0 +1,97 @@
+#include "cli/CliOutput.h"
+
+#include "platform/FileNames.h"
+#include "search/GridRow.h"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+CliOutput::CliOutput(bool json, bool quiet)
+    : m_json(json), m_quiet(quiet), m_progress(!quiet && ::isatty(STDERR_FILENO) == 1)
+{
+}
+
+CliOutput::~CliOutput()
+{
+    flush();
+}
+
+void CliOutput::write(const QByteArray &bytes)
+{
+    m_buffer += bytes;
+    if (m_buffer.size() >= (1 << 16))
+        flush();
+}
+
+void CliOutput::flush()
+{
+    if (!m_buffer.isEmpty()) {
+        std::fwrite(m_buffer.constData(), 1, static_cast<size_t>(m_buffer.size()), stdout);
+        m_buffer.clear();
+    }
+    std::fflush(stdout);
+}
+
+void CliOutput::flushJson()
+{
+    write(m_writer.take());
+}
+
+void CliOutput::note(const QString &text)
+{
+    if (m_quiet)
+        return;
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
+
+void CliOutput::error(const CliError &e)
+{
+    QByteArray line = "tessaly-cli: ";
+    if (!e.option.isEmpty())
+        line += NameBytes(e.option) + ": ";
+    // The program's messages end lines with CR LF; a terminal wants plain line feeds.
+    QString message = e.message;
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    line += NameBytes(message) + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
+
+Progress::Progress(const CliOutput &out) : m_enabled(out.progressWanted())
+{
+    if (m_enabled)
+        m_clock.start();
+}
+
+void Progress::tick(const char *label, qint64 count)
+{
+    if (!m_enabled)
+        return;
+    const qint64 now = m_clock.elapsed();
+    if (now < 1000 || now - m_lastPaint < 200)
+        return;
+    m_lastPaint = now;
+    m_shown = true;
+    std::fprintf(stderr, "\r%s %lld\033[K", label, static_cast<long long>(count));
+    std::fflush(stderr);
+}
+
+void Progress::finish()
+{
+    if (m_shown) {
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        m_shown = false;
+    }
+}
+
+QByteArray NameBytes(const QString &name)
+{
+    return EncodeFileName(name);
+}
+
+QByteArray RowPathBytes(const GridRow &row)
+{
+    return EncodeFileName(RowPath(row));
+}

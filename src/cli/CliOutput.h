@@ -1,0 +1,72 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "cli/JsonWriter.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+struct GridRow;
+
+// Where the command line writes: rows on standard output (raw name bytes as text, or
+// one JSON document), messages and progress on standard error.
+class CliOutput
+{
+public:
+    CliOutput(bool json, bool quiet);
+    ~CliOutput();
+    CliOutput(const CliOutput &) = delete;
+    CliOutput &operator=(const CliOutput &) = delete;
+
+    bool json() const { return m_json; }
+    bool quiet() const { return m_quiet; }
+
+    // Standard output, buffered.
+    void write(const QByteArray &bytes);
+    void write(const QString &text) { write(text.toUtf8()); }
+    void flush();
+
+    // The JSON document of the run; written out piece by piece with flushJson().
+    JsonWriter &jsonWriter() { return m_writer; }
+    void flushJson();
+
+    // A summary or note for a person on standard error; nothing with --quiet.
+    void note(const QString &text);
+    // A failure: "tessaly-cli: OPTION: message" on standard error, always.
+    void error(const CliError &e);
+
+    // True when standard error is a terminal (progress is shown only there).
+    bool progressWanted() const { return m_progress; }
+
+private:
+    bool m_json;
+    bool m_quiet;
+    bool m_progress;
+    QByteArray m_buffer;
+    JsonWriter m_writer;
+};
+
+// A progress line on a terminal's standard error: shown only when a run takes longer
+// than a second, redrawn at most five times a second, and wiped when the run is done.
+class Progress
+{
+public:
+    explicit Progress(const CliOutput &out);
+    ~Progress() { finish(); }
+
+    // Shows "label count" when it is due.
+    void tick(const char *label, qint64 count);
+    void finish();
+
+private:
+    bool m_enabled;
+    bool m_shown = false;
+    QElapsedTimer m_clock;
+    qint64 m_lastPaint = 0;
+};
+
+// The bytes of names and paths as the system knows them, for raw output.
+QByteArray NameBytes(const QString &name);
+// The full path of a row's item in the system's bytes.
+QByteArray RowPathBytes(const GridRow &row);

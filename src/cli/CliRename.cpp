@@ -1,0 +1,386 @@
+#include "cli/CliRename.h"
+
+#include "cli/CliCommon.h"
+#include "cli/CliListing.h"
+#include "cli/CliMethod.h"
+#include "engine/ApplyUndo.h"
+#include "engine/MethodPresets.h"
+#include "journal/JournalObserver.h"
+#include "engine/RenameList.h"
+#include "log/LogExport.h"
+#include "log/RenameLog.h"
+#include "log/RenameLogHeader.h"
+#include "platform/FileNames.h"
+#include "search/FileGridModel.h"
+#include "settings/modGlobal.h"
+#include "tags/Id3Mask.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <exception>
+
+#include <sys/stat.h>
+
+namespace {
+
+const OptionGroup ApplyOptionGroup{
+    "Apply",
+    {
+        {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
+    }};
+
+const char *const MethodSummary =
+    "METHOD-OPTIONS choose one rename method and fill its boxes as the window's tabs do, with the "
+    "same defaults and checks. Every listed item takes part unless --only or --skip leaves it out.";
+
+} // namespace
+
+const CommandSpec PreviewCommand{
+    "preview",
+    "preview METHOD-OPTIONS [LISTING-OPTIONS] [--json] FOLDER",
+    "Shows the new name of every listed item of FOLDER; nothing changes on disk. Each line holds the "
+    "status, the item's path and its new name, separated by tabs.\n\n" 
+    "Exit status: 0 done, 1 the method failed, 2 the options were refused.",
+    {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
+     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
+     &SettingsOptionGroup, &OutputOptionGroup}};
+
+const CommandSpec ApplyCommand{
+    "apply",
+    "apply METHOD-OPTIONS [LISTING-OPTIONS] [--log FILE] [--json] FOLDER",
+    "Renames every listed item of FOLDER as preview shows it and prints each outcome, its path and "
+    "its new name, separated by tabs. An existing item is never replaced.\n\n"
+    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed), 2 the options were "
+    "refused and nothing was renamed.",
+    {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
+     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
+     &ApplyOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
+
+const CommandSpec PresetsCommand{
+    "presets",
+    "presets [--json]",
+    "Lists the presets saved in the window, as TAB:NAME for --preset.",
+    {&OutputOptionGroup}};
+
+namespace {
+
+// One run of preview or apply, up to the new names of the rename list.
+class RenameRun
+{
+public:
+    RenameRun(const CommandSpec &command, const ParsedArgs &parsed)
+        : m_command(command), m_parsed(parsed), m_out(parsed.has("json"), parsed.has("quiet"))
+    {
+    }
+
+    CliOutput &out() { return m_out; }
+    FileGridModel &grid() { return m_grid; }
+    RenameListState &state() { return m_state; }
+    const MethodRequest &request() const { return m_request; }
+
+    // Reads and checks every option. An exit code when the run ends here.
+    std::optional<int> prepare(const std::function<std::optional<CliError>()> &extraChecks = {})
+    {
+        if (auto e = LoadSettings(m_parsed))
+            return Refuse(m_out, m_command, *e);
+        const SharedSettings &settings = modGlobal::Settings();
+        if (auto e = ReadMethodRequest(m_parsed, settings, m_request))
+            return Refuse(m_out, m_command, *e);
+        if (!m_request.droppedPresetValues.isEmpty())
+            m_out.note(PresetDroppedText(m_parsed.value("preset"), m_request.droppedPresetValues));
+        if (auto e = ReadListingRequest(m_parsed, m_listing))
+            return Refuse(m_out, m_command, *e);
+        if (auto e = ValidateMethodRequest(m_request, settings))
+            return Refuse(m_out, m_command, *e);
+        if (extraChecks) {
+            if (auto e = extraChecks())
+                return Refuse(m_out, m_command, *e);
+        }
+        return std::nullopt;
+    }
+
+    // Lists the folder and runs the method. An exit code when the method failed.
+    std::optional<int> makeNames()
+    {
+        m_grid.setLocale(m_listing.options.locale);
+        ListFolder(m_listing, m_grid, m_out);
+        SelectRows(m_parsed, m_grid);
+        RenameContext ctx{m_grid, m_state, modGlobal::Settings(), QLocale()};
+        const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
+        PreviewRunResult result;
+        try {
+            result = RunPreviewMethod(m_request.tabKey, m_request.inputs, ctx, mask);
+        } catch (const std::exception &e) {
+            result = PreviewRunResult{};
+            result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
+        }
+        if (result.ok)
+            return std::nullopt;
+        const CliError error{QString(), result.errorMessage};
+        m_out.error(error);
+        if (m_out.json()) {
+            BeginJsonDocument(m_out, m_command);
+            EndJsonDocument(m_out, false, {error});
+        }
+        return ExitFailed;
+    }
+
+private:
+    const CommandSpec &m_command;
+    const ParsedArgs &m_parsed;
+    CliOutput m_out;
+    FileGridModel m_grid;
+    RenameListState m_state;
+    MethodRequest m_request;
+    ListingRequest m_listing;
+};
+
+QString statusOf(const CFile &entry)
+{
+    return entry.NewFile() == entry.OriginalFile() ? QStringLiteral("unchanged") : QStringLiteral("ready");
+}
+
+// The item's path in the system's bytes.
+QByteArray entryPathBytes(const CFile &entry)
+{
+    return NameBytes(LogPath(entry.Folder(), entry.OriginalFile()));
+}
+
+void writeEntryJson(JsonWriter &w, const CFile &entry)
+{
+    w.member("location", entry.Folder());
+    w.member("old", entry.OriginalFile());
+    w.member("new", entry.NewFile());
+}
+
+void writePreview(CliOutput &out, const CFiles &list)
+{
+    if (!out.json()) {
+        for (const CFile &entry : list)
+            out.write(statusOf(entry).toUtf8() + '\t' + entryPathBytes(entry) + '\t'
+                      + NameBytes(entry.NewFile()) + '\n');
+        return;
+    }
+    JsonWriter &w = out.jsonWriter();
+    w.key("rows");
+    w.beginArray();
+    qint64 n = 0;
+    for (const CFile &entry : list) {
+        w.beginObject();
+        writeEntryJson(w, entry);
+        w.member("status", statusOf(entry));
+        w.endObject();
+        if ((++n & 1023) == 0)
+            out.flushJson();
+    }
+    w.endArray();
+}
+
+std::optional<CliError> checkLogTarget(const ParsedArgs &parsed)
+{
+    if (!parsed.has("log"))
+        return std::nullopt;
+    const QString file = AbsolutePath(parsed.value("log"));
+    const QString folder = file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
+    struct stat st {};
+    if (::stat(EncodeFileName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return CliError{QStringLiteral("--log"), QStringLiteral("the folder '%1' does not exist").arg(folder)};
+    if (::stat(EncodeFileName(file).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return CliError{QStringLiteral("--log"), QStringLiteral("'%1' is a folder").arg(file)};
+    return std::nullopt;
+}
+
+const char *outcomeName(EntryOutcome::State state)
+{
+    switch (state) {
+    case EntryOutcome::State::Done: return "renamed";
+    case EntryOutcome::State::Failed: return "failed";
+    case EntryOutcome::State::Skipped: return "skipped";
+    case EntryOutcome::State::NotRun: break;
+    }
+    return "not-run";
+}
+
+// The reason of a failed or skipped entry; empty for the others.
+QString outcomeReason(const PlannedEntry &entry, const EntryOutcome &outcome)
+{
+    if (outcome.state == EntryOutcome::State::Skipped)
+        return entry.skipReason;
+    return outcome.state == EntryOutcome::State::Failed ? outcome.errorText : QString();
+}
+
+void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &result)
+{
+    JsonWriter &w = out.jsonWriter();
+    if (out.json()) {
+        w.key("rows");
+        w.beginArray();
+    }
+    for (size_t i = 0; i < plan.entries.size(); ++i) {
+        const PlannedEntry &entry = plan.entries[i];
+        const EntryOutcome &outcome = result.entries[i];
+        const QString reason = outcomeReason(entry, outcome);
+        if (!out.json()) {
+            QByteArray line = QByteArray(outcomeName(outcome.state)) + '\t' + NameBytes(LogPath(entry.folder, entry.oldName))
+                + '\t' + NameBytes(entry.newName);
+            if (!reason.isEmpty())
+                line += '\t' + NameBytes(reason.simplified());
+            out.write(line + '\n');
+            continue;
+        }
+        w.beginObject();
+        w.member("location", entry.folder);
+        w.member("old", entry.oldName);
+        w.member("new", entry.newName);
+        w.member("outcome", outcomeName(outcome.state));
+        if (reason.isEmpty())
+            w.nullMember("reason");
+        else
+            w.member("reason", reason);
+        w.endObject();
+        if ((i & 1023) == 1023)
+            out.flushJson();
+    }
+    if (out.json())
+        w.endArray();
+}
+
+} // namespace
+
+int RunPreview(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, PreviewCommand, parsed))
+        return *done;
+    RenameRun run(PreviewCommand, parsed);
+    if (const std::optional<int> done = run.prepare())
+        return *done;
+    if (const std::optional<int> failed = run.makeNames())
+        return *failed;
+    CliOutput &out = run.out();
+    const CFiles &list = run.state().RenameList();
+    if (out.json()) {
+        BeginJsonDocument(out, PreviewCommand);
+        out.jsonWriter().member("method", run.request().tabKey);
+    }
+    writePreview(out, list);
+    if (out.json())
+        EndJsonDocument(out, true);
+    out.note(QStringLiteral("%1 new name(s)").arg(list.Count()));
+    return ExitOk;
+}
+
+int RunApply(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, ApplyCommand, parsed))
+        return *done;
+    RenameRun run(ApplyCommand, parsed);
+    if (const std::optional<int> done = run.prepare([&] { return checkLogTarget(parsed); }))
+        return *done;
+    if (const std::optional<int> failed = run.makeNames())
+        return *failed;
+    CliOutput &out = run.out();
+    CFiles &list = run.state().RenameList();
+    FileGridModel &grid = run.grid();
+
+    const QLocale locale;
+    const MethodRequest &request = run.request();
+    RenameLogBuilder log(BuildLogHeader(request.tabKey, TabCaption(request.tabKey), request.inputs, locale));
+    log.start(QDateTime::currentDateTime(), locale);
+    const RenamePlan plan = PrepareApply(list, grid);
+    // The journal holds the plan before the first change, so that the batch can be undone
+    // later (tessaly-cli undo) and recovered after a crash.
+    JournalObserver journal(BatchKind::Apply, log.text());
+    Progress progress(out);
+    RunControl control;
+    // A run that renames nothing leaves no batch in the history.
+    if (!plan.steps.empty())
+        control.observer = &journal;
+    control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
+    const BatchResult result = RunRenamePlan(plan, control);
+    progress.finish();
+    if (result.refused) {
+        const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText};
+        out.error(error);
+        if (out.json()) {
+            BeginJsonDocument(out, ApplyCommand);
+            EndJsonDocument(out, false, {error});
+        }
+        return ExitFailed;
+    }
+    FinishApply(list, grid, plan, result);
+    AddOutcomeLines(log, plan, result);
+    const QString summary = RenameSummary(result.successCount, result.failCount);
+    log.finish(QDateTime::currentDateTime(), locale, summary);
+    if (control.observer)
+        journal.setLog(log.text());
+    const QString batchId = control.observer ? journal.batchId() : QString();
+
+    std::vector<CliError> errors;
+    QString logFile;
+    if (parsed.has("log")) {
+        logFile = AbsolutePath(parsed.value("log"));
+        QString why;
+        if (!SaveLogFile(logFile, log.text(), &why))
+            errors.push_back({QStringLiteral("--log"), QStringLiteral("the rename log could not be saved: ") + why});
+    }
+    if (out.json()) {
+        BeginJsonDocument(out, ApplyCommand);
+        JsonWriter &w = out.jsonWriter();
+        w.member("method", request.tabKey);
+        if (batchId.isEmpty())
+            w.nullMember("batch");
+        else
+            w.member("batch", batchId);
+    }
+    writeApplied(out, plan, result);
+    if (out.json()) {
+        JsonWriter &w = out.jsonWriter();
+        w.member("renamed", result.successCount);
+        w.member("failed", result.failCount);
+        w.member("summary", summary);
+        if (logFile.isEmpty())
+            w.nullMember("log");
+        else
+            w.member("log", logFile);
+        EndJsonDocument(out, result.failCount == 0 && errors.empty(), errors);
+    }
+    for (const CliError &e : errors)
+        out.error(e);
+    out.note(batchId.isEmpty() ? summary
+                               : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
+    return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
+}
+
+int RunPresets(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, PresetsCommand, parsed))
+        return *done;
+    CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    if (!parsed.positionals().isEmpty())
+        return Refuse(out, PresetsCommand, {parsed.positionals().first(), QStringLiteral("takes no argument")});
+    const QStringList presets = PresetList();
+    if (!out.json()) {
+        for (const QString &p : presets)
+            out.write(p.toUtf8() + '\n');
+        return ExitOk;
+    }
+    BeginJsonDocument(out, PresetsCommand);
+    JsonWriter &w = out.jsonWriter();
+    w.key("presets");
+    w.beginArray();
+    for (const QString &p : presets) {
+        const qsizetype colon = p.indexOf(QLatin1Char(':'));
+        w.beginObject();
+        w.member("tab", p.left(colon));
+        w.member("name", p.mid(colon + 1));
+        w.endObject();
+    }
+    w.endArray();
+    EndJsonDocument(out, true);
+    return ExitOk;
+}

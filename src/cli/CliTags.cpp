@@ -1,0 +1,319 @@
+#include "cli/CliTags.h"
+
+#include "cli/CliCommon.h"
+#include "engine/RunTime.h"
+#include "platform/FileNames.h"
+#include "search/SearchPattern.h"
+#include "tags/GenreTable.h"
+#include "tags/WriteTag.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const OptionGroup TagFieldOptionGroup{
+    "Fields (only those given are written; the others keep their values)",
+    {
+        {"v1", 0, nullptr, "write the ID3v1 tag (the default, as in the window)"},
+        {"v2", 0, nullptr, "write the ID3v2 tag"},
+        {"artist", 0, "TEXT", "the artist"},
+        {"title", 0, "TEXT", "the title"},
+        {"album", 0, "TEXT", "the album"},
+        {"year", 0, "TEXT", "the year"},
+        {"genre", 0, "NAME|NUMBER", "the genre, by its name (\"Rock\") or number (17)"},
+        {"comment", 0, "TEXT", "the comment"},
+        {"track", 0, "N", "the track number (ID3v2 also N/TOTAL; ID3v1 up to 255)"},
+    }};
+
+} // namespace
+
+const CommandSpec TagsReadCommand{
+    "tags read",
+    "tags read [--json] FILE...",
+    "Shows the ID3v1 and ID3v2 tags of each FILE.\n\nExit status: 0 every file was read, 1 some file "
+    "could not be read, 2 the options were refused.",
+    {&OutputOptionGroup}};
+
+const CommandSpec TagsSetCommand{
+    "tags set",
+    "tags set [--v1|--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] FILE...",
+    "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
+    "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
+    "2 the options were refused and nothing was written.",
+    {&TagFieldOptionGroup, &OutputOptionGroup}};
+
+namespace {
+
+// A field of the fixed ID3v1 record without its padding.
+QString unpadded(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && (text.at(n - 1) == QLatin1Char(' ') || text.at(n - 1).isNull()))
+        --n;
+    return text.left(n);
+}
+
+struct TagField
+{
+    const char *name;
+    QString value;
+};
+
+std::vector<TagField> v1Fields(const cMP3ID3v1 &t)
+{
+    return {{"artist", unpadded(t.Artist())}, {"title", unpadded(t.Title())}, {"album", unpadded(t.Album())},
+            {"year", unpadded(t.Year())},     {"comment", unpadded(t.Comment())},
+            {"track", t.Track() ? QString::number(t.Track()) : QString()}};
+}
+
+std::vector<TagField> v2Fields(const cMP3ID3v2 &t)
+{
+    return {{"artist", t.Artist()}, {"title", t.Title()}, {"album", t.Album()}, {"year", t.Year()},
+            {"comment", t.ReadableComment()}, {"track", t.Track()}};
+}
+
+QString genreText(quint8 genre, const QString &other = {})
+{
+    if (!other.isEmpty())
+        return other;
+    return GenreName(genre);
+}
+
+void writeTagJson(JsonWriter &w, const char *key, const std::vector<TagField> &fields, quint8 genre,
+                  const QString &genreName)
+{
+    w.key(key);
+    w.beginObject();
+    for (const TagField &f : fields)
+        w.member(f.name, f.value);
+    if (genre == 255)
+        w.nullMember("genre");
+    else
+        w.member("genre", int(genre));
+    w.member("genre_name", genreName);
+    w.endObject();
+}
+
+void writeTagText(QByteArray &out, const char *kind, const std::vector<TagField> &fields, const QString &genreName)
+{
+    for (const TagField &f : fields) {
+        if (f.value.isEmpty())
+            continue;
+        out += QByteArray("  ") + kind + '.' + f.name + ": " + NameBytes(f.value) + '\n';
+    }
+    if (!genreName.isEmpty())
+        out += QByteArray("  ") + kind + ".genre: " + genreName.toUtf8() + '\n';
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st {};
+    return ::stat(EncodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files)
+{
+    if (parsed.positionals().isEmpty())
+        return CliError{QStringLiteral("FILE"), QStringLiteral("no file given")};
+    for (const QString &arg : parsed.positionals())
+        files.append(AbsolutePath(arg));
+    return std::nullopt;
+}
+
+// The reading of one file, in text or JSON.
+bool readOneFile(CliOutput &out, const QString &path, const QString &shownArg)
+{
+    JsonWriter &w = out.jsonWriter();
+    if (!isRegularFile(path)) {
+        out.error({shownArg, QStringLiteral("no such file")});
+        if (out.json()) {
+            w.beginObject();
+            w.member("path", path);
+            w.nullMember("v1");
+            w.nullMember("v2");
+            w.member("error", "no such file");
+            w.endObject();
+        }
+        return false;
+    }
+    cMP3ID3v1 v1;
+    v1.setMP3File(path);
+    cMP3ID3v2 v2;
+    v2.setMP3File(path);
+    const QString v1Genre = genreText(v1.Genre());
+    const QString v2Genre = genreText(v2.Genre(), v2.OtherGenreName());
+    if (out.json()) {
+        w.beginObject();
+        w.member("path", path);
+        if (v1.HasID3v1Tag())
+            writeTagJson(w, "v1", v1Fields(v1), v1.Genre(), v1Genre);
+        else
+            w.nullMember("v1");
+        if (v2.HasID3v2Tag()) {
+            writeTagJson(w, "v2", v2Fields(v2), v2.Genre(), v2Genre);
+            w.member("v2_version", int(v2.TagVersion()));
+        } else {
+            w.nullMember("v2");
+            w.nullMember("v2_version");
+        }
+        w.nullMember("error");
+        w.endObject();
+        return true;
+    }
+    QByteArray text = NameBytes(path) + ":\n";
+    if (v1.HasID3v1Tag())
+        writeTagText(text, "v1", v1Fields(v1), v1Genre);
+    if (v2.HasID3v2Tag())
+        writeTagText(text, "v2", v2Fields(v2), v2Genre);
+    if (!v1.HasID3v1Tag() && !v2.HasID3v2Tag())
+        text += "  (no tag)\n";
+    out.write(text);
+    return true;
+}
+
+std::optional<CliError> readGenre(const ParsedArgs &parsed, TagFieldChanges &changes)
+{
+    if (!parsed.has("genre"))
+        return std::nullopt;
+    const QString text = parsed.value("genre").trimmed();
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (number) {
+        if (value < 0 || value > 255)
+            return CliError{QStringLiteral("--genre"), QStringLiteral("%1 is not a genre number from 0 to 255").arg(text)};
+        changes.genre = qint16(value);
+        return std::nullopt;
+    }
+    for (int g = 0; g <= GenreTableLast; ++g) {
+        const QString name = GenreName(quint8(g));
+        if (!name.isEmpty() && name.compare(text, Qt::CaseInsensitive) == 0) {
+            changes.genre = qint16(g);
+            return std::nullopt;
+        }
+    }
+    return CliError{QStringLiteral("--genre"), QStringLiteral("'%1' is no genre of the genre list").arg(text)};
+}
+
+std::optional<CliError> readChanges(const ParsedArgs &parsed, TagFieldChanges &changes)
+{
+    if (parsed.has("v1") && parsed.has("v2"))
+        return CliError{QStringLiteral("--v2"), QStringLiteral("cannot be combined with --v1: one tag per run")};
+    const auto take = [&](const char *name, std::optional<QString> &field) {
+        if (parsed.has(name))
+            field = parsed.value(name);
+    };
+    take("artist", changes.artist);
+    take("title", changes.title);
+    take("album", changes.album);
+    take("year", changes.year);
+    take("comment", changes.comment);
+    take("track", changes.track);
+    if (changes.track) {
+        const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
+        if (const QString problem = TrackProblem(kind, *changes.track); !problem.isEmpty())
+            return CliError{QStringLiteral("--track"), QStringLiteral("%1: '%2' is no track number of an %3 tag")
+                                                           .arg(problem, *changes.track, kind)};
+    }
+    if (auto e = readGenre(parsed, changes))
+        return e;
+    if (!changes.artist && !changes.title && !changes.album && !changes.year && !changes.comment && !changes.genre
+        && !changes.track)
+        return CliError{QString(), QStringLiteral("no field given: use --artist, --title, --album, --year, --genre, "
+                                                  "--comment or --track")};
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunTagsRead(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, TagsReadCommand, parsed))
+        return *done;
+    CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    QStringList files;
+    if (auto e = readFiles(parsed, files))
+        return Refuse(out, TagsReadCommand, *e);
+    if (out.json()) {
+        BeginJsonDocument(out, TagsReadCommand);
+        out.jsonWriter().key("files");
+        out.jsonWriter().beginArray();
+    }
+    int failed = 0;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        failed += readOneFile(out, files.at(i), parsed.positionals().at(i)) ? 0 : 1;
+    if (out.json()) {
+        out.jsonWriter().endArray();
+        EndJsonDocument(out, failed == 0);
+    }
+    return failed == 0 ? ExitOk : ExitFailed;
+}
+
+int RunTagsSet(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, TagsSetCommand, parsed))
+        return *done;
+    CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    TagFieldChanges changes;
+    if (auto e = readChanges(parsed, changes))
+        return Refuse(out, TagsSetCommand, *e);
+    QStringList files;
+    if (auto e = readFiles(parsed, files))
+        return Refuse(out, TagsSetCommand, *e);
+    const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
+
+    JsonWriter &w = out.jsonWriter();
+    if (out.json()) {
+        BeginJsonDocument(out, TagsSetCommand);
+        w.member("tag", kind);
+        w.key("files");
+        w.beginArray();
+    }
+    Progress progress(out);
+    int written = 0;
+    int failed = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files.at(i);
+        QString outcome = QStringLiteral("set");
+        QString error;
+        if (!isRegularFile(path)) {
+            outcome = QStringLiteral("failed");
+            error = QStringLiteral("no such file");
+        } else if (GetExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).toUpper() != QLatin1String("MP3")) {
+            outcome = QStringLiteral("not-mp3");
+        } else {
+            error = WriteTagChangesToFile(path, kind, changes);
+            if (!error.trimmed().isEmpty())
+                outcome = QStringLiteral("failed");
+        }
+        (outcome == QLatin1String("set") ? written : failed) += 1;
+        if (out.json()) {
+            w.beginObject();
+            w.member("path", path);
+            w.member("outcome", outcome);
+            if (error.isEmpty())
+                w.nullMember("error");
+            else
+                w.member("error", error);
+            w.endObject();
+        } else {
+            QByteArray line = outcome.toUtf8() + '\t' + NameBytes(path);
+            if (!error.isEmpty())
+                line += '\t' + NameBytes(error.simplified());
+            out.write(line + '\n');
+        }
+        progress.tick("Setting tags... files:", i + 1);
+    }
+    progress.finish();
+    if (out.json()) {
+        w.endArray();
+        w.member("written", written);
+        w.member("failed", failed);
+        EndJsonDocument(out, failed == 0);
+    }
+    out.note(QStringLiteral("%1 file(s) written, %2 not").arg(written).arg(failed));
+    return failed == 0 ? ExitOk : ExitFailed;
+}

@@ -1,0 +1,139 @@
+#include "engine/RenamePlanner.h"
+
+#include <QHash>
+
+namespace {
+
+QString entryKey(const QString &folder, const QString &name, bool caseFolding)
+{
+    QString key = folder;
+    key += QChar(0);
+    key += NameKey(name, caseFolding);
+    return key;
+}
+
+RenameStep stepOf(const RenamePlan &plan, qint32 e)
+{
+    const PlannedEntry &entry = plan.entries[static_cast<size_t>(e)];
+    RenameStep s;
+    s.folder = entry.folder;
+    s.fromName = entry.oldName;
+    s.toName = entry.newName;
+    s.itemName = entry.oldName;
+    s.entry = e;
+    s.kind = entry.kind;
+    return s;
+}
+
+class ChainOrder
+{
+public:
+    explicit ChainOrder(RenamePlan &plan) : m_plan(plan)
+    {
+        const qint32 n = static_cast<qint32>(plan.entries.size());
+        QHash<QString, qint32> byOldName;
+        byOldName.reserve(n);
+        for (qint32 e = 0; e < n; ++e) {
+            const PlannedEntry &p = plan.entries[static_cast<size_t>(e)];
+            if (p.skipReason.isEmpty())
+                byOldName.insert(entryKey(p.folder, p.oldName, p.caseFolding), e);
+        }
+        // next[e]: the entry that holds e's new name and has to move first.
+        m_next.assign(static_cast<size_t>(n), -1);
+        for (qint32 e = 0; e < n; ++e) {
+            const PlannedEntry &p = plan.entries[static_cast<size_t>(e)];
+            if (!p.skipReason.isEmpty())
+                continue;
+            const qint32 holder = byOldName.value(entryKey(p.folder, p.newName, p.caseFolding), -1);
+            if (holder != e)
+                m_next[static_cast<size_t>(e)] = holder;
+        }
+        m_state.assign(static_cast<size_t>(n), Unvisited);
+        m_position.assign(static_cast<size_t>(n), 0);
+    }
+
+    void emitAll()
+    {
+        const qint32 n = static_cast<qint32>(m_plan.entries.size());
+        m_plan.steps.reserve(m_plan.entries.size() + 16);
+        for (qint32 e = 0; e < n; ++e) {
+            if (m_plan.entries[static_cast<size_t>(e)].skipReason.isEmpty() && m_state[static_cast<size_t>(e)] == Unvisited)
+                emitFrom(e);
+        }
+    }
+
+private:
+    enum Visit : quint8 { Unvisited, OnWalk, Emitted };
+    RenamePlan &m_plan;
+    std::vector<qint32> m_next;
+    std::vector<Visit> m_state;
+    std::vector<size_t> m_position;
+    std::vector<qint32> m_walk;
+    quint32 m_cycles = 0;
+
+    // Follows the entries that must move first; an entry met twice closes a circle.
+    void emitFrom(qint32 start)
+    {
+        m_walk.clear();
+        qint32 x = start;
+        while (x >= 0 && m_state[static_cast<size_t>(x)] == Unvisited) {
+            m_state[static_cast<size_t>(x)] = OnWalk;
+            m_position[static_cast<size_t>(x)] = m_walk.size();
+            m_walk.push_back(x);
+            x = m_next[static_cast<size_t>(x)];
+        }
+        size_t tailEnd = m_walk.size();
+        if (x >= 0 && m_state[static_cast<size_t>(x)] == OnWalk) {
+            tailEnd = m_position[static_cast<size_t>(x)];
+            emitCircle(tailEnd);
+        }
+        for (size_t k = tailEnd; k > 0; --k)
+            m_plan.steps.push_back(stepOf(m_plan, m_walk[k - 1]));
+        for (const qint32 e : m_walk)
+            m_state[static_cast<size_t>(e)] = Emitted;
+    }
+
+    // walk[from..] is a circle c0 -> c1 -> ... -> c0 (each wants the next one's name):
+    // c0 steps aside to a temporary name, the others follow from the last, c0 ends it.
+    void emitCircle(size_t from)
+    {
+        const quint32 cycle = ++m_cycles;
+        RenameStep aside = stepOf(m_plan, m_walk[from]);
+        RenameStep home = aside;
+        aside.toName.clear();
+        aside.toTemporary = true;
+        aside.cycle = cycle;
+        m_plan.steps.push_back(aside);
+        for (size_t k = m_walk.size(); k > from + 1; --k) {
+            RenameStep s = stepOf(m_plan, m_walk[k - 1]);
+            s.cycle = cycle;
+            m_plan.steps.push_back(s);
+        }
+        home.fromName.clear();
+        home.fromTemporary = true;
+        home.cycle = cycle;
+        m_plan.steps.push_back(home);
+    }
+};
+
+} // namespace
+
+QString NameKey(const QString &name, bool caseFolding)
+{
+    return caseFolding ? name.toCaseFolded() : name;
+}
+
+RenamePlan PlanBatch(std::vector<PlannedEntry> entries, bool completeChains)
+{
+    RenamePlan plan;
+    plan.entries = std::move(entries);
+    if (completeChains) {
+        ChainOrder(plan).emitAll();
+        return plan;
+    }
+    plan.steps.reserve(plan.entries.size());
+    for (qint32 e = 0; e < static_cast<qint32>(plan.entries.size()); ++e)
+        if (plan.entries[static_cast<size_t>(e)].skipReason.isEmpty())
+            plan.steps.push_back(stepOf(plan, e));
+    return plan;
+}

@@ -1,0 +1,137 @@
+#include "journal/BatchJournal.h"
+
+#include "journal/JournalFormat.h"
+#include "platform/FileNames.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Flushes a folder's entries, so that a new file in it survives a power cut.
+bool syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+BatchJournal::BatchJournal(JournalStore store) : m_store(std::move(store)) {}
+
+BatchJournal::~BatchJournal()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool BatchJournal::writeAll(const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
+{
+    const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
+                               .arg(ShownFileName(m_store.folder()));
+    if (!QDir().mkpath(m_store.folder())) {
+        reason = failed.arg(QStringLiteral("its folder cannot be made"));
+        return false;
+    }
+    m_id = m_store.NewId();
+    batch.id = m_id;
+    if (!batch.created.isValid())
+        batch.created = QDateTime::currentDateTime();
+    const QByteArray path = EncodeFileName(m_store.pathOf(m_id));
+    m_fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (m_fd < 0) {
+        reason = failed.arg(systemText(errno));
+        return false;
+    }
+    const bool ok = writeAll(journal::FileHeader() + journal::EncodePlan(batch)) && ::fdatasync(m_fd) == 0
+        && syncFolder(EncodeFileName(m_store.folder()));
+    if (!ok) {
+        reason = failed.arg(systemText(errno));
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(path.constData());
+        return false;
+    }
+    m_pending.reserve(kGroupSize);
+    m_lastFlush = std::chrono::steady_clock::now();
+    return true;
+}
+
+void BatchJournal::Step(qsizetype index, bool done)
+{
+    if (m_fd < 0)
+        return;
+    m_pending.emplace_back(quint32(index), done ? StepState::Done : StepState::Failed);
+    if (m_pending.size() >= size_t(kGroupSize) || std::chrono::steady_clock::now() - m_lastFlush >= kGroupTime)
+        flushGroup();
+}
+
+void BatchJournal::TemporaryName(qsizetype index, const QByteArray &name)
+{
+    if (m_fd < 0)
+        return;
+    flushGroup();
+    if (m_fd >= 0 && !writeAll(journal::EncodeTemporaryName(quint32(index), name))) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+void BatchJournal::flushGroup()
+{
+    if (!m_pending.empty() && !writeAll(journal::EncodeSteps(m_pending))) {
+        // The journal is full or gone: the batch goes on, and the recovery reads the disk.
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_pending.clear();
+    m_lastFlush = std::chrono::steady_clock::now();
+}
+
+void BatchJournal::Finish(const QString &log, BatchEnd end)
+{
+    if (m_fd < 0)
+        return;
+    flushGroup();
+    if (m_fd >= 0 && writeAll(journal::EncodeLog(log) + journal::EncodeEnd(end)))
+        ::fdatasync(m_fd);
+    m_store.Prune(m_id);
+}
+
+void BatchJournal::AddLog(const QString &log)
+{
+    if (m_fd >= 0 && writeAll(journal::EncodeLog(log)))
+        ::fdatasync(m_fd);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "journal/JournalBatch.h"
+#include "journal/JournalStore.h"
+
+#include <QString>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+// Writes one batch into the journal while it runs:
+//
+// - Begin writes the plan and flushes it, with the journal folder, to disk before the
+//   first change; when that cannot be done the batch must not start.
+// - Step records what came of a step. Outcomes are written in groups (every 256 steps or
+//   50 ms) so that a batch of 100,000 renames costs a few hundred writes; a step done but
+//   not yet written is found after a crash by looking at the disk.
+// - Finish writes the rest, the batch's log and its end, and flushes them.
+//
+// After Begin nothing here can make a rename fail: a write that fails later only leaves
+// the batch looking unfinished, which the recovery handles from the disk.
+class BatchJournal
+{
+public:
+    explicit BatchJournal(JournalStore store = JournalStore());
+    ~BatchJournal();
+    BatchJournal(const BatchJournal &) = delete;
+    BatchJournal &operator=(const BatchJournal &) = delete;
+
+    // Gives the batch an id and its time, writes its plan and flushes it. False with the
+    // reason (in words for the user) when the journal cannot be written.
+    bool Begin(JournalBatch &batch, QString &reason);
+    void Step(qsizetype index, bool done);
+    // Records the temporary name a step of a circle has just used.
+    void TemporaryName(qsizetype index, const QByteArray &name);
+    // Writes what is left, the log and the end, and drops batches beyond the limits.
+    void Finish(const QString &log, BatchEnd end = BatchEnd::Completed);
+    // Adds the log to a finished batch, for a log that is made after the batch ran.
+    void AddLog(const QString &log);
+
+    QString id() const { return m_id; }
+    const JournalStore &store() const { return m_store; }
+
+    // How many outcomes are written together at most, and after how long.
+    static constexpr int kGroupSize = 256;
+    static constexpr std::chrono::milliseconds kGroupTime {50};
+
+private:
+    void flushGroup();
+    bool writeAll(const QByteArray &bytes);
+
+    JournalStore m_store;
+    QString m_id;
+    int m_fd = -1;
+    std::vector<std::pair<quint32, StepState>> m_pending;
+    std::chrono::steady_clock::time_point m_lastFlush;
+};

@@ -1,0 +1,57 @@
+#include "journal/JournalBatch.h"
+
+#include <algorithm>
+
+qsizetype JournalBatch::doneCount() const
+{
+    return qsizetype(std::count(states.begin(), states.end(), StepState::Done));
+}
+
+void SetTemporaryName(JournalBatch &batch, size_t index, const QByteArray &name)
+{
+    if (index >= batch.renames.size())
+        return;
+    RenameRecord &aside = batch.renames[index];
+    aside.newName = name;
+    for (size_t j = index + 1; j < batch.renames.size(); ++j) {
+        RenameRecord &home = batch.renames[j];
+        if (home.fromTemporary && home.entry == aside.entry && home.folder == aside.folder) {
+            home.oldName = name;
+            break;
+        }
+    }
+}
+
+QString BatchKindText(BatchKind kind)
+{
+    switch (kind) {
+    case BatchKind::Apply:
+        return QStringLiteral("Apply");
+    case BatchKind::Undo:
+        return QStringLiteral("Undo");
+    case BatchKind::InPlaceRename:
+        return QStringLiteral("Rename in the grid");
+    case BatchKind::SetTag:
+        return QStringLiteral("Set Tag");
+    case BatchKind::UndoBatch:
+        return QStringLiteral("Undo Batch");
+    }
+    return QStringLiteral("Unknown");
+}
+
+QString BatchStateText(const JournalBatch &batch)
+{
+    if (!batch.undoneBy.isEmpty())
+        return QStringLiteral("undone");
+    switch (batch.end) {
+    case BatchEnd::Open:
+        return QStringLiteral("did not finish");
+    case BatchEnd::Completed:
+        return QStringLiteral("finished");
+    case BatchEnd::Kept:
+        return QStringLiteral("kept");
+    case BatchEnd::RolledBack:
+        return QStringLiteral("rolled back");
+    }
+    return {};
+}

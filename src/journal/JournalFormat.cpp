@@ -1,0 +1,437 @@
+#include "journal/JournalFormat.h"
+
+#include <QHash>
+
+#include <array>
+#include <cstring>
+
+namespace journal {
+namespace {
+
+constexpr char kMagic[] = "TESSALY-JOURNAL\n";
+constexpr quint8 kVersion = 1;
+constexpr quint8 kRenameSteps = 1;
+constexpr quint8 kTagSteps = 2;
+
+std::array<quint32, 256> makeCrcTable()
+{
+    std::array<quint32, 256> table {};
+    for (quint32 i = 0; i < 256; ++i) {
+        quint32 c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+
+quint32 crc32(const char *data, qsizetype size)
+{
+    static const std::array<quint32, 256> table = makeCrcTable();
+    quint32 c = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < size; ++i)
+        c = table[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Little-endian fields appended to a byte array.
+class Writer
+{
+public:
+    void u8(quint8 v) { m_out.append(char(v)); }
+    void u32(quint32 v)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_out.append(char((v >> (8 * i)) & 0xFF));
+    }
+    void u64(quint64 v)
+    {
+        for (int i = 0; i < 8; ++i)
+            m_out.append(char((v >> (8 * i)) & 0xFF));
+    }
+    void bytes(const QByteArray &b)
+    {
+        u32(quint32(b.size()));
+        m_out.append(b);
+    }
+    void text(const QString &s) { bytes(s.toUtf8()); }
+    QByteArray &out() { return m_out; }
+
+private:
+    QByteArray m_out;
+};
+
+// Reads fields back; every read checks what is left, so that a hostile length can only
+// make the read fail.
+class Reader
+{
+public:
+    Reader(const char *data, qsizetype size) : m_data(data), m_left(size) {}
+
+    bool u8(quint8 &v)
+    {
+        if (m_left < 1)
+            return false;
+        v = quint8(*m_data);
+        skip(1);
+        return true;
+    }
+    bool u32(quint32 &v)
+    {
+        if (m_left < 4)
+            return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= quint32(quint8(m_data[i])) << (8 * i);
+        skip(4);
+        return true;
+    }
+    bool u64(quint64 &v)
+    {
+        if (m_left < 8)
+            return false;
+        v = 0;
+        for (int i = 0; i < 8; ++i)
+            v |= quint64(quint8(m_data[i])) << (8 * i);
+        skip(8);
+        return true;
+    }
+    bool i64(qint64 &v)
+    {
+        quint64 u = 0;
+        if (!u64(u))
+            return false;
+        v = qint64(u);
+        return true;
+    }
+    bool bytes(QByteArray &b)
+    {
+        quint32 n = 0;
+        if (!u32(n) || qsizetype(n) > m_left)
+            return false;
+        b = QByteArray(m_data, qsizetype(n));
+        skip(n);
+        return true;
+    }
+    bool text(QString &s)
+    {
+        QByteArray b;
+        if (!bytes(b))
+            return false;
+        s = QString::fromUtf8(b);
+        return true;
+    }
+    // A count of items of at least `minSize` bytes each cannot exceed what is left.
+    bool count(quint32 &n, qsizetype minSize)
+    {
+        return u32(n) && qsizetype(n) <= m_left / minSize;
+    }
+    bool atEnd() const { return m_left == 0; }
+
+private:
+    void skip(qsizetype n)
+    {
+        m_data += n;
+        m_left -= n;
+    }
+    const char *m_data;
+    qsizetype m_left;
+};
+
+QByteArray record(RecordType type, const QByteArray &payload)
+{
+    Writer w;
+    w.u8(quint8(type));
+    w.bytes(payload);
+    const quint32 crc = crc32(w.out().constData(), w.out().size());
+    w.u32(crc);
+    return w.out();
+}
+
+void encodeRenames(Writer &w, const std::vector<RenameRecord> &steps)
+{
+    // Folders are written once and referred to by number: a batch of 100,000 files
+    // mostly shares a few folders.
+    std::vector<QByteArray> folders;
+    QHash<QByteArray, quint32> numbers;
+    std::vector<quint32> folderOf;
+    folderOf.reserve(steps.size());
+    for (const RenameRecord &s : steps) {
+        if (folders.empty() || folders.back() != s.folder) {
+            const auto it = numbers.constFind(s.folder);
+            if (it != numbers.cend()) {
+                folderOf.push_back(*it);
+                continue;
+            }
+            numbers.insert(s.folder, quint32(folders.size()));
+            folders.push_back(s.folder);
+        }
+        folderOf.push_back(numbers.value(s.folder));
+    }
+    w.u32(quint32(folders.size()));
+    for (const QByteArray &f : folders)
+        w.bytes(f);
+    w.u32(quint32(steps.size()));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RenameRecord &s = steps[i];
+        w.u32(folderOf[i]);
+        w.bytes(s.oldName);
+        w.bytes(s.newName);
+        w.u64(s.device);
+        w.u64(s.inode);
+        w.u8(quint8((s.isFolder ? 1 : 0) | (s.temporary ? 2 : 0) | (s.fromTemporary ? 4 : 0)));
+        w.u32(quint32(s.entry));
+    }
+}
+
+bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
+{
+    quint32 folderCount = 0;
+    if (!r.count(folderCount, 4))
+        return false;
+    std::vector<QByteArray> folders(folderCount);
+    for (QByteArray &f : folders) {
+        if (!r.bytes(f))
+            return false;
+    }
+    quint32 stepCount = 0;
+    if (!r.count(stepCount, 4 + 4 + 4 + 8 + 8 + 1 + 4))
+        return false;
+    steps.resize(stepCount);
+    for (RenameRecord &s : steps) {
+        quint32 folder = 0;
+        quint8 flags = 0;
+        quint32 entry = 0;
+        if (!r.u32(folder) || folder >= folderCount || !r.bytes(s.oldName) || !r.bytes(s.newName)
+            || !r.u64(s.device) || !r.u64(s.inode) || !r.u8(flags) || !r.u32(entry))
+            return false;
+        s.folder = folders[folder];
+        s.isFolder = flags & 1;
+        s.temporary = flags & 2;
+        s.fromTemporary = flags & 4;
+        s.entry = qint32(entry);
+    }
+    return true;
+}
+
+void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
+{
+    w.u32(quint32(steps.size()));
+    for (const TagRecord &s : steps) {
+        w.bytes(s.path);
+        w.bytes(s.target);
+        w.bytes(s.id3v2);
+        w.bytes(s.id3v1);
+        w.u64(quint64(s.size));
+        w.bytes(s.restHash);
+    }
+}
+
+bool decodeTags(Reader &r, std::vector<TagRecord> &steps)
+{
+    quint32 count = 0;
+    if (!r.count(count, 5 * 4 + 8))
+        return false;
+    steps.resize(count);
+    for (TagRecord &s : steps) {
+        if (!r.bytes(s.path) || !r.bytes(s.target) || !r.bytes(s.id3v2) || !r.bytes(s.id3v1) || !r.i64(s.size)
+            || !r.bytes(s.restHash))
+            return false;
+    }
+    return true;
+}
+
+bool decodePlan(Reader &r, JournalBatch &batch)
+{
+    qint64 msecs = 0;
+    quint8 kind = 0;
+    quint8 stepKind = 0;
+    if (!r.i64(msecs) || !r.u8(kind) || kind < quint8(BatchKind::Apply) || kind > quint8(BatchKind::UndoBatch)
+        || !r.bytes(batch.folder) || !r.text(batch.method) || !r.text(batch.undoes)
+        || !r.bytes(batch.temporaryPrefix) || !r.u8(stepKind))
+        return false;
+    batch.created = QDateTime::fromMSecsSinceEpoch(msecs);
+    batch.kind = BatchKind(kind);
+    if (stepKind == kRenameSteps && !decodeRenames(r, batch.renames))
+        return false;
+    if (stepKind == kTagSteps && !decodeTags(r, batch.tags))
+        return false;
+    if (stepKind != kRenameSteps && stepKind != kTagSteps)
+        return false;
+    batch.states.assign(size_t(batch.stepCount()), StepState::Pending);
+    return r.atEnd();
+}
+
+bool applySteps(Reader &r, JournalBatch &batch)
+{
+    quint32 count = 0;
+    if (!r.count(count, 5))
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 index = 0;
+        quint8 state = 0;
+        if (!r.u32(index) || !r.u8(state) || index >= batch.states.size()
+            || (state != quint8(StepState::Done) && state != quint8(StepState::Failed)))
+            return false;
+        batch.states[index] = StepState(state);
+    }
+    return true;
+}
+
+bool applyRecord(RecordType type, Reader &r, JournalBatch &batch)
+{
+    switch (type) {
+    case RecordType::Steps:
+        return applySteps(r, batch);
+    case RecordType::Log:
+        return r.text(batch.log);
+    case RecordType::End: {
+        quint8 end = 0;
+        if (!r.u8(end) || end < quint8(BatchEnd::Completed) || end > quint8(BatchEnd::RolledBack))
+            return false;
+        batch.end = BatchEnd(end);
+        return true;
+    }
+    case RecordType::UndoneBy:
+        return r.text(batch.undoneBy);
+    case RecordType::TemporaryName: {
+        quint32 index = 0;
+        QByteArray name;
+        if (!r.u32(index) || index >= batch.renames.size() || !r.bytes(name) || !batch.renames[index].temporary)
+            return false;
+        SetTemporaryName(batch, index, name);
+        return true;
+    }
+    case RecordType::Plan:
+        return false; // only the first record is a plan
+    }
+    return false;
+}
+
+// Splits the next record off; false when it is cut or its checksum does not match.
+bool nextRecord(const QByteArray &bytes, qsizetype &pos, RecordType &type, const char *&payload, qsizetype &size)
+{
+    const qsizetype left = bytes.size() - pos;
+    if (left < 9)
+        return false;
+    Reader head(bytes.constData() + pos, left);
+    quint8 t = 0;
+    quint32 n = 0;
+    head.u8(t);
+    head.u32(n);
+    if (qsizetype(n) > left - 9)
+        return false;
+    Reader tail(bytes.constData() + pos + 5 + n, 4);
+    quint32 crc = 0;
+    tail.u32(crc);
+    if (crc != crc32(bytes.constData() + pos, 5 + qsizetype(n)))
+        return false;
+    type = RecordType(t);
+    payload = bytes.constData() + pos + 5;
+    size = qsizetype(n);
+    pos += 9 + qsizetype(n);
+    return true;
+}
+
+} // namespace
+
+QByteArray FileHeader()
+{
+    QByteArray header(kMagic);
+    header.append(char(kVersion));
+    return header;
+}
+
+QByteArray EncodePlan(const JournalBatch &batch)
+{
+    Writer w;
+    w.u64(quint64(batch.created.toMSecsSinceEpoch()));
+    w.u8(quint8(batch.kind));
+    w.bytes(batch.folder);
+    w.text(batch.method);
+    w.text(batch.undoes);
+    w.bytes(batch.temporaryPrefix);
+    if (batch.isTagBatch()) {
+        w.u8(kTagSteps);
+        encodeTags(w, batch.tags);
+    } else {
+        w.u8(kRenameSteps);
+        encodeRenames(w, batch.renames);
+    }
+    return record(RecordType::Plan, w.out());
+}
+
+QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes)
+{
+    Writer w;
+    w.u32(quint32(outcomes.size()));
+    for (const auto &[index, state] : outcomes) {
+        w.u32(index);
+        w.u8(quint8(state));
+    }
+    return record(RecordType::Steps, w.out());
+}
+
+QByteArray EncodeLog(const QString &log)
+{
+    Writer w;
+    w.text(log);
+    return record(RecordType::Log, w.out());
+}
+
+QByteArray EncodeEnd(BatchEnd end)
+{
+    Writer w;
+    w.u8(quint8(end));
+    return record(RecordType::End, w.out());
+}
+
+QByteArray EncodeUndoneBy(const QString &id)
+{
+    Writer w;
+    w.text(id);
+    return record(RecordType::UndoneBy, w.out());
+}
+
+QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name)
+{
+    Writer w;
+    w.u32(index);
+    w.bytes(name);
+    return record(RecordType::TemporaryName, w.out());
+}
+
+bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength)
+{
+    const QByteArray header = FileHeader();
+    if (!bytes.startsWith(header)) {
+        reason = QStringLiteral("not a journal file");
+        return false;
+    }
+    qsizetype pos = header.size();
+    RecordType type {};
+    const char *payload = nullptr;
+    qsizetype size = 0;
+    if (!nextRecord(bytes, pos, type, payload, size) || type != RecordType::Plan) {
+        reason = QStringLiteral("the plan is cut short or damaged");
+        return false;
+    }
+    Reader plan(payload, size);
+    if (!decodePlan(plan, batch)) {
+        reason = QStringLiteral("the plan is damaged");
+        return false;
+    }
+    // A record that is cut or damaged ends the reading: nothing after it can be trusted.
+    qsizetype valid = pos;
+    while (nextRecord(bytes, pos, type, payload, size)) {
+        Reader r(payload, size);
+        if (!applyRecord(type, r, batch))
+            break;
+        valid = pos;
+    }
+    if (validLength)
+        *validLength = valid;
+    return true;
+}
+
+} // namespace journal

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "journal/JournalBatch.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The journal file: a fixed header, then records. Each record is a type byte, the
+// payload's length (4 bytes, little-endian), the payload and a CRC-32 of the three, so
+// that a record cut by a crash or garbled on disk is recognised and nothing after it is
+// trusted.
+//
+//   Plan      when, kind, folder, method, the batch undone, the steps
+//   Steps     a group of step outcomes: (step number, done or failed)
+//   Log       the batch's rename log
+//   End       how the batch ended
+//   UndoneBy  the id of an undo batch of this one
+//   TemporaryName  the temporary name a step of a circle used
+
+namespace journal {
+
+enum class RecordType : quint8
+{
+    Plan = 1,
+    Steps = 2,
+    Log = 3,
+    End = 4,
+    UndoneBy = 5,
+    TemporaryName = 6,
+};
+
+// The first bytes of every journal file.
+QByteArray FileHeader();
+
+QByteArray EncodePlan(const JournalBatch &batch);
+// One record of step outcomes.
+QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes);
+QByteArray EncodeLog(const QString &log);
+QByteArray EncodeEnd(BatchEnd end);
+QByteArray EncodeUndoneBy(const QString &id);
+QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name);
+
+// Reads a whole journal file. A file that is not a journal, or whose plan is cut or
+// garbled, gives false with the reason; records after a damaged one are ignored (a
+// crash cut the file there), which leaves the batch open. validLength, when given,
+// receives the length up to the last sound record, where a later record is appended.
+bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength = nullptr);
+
+} // namespace journal

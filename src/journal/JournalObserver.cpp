@@ -1,0 +1,98 @@
+#include "journal/JournalObserver.h"
+
+#include "engine/RenameFile.h"
+#include "journal/RenameSteps.h"
+#include "platform/FileNames.h"
+
+JournalObserver::JournalObserver(BatchKind kind, QString method, JournalStore store)
+    : m_kind(kind), m_method(std::move(method)), m_journal(std::move(store))
+{
+}
+
+bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
+{
+    m_plan = &plan;
+    JournalBatch batch;
+    batch.kind = m_kind;
+    batch.method = m_method;
+    batch.temporaryPrefix = EncodeFileName(TemporaryNamePrefix());
+    if (!plan.entries.empty())
+        batch.folder = EncodeFileName(plan.entries.front().folder);
+    batch.renames.reserve(plan.steps.size());
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const RenameStep &s = plan.steps[i];
+        RenameRecord r;
+        r.folder = EncodeFileName(s.folder);
+        r.oldName = EncodeFileName(s.fromName);
+        r.newName = EncodeFileName(s.toName);
+        r.temporary = s.toTemporary;
+        r.fromTemporary = s.fromTemporary;
+        r.entry = s.entry;
+        batch.renames.push_back(std::move(r));
+        m_steps.insert({s.entry, s.toTemporary}, qsizetype(i));
+    }
+    IdentifySteps(batch.renames);
+    QString reason;
+    if (m_journal.Begin(batch, reason))
+        return true;
+    if (errorText)
+        *errorText = reason;
+    return false;
+}
+
+qsizetype JournalObserver::indexOf(const RenameStep &step, bool rollback) const
+{
+    // A step that puts an item of a failed circle back reverses the step it undoes, whose
+    // temporary flags are the other way round.
+    const bool toTemporary = rollback ? step.fromTemporary : step.toTemporary;
+    return m_steps.value({step.entry, toTemporary}, -1);
+}
+
+void JournalObserver::stepDone(const DoneStep &d)
+{
+    const qsizetype index = indexOf(d.step, d.rollback);
+    if (index < 0)
+        return;
+    if (d.rollback) {
+        // Put back: the step it reverses no longer holds.
+        if (d.ok)
+            m_journal.Step(index, false);
+        return;
+    }
+    if (d.ok && d.step.toTemporary)
+        m_journal.TemporaryName(index, EncodeFileName(d.step.toName));
+    m_journal.Step(index, d.ok);
+}
+
+void JournalObserver::batchFinished(const BatchResult &result)
+{
+    if (result.refused)
+        return;
+    m_journal.Finish(QString());
+}
+
+bool JournaledRename(const QString &folder, const QString &oldName, const QString &newName, QString &errorText,
+                     JournalStore store)
+{
+    JournalBatch batch;
+    batch.kind = BatchKind::InPlaceRename;
+    batch.folder = EncodeFileName(folder);
+    batch.method = QStringLiteral("Rename in the grid");
+    RenameRecord r;
+    r.folder = batch.folder;
+    r.oldName = EncodeFileName(oldName);
+    r.newName = EncodeFileName(newName);
+    r.entry = 0;
+    batch.renames.push_back(r);
+    IdentifySteps(batch.renames);
+    BatchJournal journal(std::move(store));
+    if (!journal.Begin(batch, errorText))
+        return false;
+    const RenameOutcome outcome = RenameFile(folder, oldName, newName);
+    journal.Step(0, outcome.ok);
+    errorText = outcome.errorText;
+    const QString path = ShownFileName(DecodeFileName(JoinPath(r.folder, r.oldName)));
+    journal.Finish(outcome.ok ? QStringLiteral("Renamed [%1] -> [%2] = OK").arg(path, ShownFileName(newName))
+                              : QStringLiteral("Renamed [%1] -> [%2] = ERROR : %3").arg(path, ShownFileName(newName), errorText));
+    return outcome.ok;
+}

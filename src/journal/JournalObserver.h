@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/RenameBatch.h"
+#include "journal/BatchJournal.h"
+#include "journal/JournalBatch.h"
+
+#include <QHash>
+#include <QString>
+
+// The journal's side of a rename batch run by the engine (Apply, the window's Undo, an
+// in-place rename): the plan goes to disk before the first change, each step's outcome
+// as it comes, and the end with the batch's log.
+class JournalObserver : public BatchObserver
+{
+public:
+    // kind and method describe the batch in the history; method is the log's head.
+    JournalObserver(BatchKind kind, QString method, JournalStore store = JournalStore());
+
+    bool batchStarting(const RenamePlan &plan, QString *errorText) override;
+    void stepDone(const DoneStep &step) override;
+    void batchFinished(const BatchResult &result) override;
+
+    // Keeps the batch's rename log with it, once the log has been made from the outcomes.
+    void setLog(const QString &log) { m_journal.AddLog(log); }
+    QString batchId() const { return m_journal.id(); }
+
+private:
+    qsizetype indexOf(const RenameStep &step, bool rollback) const;
+
+    BatchKind m_kind;
+    QString m_method;
+    BatchJournal m_journal;
+    const RenamePlan *m_plan = nullptr;
+    // The step of an entry, by (entry, whether it goes to a temporary name).
+    QHash<QPair<qint32, bool>, qsizetype> m_steps;
+};
+
+// The in-place rename of one item as a batch of its own in the journal: refused (with the
+// reason in errorText) when the journal cannot be written, else the rename's outcome.
+bool JournaledRename(const QString &folder, const QString &oldName, const QString &newName, QString &errorText,
+                     JournalStore store = JournalStore());

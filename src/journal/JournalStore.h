@@ -1,0 +1,72 @@
+#pragma once
+
+#include "journal/JournalBatch.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The folder of journal files: one file per batch, named by its id. The folder is
+// $XDG_STATE_HOME/tessaly/journal (by default ~/.local/state/tessaly/journal).
+
+// How much of the history is kept. Older batches are dropped whole; a batch that did not
+// finish is kept until it has been dealt with.
+struct JournalLimits
+{
+    int maxBatches = 100;
+    qint64 maxBytes = 50LL * 1024 * 1024;
+};
+
+// The limits as the settings file gives them (section "Journal", keys "MaxBatches" and
+// "MaxMegabytes"); a missing or unusable value keeps its default.
+JournalLimits JournalLimitsFromSettings();
+
+// A batch's file that could not be read, and why.
+struct JournalProblem
+{
+    QString file;
+    QString reason;
+};
+
+class JournalStore
+{
+public:
+    // The store in the user's state folder.
+    JournalStore();
+    // A store in the given folder (tests, and tools that keep their own).
+    explicit JournalStore(const QString &folder);
+
+    QString folder() const { return m_folder; }
+    void setLimits(const JournalLimits &limits) { m_limits = limits; }
+    JournalLimits limits() const { return m_limits; }
+
+    // Every readable batch, newest first. Files that are not journal files, or whose plan
+    // is cut or damaged, are skipped and reported in `problems`.
+    std::vector<JournalBatch> List(std::vector<JournalProblem> *problems = nullptr) const;
+    // The batches that did not finish, newest first.
+    std::vector<JournalBatch> Unfinished() const;
+    // One batch by id; false with a reason when it is missing or cannot be read.
+    bool Load(const QString &id, JournalBatch &batch, QString &reason) const;
+
+    // The path of a batch's file.
+    QString pathOf(const QString &id) const;
+    // A new, unused id that sorts after every earlier one.
+    QString NewId() const;
+
+    // Appends records to a finished or open batch (its end, its undo), after its last
+    // sound record, and flushes them to disk.
+    bool Append(const QString &id, const QByteArray &records, QString &reason) const;
+
+    // Drops the oldest batches beyond the limits, keeping `keep` and every open batch.
+    void Prune(const QString &keep = QString()) const;
+
+private:
+    QStringList files() const;
+
+    QString m_folder;
+    JournalLimits m_limits;
+};
+
+// The journal folder in the user's state folder.
+QString DefaultJournalFolder();

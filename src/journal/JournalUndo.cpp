@@ -1,0 +1,411 @@
+#include "journal/JournalUndo.h"
+
+#include "engine/RenameFile.h"
+#include "journal/BatchJournal.h"
+#include "journal/JournalFormat.h"
+#include "journal/RenameSteps.h"
+#include "journal/TagSnapshot.h"
+#include "log/RenameLog.h"
+#include "platform/FileNames.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool exists(const QByteArray &path, struct stat *st = nullptr)
+{
+    struct stat local {};
+    return ::lstat(path.constData(), st ? st : &local) == 0;
+}
+
+bool renameWasDone(const RenameRecord &s, const QByteArray &folder)
+{
+    if (s.oldName == s.newName || s.newName.isEmpty() || (s.oldName.isEmpty() && s.inode == 0))
+        return false;
+    struct stat st {};
+    if (!exists(JoinPath(folder, s.newName), &st))
+        return false;
+    if (s.inode != 0)
+        return quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device;
+    return !exists(JoinPath(folder, s.oldName));
+}
+
+// Folders renamed by the done steps, keyed as the batch found them.
+FolderMoves doneFolderMoves(const JournalBatch &batch)
+{
+    const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
+    FolderMoves moves;
+    for (size_t i = 0; i < batch.renames.size(); ++i) {
+        const RenameRecord &s = batch.renames[i];
+        if (batch.states[i] == StepState::Done && s.isFolder)
+            moves.add(JoinPath(s.folder, StartName(batch.renames, earlier, i)), s.newName);
+    }
+    return moves;
+}
+
+// The temporary name under which a step's item lies, found by the batch's prefix and the
+// item's identity; empty when it lies under none.
+QByteArray findTemporaryName(const JournalBatch &batch, const RenameRecord &s, const QByteArray &folder)
+{
+    if (batch.temporaryPrefix.isEmpty() || s.inode == 0)
+        return {};
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return {};
+    QByteArray found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat st {};
+        if (name.startsWith(batch.temporaryPrefix) && exists(JoinPath(folder, name), &st)
+            && quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device) {
+            found = name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+void workOutRenames(JournalBatch &batch)
+{
+    // A step's item lies below the folders renamed by other steps, so shallower steps are
+    // worked out first: where an item lies now depends only on the folders above it.
+    std::vector<size_t> order(batch.renames.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return batch.renames[a].folder.count('/') < batch.renames[b].folder.count('/');
+    });
+    const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
+    FolderMoves moves;
+    for (const size_t i : order) {
+        const RenameRecord &s = batch.renames[i];
+        if (batch.states[i] == StepState::Pending && s.temporary && s.newName.isEmpty()) {
+            // A temporary name used just before the crash was never recorded.
+            const QByteArray name = findTemporaryName(batch, s, moves.resolve(s.folder));
+            if (!name.isEmpty())
+                SetTemporaryName(batch, i, name);
+        }
+        if (batch.states[i] == StepState::Pending && renameWasDone(s, moves.resolve(s.folder)))
+            batch.states[i] = StepState::Done;
+        if (batch.states[i] == StepState::Done && s.isFolder)
+            moves.add(JoinPath(s.folder, StartName(batch.renames, earlier, i)), s.newName);
+    }
+    // An item that went on to a further name of the batch (out of a temporary name) made
+    // the earlier step too, although it no longer lies where that step put it.
+    for (size_t i = batch.renames.size(); i-- > 0;) {
+        if (batch.states[i] == StepState::Done && earlier[i] >= 0 && batch.states[size_t(earlier[i])] == StepState::Pending)
+            batch.states[size_t(earlier[i])] = StepState::Done;
+    }
+    // The item went through a temporary name that was never recorded and on to its new
+    // name: an undo goes back through a free temporary name of its own.
+    for (size_t i = 0; i < batch.renames.size(); ++i) {
+        const RenameRecord &s = batch.renames[i];
+        if (batch.states[i] != StepState::Done || !s.fromTemporary || !s.oldName.isEmpty() || earlier[i] < 0)
+            continue;
+        const QByteArray folder = moves.resolve(s.folder);
+        for (int n = 0;; ++n) {
+            const QByteArray name = batch.temporaryPrefix + "undo-" + QByteArray::number(qsizetype(i)) + '-'
+                + QByteArray::number(n);
+            if (!exists(JoinPath(folder, name))) {
+                SetTemporaryName(batch, size_t(earlier[i]), name);
+                break;
+            }
+        }
+    }
+}
+
+void workOutTags(JournalBatch &batch)
+{
+    for (size_t i = 0; i < batch.tags.size(); ++i) {
+        if (batch.states[i] == StepState::Pending && CompareWithSnapshot(batch.tags[i]) == TagFileState::TagsChanged)
+            batch.states[i] = StepState::Done;
+    }
+}
+
+QString undoMethod(const JournalBatch &batch)
+{
+    return QStringLiteral("Undo of the %1 batch of %2 in %3")
+        .arg(BatchKindText(batch.kind), LogTimeStamp(batch.created, QLocale::c()),
+             ShownFileName(DecodeFileName(batch.folder)));
+}
+
+JournalBatch undoBatchOf(const JournalBatch &batch)
+{
+    JournalBatch undo;
+    undo.kind = BatchKind::UndoBatch;
+    undo.folder = batch.folder;
+    undo.undoes = batch.id;
+    undo.method = undoMethod(batch);
+    return undo;
+}
+
+QString shownPath(const QByteArray &path)
+{
+    return ShownFileName(DecodeFileName(path));
+}
+
+// The reverse steps of a rename batch, last first, each from where its item lies now.
+std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList &skipped)
+{
+    QSet<QByteArray> temporaries;
+    for (const RenameRecord &s : batch.renames) {
+        if (s.temporary)
+            temporaries.insert(JoinPath(s.folder, s.newName));
+    }
+    const FolderMoves moves = doneFolderMoves(batch);
+    std::vector<RenameRecord> reverse;
+    QSet<QByteArray> produced; // names that earlier steps of the undo give
+    for (size_t k = batch.renames.size(); k-- > 0;) {
+        if (batch.states[k] != StepState::Done)
+            continue;
+        const RenameRecord &s = batch.renames[k];
+        RenameRecord r;
+        r.folder = moves.resolve(s.folder);
+        r.oldName = s.newName;
+        r.newName = s.oldName;
+        r.temporary = temporaries.contains(JoinPath(s.folder, s.oldName));
+        const QByteArray from = JoinPath(r.folder, r.oldName);
+        if (!produced.contains(from) && !exists(from)) {
+            skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
+            continue;
+        }
+        produced.insert(JoinPath(r.folder, r.newName));
+        reverse.push_back(std::move(r));
+    }
+    IdentifySteps(reverse);
+    return reverse;
+}
+
+QString renameLog(const JournalBatch &undo, const std::vector<StepOutcome> &outcomes, int done, int failed)
+{
+    const QLocale locale = QLocale::c();
+    RenameLogBuilder log(undo.method);
+    log.start(undo.created, locale);
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const RenameRecord &s = undo.renames[i];
+        const QString from = DecodeFileName(JoinPath(outcomes[i].folder, s.oldName));
+        const QString to = DecodeFileName(JoinPath(outcomes[i].folder, s.newName));
+        if (outcomes[i].done)
+            log.addRenamed(from, to);
+        else
+            log.addFailed(from, to, outcomes[i].errorText);
+    }
+    log.finish(QDateTime::currentDateTime(), locale, RenameSummary(done, failed));
+    return log.text();
+}
+
+UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch)
+{
+    UndoReport report;
+    JournalBatch undo = undoBatchOf(batch);
+    undo.renames = reverseRenames(batch, report.skipped);
+    if (undo.renames.empty())
+        return report;
+    BatchJournal journal(store);
+    if (!journal.Begin(undo, report.error))
+        return report;
+    report.undoBatchId = undo.id;
+    const std::vector<StepOutcome> outcomes = RunRenameSteps(undo.renames, &journal);
+    int failed = 0;
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const RenameRecord &s = undo.renames[i];
+        if (outcomes[i].done) {
+            ++report.undone;
+        } else {
+            ++failed;
+            report.skipped << QStringLiteral("%1: %2").arg(shownPath(JoinPath(outcomes[i].folder, s.oldName)),
+                                                           outcomes[i].errorText);
+        }
+    }
+    // A step through a temporary name is no file of its own.
+    report.undone -= int(std::count_if(undo.renames.begin(), undo.renames.end(), [&](const RenameRecord &s) {
+        return s.temporary && outcomes[size_t(&s - undo.renames.data())].done;
+    }));
+    report.log = renameLog(undo, outcomes, report.undone, failed);
+    journal.Finish(report.log);
+    return report;
+}
+
+UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
+{
+    UndoReport report;
+    JournalBatch undo = undoBatchOf(batch);
+    std::vector<const TagRecord *> targets;
+    for (size_t i = 0; i < batch.tags.size(); ++i) {
+        if (batch.states[i] != StepState::Done)
+            continue;
+        const TagRecord &old = batch.tags[i];
+        QString error;
+        const TagFileState state = CompareWithSnapshot(old, &error);
+        if (state == TagFileState::AsSnapshot)
+            continue;
+        TagRecord now;
+        if (state == TagFileState::AudioChanged
+            || !TakeTagSnapshot(DecodeFileName(old.path), now, error)) {
+            report.skipped << QStringLiteral("%1: %2").arg(shownPath(old.path), error);
+            continue;
+        }
+        now.path = old.path;
+        undo.tags.push_back(std::move(now));
+        targets.push_back(&old);
+    }
+    if (undo.tags.empty())
+        return report;
+    BatchJournal journal(store);
+    if (!journal.Begin(undo, report.error))
+        return report;
+    report.undoBatchId = undo.id;
+    QStringList lines;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        QString error;
+        const bool ok = RestoreTagSnapshot(*targets[i], error);
+        journal.Step(qsizetype(i), ok);
+        const QString path = shownPath(targets[i]->path);
+        if (ok) {
+            ++report.undone;
+            lines << QStringLiteral("Tag put back [%1] = OK").arg(path);
+        } else {
+            report.skipped << QStringLiteral("%1: %2").arg(path, error);
+            lines << QStringLiteral("Tag put back [%1] = ERROR : %2").arg(path, error);
+        }
+    }
+    report.log = undo.method + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
+    journal.Finish(report.log);
+    return report;
+}
+
+UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch)
+{
+    if (batch.end == BatchEnd::Open)
+        WorkOutSteps(batch);
+    UndoReport report = batch.isTagBatch() ? undoTags(store, batch) : undoRenames(store, batch);
+    if (!report.undoBatchId.isEmpty() && report.error.isEmpty()) {
+        QString reason;
+        store.Append(batch.id, journal::EncodeUndoneBy(report.undoBatchId), reason);
+    }
+    return report;
+}
+
+// The states that the disk showed, so that the history sees what the batch did.
+QByteArray workedOutRecord(const JournalBatch &batch)
+{
+    std::vector<std::pair<quint32, StepState>> states;
+    for (size_t i = 0; i < batch.states.size(); ++i) {
+        if (batch.states[i] != StepState::Pending)
+            states.emplace_back(quint32(i), batch.states[i]);
+    }
+    QByteArray records = journal::EncodeSteps(states);
+    for (size_t i = 0; i < batch.renames.size(); ++i) {
+        if (batch.renames[i].temporary && !batch.renames[i].newName.isEmpty())
+            records += journal::EncodeTemporaryName(quint32(i), batch.renames[i].newName);
+    }
+    return records;
+}
+
+void removeTagTemporaries(const JournalBatch &batch)
+{
+    for (const TagRecord &s : batch.tags)
+        RemoveTagTemporaries(s);
+}
+
+// An item left under a temporary name: the step of the cycle that takes it further is
+// made now; when that cannot be, the item gets its name from before the batch.
+void resolveTemporaries(JournalBatch &batch)
+{
+    const FolderMoves moves = doneFolderMoves(batch);
+    for (size_t i = 0; i < batch.renames.size(); ++i) {
+        const RenameRecord &t = batch.renames[i];
+        if (!t.temporary || batch.states[i] != StepState::Done)
+            continue;
+        for (size_t j = i + 1; j < batch.renames.size(); ++j) {
+            const RenameRecord &next = batch.renames[j];
+            if (next.folder != t.folder || next.oldName != t.newName)
+                continue;
+            if (batch.states[j] == StepState::Done)
+                break;
+            const QString folder = DecodeFileName(moves.resolve(t.folder));
+            if (RenameFile(folder, DecodeFileName(next.oldName), DecodeFileName(next.newName)).ok) {
+                batch.states[j] = StepState::Done;
+            } else if (RenameFile(folder, DecodeFileName(t.newName), DecodeFileName(t.oldName)).ok) {
+                batch.states[i] = StepState::Failed;
+            }
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void WorkOutSteps(JournalBatch &batch)
+{
+    if (batch.isTagBatch())
+        workOutTags(batch);
+    else
+        workOutRenames(batch);
+}
+
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id)
+{
+    UndoReport report;
+    JournalBatch batch;
+    if (!store.Load(id, batch, report.error))
+        return report;
+    if (!batch.undoneBy.isEmpty() || batch.end == BatchEnd::RolledBack) {
+        report.error = QStringLiteral("This batch has been undone already.");
+        return report;
+    }
+    return undoLoaded(store, batch);
+}
+
+std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store)
+{
+    std::vector<UnfinishedBatch> found;
+    for (JournalBatch &batch : store.Unfinished()) {
+        WorkOutSteps(batch);
+        UnfinishedBatch u;
+        u.done = batch.doneCount();
+        u.total = batch.stepCount();
+        u.batch = std::move(batch);
+        found.push_back(std::move(u));
+    }
+    return found;
+}
+
+QString UnfinishedQuestion(const UnfinishedBatch &unfinished)
+{
+    return QStringLiteral("The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?")
+        .arg(ShownFileName(DecodeFileName(unfinished.batch.folder)))
+        .arg(unfinished.done)
+        .arg(unfinished.total);
+}
+
+UndoReport RollBackUnfinished(const JournalStore &store, const QString &id)
+{
+    UndoReport report;
+    JournalBatch batch;
+    if (!store.Load(id, batch, report.error))
+        return report;
+    removeTagTemporaries(batch);
+    report = undoLoaded(store, batch);
+    if (report.error.isEmpty())
+        store.Append(id, workedOutRecord(batch) + journal::EncodeEnd(BatchEnd::RolledBack), report.error);
+    return report;
+}
+
+bool KeepUnfinished(const JournalStore &store, const QString &id, QString &reason)
+{
+    JournalBatch batch;
+    if (!store.Load(id, batch, reason))
+        return false;
+    removeTagTemporaries(batch);
+    WorkOutSteps(batch);
+    resolveTemporaries(batch);
+    return store.Append(id, workedOutRecord(batch) + journal::EncodeEnd(BatchEnd::Kept), reason);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "journal/JournalBatch.h"
+#include "journal/JournalStore.h"
+
+#include <QString>
+#include <QStringList>
+
+// Undo of a journal batch, and the recovery of a batch that did not finish. This is the
+// journal's whole interface for the window and the command line.
+
+// Works out on disk, for every step of a batch that the journal does not record, whether
+// it was done: a rename by the item's identity under its new name, a tag write by the
+// file's tags against the snapshot.
+void WorkOutSteps(JournalBatch &batch);
+
+// What an undo did.
+struct UndoReport
+{
+    QString undoBatchId;  // the undo's own batch in the journal (empty when none was needed)
+    int undone = 0;       // items put back
+    QStringList skipped;  // items left alone, each "path: reason"
+    QString error;        // set when nothing could be done at all (the journal cannot be written...)
+    QString log;          // the undo's log text
+};
+
+// Undoes a batch of the history: every item that still has the name the batch gave it
+// (for a tag batch: whose audio is unchanged) is put back; the others are listed with
+// the reason. Nothing is ever overwritten. The undo is itself a batch in the journal.
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id);
+
+// A batch that did not finish, with its steps worked out from the disk.
+struct UnfinishedBatch
+{
+    JournalBatch batch;
+    qsizetype done = 0;
+    qsizetype total = 0;
+};
+std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store);
+
+// The question at start-up about an unfinished batch.
+QString UnfinishedQuestion(const UnfinishedBatch &unfinished);
+
+// Undoes what an unfinished batch did and closes it as rolled back. Temporary files of
+// a cut tag write are removed.
+UndoReport RollBackUnfinished(const JournalStore &store, const QString &id);
+// Keeps what an unfinished batch did and closes it as kept, so that the history can still
+// undo it: an item left under a temporary name of a cycle is given its planned name, or
+// its name from before the batch when that cannot be; temporary files of a cut tag write
+// are removed. False with the reason when the journal cannot be written.
+bool KeepUnfinished(const JournalStore &store, const QString &id, QString &reason);

@@ -1,0 +1,112 @@
+#include "journal/RenameSteps.h"
+
+#include "engine/RenameFile.h"
+#include "journal/BatchJournal.h"
+#include "platform/FileNames.h"
+
+#include <QHash>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+QByteArray FolderMoves::resolve(const QByteArray &folder) const
+{
+    if (m_names.isEmpty() || !folder.startsWith('/'))
+        return folder;
+    QByteArray original;
+    QByteArray current;
+    for (const QByteArray &part : folder.split('/')) {
+        if (part.isEmpty())
+            continue;
+        original += '/';
+        original += part;
+        const auto renamed = m_names.constFind(original);
+        current += '/';
+        current += renamed == m_names.cend() ? part : *renamed;
+    }
+    return current.isEmpty() ? QByteArray("/") : current;
+}
+
+QByteArray JoinPath(const QByteArray &folder, const QByteArray &name)
+{
+    if (folder.endsWith('/'))
+        return folder + name;
+    return folder + '/' + name;
+}
+
+void IdentifySteps(std::vector<RenameRecord> &steps)
+{
+    // An item that an earlier step of the batch moves under the name (the second half of
+    // a chain or a cycle) is that earlier item, not whatever holds the name now.
+    QHash<QByteArray, const RenameRecord *> movedHere;
+    QHash<qint32, const RenameRecord *> aside; // items moved to a temporary name, by entry
+    for (RenameRecord &s : steps) {
+        const QByteArray from = JoinPath(s.folder, s.oldName);
+        const RenameRecord *earlier = s.fromTemporary ? aside.value(s.entry) : movedHere.value(from);
+        if (s.temporary)
+            aside.insert(s.entry, &s);
+        if (earlier) {
+            s.device = earlier->device;
+            s.inode = earlier->inode;
+            s.isFolder = earlier->isFolder;
+            movedHere.remove(from);
+        } else {
+            struct stat st {};
+            if (::fstatat(AT_FDCWD, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                s.device = quint64(st.st_dev);
+                s.inode = quint64(st.st_ino);
+                s.isFolder = S_ISDIR(st.st_mode);
+            }
+        }
+        if (s.oldName != s.newName && !s.newName.isEmpty())
+            movedHere.insert(JoinPath(s.folder, s.newName), &s);
+    }
+}
+
+// For each step, the earlier step of the batch that gave its item the name it starts
+// from (-1 when none did).
+std::vector<qsizetype> EarlierSteps(const std::vector<RenameRecord> &steps)
+{
+    std::vector<qsizetype> earlier(steps.size(), -1);
+    QHash<QByteArray, qsizetype> movedHere;
+    QHash<qint32, qsizetype> aside;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const QByteArray from = JoinPath(steps[i].folder, steps[i].oldName);
+        earlier[i] = steps[i].fromTemporary && aside.contains(steps[i].entry) ? aside.value(steps[i].entry)
+                                                                               : movedHere.value(from, -1);
+        movedHere.remove(from);
+        if (steps[i].temporary)
+            aside.insert(steps[i].entry, qsizetype(i));
+        if (steps[i].oldName != steps[i].newName)
+            movedHere.insert(JoinPath(steps[i].folder, steps[i].newName), qsizetype(i));
+    }
+    return earlier;
+}
+
+QByteArray StartName(const std::vector<RenameRecord> &steps, const std::vector<qsizetype> &earlier, size_t index)
+{
+    while (earlier[index] >= 0)
+        index = size_t(earlier[index]);
+    return steps[index].oldName;
+}
+
+std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal)
+{
+    std::vector<StepOutcome> outcomes(steps.size());
+    const std::vector<qsizetype> earlier = EarlierSteps(steps);
+    FolderMoves moves;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RenameRecord &s = steps[i];
+        StepOutcome &o = outcomes[i];
+        o.folder = moves.resolve(s.folder);
+        const RenameOutcome r = RenameFile(DecodeFileName(o.folder), DecodeFileName(s.oldName),
+                                           DecodeFileName(s.newName));
+        o.done = r.ok;
+        o.errorText = r.errorText;
+        if (o.done && s.isFolder && s.oldName != s.newName)
+            moves.add(JoinPath(s.folder, StartName(steps, earlier, i)), s.newName);
+        if (journal)
+            journal->Step(qsizetype(i), o.done);
+    }
+    return outcomes;
+}

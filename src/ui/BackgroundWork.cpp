@@ -1,0 +1,120 @@
+#include "ui/BackgroundWork.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
+    : QObject(parent)
+    , m_panel(new QWidget(host))
+    , m_bar(new QProgressBar(m_panel))
+    , m_cancelButton(new QPushButton(tr("Cancel"), m_panel))
+    , m_poll(new QTimer(this))
+{
+    setObjectName(QStringLiteral("backgroundWork"));
+    m_panel->setObjectName(QStringLiteral("pnlWork"));
+    m_bar->setObjectName(QStringLiteral("prgWork"));
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancelWork"));
+    m_bar->setTextVisible(true);
+    m_bar->setMinimumWidth(m_bar->fontMetrics().horizontalAdvance(QStringLiteral("Renaming 000,000 of 000,000")) + 24);
+    m_cancelButton->setAccessibleName(tr("Cancel the running operation"));
+    auto *layout = new QHBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_cancelButton);
+    m_panel->hide();
+    connect(m_cancelButton, &QPushButton::clicked, this, &BackgroundWork::cancel);
+    // The bar follows the work ten times a second instead of once per item, so that a
+    // quick batch does not flood the window's event queue.
+    m_poll->setInterval(100);
+    connect(m_poll, &QTimer::timeout, this, &BackgroundWork::poll);
+}
+
+BackgroundWork::~BackgroundWork()
+{
+    if (m_thread.joinable()) {
+        m_cancel = true;
+        m_thread.join();
+    }
+}
+
+bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished)
+{
+    if (m_thread.joinable())
+        return false;
+    m_cancel = false;
+    m_ended = false;
+    m_done = 0;
+    m_total = items;
+    if (items < m_threshold) {
+        work([](qsizetype, qsizetype) {}, m_cancel);
+        if (finished)
+            finished();
+        return true;
+    }
+    m_caption = caption;
+    m_finished = std::move(finished);
+    m_cancelButton->setEnabled(true);
+    showProgress();
+    m_panel->show();
+    m_poll->start();
+    emit runningChanged(true);
+    m_thread = std::thread([this, work = std::move(work)] {
+        work(
+            [this](qsizetype done, qsizetype total) {
+                m_total.store(total, std::memory_order_relaxed);
+                m_done.store(done, std::memory_order_relaxed);
+            },
+            m_cancel);
+        m_ended.store(true, std::memory_order_release);
+    });
+    return true;
+}
+
+void BackgroundWork::cancel()
+{
+    m_cancel = true;
+    m_cancelButton->setEnabled(false);
+}
+
+void BackgroundWork::waitForFinished()
+{
+    if (m_thread.joinable())
+        end();
+}
+
+void BackgroundWork::poll()
+{
+    if (m_ended.load(std::memory_order_acquire))
+        end();
+    else
+        showProgress();
+}
+
+void BackgroundWork::showProgress()
+{
+    const qsizetype total = m_total.load(std::memory_order_relaxed);
+    const qsizetype done = std::min(m_done.load(std::memory_order_relaxed), total);
+    // A progress bar counts in int; a count past its range is scaled.
+    const int scale = total > 1000000000 ? 1000 : 1;
+    m_bar->setRange(0, static_cast<int>(total / scale));
+    m_bar->setValue(static_cast<int>(done / scale));
+    m_bar->setFormat(tr("%1 %2 of %3").arg(m_caption, QLocale().toString(done), QLocale().toString(total)));
+}
+
+void BackgroundWork::end()
+{
+    if (!m_thread.joinable())
+        return;
+    m_thread.join();
+    m_poll->stop();
+    m_panel->hide();
+    std::function<void()> finished = std::move(m_finished);
+    m_finished = nullptr;
+    emit runningChanged(false);
+    if (finished)
+        finished();
+}

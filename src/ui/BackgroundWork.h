@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// Long work of the main window (Apply, Undo, Set Tag) off the window's thread. The
+// window hands the work plain values; the work reports how far it has come and reads a
+// cancel flag between two items; when it has ended, `finished` runs on the window's thread,
+// which alone touches the grid model. Meanwhile a progress bar with the count and a
+// Cancel button show in the status bar.
+//
+// Work of fewer items than the threshold runs at once on the window's thread: it is over
+// before a person could see a progress bar, and the caller's state is then final when
+// run() returns.
+class BackgroundWork : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Progress = std::function<void(qsizetype done, qsizetype total)>;
+    using Work = std::function<void(const Progress &progress, const std::atomic_bool &cancel)>;
+
+    // The progress bar ("prgWork") and the Cancel button ("cmdCancelWork") go into
+    // `host`, hidden until work runs.
+    BackgroundWork(QWidget *host, QObject *parent = nullptr);
+    ~BackgroundWork() override;
+
+    // Runs `work` over `items` items with `caption` beside the count; `finished` follows.
+    // Only one piece of work runs at a time: run() returns false while another runs.
+    bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished);
+    bool isRunning() const { return m_thread.joinable(); }
+    // Asks the running work to stop after its current item.
+    void cancel();
+    // Waits until running work has ended and its `finished` has run.
+    void waitForFinished();
+
+    qsizetype threshold() const { return m_threshold; }
+    void setThreshold(qsizetype items) { m_threshold = items; }
+
+    QWidget *progressPanel() const { return m_panel; }
+
+signals:
+    void runningChanged(bool running);
+
+private:
+    QWidget *m_panel;
+    QProgressBar *m_bar;
+    QPushButton *m_cancelButton;
+    QTimer *m_poll;
+    // A plain thread, joined before `finished` reads what the work wrote. The window's
+    // thread learns of the end from an atomic flag that the progress timer reads, so that
+    // no event crosses between the threads.
+    std::thread m_thread;
+    std::atomic_bool m_ended{false};
+    std::function<void()> m_finished;
+    std::atomic_bool m_cancel{false};
+    std::atomic<qsizetype> m_done{0};
+    std::atomic<qsizetype> m_total{0};
+    qsizetype m_threshold = 200;
+    QString m_caption;
+
+    void poll();
+    void showProgress();
+    void end();
+};

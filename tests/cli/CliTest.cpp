@@ -1,0 +1,405 @@
+// tessaly-cli as a script runs it: a separate process on a temporary folder.
+#include "cli/CliTestSupport.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList Strings(const QJsonArray &rows, const char *key)
+{
+    QStringList values;
+    for (const QJsonValue &row : rows)
+        values.append(row.toObject().value(QLatin1String(key)).toString());
+    return values;
+}
+
+} // namespace
+
+TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
+{
+    for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
+                                   QStringLiteral("presets"), QStringLiteral("undo"), QStringLiteral("history"),
+                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
+        QStringList args = command.split(QLatin1Char(' '));
+        args.append(QStringLiteral("--help"));
+        const CliResult r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << command.toStdString();
+        EXPECT_TRUE(r.out.startsWith("Usage: tessaly-cli " + command.toUtf8())) << Text(r.out);
+        EXPECT_TRUE(r.out.contains("--json")) << command.toStdString();
+    }
+    const CliResult version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("tessaly-cli 3.")) << Text(version.out);
+    EXPECT_EQ(run({}).exitCode, 2);
+    EXPECT_TRUE(run({QStringLiteral("preview"), QStringLiteral("--help")}).out.contains("--reset-each-folder"));
+}
+
+TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.mp3")});
+    const QStringList before = namesIn();
+    struct Case
+    {
+        QStringList args;
+        const char *message;
+    };
+    const QString dot = QStringLiteral(".");
+    const std::vector<Case> cases{
+        {{"apply", "--bogus", "--prefix", "x", dot}, "--bogus: unknown option for 'apply'"},
+        {{"apply", "--prefix"}, "--prefix: needs a value (TEXT)"},
+        {{"apply", "--all=1", "--replace", "a", dot}, "--all: takes no value"},
+        {{"apply", "--prefix", "x", "nowhere"}, "nowhere: no such folder"},
+        {{"apply", "--prefix", "x", "a.txt"}, "a.txt: not a folder"},
+        {{"apply", "--prefix", "x"}, "FOLDER: no folder given"},
+        {{"apply", "--prefix", "x", dot, dot}, "only one folder may be given"},
+        {{"apply", dot}, "no rename method given"},
+        {{"apply", "--number", "--prefix", "x", dot}, "--prefix: cannot be combined with --number"},
+        {{"apply", "--insert", "x", "--delete", "1", dot}, "--delete: cannot be combined with --insert"},
+        {{"apply", "--number", "--at", "2", dot}, "--at: does not belong to the method of --number"},
+        {{"apply", "--prefix", "a:b", dot}, "--prefix: a name cannot hold"},
+        {{"apply", "--prefix", " ", dot}, "--prefix: Prefix or Suffix string must be entered."},
+        {{"apply", "--number", "--start", "1x", dot}, "--start: '1x' is not a number"},
+        {{"apply", "--number", "--alpha", "--start", "a1", dot}, "--start: 'a1' is not a run of letters"},
+        {{"apply", "--number", "--alpha", "--step", "27", dot}, "--step: '27' is above 26"},
+        {{"apply", "--number", "--start", QString(29, QLatin1Char('9')), dot}, "--start: Overflow"},
+        {{"apply", "--insert", "", dot}, "--insert: Insert String must be entered."},
+        {{"apply", "--insert", "x", "--at", "300", dot}, "--at: '300' is above 256"},
+        {{"apply", "--replace", "", dot}, "--replace: Replace this text must be entered."},
+        {{"apply", "--replace", "a", "--count", "99999", dot}, "--count: Overflow"},
+        {{"apply", "--replace", "(", "--regex", dot}, "--replace: The regular expression is not valid"},
+        {{"apply", "--replace", "a", "--with", "\\2", "--regex", dot}, "--with: The With text refers to group"},
+        {{"apply", "--regex", "--prefix", "x", dot}, "--regex: does not belong to the method of --prefix"},
+        {{"apply", "--replace", "a", "--all", "--count", "2", dot}, "--count: cannot be combined with --all"},
+        {{"apply", "--date", "31-Foo-2026", dot}, "--date: '31-Foo-2026' is not a date"},
+        {{"apply", "--date", "today", "--by", "week", dot}, "--by: 'week' is not day, month or year"},
+        {{"apply", "--date", "today", "--parts", "DD,Q", dot}, "--parts: 'Q' is not one of"},
+        {{"apply", "--case", "title", dot}, "--case: 'title' is not upper, lower, proper or none"},
+        {{"apply", "--ext", "add:", dot}, "--ext: Extension must be entered."},
+        {{"apply", "--ext", "swap", dot}, "--ext: 'swap' is not remove, add:EXT or change:EXT"},
+        {{"apply", "--mask", " ", dot}, "--mask: ID3 Mask String must be entered."},
+        {{"apply", "--settings", "missing.ini", "--prefix", "x", dot}, "--settings: "},
+        {{"apply", "--prefix", "x", "--log", "no/such/folder/log.txt", dot}, "--log: the folder"},
+        {{"list", "--prefix", "x", dot}, "--prefix: unknown option for 'list'"},
+        {{"tags", "set", "b.mp3"}, "no field given"},
+        {{"tags", "set", "--genre", "Nope", "b.mp3"}, "--genre: 'Nope' is no genre"},
+        {{"tags", "set", "--genre", "256", "b.mp3"}, "--genre: 256 is not a genre number"},
+        {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
+        {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
+        {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
+        {{"tags", "read"}, "FILE: no file given"},
+        {{"tags", "frob"}, "unknown tags command"},
+        {{"frob"}, "'frob': unknown command"},
+    };
+    for (const Case &c : cases) {
+        const CliResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << c.args.join(QLatin1Char(' ')).toStdString() << "\n" << Text(r.err);
+        EXPECT_TRUE(r.out.isEmpty()) << Text(r.out);
+    }
+    EXPECT_EQ(namesIn(), before);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/b.mp3")), QByteArray());
+}
+
+TEST_F(CliTest, ARefusalWithJsonIsAnObjectWithTheError)
+{
+    const CliResult r = run({"preview", "--json", "--insert", "x", "--at", "0x", "."});
+    EXPECT_EQ(r.exitCode, 2);
+    const QJsonObject o = json(r);
+    EXPECT_EQ(o.value("command").toString(), "preview");
+    EXPECT_FALSE(o.value("ok").toBool(true));
+    const QJsonObject error = o.value("errors").toArray().at(0).toObject();
+    EXPECT_EQ(error.value("option").toString(), "--at");
+    EXPECT_TRUE(error.value("message").toString().contains("whole number"));
+}
+
+TEST_F(CliTest, NumberingLimitsComeFromTheWindowsSettingsFileOrTheOneNamed)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    const QString windowSettings = temp() + QStringLiteral("/config/tessaly/Settings.ini");
+    WriteTestFile(windowSettings, "[Settings]\r\nMinNumVal=5\r\nMaxNumVal=3\r\n");
+    const CliResult refused = run({"apply", "--number", "."});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("--settings: The numbering limits admit no number: MinNumVal (5)")) << Text(refused.err);
+
+    const QString other = temp() + QStringLiteral("/other.ini");
+    WriteTestFile(other, "[Settings]\r\nMinNumVal=1\r\nMaxNumVal=9\r\nMinAlphVal=z\r\nMaxAlphVal=a\r\n");
+    const CliResult numbered = run({"preview", "--number", "--pad", "00", "--settings", other, "--json", "."});
+    EXPECT_EQ(numbered.exitCode, 0) << Text(numbered.err);
+    // The tab starts at the lowest digit the limits allow.
+    EXPECT_EQ(Strings(json(numbered).value("rows").toArray(), "new"), QStringList{"01.txt"});
+    const CliResult letters = run({"preview", "--number", "--alpha", "--settings", other, "."});
+    EXPECT_EQ(letters.exitCode, 2);
+    EXPECT_TRUE(letters.err.contains("The alphabetic limits admit no letter")) << Text(letters.err);
+
+    WriteTestFile(windowSettings, "[Settings]\r\nMinNumVal=x\r\n");
+    const CliResult unreadable = run({"preview", "--prefix", "p", "."});
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_TRUE(unreadable.err.contains("Error occured while reading setting parameters.")) << Text(unreadable.err);
+}
+
+TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("sub/b.mp3"), QStringLiteral(".hidden")});
+    const CliResult plain = run({"list", "."});
+    EXPECT_EQ(plain.exitCode, 0) << Text(plain.err);
+    const QList<QByteArray> lines = plain.out.split('\n');
+    ASSERT_EQ(lines.size(), 2) << Text(plain.out); // one row and the end of the last line
+    const QList<QByteArray> cells = lines.at(0).split('\t');
+    ASSERT_EQ(cells.size(), 5);
+    EXPECT_EQ(cells.at(0), "a.txt");
+    EXPECT_EQ(cells.at(1), "0 KB");
+    EXPECT_EQ(cells.at(4), QFile::encodeName(files()));
+
+    const QJsonObject all = json(run({"list", "-r", "--hidden", "--json", "."}));
+    EXPECT_TRUE(all.value("ok").toBool());
+    QStringList names = Strings(all.value("rows").toArray(), "name");
+    names.sort();
+    EXPECT_EQ(names, (QStringList{".hidden", "a.txt", "b.mp3"}));
+    for (const QJsonValue &row : all.value("rows").toArray()) {
+        const QJsonObject o = row.toObject();
+        EXPECT_EQ(o.value("location").toString(),
+                  o.value("name").toString() == "b.mp3" ? files() + "/sub" : files());
+        EXPECT_EQ(o.value("size_kb").toInt(-1), 0);
+        EXPECT_FALSE(o.value("modified").toString().isEmpty());
+    }
+
+    const QJsonObject folders = json(run({"list", "--folders", "--json", "."}));
+    EXPECT_EQ(Strings(folders.value("rows").toArray(), "name"), QStringList{"sub"});
+    EXPECT_TRUE(folders.value("rows").toArray().at(0).toObject().value("size_kb").isNull());
+    const QJsonObject filtered = json(run({"list", "-r", "--filter", "*.mp3", "--json", "."}));
+    EXPECT_EQ(Strings(filtered.value("rows").toArray(), "name"), QStringList{"b.mp3"});
+}
+
+TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.md")});
+    const CliResult r = run({"preview", "--prefix", "x_", "--skip", "b*", "--json", "."});
+    EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+    const QJsonObject o = json(r);
+    EXPECT_EQ(o.value("method").toString(), "PrefixSuffix");
+    QStringList news = Strings(o.value("rows").toArray(), "new");
+    news.sort();
+    EXPECT_EQ(news, (QStringList{"x_a.txt", "x_c.md"}));
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt", "c.md"}));
+
+    const CliResult text = run({"preview", "--suffix", "_1", "--only", "*.md", "."});
+    EXPECT_EQ(text.out, "ready\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
+}
+
+TEST_F(CliTest, MethodOptionsFillTheTabsWithTheirDefaults)
+{
+    struct Case
+    {
+        QStringList options;
+        QString oldName;
+        QString newName;
+    };
+    const std::vector<Case> cases{
+        {{"--number", "--pad", "000", "--after"}, "a.txt", "000a.txt"},
+        {{"--number", "--start", "7", "--before"}, "a.txt", "a7.txt"},
+        {{"--number", "--alpha", "--start", "C"}, "a.txt", "c.txt"},
+        {{"--insert", "X", "--at", "2"}, "abc.txt", "aXbc.txt"},
+        {{"--insert", "X"}, "abc.txt", "Xabc.txt"},
+        {{"--delete", "1", "--at", "2"}, "abc.txt", "ac.txt"},
+        {{"--delete", "", "--at", "2"}, "abc.txt", "a.txt"},
+        {{"--replace", "b", "--with", "Y"}, "aBcb.txt", "aYcb.txt"},
+        {{"--replace", "b", "--with", "Y", "--all", "--case-sensitive"}, "aBcb.txt", "aBcY.txt"},
+        {{"--remove", "b", "--occurrence", "2"}, "abcb.txt", "abc.txt"},
+        {{"--replace", "^(\\w+)-(\\d+)$", "--with", "\\2_\\1", "--regex"}, "track-07.mp3", "07_track.mp3"},
+        {{"--date", "05-Dec-2026", "--parts", "YYYY,MM,DD", "--separators", "-,-", "--prefix", "p"}, "a.txt",
+         "p2026-12-05.txt"},
+        {{"--date", "2026-01-31", "--by", "month", "--parts", "YYYY,MM"}, "a.txt", "202601.txt"},
+        {{"--case", "upper", "--ext", "change:md"}, "abc.txt", "ABC.md"},
+        {{"--case", "proper", "--ext-case", "upper"}, "abc def.txt", "Abc Def.TXT"},
+        {{"--reverse", "--ext", "remove"}, "abc.txt", "cba"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString folder = QStringLiteral("case%1").arg(++n);
+        makeFiles({folder + QLatin1Char('/') + c.oldName});
+        QStringList args{QStringLiteral("preview"), QStringLiteral("--json")};
+        args += c.options;
+        args.append(folder);
+        const CliResult r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << c.options.join(QLatin1Char(' ')).toStdString() << "\n" << Text(r.err);
+        EXPECT_EQ(Strings(json(r).value("rows").toArray(), "new"), QStringList{c.newName})
+            << c.options.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(CliTest, ApplyRenamesPrintsEachOutcomeAndSavesTheLog)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QString log = temp() + QStringLiteral("/rename.log");
+    const CliResult r = run({"apply", "--suffix", "_1", "--log", log, "."});
+    EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a_1.txt", "b_1.txt"}));
+    EXPECT_TRUE(r.out.contains("renamed\t" + QFile::encodeName(files()) + "/a.txt\ta_1.txt\n")) << Text(r.out);
+    EXPECT_TRUE(r.err.contains("2 file(s) renamed successfully.")) << Text(r.err);
+    const QByteArray saved = ReadTestFile(log);
+    EXPECT_TRUE(saved.contains("METHOD : Prefix/Suffix")) << Text(saved);
+    EXPECT_TRUE(saved.contains("Renamed [" + QFile::encodeName(files()) + "/a.txt] -> [")) << Text(saved);
+
+    const CliResult quiet = run({"apply", "--number", "--pad", "0", "--json", "--quiet", "."});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.err.isEmpty()) << Text(quiet.err);
+    const QJsonObject o = json(quiet);
+    EXPECT_EQ(o.value("renamed").toInt(), 2);
+    EXPECT_EQ(o.value("failed").toInt(), 0);
+    EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), (QStringList{"renamed", "renamed"}));
+    EXPECT_EQ(namesIn(), (QStringList{"0.txt", "1.txt"}));
+}
+
+TEST_F(CliTest, ApplyExitsOneWhenARenameFailsAndNeverReplacesAFile)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    WriteTestFile(files() + QStringLiteral("/x_a.txt"), "keep");
+    const CliResult r = run({"apply", "--prefix", "x_", "--only", "a.txt", "--json", "."});
+    EXPECT_EQ(r.exitCode, 1) << Text(r.err);
+    const QJsonObject o = json(r);
+    EXPECT_FALSE(o.value("ok").toBool(true));
+    EXPECT_EQ(o.value("failed").toInt(), 1);
+    EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), QStringList{"failed"});
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/x_a.txt")), "keep");
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "x_a.txt"}));
+}
+
+TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
+{
+    const QByteArray folder = QFile::encodeName(files());
+    const QByteArray raw = folder + "/caf\xe9.txt";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    const CliResult text = run({"list", "."});
+    EXPECT_TRUE(text.out.startsWith("caf\xe9.txt\t")) << Text(text.out);
+    const CliResult listed = run({"list", "--json", "."});
+    // The byte travels as the escape that Python's json and os.fsencode() turn back into it.
+    EXPECT_TRUE(listed.out.contains("\"name\":\"caf\\udce9.txt\"")) << Text(listed.out);
+    EXPECT_EQ(json(listed).value("rows").toArray().size(), 1);
+
+    const CliResult applied = run({"apply", "--prefix", "x_", "."});
+    EXPECT_EQ(applied.exitCode, 0) << Text(applied.err);
+    EXPECT_EQ(applied.out, "renamed\t" + raw + "\tx_caf\xe9.txt\n");
+    EXPECT_EQ(::access((folder + "/x_caf\xe9.txt").constData(), F_OK), 0);
+    EXPECT_NE(::access(raw.constData(), F_OK), 0);
+    ::unlink((folder + "/x_caf\xe9.txt").constData());
+
+    // A file argument with such bytes reaches the file itself.
+    const QByteArray song = folder + "/s\xf6ng.mp3";
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(1000, '\0'));
+    ASSERT_EQ(::rename((folder + "/song.mp3").constData(), song.constData()), 0);
+    const CliResult set = runShell(QStringLiteral("\"$CLI\" tags set --artist A \"$(printf 's\\366ng.mp3')\""));
+    EXPECT_EQ(set.exitCode, 0) << Text(set.err);
+    EXPECT_EQ(set.out, "set\t" + song + "\n");
+    const CliResult read = runShell(QStringLiteral("\"$CLI\" tags read --json \"$(printf 's\\366ng.mp3')\""));
+    EXPECT_TRUE(read.out.contains("s\\udcf6ng.mp3\"")) << Text(read.out);
+    EXPECT_EQ(json(read).value("files").toArray().at(0).toObject().value("v1").toObject().value("artist").toString(),
+              "A");
+    ::unlink(song.constData());
+}
+
+TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
+{
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(4000, '\0'));
+    WriteTestFile(files() + QStringLiteral("/notes.txt"), "text");
+    EXPECT_EQ(run({"tags", "set", "--artist", "Björk", "--genre", "rock", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--title", "Jóga", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--v2", "--album", "Homogenic", "--genre", "13", "--track", "5/12", "song.mp3"}).exitCode, 0);
+    EXPECT_EQ(run({"tags", "set", "--track", "7", "song.mp3"}).exitCode, 0);
+
+    const CliResult r = run({"tags", "read", "--json", "song.mp3"});
+    EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+    const QJsonObject file = json(r).value("files").toArray().at(0).toObject();
+    const QJsonObject v1 = file.value("v1").toObject();
+    EXPECT_EQ(v1.value("artist").toString(), QString::fromUtf8("Björk"));
+    EXPECT_EQ(v1.value("title").toString(), QString::fromUtf8("Jóga"));
+    EXPECT_EQ(v1.value("genre").toInt(), 17);
+    EXPECT_EQ(v1.value("genre_name").toString(), "Rock");
+    EXPECT_EQ(v1.value("track").toString(), "7");
+    const QJsonObject v2 = file.value("v2").toObject();
+    EXPECT_EQ(v2.value("album").toString(), "Homogenic");
+    EXPECT_EQ(v2.value("artist").toString(), "");
+    EXPECT_EQ(v2.value("genre").toInt(), 13);
+    EXPECT_EQ(v2.value("track").toString(), "5/12");
+
+    const CliResult text = run({"tags", "read", "song.mp3"});
+    EXPECT_TRUE(text.out.contains("  v1.artist: Björk\n")) << Text(text.out);
+    EXPECT_TRUE(text.out.contains("  v2.album: Homogenic\n")) << Text(text.out);
+
+    // Files that are no MP3, or missing, are not written; the run says so.
+    const CliResult mixed = run({"tags", "set", "--json", "--artist", "X", "notes.txt", "gone.mp3", "song.mp3"});
+    EXPECT_EQ(mixed.exitCode, 1);
+    EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"not-mp3", "failed", "set"}));
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/notes.txt")), "text");
+    EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
+}
+
+TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
+{
+    makeFiles({QStringLiteral("a b c.txt")});
+    WriteTestFile(temp() + QStringLiteral("/config/tessaly/Presets.ini"),
+                  "[ReplaceRemove:Underscores]\r\noptReplace=\"1\"\r\ntxtReplaceThis=\" \"\r\n"
+                  "txtReplaceWith=\"_\"\r\nchkAllOccurance=\"1\"\r\n");
+    const CliResult listed = run({"presets"});
+    EXPECT_EQ(listed.out, "ReplaceRemove:Underscores\n");
+
+    const QJsonObject plain = json(run({"preview", "--preset", "ReplaceRemove:Underscores", "--json", "."}));
+    EXPECT_EQ(Strings(plain.value("rows").toArray(), "new"), QStringList{"a_b_c.txt"});
+    const QJsonObject changed = json(run({"preview", "--preset", "Replace/Remove:Underscores", "--with", "-", "--json", "."}));
+    EXPECT_EQ(Strings(changed.value("rows").toArray(), "new"), QStringList{"a-b-c.txt"});
+
+    const CliResult missing = run({"preview", "--preset", "ReplaceRemove:Dots", "."});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("--preset: ")) << Text(missing.err);
+    const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
+    EXPECT_EQ(otherTab.exitCode, 2);
+    EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
+}
+
+TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QJsonObject applied = json(run({"apply", "--prefix", "x_", "--json", "."}));
+    const QString batch = applied.value("batch").toString();
+    EXPECT_FALSE(batch.isEmpty());
+    EXPECT_EQ(namesIn(), (QStringList{"x_a.txt", "x_b.txt"}));
+
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0).toObject().value("id").toString(), batch);
+    EXPECT_EQ(history.at(0).toObject().value("kind").toString(), "Apply");
+    EXPECT_EQ(history.at(0).toObject().value("state").toString(), "finished");
+    EXPECT_EQ(history.at(0).toObject().value("done").toInt(), 2);
+    EXPECT_TRUE(QDir(temp() + QStringLiteral("/state/tessaly/journal")).exists());
+
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt"}));
+    const QJsonArray after = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(1).toObject().value("state").toString(), "undone");
+    const CliResult nothingLeft = run({"undo"});
+    EXPECT_EQ(nothingLeft.exitCode, 2);
+    EXPECT_TRUE(nothingLeft.err.contains("no batch in the journal can be undone")) << Text(nothingLeft.err);
+    EXPECT_EQ(run({"undo", "no-such-batch"}).exitCode, 2);
+
+    // An item renamed since is left alone, and the run says so.
+    const QString second = json(run({"apply", "--suffix", "_1", "--json", "."})).value("batch").toString();
+    ASSERT_TRUE(QFile::rename(files() + QStringLiteral("/a_1.txt"), files() + QStringLiteral("/mine.txt")));
+    const CliResult partly = run({"undo", "--json", second});
+    EXPECT_EQ(partly.exitCode, 1);
+    const QJsonObject report = json(partly);
+    EXPECT_EQ(report.value("undone").toInt(), 1);
+    ASSERT_EQ(report.value("left").toArray().size(), 1);
+    EXPECT_TRUE(report.value("left").toArray().at(0).toString().contains("a_1.txt"));
+    EXPECT_EQ(namesIn(), (QStringList{"b.txt", "mine.txt"}));
+}

@@ -1,0 +1,223 @@
+#include "journal/BatchJournal.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalStore.h"
+#include "JournalTestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using JournalFormatTest = JournalFixture;
+
+JournalBatch sampleBatch()
+{
+    JournalBatch b;
+    b.created = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000);
+    b.kind = BatchKind::Apply;
+    b.folder = QByteArray("/music/\xff\xfe old");
+    b.method = QStringLiteral("Prefix: new_");
+    for (int i = 0; i < 5; ++i) {
+        RenameRecord s;
+        s.folder = i < 3 ? QByteArray("/music/a") : QByteArray("/music/b");
+        s.oldName = "old" + QByteArray::number(i) + "\x80";
+        s.newName = "new" + QByteArray::number(i);
+        s.device = 7;
+        s.inode = 1000 + quint64(i);
+        s.isFolder = i == 1;
+        s.temporary = i == 2;
+        b.renames.push_back(s);
+    }
+    b.states.assign(5, StepState::Pending);
+    return b;
+}
+
+QByteArray fileOf(const JournalBatch &b)
+{
+    return journal::FileHeader() + journal::EncodePlan(b)
+        + journal::EncodeSteps({{0, StepState::Done}, {3, StepState::Failed}}) + journal::EncodeLog(QStringLiteral("log text"))
+        + journal::EncodeEnd(BatchEnd::Completed);
+}
+
+TEST(JournalFormat, ReadsBackWhatWasWritten)
+{
+    const JournalBatch written = sampleBatch();
+    JournalBatch read;
+    QString reason;
+    ASSERT_TRUE(journal::DecodeBatch(fileOf(written), read, reason)) << reason.toStdString();
+    EXPECT_EQ(read.created, written.created);
+    EXPECT_EQ(read.folder, written.folder);
+    EXPECT_EQ(read.method, written.method);
+    ASSERT_EQ(read.renames.size(), written.renames.size());
+    for (size_t i = 0; i < read.renames.size(); ++i) {
+        EXPECT_EQ(read.renames[i].folder, written.renames[i].folder);
+        EXPECT_EQ(read.renames[i].oldName, written.renames[i].oldName);
+        EXPECT_EQ(read.renames[i].newName, written.renames[i].newName);
+        EXPECT_EQ(read.renames[i].inode, written.renames[i].inode);
+        EXPECT_EQ(read.renames[i].isFolder, written.renames[i].isFolder);
+        EXPECT_EQ(read.renames[i].temporary, written.renames[i].temporary);
+    }
+    EXPECT_EQ(read.states, (std::vector<StepState>{StepState::Done, StepState::Pending, StepState::Pending,
+                                                   StepState::Failed, StepState::Pending}));
+    EXPECT_EQ(read.log, QStringLiteral("log text"));
+    EXPECT_EQ(read.end, BatchEnd::Completed);
+}
+
+TEST(JournalFormat, TagStepsReadBack)
+{
+    JournalBatch b;
+    b.kind = BatchKind::SetTag;
+    TagRecord t;
+    t.path = "/m/a.mp3";
+    t.target = "/m/real/a.mp3";
+    t.id3v2 = QByteArray("ID3\x03\0\0\0\0\0\0", 10);
+    t.id3v1 = QByteArray(128, 'x');
+    t.size = 4242;
+    t.restHash = QByteArray(32, '\x01');
+    b.tags.push_back(t);
+    JournalBatch read;
+    QString reason;
+    ASSERT_TRUE(journal::DecodeBatch(journal::FileHeader() + journal::EncodePlan(b), read, reason));
+    ASSERT_EQ(read.tags.size(), 1u);
+    EXPECT_EQ(read.tags[0].target, t.target);
+    EXPECT_EQ(read.tags[0].id3v2, t.id3v2);
+    EXPECT_EQ(read.tags[0].id3v1, t.id3v1);
+    EXPECT_EQ(read.tags[0].size, 4242);
+    EXPECT_EQ(read.tags[0].restHash, t.restHash);
+    EXPECT_EQ(read.end, BatchEnd::Open);
+}
+
+// A crash can cut the file anywhere: a cut plan is refused, a cut later record ends the
+// reading there and leaves the batch open.
+TEST(JournalFormat, EveryCutIsRefusedOrReadAsOpen)
+{
+    const QByteArray whole = fileOf(sampleBatch());
+    const qsizetype planEnd = journal::FileHeader().size() + journal::EncodePlan(sampleBatch()).size();
+    for (qsizetype n = 0; n < whole.size(); ++n) {
+        JournalBatch read;
+        QString reason;
+        const bool ok = journal::DecodeBatch(whole.left(n), read, reason);
+        EXPECT_EQ(ok, n >= planEnd) << n;
+        if (ok) {
+            EXPECT_EQ(read.end, BatchEnd::Open) << n;
+            EXPECT_EQ(read.renames.size(), 5u);
+        } else {
+            EXPECT_FALSE(reason.isEmpty());
+        }
+    }
+}
+
+TEST(JournalFormat, AFlippedByteIsCaughtByTheChecksum)
+{
+    const QByteArray whole = fileOf(sampleBatch());
+    const qsizetype planEnd = journal::FileHeader().size() + journal::EncodePlan(sampleBatch()).size();
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        QByteArray bad = whole;
+        bad[i] = char(bad[i] ^ 0x40);
+        JournalBatch read;
+        QString reason;
+        const bool ok = journal::DecodeBatch(bad, read, reason);
+        if (i < planEnd)
+            EXPECT_FALSE(ok) << i;
+        else
+            EXPECT_TRUE(ok && read.end == BatchEnd::Open) << i;
+    }
+}
+
+TEST_F(JournalFormatTest, ForeignAndDamagedFilesAreReportedAndSkipped)
+{
+    BatchJournal journal(store);
+    JournalBatch b = batchOf({step(QStringLiteral("a"), QStringLiteral("b"))});
+    QString reason;
+    ASSERT_TRUE(journal.Begin(b, reason)) << reason.toStdString();
+    journal.Finish(QStringLiteral("log"));
+    WriteTestFile(store.folder() + QStringLiteral("/zzz-foreign.journal"), "hello, not a journal");
+    WriteTestFile(store.folder() + QStringLiteral("/zzz-cut.journal"), journal::FileHeader() + "\x01\xff\xff");
+    WriteTestFile(store.folder() + QStringLiteral("/notes.txt"), "ignored");
+
+    std::vector<JournalProblem> problems;
+    const std::vector<JournalBatch> batches = store.List(&problems);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].id, b.id);
+    EXPECT_EQ(batches[0].log, QStringLiteral("log"));
+    EXPECT_EQ(problems.size(), 2u);
+}
+
+TEST_F(JournalFormatTest, AJournalThatCannotBeWrittenRefusesTheBatch)
+{
+    WriteTestFile(dir.path() + QStringLiteral("/blocked"), "a file where the folder should be");
+    BatchJournal journal(JournalStore(dir.path() + QStringLiteral("/blocked/journal")));
+    JournalBatch b = batchOf({step(QStringLiteral("a"), QStringLiteral("b"))});
+    QString reason;
+    EXPECT_FALSE(journal.Begin(b, reason));
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The rename journal in "))) << reason.toStdString();
+}
+
+TEST_F(JournalFormatTest, OutcomesAreWrittenInGroupsAndAtTheEnd)
+{
+    BatchJournal journal(store);
+    std::vector<RenameRecord> steps(600, step(QStringLiteral("a"), QStringLiteral("b")));
+    JournalBatch b = batchOf(steps);
+    QString reason;
+    ASSERT_TRUE(journal.Begin(b, reason));
+    for (int i = 0; i < 300; ++i)
+        journal.Step(i, i % 7 != 0);
+    JournalBatch read;
+    ASSERT_TRUE(store.Load(b.id, read, reason));
+    // The first group is on file; the rest waits for its group or the end.
+    EXPECT_GE(read.doneCount() + std::count(read.states.begin(), read.states.end(), StepState::Failed), 256);
+    EXPECT_EQ(read.end, BatchEnd::Open);
+    journal.Finish(QStringLiteral("the log"));
+    ASSERT_TRUE(store.Load(b.id, read, reason));
+    EXPECT_EQ(read.states[299], StepState::Done);
+    EXPECT_EQ(read.states[294], StepState::Failed);
+    EXPECT_EQ(read.states[300], StepState::Pending);
+    EXPECT_EQ(read.end, BatchEnd::Completed);
+}
+
+TEST_F(JournalFormatTest, TheStoreKeepsItsLimitsAndEveryOpenBatch)
+{
+    store.setLimits({3, 50LL * 1024 * 1024});
+    QString openId;
+    std::vector<QString> ids;
+    for (int i = 0; i < 6; ++i) {
+        BatchJournal journal(store);
+        JournalBatch b = batchOf({step(QStringLiteral("a"), QStringLiteral("b"))});
+        QString reason;
+        ASSERT_TRUE(journal.Begin(b, reason));
+        ids.push_back(b.id);
+        if (i == 0)
+            openId = b.id; // never finished: a crash
+        else
+            journal.Finish(QString());
+    }
+    std::vector<QString> kept;
+    for (const JournalBatch &b : store.List())
+        kept.push_back(b.id);
+    // Newest first: the three newest, and the open one however old.
+    EXPECT_EQ(kept, (std::vector<QString>{ids[5], ids[4], ids[3], openId}));
+
+    store.setLimits({100, 1});
+    BatchJournal journal(store);
+    JournalBatch b = batchOf({step(QStringLiteral("a"), QStringLiteral("b"))});
+    QString reason;
+    ASSERT_TRUE(journal.Begin(b, reason));
+    journal.Finish(QString());
+    kept.clear();
+    for (const JournalBatch &batch : store.List())
+        kept.push_back(batch.id);
+    EXPECT_EQ(kept, (std::vector<QString>{b.id, openId}));
+}
+
+TEST_F(JournalFormatTest, TheJournalFolderFollowsTheStateHome)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", EncodeFileName(dir.path()));
+    EXPECT_EQ(DefaultJournalFolder(), dir.path() + QStringLiteral("/tessaly/journal"));
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_TRUE(DefaultJournalFolder().endsWith(QStringLiteral("/.local/state/tessaly/journal")));
+    qputenv("XDG_STATE_HOME", saved);
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "engine/RenameBatch.h"
+#include "engine/RenamePlanner.h"
+#include "journal/JournalObserver.h"
+#include "journal/JournalUndo.h"
+#include "JournalTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class JournalObserverTest : public JournalFixture
+{
+protected:
+    RenamePlan plan(const std::vector<std::pair<QString, QString>> &renames) const
+    {
+        std::vector<PlannedEntry> entries;
+        for (const auto &[from, to] : renames) {
+            PlannedEntry e;
+            e.folder = files();
+            e.oldName = from;
+            e.newName = to;
+            e.kind = ItemKind::File;
+            entries.push_back(e);
+        }
+        return PlanBatch(std::move(entries), true);
+    }
+
+    void makeAll() 
+    {
+        for (const char *name : {"a", "b", "c", "d"})
+            make(QLatin1String(name), QByteArray("content of ") + name);
+    }
+    std::map<QString, QByteArray> original() const
+    {
+        return {{"a", "content of a"}, {"b", "content of b"}, {"c", "content of c"}, {"d", "content of d"}};
+    }
+};
+
+// Forwards to the journal, but stops the batch after some steps and never tells the
+// journal the end: the journal is left as a killed program leaves it.
+class CrashingObserver : public BatchObserver
+{
+public:
+    CrashingObserver(JournalObserver &journal, std::atomic_bool &cancel, int steps)
+        : m_journal(journal), m_cancel(cancel), m_left(steps)
+    {
+    }
+    bool batchStarting(const RenamePlan &plan, QString *errorText) override { return m_journal.batchStarting(plan, errorText); }
+    void stepDone(const DoneStep &step) override
+    {
+        m_journal.stepDone(step);
+        if (--m_left <= 0)
+            m_cancel = true;
+    }
+    void batchFinished(const BatchResult &) override {}
+
+private:
+    JournalObserver &m_journal;
+    std::atomic_bool &m_cancel;
+    int m_left;
+};
+
+const std::vector<std::pair<QString, QString>> kRenames{
+    {QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("b"), QStringLiteral("c")},
+    {QStringLiteral("c"), QStringLiteral("a")}, {QStringLiteral("d"), QStringLiteral("e")}};
+
+TEST_F(JournalObserverTest, ABatchOfTheEngineIsRecordedAndUndoneFromTheHistory)
+{
+    makeAll();
+    JournalObserver journal(BatchKind::Apply, QStringLiteral("head"), store);
+    RunControl control;
+    control.observer = &journal;
+    const BatchResult result = RunRenamePlan(plan(kRenames), control);
+    ASSERT_EQ(result.successCount, 4);
+    journal.setLog(QStringLiteral("the log"));
+
+    const std::vector<JournalBatch> history = store.List();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].end, BatchEnd::Completed);
+    EXPECT_EQ(history[0].log, QStringLiteral("the log"));
+    EXPECT_EQ(history[0].method, QStringLiteral("head"));
+    EXPECT_EQ(history[0].doneCount(), history[0].stepCount());
+    EXPECT_EQ(history[0].stepCount(), 5); // the circle goes through a temporary name
+    const UndoReport report = UndoJournalBatch(store, history[0].id);
+    EXPECT_EQ(report.undone, 4);
+    EXPECT_EQ(contents(), original());
+}
+
+TEST_F(JournalObserverTest, AfterACrashAtEveryStepTheRecoveryPutsEverythingBack)
+{
+    for (int crashAt = 1; crashAt <= 5; ++crashAt) {
+        SCOPED_TRACE(crashAt);
+        QDir(files()).removeRecursively();
+        QDir(store.folder()).removeRecursively();
+        QDir().mkpath(files());
+        makeAll();
+        {
+            JournalObserver journal(BatchKind::Apply, QStringLiteral("head"), store);
+            std::atomic_bool cancel{false};
+            CrashingObserver crashing(journal, cancel, crashAt);
+            RunControl control;
+            control.observer = &crashing;
+            control.cancel = &cancel;
+            RunRenamePlan(plan(kRenames), control);
+        }
+        const std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].total, 5);
+        const UndoReport report = RollBackUnfinished(store, open[0].batch.id);
+        EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+        EXPECT_EQ(contents(), original());
+        EXPECT_TRUE(FindUnfinishedBatches(store).empty());
+    }
+}
+
+TEST_F(JournalObserverTest, AJournalThatCannotBeWrittenRefusesTheBatch)
+{
+    makeAll();
+    WriteTestFile(dir.path() + QStringLiteral("/full"), "x");
+    JournalObserver journal(BatchKind::Apply, QStringLiteral("head"), JournalStore(dir.path() + QStringLiteral("/full/j")));
+    RunControl control;
+    control.observer = &journal;
+    const BatchResult result = RunRenamePlan(plan(kRenames), control);
+    EXPECT_TRUE(result.refused);
+    EXPECT_TRUE(result.refusalText.contains(QStringLiteral("cannot be written")));
+    EXPECT_EQ(contents(), original());
+}
+
+TEST_F(JournalObserverTest, AnInPlaceRenameIsABatchOfItsOwn)
+{
+    make(QStringLiteral("a"), "A");
+    QString error;
+    ASSERT_TRUE(JournaledRename(files(), QStringLiteral("a"), QStringLiteral("b"), error, store));
+    EXPECT_FALSE(JournaledRename(files(), QStringLiteral("missing"), QStringLiteral("c"), error, store));
+    EXPECT_EQ(error, QStringLiteral("File not found"));
+    const std::vector<JournalBatch> history = store.List();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[1].kind, BatchKind::InPlaceRename);
+    EXPECT_TRUE(history[1].log.endsWith(QStringLiteral("= OK")));
+    EXPECT_EQ(UndoJournalBatch(store, history[1].id).undone, 1);
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"a", "A"}}));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "journal/JournalBatch.h"
+#include "journal/JournalStore.h"
+#include "platform/FileNames.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// A temporary folder with files to rename, and a journal store of its own beside them.
+class JournalFixture : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString files() const { return dir.path() + QStringLiteral("/files"); }
+    JournalStore store{dir.path() + QStringLiteral("/journal")};
+
+    void SetUp() override { QDir().mkpath(files()); }
+
+    QString path(const QString &name) const { return files() + QLatin1Char('/') + name; }
+    void make(const QString &name, const QByteArray &content) { WriteTestFile(path(name), content); }
+
+    RenameRecord step(const QString &from, const QString &to, const QString &sub = {}) const
+    {
+        RenameRecord s;
+        s.folder = EncodeFileName(sub.isEmpty() ? files() : path(sub));
+        s.oldName = EncodeFileName(from);
+        s.newName = EncodeFileName(to);
+        return s;
+    }
+
+    JournalBatch batchOf(std::vector<RenameRecord> steps) const
+    {
+        JournalBatch b;
+        b.kind = BatchKind::Apply;
+        b.folder = EncodeFileName(files());
+        b.method = QStringLiteral("Prefix/Suffix");
+        b.renames = std::move(steps);
+        return b;
+    }
+
+    // Every file below the files folder with its content, by relative path.
+    std::map<QString, QByteArray> contents() const
+    {
+        std::map<QString, QByteArray> out;
+        collect(files(), QString(), out);
+        return out;
+    }
+
+private:
+    static void collect(const QString &folder, const QString &prefix, std::map<QString, QByteArray> &out)
+    {
+        const QDir d(folder);
+        for (const QString &name : d.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+            out[prefix + name] = ReadTestFile(folder + QLatin1Char('/') + name);
+        for (const QString &name : d.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            collect(folder + QLatin1Char('/') + name, prefix + name + QLatin1Char('/'), out);
+    }
+};

@@ -1,0 +1,87 @@
+#include "LayoutChecks.h"
+#include "MainWindowFixture.h"
+
+#include "search/FileGridModel.h"
+#include "ui/FileGridView.h"
+#include "ui/WindowState.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+
+namespace {
+
+// The window at the smallest size its layout allows, laid out.
+void ShowAtMinimum(QMainWindow &window)
+{
+    window.show();
+    window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, MinimumSizeFitsASmallScreenAndClipsNoCaption)
+{
+    // 1366 x 768 at 1x, with room for a panel and the window's frame and title.
+    const QSize hint = window().minimumSizeHint().expandedTo(window().minimumSize());
+    EXPECT_LE(hint.width(), 1366 - 16);
+    EXPECT_LE(hint.height(), 768 - 60);
+    ShowAtMinimum(window());
+    EXPECT_EQ(Joined(ClippedCaptions(&window())), "");
+}
+
+TEST_F(MainWindowTest, TheWindowOpensNoLargerThanItsScreen)
+{
+    const QSize room = window().screen()->availableGeometry().size();
+    EXPECT_LE(window().width(), room.width());
+    EXPECT_LE(window().height(), std::max(room.height(), window().minimumSizeHint().height()));
+}
+
+TEST_F(MainWindowTest, ExtraWidthGoesToTheNameColumns)
+{
+    window().show();
+    window().resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto *grid = get<FileGridView>("vsFiles");
+    const int name = grid->columnWidth(ColFileName);
+    const int newName = grid->columnWidth(ColNewName);
+    const int location = grid->columnWidth(ColLocation);
+    window().resize(1400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid->columnWidth(ColFileName) - name, 190);
+    EXPECT_GE(grid->columnWidth(ColNewName) - newName, 190);
+    EXPECT_EQ(grid->columnWidth(ColLocation), location);
+    // The columns fill the grid exactly: nothing left over, no sideways scrolling.
+    EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width());
+    window().resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(ColFileName), name);
+}
+
+TEST_F(MainWindowTest, SizeSplitsAndColumnsAreKeptInAStateFileBesideTheSettings)
+{
+    window().show();
+    window().resize(1100, 650);
+    QCoreApplication::processEvents();
+    auto *tree = get<QSplitter>("spSplitter");
+    tree->setSizes({300, 700});
+    get<FileGridView>("vsFiles")->setColumnWidth(ColSize, 111);
+    const QList<int> sizes = tree->sizes();
+    window().close();
+    const QString state = WindowState::FilePath();
+    EXPECT_EQ(QFileInfo(state).absolutePath(), m_dir.path());
+    EXPECT_TRUE(QFile::exists(state));
+    // Settings.ini is only ever written by the settings dialogs.
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Settings.ini"))));
+
+    m_window.reset();
+    window().show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window().size(), QSize(1100, 650));
+    EXPECT_EQ(get<QSplitter>("spSplitter")->sizes(), sizes);
+    EXPECT_EQ(get<FileGridView>("vsFiles")->columnWidth(ColSize), 111);
+}
