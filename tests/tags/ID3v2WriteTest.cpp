@@ -205,8 +205,9 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
         cMP3ID3v2 again;
         again.setMP3File(path);
         EXPECT_EQ(again.Title(), QStringLiteral("Safe"));
-        if (QByteArray(c.label) == "past the end")
+        if (QByteArray(c.label) == "past the end") {
             EXPECT_EQ(again.Album(), QStringLiteral("Kept"));
+        }
         if (MutagenAvailable()) {
             bool ok = false;
             const QStringList dump = MutagenDump(path, ok);
