@@ -5,6 +5,7 @@
 #include "cli/CliMethod.h"
 #include "engine/ApplyUndo.h"
 #include "engine/MethodPresets.h"
+#include "journal/JournalObserver.h"
 #include "engine/RenameList.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
@@ -290,15 +291,33 @@ int RunApply(const QStringList &args)
     RenameLogBuilder log(BuildLogHeader(request.tabKey, TabCaption(request.tabKey), request.inputs, locale));
     log.start(QDateTime::currentDateTime(), locale);
     const RenamePlan plan = PrepareApply(list, grid);
+    // The journal holds the plan before the first change, so that the batch can be undone
+    // later (tessaly-cli undo) and recovered after a crash.
+    JournalObserver journal(BatchKind::Apply, log.text());
     Progress progress(out);
     RunControl control;
+    // A run that renames nothing leaves no batch in the history.
+    if (!plan.steps.empty())
+        control.observer = &journal;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
     const BatchResult result = RunRenamePlan(plan, control);
     progress.finish();
+    if (result.refused) {
+        const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText};
+        out.error(error);
+        if (out.json()) {
+            BeginJsonDocument(out, ApplyCommand);
+            EndJsonDocument(out, false, {error});
+        }
+        return ExitFailed;
+    }
     FinishApply(list, grid, plan, result);
     AddOutcomeLines(log, plan, result);
     const QString summary = RenameSummary(result.successCount, result.failCount);
     log.finish(QDateTime::currentDateTime(), locale, summary);
+    if (control.observer)
+        journal.setLog(log.text());
+    const QString batchId = control.observer ? journal.batchId() : QString();
 
     std::vector<CliError> errors;
     QString logFile;
@@ -312,6 +331,10 @@ int RunApply(const QStringList &args)
         BeginJsonDocument(out, ApplyCommand);
         JsonWriter &w = out.jsonWriter();
         w.member("method", request.tabKey);
+        if (batchId.isEmpty())
+            w.nullMember("batch");
+        else
+            w.member("batch", batchId);
     }
     writeApplied(out, plan, result);
     if (out.json()) {
@@ -327,7 +350,8 @@ int RunApply(const QStringList &args)
     }
     for (const CliError &e : errors)
         out.error(e);
-    out.note(summary);
+    out.note(batchId.isEmpty() ? summary
+                               : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
     return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
 }
 

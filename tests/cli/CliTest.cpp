@@ -25,7 +25,8 @@ QStringList Strings(const QJsonArray &rows, const char *key)
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
     for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
-                                   QStringLiteral("presets"), QStringLiteral("tags read"), QStringLiteral("tags set")}) {
+                                   QStringLiteral("presets"), QStringLiteral("undo"), QStringLiteral("history"),
+                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
         QStringList args = command.split(QLatin1Char(' '));
         args.append(QStringLiteral("--help"));
         const CliResult r = run(args);
@@ -92,6 +93,7 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
         {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
         {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
+        {{"tags", "set", "--from-name", "plain", "b.mp3"}, "--from-name: The mask must hold at least one field"},
         {{"tags", "read"}, "FILE: no file given"},
         {{"tags", "frob"}, "unknown tags command"},
         {{"frob"}, "'frob': unknown command"},
@@ -306,6 +308,26 @@ TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
     ::unlink(song.constData());
 }
 
+TEST_F(CliTest, TagsSetTakesFieldsFromNames)
+{
+    WriteTestFile(files() + QStringLiteral("/01 - Abba - Waterloo.mp3"), QByteArray(4000, '\0'));
+    WriteTestFile(files() + QStringLiteral("/cover.mp3"), QByteArray(4000, '\0'));
+    const CliResult r = run({"tags", "set", "--v2", "--json", "--from-name", "<Track> - <Artist> - <Title>", "--artist",
+                             "ABBA", "01 - Abba - Waterloo.mp3", "cover.mp3"});
+    EXPECT_EQ(r.exitCode, 1) << Text(r.err);
+    const QJsonArray outcomes = json(r).value("files").toArray();
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes.at(0).toObject().value("outcome").toString(), "set");
+    EXPECT_EQ(outcomes.at(1).toObject().value("outcome").toString(), "no-match");
+    EXPECT_EQ(outcomes.at(1).toObject().value("error").toString(), "The name does not match the mask");
+
+    const QJsonObject v2 = json(run({"tags", "read", "--json", "01 - Abba - Waterloo.mp3"}))
+                               .value("files").toArray().at(0).toObject().value("v2").toObject();
+    EXPECT_EQ(v2.value("artist").toString(), "ABBA"); // the option wins over the name
+    EXPECT_EQ(v2.value("title").toString(), "Waterloo");
+    EXPECT_EQ(v2.value("track").toString(), "1");
+}
+
 TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
 {
     WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(4000, '\0'));
@@ -362,4 +384,43 @@ TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
     const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
     EXPECT_EQ(otherTab.exitCode, 2);
     EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
+}
+
+TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QJsonObject applied = json(run({"apply", "--prefix", "x_", "--json", "."}));
+    const QString batch = applied.value("batch").toString();
+    EXPECT_FALSE(batch.isEmpty());
+    EXPECT_EQ(namesIn(), (QStringList{"x_a.txt", "x_b.txt"}));
+
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0).toObject().value("id").toString(), batch);
+    EXPECT_EQ(history.at(0).toObject().value("kind").toString(), "Apply");
+    EXPECT_EQ(history.at(0).toObject().value("state").toString(), "finished");
+    EXPECT_EQ(history.at(0).toObject().value("done").toInt(), 2);
+    EXPECT_TRUE(QDir(temp() + QStringLiteral("/state/tessaly/journal")).exists());
+
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt"}));
+    const QJsonArray after = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(1).toObject().value("state").toString(), "undone");
+    const CliResult nothingLeft = run({"undo"});
+    EXPECT_EQ(nothingLeft.exitCode, 2);
+    EXPECT_TRUE(nothingLeft.err.contains("no batch in the journal can be undone")) << Text(nothingLeft.err);
+    EXPECT_EQ(run({"undo", "no-such-batch"}).exitCode, 2);
+
+    // An item renamed since is left alone, and the run says so.
+    const QString second = json(run({"apply", "--suffix", "_1", "--json", "."})).value("batch").toString();
+    ASSERT_TRUE(QFile::rename(files() + QStringLiteral("/a_1.txt"), files() + QStringLiteral("/mine.txt")));
+    const CliResult partly = run({"undo", "--json", second});
+    EXPECT_EQ(partly.exitCode, 1);
+    const QJsonObject report = json(partly);
+    EXPECT_EQ(report.value("undone").toInt(), 1);
+    ASSERT_EQ(report.value("left").toArray().size(), 1);
+    EXPECT_TRUE(report.value("left").toArray().at(0).toString().contains("a_1.txt"));
+    EXPECT_EQ(namesIn(), (QStringList{"b.txt", "mine.txt"}));
 }
