@@ -115,12 +115,25 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
 
 } // namespace
 
+std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid)
+{
+    const RowFinder rows(grid, list, false);
+    std::vector<StatusQuery> queries;
+    queries.reserve(static_cast<size_t>(list.Count()));
+    for (const CFile &f : list) {
+        const int pos = rows.find(f, f.OriginalFile());
+        queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder});
+    }
+    return queries;
+}
+
 RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
 {
     grid.resetNewNameColours();
     const RowFinder rows(grid, list, false);
     std::vector<PlannedEntry> entries;
     entries.reserve(static_cast<size_t>(list.Count()));
+    const std::vector<StatusOfEntry> *statuses = options.statuses;
     for (const CFile &f : list) {
         const int pos = rows.find(f, f.OriginalFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
@@ -129,6 +142,12 @@ RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOpti
         e.oldName = f.OriginalFile();
         e.newName = f.NewFile();
         e.kind = kindOf(row);
+        if (statuses && entries.size() < statuses->size()) {
+            const StatusOfEntry &s = (*statuses)[entries.size()];
+            e.caseFolding = s.caseFolding;
+            if (IsConflict(s.status))
+                e.skipReason = s.reason;
+        }
         entries.push_back(std::move(e));
     }
     return PlanBatch(std::move(entries), options.completeChains);
@@ -154,7 +173,7 @@ void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, cons
             keep[k] = true;
             newIndex[k] = kept++;
         } else if (o.state != State::NotRun && pos >= 0) {
-            grid.setOutcome(pos, RowOutcome::RenameError);
+            grid.setOutcome(pos, RowOutcome::RenameError, o.errorText);
         }
     }
     Q_UNUSED(plan);
@@ -212,7 +231,7 @@ void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const
             showName(grid, pos, f.OriginalFile());
             grid.setOutcome(pos, RowOutcome::Undone);
         } else if ((o.state == State::Failed || o.state == State::Skipped) && pos >= 0) {
-            grid.setOutcome(pos, RowOutcome::UndoError);
+            grid.setOutcome(pos, RowOutcome::UndoError, o.errorText);
         }
         f.setFolder(o.finalFolder);
     }

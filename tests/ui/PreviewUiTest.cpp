@@ -187,7 +187,7 @@ TEST_F(PreviewUi, EveryTabShowsTheNewNamesOfTheCheckedRows)
         addRows(c.rows);
         preview();
         EXPECT_EQ(column2(), c.expected);
-        EXPECT_EQ(messagePanel(), "Done.");
+        EXPECT_TRUE(messagePanel().startsWith(QStringLiteral("Done. "))) << messagePanel().toStdString();
         EXPECT_TRUE(button("cmdApply")->isEnabled());
         EXPECT_FALSE(button("cmdUndo")->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -265,7 +265,7 @@ TEST_F(PreviewUi, RefusedInputShowsItsMessageAndMovesTheFocus)
         EXPECT_TRUE(m_messages.criticals.isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), get<QWidget>(c.focus));
         EXPECT_EQ(column2(), QStringList({"old_holiday.jpg"}));
-        EXPECT_EQ(messagePanel(), "Done.");
+        EXPECT_EQ(messagePanel(), "Done. 1 to rename");
     }
     // The limits named in the refusal lead the user to the dialog that edits them.
     EXPECT_TRUE(m_messages.informations.value(0).contains("MaxNumVal"));
@@ -388,7 +388,7 @@ TEST_F(PreviewUi, TheMaskMethodRunsUnderTheBusyPointer)
     EXPECT_EQ(maskSeen, "<ID3V1!Artist> - <ID3V1!Title>");
     EXPECT_EQ(pointerDuringRun, Qt::WaitCursor);
     EXPECT_EQ(column2(), QStringList({"", "Artist - Title.mp3"}));
-    EXPECT_EQ(messagePanel(), "Done.");
+    EXPECT_EQ(messagePanel(), "Done. 1 to rename");
     EXPECT_TRUE(button("cmdApply")->isEnabled());
 }
 
