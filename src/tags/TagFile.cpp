@@ -2,9 +2,9 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/RealPath.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,19 +46,6 @@ bool copyTail(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sErro
         }
     }
     return true;
-}
-
-// The file that a path names, links resolved, so that a linked file is replaced in its
-// own folder and the link stays; the path itself when it does not resolve.
-QByteArray resolvedTarget(const QString &sPath)
-{
-    const QByteArray path = EncodeFileName(sPath);
-    char *resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved)
-        return path;
-    QByteArray target(resolved);
-    std::free(resolved);
-    return target;
 }
 
 // The temporary file starts with a dot so that a folder listing made meanwhile hides it.
@@ -153,7 +140,7 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
                             qint64 lCopyTo, const QByteArray &baTail, QString &sError)
 {
-    const QByteArray target = resolvedTarget(sPath);
+    const QByteArray target = RealPathBytes(sPath);
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);

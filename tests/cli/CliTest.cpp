@@ -93,6 +93,7 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
         {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
         {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
+        {{"tags", "set", "--from-name", "plain", "b.mp3"}, "--from-name: The mask must hold at least one field"},
         {{"tags", "read"}, "FILE: no file given"},
         {{"tags", "frob"}, "unknown tags command"},
         {{"frob"}, "'frob': unknown command"},
@@ -356,6 +357,26 @@ TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
     EXPECT_EQ(json(read).value("files").toArray().at(0).toObject().value("v1").toObject().value("artist").toString(),
               "A");
     ::unlink(song.constData());
+}
+
+TEST_F(CliTest, TagsSetTakesFieldsFromNames)
+{
+    WriteTestFile(files() + QStringLiteral("/01 - Abba - Waterloo.mp3"), QByteArray(4000, '\0'));
+    WriteTestFile(files() + QStringLiteral("/cover.mp3"), QByteArray(4000, '\0'));
+    const CliResult r = run({"tags", "set", "--v2", "--json", "--from-name", "<Track> - <Artist> - <Title>", "--artist",
+                             "ABBA", "01 - Abba - Waterloo.mp3", "cover.mp3"});
+    EXPECT_EQ(r.exitCode, 1) << Text(r.err);
+    const QJsonArray outcomes = json(r).value("files").toArray();
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes.at(0).toObject().value("outcome").toString(), "set");
+    EXPECT_EQ(outcomes.at(1).toObject().value("outcome").toString(), "no-match");
+    EXPECT_EQ(outcomes.at(1).toObject().value("error").toString(), "The name does not match the mask");
+
+    const QJsonObject v2 = json(run({"tags", "read", "--json", "01 - Abba - Waterloo.mp3"}))
+                               .value("files").toArray().at(0).toObject().value("v2").toObject();
+    EXPECT_EQ(v2.value("artist").toString(), "ABBA"); // the option wins over the name
+    EXPECT_EQ(v2.value("title").toString(), "Waterloo");
+    EXPECT_EQ(v2.value("track").toString(), "1");
 }
 
 TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)

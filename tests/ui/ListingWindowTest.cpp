@@ -174,6 +174,13 @@ TEST_F(ListingWindowTest, NamesThatAreNotUtf8GoThroughTheWindowByteForByte)
     // The grid shows the replacement character; the row keeps the bytes.
     EXPECT_EQ(model()->index(cafe - 1, ColFileName).data().toString(), QStringLiteral("caf\uFFFD.txt"));
     EXPECT_EQ(model()->index(cafe - 1, ColLocation).data().toString(), file(QStringLiteral("d\uFFFD")));
+    // The shell gets an address that names the very bytes.
+    setCurrentRow(cafe);
+    grid()->OpenCurrentItem();
+    grid()->ShowCurrentItemContainingFolder();
+    const QByteArray folderAddress = "file://" + EncodeFileName(folder).toPercentEncoding("/");
+    EXPECT_EQ(m_platform.shell.opened,
+              (QStringList{QString::fromLatin1(folderAddress + "/caf%E9.txt"), QString::fromLatin1(folderAddress + "/")}));
 
     previewPrefix(QStringLiteral("n_"));
     EXPECT_EQ(model()->index(cafe - 1, ColNewName).data().toString(), QStringLiteral("n_caf\uFFFD.txt"));
