@@ -20,7 +20,7 @@ std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings, const Q
 {
     if (!readSettings())
         return nullptr;
-    auto main = std::make_unique<frmMain>(modGlobal::Settings(), nullptr, sStartFolder);
+    auto main = std::make_unique<frmMain>(modGlobal::Settings(), nullptr, sStartFolder, frmMain::StartListing::WhenShown);
     frmSplash splash(main.get());
     splash.exec();
     return main;

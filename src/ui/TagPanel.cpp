@@ -5,14 +5,17 @@
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
 #include "tags/Id3Mask.h"
+#include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -148,20 +151,52 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
 {
     if (!callbacks.ask(QStringLiteral("Are you sure to set tag information to all the selected files.")))
         return;
+    auto targets = std::make_shared<std::vector<TagTarget>>();
     try {
         BusyPointer busy;
         if (m_grid.count() > 0)
             m_grid.clearNewNames();
         callbacks.status(QStringLiteral("Setting Tag information..."));
-        writeCheckedRows(FieldsToWrite(), SelectedKind());
-    } catch (const RunTimeError &e) {
-        setTagFailed(callbacks, e.Description());
-        return;
+        *targets = checkedMp3Rows();
     } catch (const std::exception &e) {
         setTagFailed(callbacks, QString::fromLocal8Bit(e.what()));
         return;
     }
-    callbacks.status(QStringLiteral("Set Tag information done."));
+    // The files are written off the window's thread from plain values; the rows are
+    // marked on the window's thread once the work has ended (or was cancelled).
+    auto failure = std::make_shared<QString>();
+    BackgroundWork::Work write = [targets, failure, writer = m_writer, fields = FieldsToWrite(), kind = SelectedKind()](
+                                     const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
+        const qsizetype total = static_cast<qsizetype>(targets->size());
+        for (qsizetype k = 0; k < total && !cancel; ++k) {
+            TagTarget &target = (*targets)[size_t(k)];
+            try {
+                target.error = writer(target.path, kind, fields);
+            } catch (const RunTimeError &e) {
+                *failure = e.Description();
+                return;
+            } catch (const std::exception &e) {
+                *failure = QString::fromLocal8Bit(e.what());
+                return;
+            }
+            target.written = true;
+            progress(k + 1, total);
+        }
+    };
+    auto finished = [this, targets, failure, callbacks] {
+        markWritten(*targets);
+        if (!failure->isEmpty())
+            setTagFailed(callbacks, *failure);
+        else
+            callbacks.status(QStringLiteral("Set Tag information done."));
+    };
+    if (callbacks.work) {
+        callbacks.work->run(tr("Writing tags"), static_cast<qsizetype>(targets->size()), std::move(write),
+                            std::move(finished));
+    } else {
+        write([](qsizetype, qsizetype) {}, std::atomic_bool(false));
+        finished();
+    }
 }
 
 void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription)
@@ -171,8 +206,9 @@ void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDe
     callbacks.failure(QStringLiteral("Error occured while setting tag information.\r\n\r\n") + sDescription);
 }
 
-void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKind)
+std::vector<TagPanel::TagTarget> TagPanel::checkedMp3Rows()
 {
+    std::vector<TagTarget> targets;
     for (int i = 0; i < m_grid.count(); ++i) {
         const GridRow &row = m_grid.row(i);
         if (!row.checked)
@@ -181,7 +217,23 @@ void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKi
             m_grid.setOutcome(i, RowOutcome::NotMp3);
             continue;
         }
-        const QString error = m_writer(RowPath(row), sKind, fields);
-        m_grid.setOutcome(i, error.trimmed().isEmpty() ? RowOutcome::TagSet : RowOutcome::TagError);
+        targets.push_back({row.id, RowPath(row), QString(), false});
+    }
+    return targets;
+}
+
+void TagPanel::markWritten(const std::vector<TagTarget> &targets)
+{
+    // Rows are found by identity: the grid may have been sorted meanwhile.
+    QHash<quint64, int> positions;
+    positions.reserve(m_grid.count());
+    for (int i = 0; i < m_grid.count(); ++i)
+        positions.insert(m_grid.row(i).id, i);
+    for (const TagTarget &target : targets) {
+        if (!target.written)
+            continue;
+        const auto found = positions.constFind(target.rowId);
+        if (found != positions.constEnd())
+            m_grid.setOutcome(*found, target.error.trimmed().isEmpty() ? RowOutcome::TagSet : RowOutcome::TagError);
     }
 }

@@ -51,6 +51,9 @@ void dlgTagsFromNames::buildControls()
     m_vsNameTags->verticalHeader()->hide();
     m_vsNameTags->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_vsNameTags->horizontalHeader()->setStretchLastSection(true);
+    // Columns fit what the first rows hold; a long list is never measured row by row.
+    m_vsNameTags->horizontalHeader()->setResizeContentsPrecision(100);
+    m_vsNameTags->setWordWrap(false);
     m_lblMatches = MakeLabel(this, QString(), "lblMatches");
     m_cmdOK = MakeButton(this, "cmdOK", tr("&OK"), tr("Write the fields found into the files that match"));
     m_cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"), tr("Write nothing"));
@@ -105,6 +108,7 @@ void dlgTagsFromNames::refresh()
         return;
     }
     m_model->setRows(mask->Fields(), MatchCheckedNames(*mask, *m_grid));
+    m_vsNameTags->resizeColumnsToContents();
     const int matched = m_model->matchedCount();
     m_lblMatches->setText(tr("%1 of %2 checked MP3 files match.").arg(matched).arg(m_model->rowCount()));
     m_cmdOK->setEnabled(matched > 0);

@@ -34,10 +34,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
-frmMain::frmMain(const SharedSettings &settings, QWidget *parent, QString sStartFolder)
+frmMain::frmMain(const SharedSettings &settings, QWidget *parent, QString sStartFolder, StartListing startListing)
     : QMainWindow(parent)
     , m_settings(settings)
     , m_startFolder(std::move(sStartFolder))
+    , m_startListing(startListing)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaly"));
@@ -269,6 +270,16 @@ void frmMain::showEvent(QShowEvent *event)
         // the middle of the tree now that it has one.
         if (m_ftv->currentIndex().isValid())
             m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+        // The start folder is listed once the window is on the screen; the listing
+        // yields to the window between folders.
+        if (m_startListingPending) {
+            m_startListingPending = false;
+            QTimer::singleShot(0, this, [this] {
+                SelectStartupFolder();
+                if (m_ftv->currentIndex().isValid())
+                    m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+            });
+        }
     }
 }
 
@@ -307,6 +318,10 @@ void frmMain::ApplyGridSettings()
 
 void frmMain::SelectStartupFolder()
 {
+    if (m_startListing == StartListing::WhenShown && !m_shownOnce) {
+        m_startListingPending = true;
+        return;
+    }
     // A start folder that does not exist leaves the tree on its default selection,
     // without a message.
     if (!m_startFolder.isEmpty() && OpenFolder(m_startFolder))

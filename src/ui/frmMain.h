@@ -65,9 +65,15 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
+    // When the start folder is listed: during the load step, or once the window has
+    // first been shown, so that the program's window comes up at once and the listing
+    // fills in after it.
+    enum class StartListing { AtLoad, WhenShown };
+
     // sStartFolder, when given, is listed at start instead of the `StartupFolder`
     // setting (the program's folder argument).
-    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr, QString sStartFolder = {});
+    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr, QString sStartFolder = {},
+                     StartListing startListing = StartListing::AtLoad);
     ~frmMain() override;
 
     // Selects and lists the folder that a path names (a file names its folder), as a
@@ -240,6 +246,8 @@ private:
 
     bool m_shownOnce = false;
     QString m_startFolder; // the folder argument; empty without one
+    StartListing m_startListing = StartListing::AtLoad;
+    bool m_startListingPending = false; // the start folder waits for the first show
     bool m_stateRestored = false; // size and splits came from the state file
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.

@@ -34,6 +34,7 @@ void frmMain::cmdSetTag_Click()
     callbacks.ask = [this, messages](const QString &sText) { return messages->question(this, sText); };
     callbacks.status = [this](const QString &sText) { SetStatusText(sText, QStringLiteral("Message")); };
     callbacks.failure = [this, messages](const QString &sText) { messages->information(this, sText); };
+    callbacks.work = m_work;
     m_tagPanel->SetTag(callbacks);
 }
 
