@@ -1,6 +1,7 @@
 #include "cli/CliMain.h"
 
 #include "cli/CliCommon.h"
+#include "cli/CliJournal.h"
 #include "cli/CliListing.h"
 #include "cli/CliRename.h"
 #include "cli/CliTags.h"
@@ -25,6 +26,8 @@ const std::vector<Command> &Commands()
         {"preview", &PreviewCommand, &RunPreview},
         {"apply", &ApplyCommand, &RunApply},
         {"presets", &PresetsCommand, &RunPresets},
+        {"undo", &UndoCommand, &RunUndo},
+        {"history", &HistoryCommand, &RunHistory},
         {"tags read", &TagsReadCommand, &RunTagsRead},
         {"tags set", &TagsSetCommand, &RunTagsSet},
     };

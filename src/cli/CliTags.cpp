@@ -4,7 +4,9 @@
 #include "engine/RunTime.h"
 #include "platform/FileNames.h"
 #include "search/SearchPattern.h"
+#include "engine/RenameList.h"
 #include "tags/GenreTable.h"
+#include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -25,6 +27,9 @@ const OptionGroup TagFieldOptionGroup{
         {"genre", 0, "NAME|NUMBER", "the genre, by its name (\"Rock\") or number (17)"},
         {"comment", 0, "TEXT", "the comment"},
         {"track", 0, "N", "the track number (ID3v2 also N/TOTAL; ID3v1 up to 255)"},
+        {"from-name", 0, "MASK", "the fields found in each file's name (without extension) by a mask such as "
+                                 "'<Track> - <Artist> - <Title>', as Tags From Names does; a field given by its "
+                                 "own option wins; a file whose name does not match is not written"},
     }};
 
 } // namespace
@@ -38,7 +43,8 @@ const CommandSpec TagsReadCommand{
 
 const CommandSpec TagsSetCommand{
     "tags set",
-    "tags set [--v1|--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] FILE...",
+    "tags set [--v1|--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] "
+    "[--from-name MASK] FILE...",
     "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
     "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
     "2 the options were refused and nothing was written.",
@@ -196,6 +202,34 @@ std::optional<CliError> readGenre(const ParsedArgs &parsed, TagFieldChanges &cha
     return CliError{QStringLiteral("--genre"), QStringLiteral("'%1' is no genre of the genre list").arg(text)};
 }
 
+// The fields found in a name fill the ones that no option gave.
+TagFieldChanges withNameFields(TagFieldChanges changes, const TagFieldChanges &found)
+{
+    const auto fill = [](auto &field, const auto &value) {
+        if (!field && value)
+            field = value;
+    };
+    fill(changes.artist, found.artist);
+    fill(changes.year, found.year);
+    fill(changes.genre, found.genre);
+    fill(changes.title, found.title);
+    fill(changes.album, found.album);
+    fill(changes.comment, found.comment);
+    fill(changes.track, found.track);
+    return changes;
+}
+
+std::optional<CliError> readNameMask(const ParsedArgs &parsed, std::optional<NameMask> &mask)
+{
+    if (!parsed.has("from-name"))
+        return std::nullopt;
+    QString problem;
+    mask = NameMask::Parse(parsed.value("from-name"), &problem);
+    if (!mask)
+        return CliError{QStringLiteral("--from-name"), problem};
+    return std::nullopt;
+}
+
 std::optional<CliError> readChanges(const ParsedArgs &parsed, TagFieldChanges &changes)
 {
     if (parsed.has("v1") && parsed.has("v2"))
@@ -219,9 +253,9 @@ std::optional<CliError> readChanges(const ParsedArgs &parsed, TagFieldChanges &c
     if (auto e = readGenre(parsed, changes))
         return e;
     if (!changes.artist && !changes.title && !changes.album && !changes.year && !changes.comment && !changes.genre
-        && !changes.track)
+        && !changes.track && !parsed.has("from-name"))
         return CliError{QString(), QStringLiteral("no field given: use --artist, --title, --album, --year, --genre, "
-                                                  "--comment or --track")};
+                                                  "--comment, --track or --from-name")};
     return std::nullopt;
 }
 
@@ -251,6 +285,26 @@ int RunTagsRead(const QStringList &args)
     return failed == 0 ? ExitOk : ExitFailed;
 }
 
+namespace {
+
+// The changes for one file: with a mask, what its name gives beside the options; nothing,
+// with the reason, when the name does not match.
+std::optional<TagFieldChanges> changesFor(const QString &sPath, const TagFieldChanges &changes,
+                                          const std::optional<NameMask> &mask, QString &sError)
+{
+    if (!mask)
+        return changes;
+    const QString name = sPath.mid(sPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const NameMatch match = mask->Match(BaseOfName(name, GetExtension(name)));
+    if (!match.matched) {
+        sError = match.reason;
+        return std::nullopt;
+    }
+    return withNameFields(changes, match.changes);
+}
+
+} // namespace
+
 int RunTagsSet(const QStringList &args)
 {
     ParsedArgs parsed;
@@ -259,6 +313,9 @@ int RunTagsSet(const QStringList &args)
     CliOutput out(parsed.has("json"), parsed.has("quiet"));
     TagFieldChanges changes;
     if (auto e = readChanges(parsed, changes))
+        return Refuse(out, TagsSetCommand, *e);
+    std::optional<NameMask> nameMask;
+    if (auto e = readNameMask(parsed, nameMask))
         return Refuse(out, TagsSetCommand, *e);
     QStringList files;
     if (auto e = readFiles(parsed, files))
@@ -284,8 +341,11 @@ int RunTagsSet(const QStringList &args)
             error = QStringLiteral("no such file");
         } else if (GetExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).toUpper() != QLatin1String("MP3")) {
             outcome = QStringLiteral("not-mp3");
+        } else if (const std::optional<TagFieldChanges> fileChanges = changesFor(path, changes, nameMask, error);
+                   !fileChanges) {
+            outcome = QStringLiteral("no-match");
         } else {
-            error = WriteTagChangesToFile(path, kind, changes);
+            error = WriteTagChangesToFile(path, kind, *fileChanges);
             if (!error.trimmed().isEmpty())
                 outcome = QStringLiteral("failed");
         }

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 using State = EntryOutcome::State;
@@ -115,12 +117,32 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
 
 } // namespace
 
+std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid)
+{
+    // Right after a preview every entry's row is where its RowLocation says; the finder
+    // is only built when one is not.
+    std::unique_ptr<RowFinder> rows;
+    std::vector<StatusQuery> queries;
+    queries.reserve(static_cast<size_t>(list.Count()));
+    for (const CFile &f : list) {
+        int pos = f.RowLocation() - 1;
+        if (pos < 0 || pos >= grid.count() || grid.row(pos).id != f.RowId()) {
+            if (!rows)
+                rows = std::make_unique<RowFinder>(grid, list, false);
+            pos = rows->find(f, f.OriginalFile());
+        }
+        queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder});
+    }
+    return queries;
+}
+
 RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
 {
     grid.resetNewNameColours();
     const RowFinder rows(grid, list, false);
     std::vector<PlannedEntry> entries;
     entries.reserve(static_cast<size_t>(list.Count()));
+    const std::vector<StatusOfEntry> *statuses = options.statuses;
     for (const CFile &f : list) {
         const int pos = rows.find(f, f.OriginalFile());
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
@@ -129,6 +151,12 @@ RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOpti
         e.oldName = f.OriginalFile();
         e.newName = f.NewFile();
         e.kind = kindOf(row);
+        if (statuses && entries.size() < statuses->size()) {
+            const StatusOfEntry &s = (*statuses)[entries.size()];
+            e.caseFolding = s.caseFolding;
+            if (IsConflict(s.status))
+                e.skipReason = s.reason;
+        }
         entries.push_back(std::move(e));
     }
     return PlanBatch(std::move(entries), options.completeChains);
@@ -154,7 +182,7 @@ void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, cons
             keep[k] = true;
             newIndex[k] = kept++;
         } else if (o.state != State::NotRun && pos >= 0) {
-            grid.setOutcome(pos, RowOutcome::RenameError);
+            grid.setOutcome(pos, RowOutcome::RenameError, o.errorText);
         }
     }
     Q_UNUSED(plan);
@@ -212,7 +240,7 @@ void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const
             showName(grid, pos, f.OriginalFile());
             grid.setOutcome(pos, RowOutcome::Undone);
         } else if ((o.state == State::Failed || o.state == State::Skipped) && pos >= 0) {
-            grid.setOutcome(pos, RowOutcome::UndoError);
+            grid.setOutcome(pos, RowOutcome::UndoError, o.errorText);
         }
         f.setFolder(o.finalFolder);
     }

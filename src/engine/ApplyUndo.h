@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EntryStatus.h"
 #include "engine/RenameBatch.h"
 
 #include <QString>
@@ -23,7 +24,14 @@ struct ApplyOptions
     // Order chains and break circles through a temporary name; false renames in the
     // list's order, where a rename onto a name another entry still holds fails.
     bool completeChains = true;
+    // The statuses of the entries (WorkOutStatuses, in the list's order): conflicts are
+    // skipped with their reason, and names on case-folding file systems compare so.
+    // Without them every entry is tried.
+    const std::vector<StatusOfEntry> *statuses = nullptr;
 };
+
+// The entries of the list as the statuses need them (window thread).
+std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid);
 
 // The plan and the result of one Apply or Undo.
 struct BatchRun

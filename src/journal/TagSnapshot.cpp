@@ -1,12 +1,12 @@
 #include "journal/TagSnapshot.h"
 
 #include "platform/FileNames.h"
+#include "platform/RealPath.h"
 #include "tags/ID3v2Format.h"
 #include "tags/TagFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 
 #include <dirent.h>
 #include <unistd.h>
@@ -85,8 +85,7 @@ bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error)
         error = file.ErrorText();
         return false;
     }
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    step.target = EncodeFileName(canonical.isEmpty() ? path : canonical);
+    step.target = RealPathBytes(path);
     return true;
 }
 

@@ -138,6 +138,15 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
         return index.column() == ColNewName && r.outcomeRed && IsErrorOutcome(r.outcome);
     case FolderPictureRole:
         return index.column() == ColFileName ? static_cast<int>(r.picture) : 0;
+    case NewNameMarkRole:
+        return index.column() == ColNewName && r.outcome == RowOutcome::None ? static_cast<int>(r.mark) : 0;
+    case Qt::ToolTipRole:
+        if (index.column() == ColNewName && !m_tips.isEmpty()) {
+            const auto tip = m_tips.constFind(r.id);
+            if (tip != m_tips.cend())
+                return *tip;
+        }
+        return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter
                                    | (index.column() == ColSize ? Qt::AlignRight : Qt::AlignLeft));
@@ -208,6 +217,7 @@ void FileGridModel::clear()
     beginResetModel();
     m_rows.clear();
     m_newNames = {};
+    m_tips.clear();
     m_firstMaybeUnchecked = 0;
     endResetModel();
 }
@@ -241,7 +251,10 @@ void FileGridModel::setAllChecked(bool checked)
 void FileGridModel::setNewName(int i, const QString &newName)
 {
     newNameOf(i) = newName;
-    m_rows[static_cast<size_t>(i)].outcome = RowOutcome::None;
+    GridRow &r = m_rows[static_cast<size_t>(i)];
+    r.outcome = RowOutcome::None;
+    r.mark = NewNameMark::None;
+    m_tips.remove(r.id);
     emitRowChanged(i, ColNewName, ColNewName);
 }
 
@@ -253,7 +266,11 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
         if (i < 0 || i >= count())
             continue;
         newNameOf(i) = newName;
-        m_rows[static_cast<size_t>(i)].outcome = RowOutcome::None;
+        GridRow &r = m_rows[static_cast<size_t>(i)];
+        r.outcome = RowOutcome::None;
+        r.mark = NewNameMark::None;
+        if (!m_tips.isEmpty())
+            m_tips.remove(r.id);
         first = std::min(first, i);
         last = std::max(last, i);
     }
@@ -261,12 +278,37 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
         emit dataChanged(index(first, ColNewName), index(last, ColNewName));
 }
 
-void FileGridModel::setOutcome(int i, RowOutcome outcome)
+void FileGridModel::setOutcome(int i, RowOutcome outcome, const QString &tip)
 {
     GridRow &r = m_rows[static_cast<size_t>(i)];
     r.outcome = outcome;
     r.outcomeRed = IsErrorOutcome(outcome);
+    r.mark = NewNameMark::None;
+    if (tip.isEmpty())
+        m_tips.remove(r.id);
+    else
+        m_tips.insert(r.id, tip);
     emitRowChanged(i, ColNewName, ColNewName);
+}
+
+void FileGridModel::setNewNameMarks(const std::vector<NewNameMarkOf> &marks)
+{
+    int first = count();
+    int last = -1;
+    for (const NewNameMarkOf &m : marks) {
+        if (m.pos < 0 || m.pos >= count())
+            continue;
+        GridRow &r = m_rows[static_cast<size_t>(m.pos)];
+        r.mark = m.mark;
+        if (m.tip.isEmpty())
+            m_tips.remove(r.id);
+        else
+            m_tips.insert(r.id, m.tip);
+        first = std::min(first, m.pos);
+        last = std::max(last, m.pos);
+    }
+    if (last >= first)
+        emit dataChanged(index(first, ColNewName), index(last, ColNewName));
 }
 
 void FileGridModel::resetNewNameColours()
@@ -290,9 +332,12 @@ void FileGridModel::clearNewNames()
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows)
+    for (GridRow &r : m_rows) {
         r.outcome = RowOutcome::None;
+        r.mark = NewNameMark::None;
+    }
     m_newNames = {};
+    m_tips.clear();
     emit dataChanged(index(0, ColNewName), index(count() - 1, ColNewName));
 }
 

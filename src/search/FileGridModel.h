@@ -6,6 +6,7 @@
 #include "search/RowStore.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ public:
     static constexpr int OutcomeIsErrorRole = Qt::UserRole + 1;
     // The FolderPicture (as int) that column 0 shows left of a folder's name.
     static constexpr int FolderPictureRole = Qt::UserRole + 2;
+    // The NewNameMark (as int) of column 2.
+    static constexpr int NewNameMarkRole = Qt::UserRole + 3;
 
     explicit FileGridModel(QObject *parent = nullptr);
 
@@ -49,8 +52,18 @@ public:
     void setNewName(int i, const QString &newName);
     // Sets column 2 of many rows (model position, new name) with one change signal.
     void setNewNames(const std::vector<std::pair<int, QString>> &names);
-    // Shows an outcome in column 2; an error outcome is drawn in red.
-    void setOutcome(int i, RowOutcome outcome);
+    // Shows an outcome in column 2; an error outcome is drawn in red. The tip, when given,
+    // is column 2's tooltip (the system's reason of a failure).
+    void setOutcome(int i, RowOutcome outcome, const QString &tip = {});
+    // Marks column 2 of many rows after a preview (model position, mark, tooltip), with
+    // one change signal.
+    struct NewNameMarkOf
+    {
+        int pos;
+        NewNameMark mark;
+        QString tip;
+    };
+    void setNewNameMarks(const std::vector<NewNameMarkOf> &marks);
     // Gives column 2 of every row the grid's text colour again (an error outcome keeps
     // its caption); Apply and Undo start with it.
     void resetNewNameColours();
@@ -95,6 +108,8 @@ protected:
     // Column 2's new names by model position, beside the rows; empty until a preview
     // (or a rename) gives one row a new name.
     std::vector<QString> m_newNames;
+    // Column 2's tooltips by row identity, for the rows that have one.
+    QHash<quint64, QString> m_tips;
     quint64 m_nextId = 1;
     QLocale m_locale;
     GridDateFormatter m_dates;

@@ -34,6 +34,15 @@ enum class RowOutcome : quint8 {
     NotMp3       // "Non MP3 File", red
 };
 
+// How column 2 shows what a preview found for the row's new name.
+enum class NewNameMark : quint8 {
+    None,
+    Unchanged, // dimmed
+    Conflict,  // a duplicate, an existing or an invalid name: not renamed
+    Moves,     // part of a chain or a circle of renames
+    Warning,   // renamed, but the extension changes
+};
+
 // The picture shown left of a folder's name.
 enum class FolderPicture : quint8 { None, FileFolder, MyDocuments, RecycleBin };
 
@@ -57,6 +66,7 @@ struct GridRow
     bool checked = false;    // column 1
     RowOutcome outcome = RowOutcome::None;
     bool outcomeRed = false; // column 2 is drawn in red (an error outcome, until Apply or Undo resets it)
+    NewNameMark mark = NewNameMark::None; // column 2's look after a preview
     FolderPicture picture = FolderPicture::None;
     bool isFolder = false;
 };

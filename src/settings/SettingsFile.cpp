@@ -91,6 +91,7 @@ QString DefaultText(SettingKey key)
     case SettingKey::ExportLocation: return QDir::homePath();
     case SettingKey::ShowRenameLog: return QStringLiteral("0");
     case SettingKey::SortNumbersByValue: return QStringLiteral("1");
+    case SettingKey::CompleteChains: return QStringLiteral("1");
     }
     return {};
 }
@@ -119,6 +120,7 @@ bool StoreSetting(SettingKey key, const QString &s, SharedSettings &out, QString
     case SettingKey::ExportLocation: out.ExportLocation = s; return true;
     case SettingKey::ShowRenameLog: return ConvertUInt8(s, out.ShowRenameLog, sError);
     case SettingKey::SortNumbersByValue: return ConvertUInt8(s, out.SortNumbersByValue, sError);
+    case SettingKey::CompleteChains: return ConvertUInt8(s, out.CompleteChains, sError);
     }
     return true;
 }
@@ -165,6 +167,7 @@ const std::vector<SettingKeyInfo> &AllSettingKeys()
         {SettingKey::ExportLocation, "General", "ExportLocation", 500},
         {SettingKey::ShowRenameLog, "General", "ShowRenameLog", 3},
         {SettingKey::SortNumbersByValue, "General", "SortNumbersByValue", 3},
+        {SettingKey::CompleteChains, "General", "CompleteChains", 3},
     };
     return keys;
 }

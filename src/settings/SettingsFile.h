@@ -33,7 +33,8 @@ enum class SettingKey {
     StartupFolder,
     ExportLocation,
     ShowRenameLog,
-    SortNumbersByValue
+    SortNumbersByValue,
+    CompleteChains
 };
 
 struct SettingKeyInfo

@@ -27,6 +27,7 @@ struct SharedSettings
     QString ExportLocation;  // likewise
     quint8 ShowRenameLog = 0;
     quint8 SortNumbersByValue = 1; // digit runs in names sort by their value
+    quint8 CompleteChains = 1;     // Apply orders chains and completes circles of renames
 };
 
 namespace modGlobal {

@@ -2,9 +2,10 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/ProcessSignals.h"
+#include "platform/RealPath.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ bool writeAll(int fd, const char *data, qint64 count)
 }
 
 // Copies oSource from lFrom to lTo into fd.
-bool copyTail(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
+bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
 {
     QByteArray block;
     for (qint64 pos = lFrom; pos < lTo; pos += kCopyBlock) {
@@ -46,19 +47,6 @@ bool copyTail(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sErro
         }
     }
     return true;
-}
-
-// The file that a path names, links resolved, so that a linked file is replaced in its
-// own folder and the link stays; the path itself when it does not resolve.
-QByteArray resolvedTarget(const QString &sPath)
-{
-    const QByteArray path = EncodeFileName(sPath);
-    char *resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved)
-        return path;
-    QByteArray target(resolved);
-    std::free(resolved);
-    return target;
 }
 
 // The temporary file starts with a dot so that a folder listing made meanwhile hides it.
@@ -78,6 +66,10 @@ TagFile::~TagFile()
 
 bool TagFile::Open(const QString &sPath, bool bWritable)
 {
+    // A file-size limit must make a write fail, never end the process mid-copy, whichever
+    // program the tag classes run in.
+    if (bWritable)
+        IgnoreFileSizeSignal();
     Close();
     m_bytesRead = 0;
     const QByteArray path = EncodeFileName(sPath);
@@ -145,15 +137,15 @@ bool TagFile::fail(const QString &sText)
 }
 
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
-                            qint64 lCopyFrom, QString &sError)
+                            qint64 lCopyFrom, QString &sError, qint64 lKeepFront)
 {
-    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError);
+    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError, lKeepFront);
 }
 
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
-                            qint64 lCopyTo, const QByteArray &baTail, QString &sError)
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError, qint64 lKeepFront)
 {
-    const QByteArray target = resolvedTarget(sPath);
+    const QByteArray target = RealPathBytes(sPath);
     struct stat st {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);
@@ -176,7 +168,8 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    ok = ok && copyTail(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
+    ok = ok && copyRange(oSource, 0, qMin(lKeepFront, oSource.Length()), fd, sError);
+    ok = ok && copyRange(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
     if (ok && !writeAll(fd, baTail.constData(), baTail.size())) {
         ok = false;
         sError = SystemErrorText(errno);

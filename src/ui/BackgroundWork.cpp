@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,23 +30,23 @@ BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
     // The bar follows the work ten times a second instead of once per item, so that a
     // quick batch does not flood the window's event queue.
     m_poll->setInterval(100);
-    connect(m_poll, &QTimer::timeout, this, &BackgroundWork::showProgress);
+    connect(m_poll, &QTimer::timeout, this, &BackgroundWork::poll);
 }
 
 BackgroundWork::~BackgroundWork()
 {
-    if (m_thread) {
-        cancel();
-        m_thread->wait();
-        delete m_thread;
+    if (m_thread.joinable()) {
+        m_cancel = true;
+        m_thread.join();
     }
 }
 
 bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished)
 {
-    if (m_thread)
+    if (m_thread.joinable())
         return false;
     m_cancel = false;
+    m_ended = false;
     m_done = 0;
     m_total = items;
     if (items < m_threshold) {
@@ -58,28 +57,20 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     }
     m_caption = caption;
     m_finished = std::move(finished);
-    m_thread = QThread::create([this, work = std::move(work)] {
+    m_cancelButton->setEnabled(true);
+    showProgress();
+    m_panel->show();
+    m_poll->start();
+    emit runningChanged(true);
+    m_thread = std::thread([this, work = std::move(work)] {
         work(
             [this](qsizetype done, qsizetype total) {
                 m_total.store(total, std::memory_order_relaxed);
                 m_done.store(done, std::memory_order_relaxed);
             },
             m_cancel);
+        m_ended.store(true, std::memory_order_release);
     });
-    m_thread->setObjectName(QStringLiteral("Tessaly work"));
-    // The end of this run only: a late signal of an earlier run that waitForFinished()
-    // already ended must not end the next one.
-    const quint64 generation = ++m_generation;
-    connect(m_thread, &QThread::finished, this, [this, generation] {
-        if (generation == m_generation)
-            end();
-    }, Qt::QueuedConnection);
-    m_cancelButton->setEnabled(true);
-    showProgress();
-    m_panel->show();
-    m_poll->start();
-    emit runningChanged(true);
-    m_thread->start();
     return true;
 }
 
@@ -91,10 +82,16 @@ void BackgroundWork::cancel()
 
 void BackgroundWork::waitForFinished()
 {
-    if (!m_thread)
-        return;
-    m_thread->wait();
-    end();
+    if (m_thread.joinable())
+        end();
+}
+
+void BackgroundWork::poll()
+{
+    if (m_ended.load(std::memory_order_acquire))
+        end();
+    else
+        showProgress();
 }
 
 void BackgroundWork::showProgress()
@@ -110,11 +107,9 @@ void BackgroundWork::showProgress()
 
 void BackgroundWork::end()
 {
-    if (!m_thread)
+    if (!m_thread.joinable())
         return;
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_thread.join();
     m_poll->stop();
     m_panel->hide();
     std::function<void()> finished = std::move(m_finished);

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QTimer;
 class QWidget;
 
@@ -38,7 +38,7 @@ public:
     // Runs `work` over `items` items with `caption` beside the count; `finished` follows.
     // Only one piece of work runs at a time: run() returns false while another runs.
     bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished);
-    bool isRunning() const { return m_thread != nullptr; }
+    bool isRunning() const { return m_thread.joinable(); }
     // Asks the running work to stop after its current item.
     void cancel();
     // Waits until running work has ended and its `finished` has run.
@@ -57,15 +57,19 @@ private:
     QProgressBar *m_bar;
     QPushButton *m_cancelButton;
     QTimer *m_poll;
-    QThread *m_thread = nullptr;
+    // A plain thread, joined before `finished` reads what the work wrote. The window's
+    // thread learns of the end from an atomic flag that the progress timer reads, so that
+    // no event crosses between the threads.
+    std::thread m_thread;
+    std::atomic_bool m_ended{false};
     std::function<void()> m_finished;
     std::atomic_bool m_cancel{false};
     std::atomic<qsizetype> m_done{0};
     std::atomic<qsizetype> m_total{0};
     qsizetype m_threshold = 200;
-    quint64 m_generation = 0;
     QString m_caption;
 
+    void poll();
     void showProgress();
     void end();
 };

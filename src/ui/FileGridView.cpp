@@ -1,7 +1,9 @@
 #include "ui/FileGridView.h"
 
 #include "engine/RenameFile.h"
+#include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "ui/GridLook.h"
@@ -67,6 +69,18 @@ protected:
         if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
             option->palette.setColor(QPalette::Text, Qt::red);
             option->palette.setColor(QPalette::HighlightedText, Qt::red);
+        }
+        const auto mark = static_cast<NewNameMark>(index.data(FileGridModel::NewNameMarkRole).toInt());
+        if (index.column() == ColNewName && mark != NewNameMark::None) {
+            const QColor colour = m_view->markColor(mark);
+            if (colour.isValid())
+                option->palette.setColor(QPalette::Text, colour);
+            const QIcon icon = m_view->markIcon(mark);
+            if (!icon.isNull()) {
+                option->icon = icon;
+                option->features |= QStyleOptionViewItem::HasDecoration;
+                option->decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            }
         }
         const auto picture = static_cast<FolderPicture>(index.data(FileGridModel::FolderPictureRole).toInt());
         if (index.column() == ColFileName && picture != FolderPicture::None) {
@@ -193,6 +207,29 @@ void FileGridView::buildPictures()
     m_folderIcons[0] = QIcon::fromTheme(QStringLiteral("folder"), style()->standardIcon(QStyle::SP_DirIcon));
     m_folderIcons[1] = QIcon::fromTheme(QStringLiteral("folder-documents"), style()->standardIcon(QStyle::SP_DirHomeIcon));
     m_folderIcons[2] = QIcon::fromTheme(QStringLiteral("user-trash"), style()->standardIcon(QStyle::SP_TrashIcon));
+    m_conflictIcon = QIcon::fromTheme(QStringLiteral("dialog-error"), style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    m_warningIcon = QIcon::fromTheme(QStringLiteral("dialog-warning"), style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+QColor FileGridView::markColor(NewNameMark mark) const
+{
+    switch (mark) {
+    case NewNameMark::Unchanged: return palette().color(QPalette::Disabled, QPalette::Text);
+    case NewNameMark::Conflict: return QColor(0xB0, 0x00, 0x20);
+    case NewNameMark::Moves: return QColor(0x1F, 0x5F, 0xA8);
+    case NewNameMark::Warning: return QColor(0x9A, 0x5B, 0x00);
+    case NewNameMark::None: break;
+    }
+    return {};
+}
+
+QIcon FileGridView::markIcon(NewNameMark mark) const
+{
+    if (mark == NewNameMark::Conflict)
+        return m_conflictIcon;
+    if (mark == NewNameMark::Warning)
+        return m_warningIcon;
+    return {};
 }
 
 void FileGridView::buildPopup()
@@ -353,15 +390,21 @@ void FileGridView::OpenCurrentItem()
 void FileGridView::ShowCurrentItemProperties()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        ShowItemProperties(path);
+    if (path.isEmpty() || ShowItemProperties(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No file manager answered, so the properties of \"%1\" "
+                                                   "cannot be shown.").arg(ShownFileName(path)));
 }
 
 void FileGridView::ShowCurrentItemContainingFolder()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        OpenContainingFolder(path);
+    if (path.isEmpty() || OpenContainingFolder(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No file manager answered, so the folder \"%1\" "
+                                                   "cannot be shown.").arg(ShownFileName(ContainingFolderOf(path))));
 }
 
 void FileGridView::moveCurrentTo(int row, int column)
@@ -482,7 +525,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + errorText);
+            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

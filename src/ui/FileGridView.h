@@ -46,6 +46,10 @@ public:
     QPixmap sortPicture() const;
     // The picture column 0 shows left of a folder's name.
     QIcon folderIcon(FolderPicture picture) const;
+    // The colour and picture of column 2 for what a preview found (an invalid colour or
+    // icon: none).
+    QColor markColor(NewNameMark mark) const;
+    QIcon markIcon(NewNameMark mark) const;
 
     // Called by the name editor: the start and the end of an edit of column 0.
     void beginNameEdit(const QModelIndex &index);
@@ -83,6 +87,8 @@ private:
     QLabel *m_imgAsc = nullptr;
     QLabel *m_imgDes = nullptr;
     QIcon m_folderIcons[3];
+    QIcon m_conflictIcon;
+    QIcon m_warningIcon;
     QString m_editOldName;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

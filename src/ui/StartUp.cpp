@@ -16,11 +16,11 @@ bool ReadSettingsAtStart(QWidget *parent)
     return false;
 }
 
-std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings)
+std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings, const QString &sStartFolder)
 {
     if (!readSettings())
         return nullptr;
-    auto main = std::make_unique<frmMain>(modGlobal::Settings());
+    auto main = std::make_unique<frmMain>(modGlobal::Settings(), nullptr, sStartFolder, frmMain::StartListing::WhenShown);
     frmSplash splash(main.get());
     splash.exec();
     return main;

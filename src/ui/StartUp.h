@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -14,5 +16,7 @@ bool ReadSettingsAtStart(QWidget *parent = nullptr);
 
 // The start-up procedure: read the settings, load the main window hidden, show the splash
 // modally; its timer shows the main window. Returns the main window, or nothing when the
-// settings could not be read and the program must end.
-std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings = [] { return ReadSettingsAtStart(); });
+// settings could not be read and the program must end. sStartFolder, when given, is
+// listed instead of the start folder of the settings (the program's folder argument).
+std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings = [] { return ReadSettingsAtStart(); },
+                              const QString &sStartFolder = {});

@@ -7,14 +7,17 @@
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
 #include "tags/Id3Mask.h"
+#include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -150,20 +153,70 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
 {
     if (!callbacks.ask(QStringLiteral("Are you sure to set tag information to all the selected files.")))
         return;
+    auto targets = std::make_shared<std::vector<TagTarget>>();
     try {
         BusyPointer busy;
         if (m_grid.count() > 0)
             m_grid.clearNewNames();
         callbacks.status(QStringLiteral("Setting Tag information..."));
-        writeCheckedRows(FieldsToWrite(), SelectedKind());
-    } catch (const RunTimeError &e) {
-        setTagFailed(callbacks, e.Description());
-        return;
+        *targets = checkedMp3Rows();
     } catch (const std::exception &e) {
         setTagFailed(callbacks, QString::fromLocal8Bit(e.what()));
         return;
     }
-    callbacks.status(QStringLiteral("Set Tag information done."));
+    // The files are written off the window's thread from plain values; the rows are
+    // marked on the window's thread once the work has ended (or was cancelled).
+    auto failure = std::make_shared<QString>();
+    BackgroundWork::Work write = [targets, failure, writer = m_writer, fields = FieldsToWrite(), kind = SelectedKind()](
+                                     const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
+        // The old tags go to the journal before the first write, so that the batch can
+        // be undone; when the journal cannot be written, no file is.
+        QStringList paths;
+        for (const TagTarget &target : *targets)
+            paths << target.path;
+        TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(kind));
+        QString reason;
+        if (!journal.Begin(paths, reason)) {
+            *failure = reason;
+            return;
+        }
+        QStringList log;
+        const qsizetype total = static_cast<qsizetype>(targets->size());
+        for (qsizetype k = 0; k < total && !cancel; ++k) {
+            TagTarget &target = (*targets)[size_t(k)];
+            try {
+                // A file without a snapshot could not be read, so its write fails as well.
+                target.error = writer(target.path, kind, fields);
+            } catch (const RunTimeError &e) {
+                *failure = e.Description();
+                break;
+            } catch (const std::exception &e) {
+                *failure = QString::fromLocal8Bit(e.what());
+                break;
+            }
+            target.written = true;
+            const bool ok = target.error.trimmed().isEmpty();
+            journal.Written(k, ok);
+            log << QStringLiteral("Set Tag [%1] = %2")
+                       .arg(ShownFileName(target.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
+            progress(k + 1, total);
+        }
+        journal.Finish(log.join(QStringLiteral("\r\n")));
+    };
+    auto finished = [this, targets, failure, callbacks] {
+        markWritten(*targets);
+        if (!failure->isEmpty())
+            setTagFailed(callbacks, *failure);
+        else
+            callbacks.status(QStringLiteral("Set Tag information done."));
+    };
+    if (callbacks.work) {
+        callbacks.work->run(tr("Writing tags"), static_cast<qsizetype>(targets->size()), std::move(write),
+                            std::move(finished));
+    } else {
+        write([](qsizetype, qsizetype) {}, std::atomic_bool(false));
+        finished();
+    }
 }
 
 void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription)
@@ -173,10 +226,9 @@ void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDe
     callbacks.failure(QStringLiteral("Error occured while setting tag information.\r\n\r\n") + sDescription);
 }
 
-void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKind)
+std::vector<TagPanel::TagTarget> TagPanel::checkedMp3Rows()
 {
-    std::vector<int> rows;
-    QStringList paths;
+    std::vector<TagTarget> targets;
     for (int i = 0; i < m_grid.count(); ++i) {
         const GridRow &row = m_grid.row(i);
         if (!row.checked)
@@ -185,22 +237,23 @@ void TagPanel::writeCheckedRows(const TagWriteFields &fields, const QString &sKi
             m_grid.setOutcome(i, RowOutcome::NotMp3);
             continue;
         }
-        rows.push_back(i);
-        paths << RowPath(row);
+        targets.push_back({row.id, RowPath(row), QString(), false});
     }
-    // The old tags go to the journal before the first write, so that the batch can be undone.
-    TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(sKind));
-    QString reason;
-    if (!journal.Begin(paths, reason))
-        throw RunTimeError(reason);
-    QStringList log;
-    for (qsizetype k = 0; k < paths.size(); ++k) {
-        // A file without a snapshot could not be read, so its write fails as well.
-        const QString error = m_writer(paths[k], sKind, fields);
-        const bool ok = error.trimmed().isEmpty();
-        journal.Written(k, ok);
-        m_grid.setOutcome(rows[size_t(k)], ok ? RowOutcome::TagSet : RowOutcome::TagError);
-        log << QStringLiteral("Set Tag [%1] = %2").arg(ShownFileName(paths[k]), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + error);
+    return targets;
+}
+
+void TagPanel::markWritten(const std::vector<TagTarget> &targets)
+{
+    // Rows are found by identity: the grid may have been sorted meanwhile.
+    QHash<quint64, int> positions;
+    positions.reserve(m_grid.count());
+    for (int i = 0; i < m_grid.count(); ++i)
+        positions.insert(m_grid.row(i).id, i);
+    for (const TagTarget &target : targets) {
+        if (!target.written)
+            continue;
+        const auto found = positions.constFind(target.rowId);
+        if (found != positions.constEnd())
+            m_grid.setOutcome(*found, target.error.trimmed().isEmpty() ? RowOutcome::TagSet : RowOutcome::TagError);
     }
-    journal.Finish(log.join(QStringLiteral("\r\n")));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class FileGridModel;
 class QComboBox;
@@ -29,11 +30,14 @@ struct TagPanelControls
 };
 
 // What Set Tag needs of the window around it.
+class BackgroundWork;
+
 struct SetTagCallbacks
 {
     std::function<bool(const QString &)> ask;      // a Yes/No question; true for Yes
     std::function<void(const QString &)> status;   // a text for the status panel "Message"
     std::function<void(const QString &)> failure;  // a message box with the information icon
+    BackgroundWork *work = nullptr;                // writes many files off the window's thread
 };
 
 // The tag panel: the two readers of the current row's file, the fields that show their
@@ -88,6 +92,15 @@ private:
     bool isMp3Row(int iGridRow) const;
     void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
                     const QString &sYear, const QString &sComment, const QString &sTrack);
-    void writeCheckedRows(const TagWriteFields &fields, const QString &sKind);
+    // Marks the checked rows that are no MP3 file and returns the rest, to be written.
+    struct TagTarget
+    {
+        quint64 rowId;
+        QString path;
+        QString error;    // the writer's answer, once written
+        bool written = false;
+    };
+    std::vector<TagTarget> checkedMp3Rows();
+    void markWritten(const std::vector<TagTarget> &targets);
     static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);
 };

@@ -217,6 +217,12 @@ QGroupBox *dlgPreferences::buildProgramFrame()
     m_chkSortNumbersByValue->setObjectName(QStringLiteral("chkSortNumbersByValue"));
     m_chkSortNumbersByValue->setToolTip(QStringLiteral("List 'doc_2' before 'doc_10' (cleared: character by character)"));
     grid->addWidget(m_chkSortNumbersByValue, 3, 0, 1, 3);
+    m_chkCompleteChains = new QCheckBox(QStringLiteral("Complete chains and swaps"), frame);
+    m_chkCompleteChains->setObjectName(QStringLiteral("chkCompleteChains"));
+    m_chkCompleteChains->setToolTip(QStringLiteral(
+        "Apply renames b to c before a to b, and trades names in a circle through a temporary name "
+        "(cleared: in list order, where a name that another file still holds fails)"));
+    grid->addWidget(m_chkCompleteChains, 4, 0, 1, 3);
     connect(startup, &QPushButton::clicked, this, [this] { chooseFolder(m_txtStartUpFolder); });
     connect(exportFolder, &QPushButton::clicked, this, [this] { chooseFolder(m_txtExportLocation); });
     return frame;
@@ -239,6 +245,7 @@ void dlgPreferences::loadValues()
     m_txtExportLocation->setText(s.ExportLocation);
     m_chkShowRenameLog->setChecked(s.ShowRenameLog == 1);
     m_chkSortNumbersByValue->setChecked(s.SortNumbersByValue != 0);
+    m_chkCompleteChains->setChecked(s.CompleteChains != 0);
     m_columns->load(GridColumnNames(), s.ColumnVisible);
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
@@ -358,6 +365,7 @@ void dlgPreferences::cmdSetDefault_Click()
     m_txtStartUpFolder->setText(QDir::homePath());
     m_chkShowRenameLog->setChecked(false);
     m_chkSortNumbersByValue->setChecked(true);
+    m_chkCompleteChains->setChecked(true);
     m_columns->setAllVisible(true);
 }
 
@@ -380,6 +388,7 @@ bool dlgPreferences::writeValues()
     s.ExportLocation = m_txtExportLocation->text();
     s.ShowRenameLog = m_chkShowRenameLog->isChecked() ? 1 : 0;
     s.SortNumbersByValue = m_chkSortNumbersByValue->isChecked() ? 1 : 0;
+    s.CompleteChains = m_chkCompleteChains->isChecked() ? 1 : 0;
     const auto num = [](qint64 v) { return QString::number(v); };
     QString error;
     if (!WriteSettings({{SettingKey::BackPicture, s.BackPicture}, {SettingKey::Style, num(s.Style)},
@@ -389,7 +398,8 @@ bool dlgPreferences::writeValues()
                         {SettingKey::Visibility, s.ColumnVisibility}, {SettingKey::StartupFolder, s.StartupFolder},
                         {SettingKey::ExportLocation, s.ExportLocation},
                         {SettingKey::ShowRenameLog, num(s.ShowRenameLog)},
-                        {SettingKey::SortNumbersByValue, num(s.SortNumbersByValue)}},
+                        {SettingKey::SortNumbersByValue, num(s.SortNumbersByValue)},
+                        {SettingKey::CompleteChains, num(s.CompleteChains)}},
                        &error)) {
         CurrentPlatform().messages->critical(this, SettingsWriteErrorText() + QStringLiteral("\r\n\r\n") + error);
         return false;

@@ -53,6 +53,7 @@ private:
     QLineEdit *m_txtExportLocation = nullptr;
     QCheckBox *m_chkShowRenameLog = nullptr;
     QCheckBox *m_chkSortNumbersByValue = nullptr;
+    QCheckBox *m_chkCompleteChains = nullptr;
     QList<QColor> m_customColors;  // the chooser's 16 custom colours, kept while the dialog is open
 
     QGroupBox *buildGridFrame();

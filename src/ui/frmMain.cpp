@@ -34,9 +34,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
-frmMain::frmMain(const SharedSettings &settings, QWidget *parent)
+frmMain::frmMain(const SharedSettings &settings, QWidget *parent, QString sStartFolder, StartListing startListing)
     : QMainWindow(parent)
     , m_settings(settings)
+    , m_startFolder(std::move(sStartFolder))
+    , m_startListing(startListing)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessaly"));
@@ -179,6 +181,7 @@ void frmMain::connectRules()
     connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &frmMain::cmdSettings_Click);
     connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &frmMain::cmdMaskEditor_Click);
     connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &frmMain::cmdSetTag_Click);
+    connect(m_tabId3->tagsFromNamesButton(), &QPushButton::clicked, this, &frmMain::cmdTagsFromNames_Click);
 }
 
 // The load step, in its fixed order.
@@ -203,7 +206,8 @@ void frmMain::Form_Load()
     m_tabGeneral->SelectFirstFormats();
     // 6. The tab strip places its page frames over its client area itself.
     // 7.
-    m_txtAddress->setReadOnly(true);
+    // The address box takes a typed path (Enter selects it), as file managers' do.
+    m_txtAddress->setReadOnly(false);
     m_optSearchFiles->setChecked(true);
     optSearchFilesFolders_Click();
     m_chkResetOnEachFolder->hide();
@@ -266,6 +270,16 @@ void frmMain::showEvent(QShowEvent *event)
         // the middle of the tree now that it has one.
         if (m_ftv->currentIndex().isValid())
             m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+        // The start folder is listed once the window is on the screen; the listing
+        // yields to the window between folders.
+        if (m_startListingPending) {
+            m_startListingPending = false;
+            QTimer::singleShot(0, this, [this] {
+                SelectStartupFolder();
+                if (m_ftv->currentIndex().isValid())
+                    m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+            });
+        }
     }
 }
 
@@ -304,8 +318,14 @@ void frmMain::ApplyGridSettings()
 
 void frmMain::SelectStartupFolder()
 {
+    if (m_startListing == StartListing::WhenShown && !m_shownOnce) {
+        m_startListingPending = true;
+        return;
+    }
     // A start folder that does not exist leaves the tree on its default selection,
     // without a message.
+    if (!m_startFolder.isEmpty() && OpenFolder(m_startFolder))
+        return;
     m_search->SelectStartupFolder(m_settings.StartupFolder);
 }
 

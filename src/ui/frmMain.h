@@ -9,6 +9,7 @@
 class dlgMaskEditor;
 class dlgPreferences;
 class dlgSettings;
+class dlgTagsFromNames;
 class dlgViewLog;
 class FileGridModel;
 class FileGridView;
@@ -64,8 +65,20 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr);
+    // When the start folder is listed: during the load step, or once the window has
+    // first been shown, so that the program's window comes up at once and the listing
+    // fills in after it.
+    enum class StartListing { AtLoad, WhenShown };
+
+    // sStartFolder, when given, is listed at start instead of the `StartupFolder`
+    // setting (the program's folder argument).
+    explicit frmMain(const SharedSettings &settings, QWidget *parent = nullptr, QString sStartFolder = {},
+                     StartListing startListing = StartListing::AtLoad);
     ~frmMain() override;
+
+    // Selects and lists the folder that a path names (a file names its folder), as a
+    // folder argument, a drop and the address box do. False when nothing is there.
+    bool OpenFolder(const QString &sPath);
 
     // Puts a text on the status bar panel with this key ("Message" or "Files").
     void SetStatusText(const QString &sText, const QString &sKey);
@@ -134,6 +147,11 @@ public:
     dlgMaskEditor *MaskEditor() const { return m_maskEditor; }
     void PrepareMaskEditor();
     void TakeMaskFromEditor();
+    // Tags From Names and the two steps around its modal showing: the checked MP3 rows and
+    // the panel's tag kind go in before; after an OK the fields found are written.
+    dlgTagsFromNames *TagsFromNames() const { return m_tagsFromNames; }
+    void PrepareTagsFromNames();
+    void WriteTagsFromNamesDialog();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -156,6 +174,7 @@ private slots:
     void cmdSettings_Click();
     void cmdMaskEditor_Click();
     void cmdSetTag_Click();
+    void cmdTagsFromNames_Click();
     void mnuFileOpen_Click();
     void mnuFileProperties_Click();
     void mnuFileShowContainingFolder_Click();
@@ -174,6 +193,7 @@ private:
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
     dlgMaskEditor *m_maskEditor = nullptr;          // one editor for the program's life
+    dlgTagsFromNames *m_tagsFromNames = nullptr;    // likewise, so its mask stays
 
     // Search frame and selection tools.
     QGroupBox *m_fmeSearch = nullptr;
@@ -225,6 +245,10 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    class frmHelp *m_helpWindow = nullptr; // made the first time Help needs it
+    QString m_startFolder; // the folder argument; empty without one
+    StartListing m_startListing = StartListing::AtLoad;
+    bool m_startListingPending = false; // the start folder waits for the first show
     bool m_stateRestored = false; // size and splits came from the state file
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
@@ -245,6 +269,7 @@ private:
     void FillGenreList();
     void SetupGridColumns();
     void SelectStartupFolder();
+    void txtAddress_Enter();
     void optSearchFilesFolders_Click();
     void chkSearchIncSubFlder_Click();
     void tabFN_Change();

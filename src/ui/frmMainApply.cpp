@@ -2,6 +2,7 @@
 #include "ui/frmMain.h"
 
 #include "engine/ApplyUndo.h"
+#include "engine/EntryStatus.h"
 #include "engine/RenameList.h"
 #include "journal/JournalObserver.h"
 #include "log/RenameLog.h"
@@ -67,6 +68,19 @@ void frmMain::cmdApply_Click()
     try {
         RenameListState &state = RenameState();
         state.setLastErrorText(QString());
+        // The statuses as the disk stands now; rows that cannot get their names are
+        // skipped, after the user agreed.
+        ApplyOptions options;
+        options.completeChains = m_settings.CompleteChains != 0;
+        std::vector<StatusOfEntry> statuses;
+        {
+            BusyPointer busy;
+            statuses = WorkOutStatuses(StatusQueriesOf(state.RenameList(), *GridModel()), options.completeChains);
+        }
+        const StatusCounts counts = CountStatuses(statuses);
+        if (counts.conflicts > 0 && !CurrentPlatform().messages->question(this, ConflictQuestion(counts)))
+            return;
+        options.statuses = &statuses;
         auto run = std::make_shared<BatchRun>();
         auto log = std::make_shared<RenameLogBuilder>(BuildLogHeader());
         auto error = std::make_shared<QString>();
@@ -77,7 +91,7 @@ void frmMain::cmdApply_Click()
             log->start(QDateTime::currentDateTime(), QLocale());
             journal = std::make_shared<JournalObserver>(BatchKind::Apply, log->text());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
-            run->plan = PrepareApply(state.RenameList(), *GridModel(), ApplyOptions{});
+            run->plan = PrepareApply(state.RenameList(), *GridModel(), options);
         }
         m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
                     [this, run, log, error, journal] {

@@ -3,10 +3,13 @@
 
 #include "search/FileGridModel.h"
 #include "tags/Id3Mask.h"
+#include "tags/NameTagsModel.h"
+#include "ui/BusyPointer.h"
 #include "ui/Platform.h"
 #include "ui/TabId3.h"
 #include "ui/TagPanel.h"
 #include "ui/dlgMaskEditor.h"
+#include "ui/dlgTagsFromNames.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -31,6 +34,7 @@ void frmMain::cmdSetTag_Click()
     callbacks.ask = [this, messages](const QString &sText) { return messages->question(this, sText); };
     callbacks.status = [this](const QString &sText) { SetStatusText(sText, QStringLiteral("Message")); };
     callbacks.failure = [this, messages](const QString &sText) { messages->information(this, sText); };
+    callbacks.work = m_work;
     m_tagPanel->SetTag(callbacks);
 }
 
@@ -52,4 +56,31 @@ void frmMain::cmdMaskEditor_Click()
     PrepareMaskEditor();
     m_maskEditor->exec();
     TakeMaskFromEditor();
+}
+
+void frmMain::PrepareTagsFromNames()
+{
+    if (!m_tagsFromNames)
+        m_tagsFromNames = new dlgTagsFromNames(this);
+    m_tagsFromNames->Prepare(*GridModel(), m_tagPanel ? m_tagPanel->SelectedKind() : TagKindV1());
+}
+
+void frmMain::WriteTagsFromNamesDialog()
+{
+    if (!m_tagsFromNames || !m_tagsFromNames->OK())
+        return;
+    // As Set Tag: column 2 starts empty and shows each written file's outcome.
+    BusyPointer busy;
+    if (GridModel()->count() > 0)
+        GridModel()->clearNewNames();
+    SetStatusText(QStringLiteral("Setting Tag information..."), QStringLiteral("Message"));
+    WriteTagsFromNames(m_tagsFromNames->Preview().rows(), m_tagsFromNames->Kind(), *GridModel());
+    SetStatusText(QStringLiteral("Set Tag information done."), QStringLiteral("Message"));
+}
+
+void frmMain::cmdTagsFromNames_Click()
+{
+    PrepareTagsFromNames();
+    m_tagsFromNames->exec();
+    WriteTagsFromNamesDialog();
 }

@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include "engine/Preview.h"
+#include "engine/PreviewStatus.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
 #include "ui/BusyPointer.h"
@@ -118,7 +119,8 @@ void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
         return;
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    SetStatusText(PreviewDoneText(), MessagePanel());
+    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    SetStatusText(PreviewSummary(counts), MessagePanel());
     busy.release();
     // A new preview takes the place of the last one: what was applied can no longer be
     // undone from here, and only a list with entries can be applied.

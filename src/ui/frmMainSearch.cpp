@@ -3,17 +3,23 @@
 #include "ui/frmMain.h"
 
 #include "search/FileGridModel.h"
+#include "search/ShellPaths.h"
 #include "settings/modGlobal.h"
 #include "ui/FileGridView.h"
+#include "ui/FolderDrops.h"
 #include "ui/FolderTreeView.h"
 #include "ui/GridLook.h"
+#include "ui/Platform.h"
 #include "ui/SearchController.h"
 #include "ui/ShellActions.h"
 #include "ui/dlgAbout.h"
+#include "ui/frmHelp.h"
 #include "ui/dlgPreferences.h"
 #include "ui/dlgSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +48,28 @@ void frmMain::buildSearch()
     m_selectionSteps = new SelectionStepsController(m_txtSteps, m_txtStartStepsFrom, m_vsFiles, this);
     connect(m_vsFiles, &FileGridView::currentCellChanged, this,
             [this](int iGridRow, int) { vsFiles_RowColChange(iGridRow); });
+    // Folders (and files, meaning their folders) dropped from a file manager are listed.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_ftv), static_cast<QAbstractItemView *>(m_vsFiles)})
+        new FolderDrops(view, [this](const QString &sPath) { return OpenFolder(sPath); });
+    connect(m_txtAddress, &QLineEdit::returnPressed, this, &frmMain::txtAddress_Enter);
+}
+
+bool frmMain::OpenFolder(const QString &sPath)
+{
+    const QString folder = FolderOfPath(sPath, WorkingFolder());
+    return !folder.isEmpty() && m_search->SelectStartupFolder(folder);
+}
+
+void frmMain::txtAddress_Enter()
+{
+    QString typed = m_txtAddress->text().trimmed();
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    if (OpenFolder(typed))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(typed));
+    m_txtAddress->setText(m_search->CurrentFolder());
 }
 
 bool frmMain::CurrentRowIsMp3() const
@@ -100,7 +128,16 @@ void frmMain::mnuFileShowContainingFolder_Click()
 
 void frmMain::mnuHelp1_Click()
 {
-    OpenHelp();
+    // Without a browser that takes the page, the program's own help window shows it.
+    if (OpenHelp())
+        return;
+    if (!m_helpWindow) {
+        m_helpWindow = new frmHelp(this);
+        m_helpWindow->load(HelpFilePath(QCoreApplication::applicationDirPath(), QStringLiteral(TESSALY_DATA_DIR)));
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void frmMain::mnuSupport_Click()

@@ -25,7 +25,8 @@ QStringList Strings(const QJsonArray &rows, const char *key)
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
     for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
-                                   QStringLiteral("presets"), QStringLiteral("tags read"), QStringLiteral("tags set")}) {
+                                   QStringLiteral("presets"), QStringLiteral("undo"), QStringLiteral("history"),
+                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
         QStringList args = command.split(QLatin1Char(' '));
         args.append(QStringLiteral("--help"));
         const CliResult r = run(args);
@@ -92,6 +93,7 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
         {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
         {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
+        {{"tags", "set", "--from-name", "plain", "b.mp3"}, "--from-name: The mask must hold at least one field"},
         {{"tags", "read"}, "FILE: no file given"},
         {{"tags", "frob"}, "unknown tags command"},
         {{"frob"}, "'frob': unknown command"},
@@ -189,7 +191,56 @@ TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt", "c.md"}));
 
     const CliResult text = run({"preview", "--suffix", "_1", "--only", "*.md", "."});
-    EXPECT_EQ(text.out, "ready\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
+    EXPECT_EQ(text.out, "rename\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
+}
+
+TEST_F(CliTest, PreviewGivesEachRowItsStatusReasonAndApplyOrder)
+{
+    struct Case
+    {
+        QStringList files;
+        QStringList options;
+        QStringList statuses; // by the rows' names in order
+        std::vector<int> order;
+    };
+    const std::vector<Case> cases{
+        {{"1.txt", "2.txt"}, {"--number", "--start", "2"}, {"chain", "rename"}, {2, 1}},
+        {{"ab.txt", "ba.txt"}, {"--reverse"}, {"swap", "swap"}, {}},
+        {{"a1.txt", "a2.txt"}, {"--delete", "1", "--at", "2"}, {"duplicate", "duplicate"}, {0, 0}},
+        {{"p.txt", "xp.txt"}, {"--prefix", "x", "--only", "p.txt"}, {"exists"}, {0}},
+        {{"a.txt"}, {"--replace", "q", "--with", "r"}, {"unchanged"}, {1}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString folder = QStringLiteral("case%1").arg(++n);
+        QStringList paths;
+        for (const QString &f : c.files)
+            paths.append(folder + QLatin1Char('/') + f);
+        makeFiles(paths);
+        QStringList args{QStringLiteral("preview"), QStringLiteral("--json")};
+        args += c.options;
+        args.append(folder);
+        const CliResult r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+        const QJsonArray rows = json(r).value("rows").toArray();
+        EXPECT_EQ(Strings(rows, "status"), c.statuses) << c.options.join(QLatin1Char(' ')).toStdString();
+        for (size_t i = 0; i < c.order.size() && qsizetype(i) < rows.size(); ++i)
+            EXPECT_EQ(rows.at(qsizetype(i)).toObject().value("order").toInt(0), c.order[i]) << folder.toStdString();
+        for (const QJsonValue &row : rows) {
+            const QString status = row.toObject().value("status").toString();
+            if (status == "duplicate" || status == "exists") {
+                EXPECT_FALSE(row.toObject().value("reason").toString().isEmpty()) << status.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(namesIn(QStringLiteral("case2")), (QStringList{"ab.txt", "ba.txt"}));
+
+    // Apply completes the swap through a temporary name.
+    WriteTestFile(files() + QStringLiteral("/case2/ab.txt"), "first");
+    const CliResult swapped = run({"apply", "--reverse", "case2"});
+    EXPECT_EQ(swapped.exitCode, 0) << Text(swapped.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/case2/ba.txt")), "first");
+    EXPECT_EQ(namesIn(QStringLiteral("case2")), (QStringList{"ab.txt", "ba.txt"}));
 }
 
 TEST_F(CliTest, MethodOptionsFillTheTabsWithTheirDefaults)
@@ -265,7 +316,9 @@ TEST_F(CliTest, ApplyExitsOneWhenARenameFailsAndNeverReplacesAFile)
     const QJsonObject o = json(r);
     EXPECT_FALSE(o.value("ok").toBool(true));
     EXPECT_EQ(o.value("failed").toInt(), 1);
-    EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), QStringList{"failed"});
+    // The name is taken: the row is skipped with its reason, and nothing is replaced.
+    EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), QStringList{"skipped"});
+    EXPECT_FALSE(o.value("rows").toArray().at(0).toObject().value("reason").toString().isEmpty());
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/x_a.txt")), "keep");
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "x_a.txt"}));
 }
@@ -304,6 +357,26 @@ TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInListingsAndRenames)
     EXPECT_EQ(json(read).value("files").toArray().at(0).toObject().value("v1").toObject().value("artist").toString(),
               "A");
     ::unlink(song.constData());
+}
+
+TEST_F(CliTest, TagsSetTakesFieldsFromNames)
+{
+    WriteTestFile(files() + QStringLiteral("/01 - Abba - Waterloo.mp3"), QByteArray(4000, '\0'));
+    WriteTestFile(files() + QStringLiteral("/cover.mp3"), QByteArray(4000, '\0'));
+    const CliResult r = run({"tags", "set", "--v2", "--json", "--from-name", "<Track> - <Artist> - <Title>", "--artist",
+                             "ABBA", "01 - Abba - Waterloo.mp3", "cover.mp3"});
+    EXPECT_EQ(r.exitCode, 1) << Text(r.err);
+    const QJsonArray outcomes = json(r).value("files").toArray();
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes.at(0).toObject().value("outcome").toString(), "set");
+    EXPECT_EQ(outcomes.at(1).toObject().value("outcome").toString(), "no-match");
+    EXPECT_EQ(outcomes.at(1).toObject().value("error").toString(), "The name does not match the mask");
+
+    const QJsonObject v2 = json(run({"tags", "read", "--json", "01 - Abba - Waterloo.mp3"}))
+                               .value("files").toArray().at(0).toObject().value("v2").toObject();
+    EXPECT_EQ(v2.value("artist").toString(), "ABBA"); // the option wins over the name
+    EXPECT_EQ(v2.value("title").toString(), "Waterloo");
+    EXPECT_EQ(v2.value("track").toString(), "1");
 }
 
 TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
@@ -362,4 +435,43 @@ TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
     const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
     EXPECT_EQ(otherTab.exitCode, 2);
     EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
+}
+
+TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QJsonObject applied = json(run({"apply", "--prefix", "x_", "--json", "."}));
+    const QString batch = applied.value("batch").toString();
+    EXPECT_FALSE(batch.isEmpty());
+    EXPECT_EQ(namesIn(), (QStringList{"x_a.txt", "x_b.txt"}));
+
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0).toObject().value("id").toString(), batch);
+    EXPECT_EQ(history.at(0).toObject().value("kind").toString(), "Apply");
+    EXPECT_EQ(history.at(0).toObject().value("state").toString(), "finished");
+    EXPECT_EQ(history.at(0).toObject().value("done").toInt(), 2);
+    EXPECT_TRUE(QDir(temp() + QStringLiteral("/state/tessaly/journal")).exists());
+
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt"}));
+    const QJsonArray after = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(1).toObject().value("state").toString(), "undone");
+    const CliResult nothingLeft = run({"undo"});
+    EXPECT_EQ(nothingLeft.exitCode, 2);
+    EXPECT_TRUE(nothingLeft.err.contains("no batch in the journal can be undone")) << Text(nothingLeft.err);
+    EXPECT_EQ(run({"undo", "no-such-batch"}).exitCode, 2);
+
+    // An item renamed since is left alone, and the run says so.
+    const QString second = json(run({"apply", "--suffix", "_1", "--json", "."})).value("batch").toString();
+    ASSERT_TRUE(QFile::rename(files() + QStringLiteral("/a_1.txt"), files() + QStringLiteral("/mine.txt")));
+    const CliResult partly = run({"undo", "--json", second});
+    EXPECT_EQ(partly.exitCode, 1);
+    const QJsonObject report = json(partly);
+    EXPECT_EQ(report.value("undone").toInt(), 1);
+    ASSERT_EQ(report.value("left").toArray().size(), 1);
+    EXPECT_TRUE(report.value("left").toArray().at(0).toString().contains("a_1.txt"));
+    EXPECT_EQ(namesIn(), (QStringList{"b.txt", "mine.txt"}));
 }

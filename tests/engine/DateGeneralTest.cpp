@@ -98,6 +98,26 @@ TEST(DateMethod, RestartsInEachFolder)
     EXPECT_EQ(b.Names(), QStringList({"05.jpg", "06.jpg", "05.jpg"}));
 }
 
+// A folder starts wherever a row's location differs from the row above it, checked or
+// not: an unchecked row can be the one that starts a folder.
+TEST(DateMethod, TheResetFollowsTheLocationOfEveryRow)
+{
+    const std::vector<TestRow> rows{{"a.jpg", "/one"},        {"b.jpg", "/one"}, {"c.jpg", "/two", false},
+                                    {"d.jpg", "/two"},        {"e.jpg", "/one"}, {"f.jpg", "/three", false},
+                                    {"g.jpg", "/one"}};
+    struct Case {
+        bool reset;
+        QStringList expected;
+    };
+    for (const Case &c : {Case{true, {"05.jpg", "06.jpg", "07.jpg", "05.jpg", "05.jpg"}},
+                          Case{false, {"05.jpg", "06.jpg", "07.jpg", "08.jpg", "09.jpg"}}}) {
+        MethodBench b(rows);
+        b.ctx.chkResetOnEachFolder = c.reset;
+        ASSERT_TRUE(RenameDate(kFeb5, 1, QStringLiteral("D"), {}, {}, false, {"DD", "", "None", "", "None"}, b.ctx));
+        EXPECT_EQ(b.Names(), c.expected) << (c.reset ? "reset" : "no reset");
+    }
+}
+
 TEST(DateMethod, NamesComeFromTheLocale)
 {
     const DatePattern pattern(QStringLiteral("DDDD D MMMM YYYY"), QLocale(QLocale::German, QLocale::Germany));
@@ -161,6 +181,14 @@ INSTANTIATE_TEST_SUITE_P(General, GeneralTable, testing::Values(
     GeneralCase{"ReverseKeepsAccentsWhole", Reversed(Cases("None", "None")), "cafe\u0301.txt", "e\u0301fac.txt"},
     GeneralCase{"ReverseKeepsSurrogatesWhole", Reversed(Cases("None", "None")), "a\U0001F600b", "b\U0001F600a"},
     GeneralCase{"ReverseThenUpper", Reversed(Cases("Upper Case", "None")), "abc.txt", "CBA.txt"},
+    // Case first would give 'feD cbA'.
+    GeneralCase{"ReverseBeforeProperCase", Reversed(Cases("Proper Case", "None")), "abc def", "Fed Cba"},
+    GeneralCase{"TypedExtensionInUpperCase", [] { auto g = Extension("Bak"); g.cmbExtensionFormat = "Upper Case"; return g; }(),
+                "notes.txt", "notes.BAK"},
+    GeneralCase{"TypedExtensionInProperCase", [] { auto g = Extension("bAK"); g.cmbExtensionFormat = "Proper Case"; return g; }(),
+                "notes", "notes.Bak"},
+    GeneralCase{"TypedExtensionInLowerCase", [] { auto g = Extension("BAK"); g.cmbExtensionFormat = "Lower Case"; return g; }(),
+                "notes.TXT", "notes.bak"},
     GeneralCase{"AddExtension", Extension("bak"), "notes", "notes.bak"},
     GeneralCase{"ChangeExtension", Extension("bak"), "notes.txt", "notes.bak"},
     GeneralCase{"TypedDotIsKept", Extension(".bak"), "notes", "notes..bak"},

@@ -239,8 +239,9 @@ TEST_F(RenameBatchTest, AFailureHalfwayThroughACirclePutsItsItemsBack)
     const QString aside = dir.path() + QStringLiteral("-aside");
     RecordingObserver injector;
     injector.afterStep = [&](const DoneStep &d) {
-        if (d.step.toTemporary)
+        if (d.step.toTemporary) {
             ASSERT_TRUE(QFile::rename(path(QStringLiteral("c")), aside));
+        }
     };
     RunControl control;
     control.observer = &injector;

@@ -2,6 +2,11 @@
 #include "platform/FileNames.h"
 #include "search/ShellPaths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 TEST(SearchPattern, SplitPatternFollowsTheSeparatorRules)
@@ -57,6 +62,11 @@ TEST(SearchPattern, ExtensionSizeAndNumberRules)
     EXPECT_EQ(GetExtension(QStringLiteral("README")), QString());
     EXPECT_EQ(GetExtension(QStringLiteral(".bashrc")), QStringLiteral("bashrc"));
     EXPECT_EQ(GetExtension(QStringLiteral("name.")), QString());
+    // What an in-place rename selects first.
+    EXPECT_EQ(NameStemLength(QStringLiteral("archive.tar.gz"), false), 11);
+    EXPECT_EQ(NameStemLength(QStringLiteral("README"), false), 6);
+    EXPECT_EQ(NameStemLength(QStringLiteral(".bashrc"), false), 7);
+    EXPECT_EQ(NameStemLength(QStringLiteral("photos.2025"), true), 11);
 
     EXPECT_EQ(SizeInKB(0), 0);
     EXPECT_EQ(SizeInKB(1), 1);
@@ -99,4 +109,35 @@ TEST(ShellPaths, AddressesKeepTheBytesOfTheirNames)
         const QUrl url = LocalFileUrl(DecodeFileName(c.path));
         EXPECT_EQ(url.toEncoded(), c.encoded) << c.path.toStdString();
     }
+}
+
+TEST(ShellPaths, ADroppedAddressGivesBackTheBytesOfItsPath)
+{
+    for (const QByteArray &path : {QByteArray("/music/a b.mp3"), QByteArray("/d\xFF/caf\xE9.txt"), QByteArray("/\xFF\xFE#?")})
+        EXPECT_EQ(EncodeFileName(LocalPathOfUrl(LocalFileUrl(DecodeFileName(path)))), path) << path.toStdString();
+    EXPECT_TRUE(LocalPathOfUrl(QUrl(QStringLiteral("https://tessaly.org/a"))).isEmpty());
+}
+
+TEST(ShellPaths, TheFolderThatAPathFromOutsideNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/sub/deeper")));
+    QFile file(root + QStringLiteral("/sub/a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case { QString path; QString folder; };
+    const Case cases[] = {
+        {root + QStringLiteral("/sub"), root + QStringLiteral("/sub")},
+        {root + QStringLiteral("/sub/"), root + QStringLiteral("/sub")},
+        {root + QStringLiteral("/sub/a.txt"), root + QStringLiteral("/sub")},
+        {QStringLiteral("sub/deeper/../a.txt"), root + QStringLiteral("/sub")}, // from the working folder
+        {QStringLiteral("deeper"), QString()},
+        {root + QStringLiteral("/missing"), QString()},
+        {QString(), QString()},
+        {QStringLiteral("/"), QStringLiteral("/")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FolderOfPath(c.path, root), c.folder) << c.path.toStdString();
 }

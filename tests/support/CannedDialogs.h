@@ -74,14 +74,15 @@ class CannedShell : public IShell
 public:
     QStringList opened;       // the addresses handed over
     QStringList properties;   // the paths whose properties were asked for
+    bool answers = true;      // false: no program of the desktop takes the request
     bool open(const QUrl &url) override
     {
         opened << url.toString();
-        return true;
+        return answers;
     }
     bool showProperties(const QString &path) override
     {
         properties << path;
-        return true;
+        return answers;
     }
 };

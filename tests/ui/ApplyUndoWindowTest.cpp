@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "engine/RenameList.h"
 #include "search/FileGridModel.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -152,4 +155,150 @@ TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRename
     // The grid shows the file's name on disk, so that the next Preview works on it.
     EXPECT_EQ(window().GridModel()->row(0).name, QStringLiteral("a.txt"));
     EXPECT_EQ(column2(0), QStringLiteral("Undo (OK)"));
+}
+
+namespace {
+
+// Previews given names through the mask tab's method, which the test replaces.
+class StatusWindowTest : public ApplyUndoWindowTest
+{
+protected:
+    void previewNames(const std::map<QString, QString> &newNames)
+    {
+        window().setId3MaskMethod([newNames](const QString &, RenameContext &ctx) {
+            ctx.state.NewRenameList();
+            ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 location) {
+                AddNamedEntry(ctx.state, row, location, newNames.at(row.name));
+            });
+            return true;
+        });
+        selectTab(QStringLiteral("ID3 Tag"));
+        QTest::keyClicks(box("txtMaskPreview"), QStringLiteral("<ID3V1!Title>"));
+        button("cmdPreview")->click();
+    }
+    int rowOf(const QString &name)
+    {
+        for (int i = 0; i < window().GridModel()->count(); ++i)
+            if (window().GridModel()->row(i).name == name)
+                return i;
+        return -1;
+    }
+    QVariant cell(const QString &name, int role)
+    {
+        return window().GridModel()->index(rowOf(name), ColNewName).data(role);
+    }
+};
+
+const QStringList kNames = {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                            QStringLiteral("d.txt"), QStringLiteral("e.txt"), QStringLiteral("f.mp3")};
+const std::map<QString, QString> kNewNames = {
+    {QStringLiteral("a.txt"), QStringLiteral("b.txt")},    {QStringLiteral("b.txt"), QStringLiteral("a.txt")},
+    {QStringLiteral("c.txt"), QStringLiteral("c.txt")},    {QStringLiteral("d.txt"), QStringLiteral("held.txt")},
+    {QStringLiteral("e.txt"), QStringLiteral("e/f.txt")},  {QStringLiteral("f.mp3"), QStringLiteral("f.txt")}};
+
+} // namespace
+
+TEST_F(StatusWindowTest, PreviewMarksEveryRowAndSumsThemUp)
+{
+    for (const QString &name : kNames + QStringList{QStringLiteral("held.txt")})
+        WriteTestFile(path(name), name.toUtf8());
+    listFiles(kNames);
+    previewNames(kNewNames);
+    EXPECT_EQ(message(), QStringLiteral("Done. 3 to rename, 1 unchanged, 2 conflicts"));
+    const auto mark = [&](const char *name) {
+        return static_cast<NewNameMark>(cell(QLatin1String(name), FileGridModel::NewNameMarkRole).toInt());
+    };
+    const auto tip = [&](const char *name) { return cell(QLatin1String(name), Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(mark("a.txt"), NewNameMark::Moves);
+    EXPECT_TRUE(tip("a.txt").startsWith(QStringLiteral("Swapped: "))) << tip("a.txt").toStdString();
+    EXPECT_EQ(mark("c.txt"), NewNameMark::Unchanged);
+    EXPECT_EQ(mark("d.txt"), NewNameMark::Conflict);
+    EXPECT_EQ(tip("d.txt"), QStringLiteral("The name exists, not renamed: An item named 'held.txt' is already in this folder"));
+    EXPECT_EQ(mark("e.txt"), NewNameMark::Conflict);
+    EXPECT_TRUE(tip("e.txt").startsWith(QStringLiteral("Invalid name, not renamed: ")));
+    EXPECT_EQ(mark("f.mp3"), NewNameMark::Warning);
+    EXPECT_EQ(tip("f.mp3"), QStringLiteral("Renamed, but the extension changes: The extension changes from '.mp3' to '.txt'"));
+    // The names themselves are what column 2 shows.
+    EXPECT_EQ(column2(rowOf(QStringLiteral("a.txt"))), QStringLiteral("b.txt"));
+}
+
+TEST_F(StatusWindowTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons)
+{
+    for (const QString &name : kNames + QStringList{QStringLiteral("held.txt")})
+        WriteTestFile(path(name), name.toUtf8());
+    listFiles(kNames);
+    QString log;
+    m_settings.ShowRenameLog = 1;
+    window().setLogViewerShower([&](dlgViewLog &, const QString &text) { log = text; });
+    previewNames(kNewNames);
+
+    messages.answer = false;
+    button("cmdApply")->click();
+    const QString question = QStringLiteral("2 of 6 new names cannot be given (a duplicate, an existing name or an "
+                                            "invalid name). Rename the other 4?");
+    EXPECT_EQ(messages.questions, QStringList{question});
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a.txt"));
+    EXPECT_TRUE(button("cmdApply")->isEnabled());
+    EXPECT_TRUE(log.isEmpty());
+
+    messages.answer = true;
+    button("cmdApply")->click();
+    EXPECT_EQ(messages.questions.size(), 2);
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("b.txt"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("a.txt"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("f.txt"))), QByteArray("f.mp3"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("d.txt"))), QByteArray("d.txt"));
+    EXPECT_EQ(message(), QStringLiteral("4 file(s) renamed successfully. Unable to rename 2 file(s)"));
+    EXPECT_EQ(column2(rowOf(QStringLiteral("d.txt"))), QStringLiteral("Rename File (Error)"));
+    EXPECT_EQ(cell(QStringLiteral("d.txt"), Qt::ToolTipRole).toString(),
+              QStringLiteral("An item named 'held.txt' is already in this folder"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Renamed [%1] -> [%2] = ERROR : An item named 'held.txt' is already in this folder")
+                                 .arg(path(QStringLiteral("d.txt")), path(QStringLiteral("held.txt")))));
+    EXPECT_TRUE(log.contains(QStringLiteral("Renamed [%1] -> [%2] = OK").arg(path(QStringLiteral("a.txt")),
+                                                                             path(QStringLiteral("b.txt")))));
+    EXPECT_FALSE(log.contains(QStringLiteral(".tessaly-")));
+
+    button("cmdUndo")->click();
+    for (const QString &name : kNames)
+        EXPECT_EQ(ReadTestFile(path(name)), name.toUtf8()) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("f.txt"))));
+}
+
+TEST_F(StatusWindowTest, ClearedCompleteChainsRenamesInListOrder)
+{
+    m_settings.CompleteChains = 0;
+    for (const QString &name : {QStringLiteral("a.txt"), QStringLiteral("b.txt")})
+        WriteTestFile(path(name), name.toUtf8());
+    listFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    previewNames({{QStringLiteral("a.txt"), QStringLiteral("b.txt")}, {QStringLiteral("b.txt"), QStringLiteral("c.txt")}});
+    EXPECT_EQ(message(), QStringLiteral("Done. 1 to rename, 1 conflict"));
+    button("cmdApply")->click();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a.txt"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("c.txt"))), QByteArray("b.txt"));
+}
+
+TEST_F(ApplyUndoWindowTest, AnUndoThatFailsForOneFileMarksItRedAndCountsIt)
+{
+    WriteTestFile(path(QStringLiteral("a.txt")), "a");
+    WriteTestFile(path(QStringLiteral("b.txt")), "b");
+    listFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    previewPrefix(QStringLiteral("n_"));
+    button("cmdApply")->click();
+    ASSERT_EQ(message(), QStringLiteral("2 file(s) renamed successfully."));
+    // Another program takes the old name of b.txt before Undo.
+    WriteTestFile(path(QStringLiteral("b.txt")), "someone else's");
+
+    button("cmdUndo")->click();
+    EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully. Unable to rename 1 file(s)"));
+    EXPECT_EQ(column2(0), QStringLiteral("Undo (OK)"));
+    EXPECT_EQ(column2(1), QStringLiteral("Undo (Error)"));
+    EXPECT_FALSE(window().GridModel()->index(0, ColNewName).data(FileGridModel::OutcomeIsErrorRole).toBool());
+    EXPECT_TRUE(window().GridModel()->index(1, ColNewName).data(FileGridModel::OutcomeIsErrorRole).toBool());
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("n_b.txt"))), QByteArray("b"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("someone else's"));
+    EXPECT_FALSE(button("cmdApply")->isEnabled());
+    EXPECT_FALSE(button("cmdUndo")->isEnabled());
+    EXPECT_EQ(button("cmdPreview")->text(), QStringLiteral("Re&fresh"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

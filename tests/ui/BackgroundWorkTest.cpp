@@ -7,6 +7,7 @@
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
 #include "ui/BackgroundWork.h"
+#include "ui/TagPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -185,4 +186,37 @@ TEST_F(WindowWorkTest, ClosingTheWindowStopsTheWorkAndKeepsItsOutcome)
     EXPECT_FALSE(window().Work()->isRunning());
     for (int i = 0; i < 2000; ++i)
         ASSERT_NE(QFile::exists(path(QStringLiteral("x_") + names[i])), QFile::exists(path(names[i]))) << i;
+}
+
+TEST_F(WindowWorkTest, SetTagWritesManyFilesOffTheWindowThreadAndMarksTheirRows)
+{
+    std::vector<GridRow> rows;
+    for (int i = 0; i < 400; ++i) {
+        GridRow r;
+        r.name = QStringLiteral("s%1.%2").arg(i).arg(i % 4 == 3 ? QStringLiteral("wav") : QStringLiteral("mp3"));
+        r.extension = i % 4 == 3 ? QStringLiteral("wav") : QStringLiteral("mp3");
+        r.location = folder();
+        r.checked = true;
+        rows.push_back(r);
+    }
+    window().GridModel()->appendRows(std::move(rows));
+    window().Work()->setThreshold(1);
+    std::atomic<int> offThread{0};
+    std::atomic<int> written{0};
+    window().Tags()->setWriter([&](const QString &path, const QString &, const TagWriteFields &) -> QString {
+        offThread += QThread::currentThread() != qApp->thread() ? 1 : 0;
+        ++written;
+        return path.endsWith(QStringLiteral("/s5.mp3")) ? QStringLiteral("denied") : QString();
+    });
+    get<QPushButton>("cmdSetTag")->click();
+    waitForWork();
+    EXPECT_EQ(written.load(), 300);
+    EXPECT_EQ(offThread.load(), 300);
+    EXPECT_EQ(message(), QStringLiteral("Set Tag information done."));
+    for (int i = 0; i < 400; ++i) {
+        const QString expected = i % 4 == 3 ? QStringLiteral("Non MP3 File")
+                               : i == 5     ? QStringLiteral("Set Tag (Error)")
+                                            : QStringLiteral("Set Tag (OK)");
+        ASSERT_EQ(column2(i), expected) << i;
+    }
 }

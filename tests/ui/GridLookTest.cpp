@@ -106,6 +106,62 @@ TEST_F(GridLookTest, EveryLineStyleLooksDifferent)
     EXPECT_EQ(render(), images[0]);
 }
 
+// Each style draws its lines where its name says, read off the pixels of an empty cell:
+// the line colour for a flat line, a darker and a lighter side for an inset or raised
+// one, the background where a style draws no line.
+TEST_F(GridLookTest, EachLineStyleDrawsItsOwnLines)
+{
+    enum Line { None, Grid, Light, Dark };
+    struct Case {
+        int style;
+        Line top, bottom, left, right;
+    };
+    const Case cases[] = {
+        {1, None, Grid, None, Grid},    {2, Dark, Light, Dark, Light},    {3, Light, Dark, Light, Dark},
+        {4, None, Grid, None, None},    {5, Dark, Light, None, None},     {6, Light, Dark, None, None},
+        {8, None, None, None, Grid},    {9, None, None, Dark, Light},     {10, None, None, Light, Dark},
+        {12, Light, Dark, Light, Dark}, {13, None, Grid, None, Grid},     {0, None, None, None, None},
+    };
+    m_settings.GridColor = 0x00404040;
+    m_settings.BackColor = 0x00FFFFFF;
+    const QColor grid(0x40, 0x40, 0x40), background(Qt::white);
+    const QModelIndex current = m_model.index(1, ColNewName);
+    m_view.setCurrentIndex(current);
+    const auto lineAt = [&](const QImage &image, int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        if (c == background)
+            return None;
+        if (c == grid)
+            return Grid;
+        return c.lightness() > grid.lightness() ? Light : Dark;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        m_settings.Style = static_cast<quint8>(c.style == 0 ? 1 : c.style);
+        m_settings.ShowHide = c.style == 0 ? 0 : 1;
+        RefreshGrid(&m_view, m_settings);
+        const QImage image = render();
+        const QRect r = m_view.visualRect(m_model.index(3, ColSize)); // an empty cell
+        const QPoint mid = r.center();
+        EXPECT_EQ(lineAt(image, mid.x(), r.top()), c.top);
+        EXPECT_EQ(lineAt(image, mid.x(), r.bottom()), c.bottom);
+        EXPECT_EQ(lineAt(image, r.left(), mid.y()), c.left);
+        EXPECT_EQ(lineAt(image, r.right(), mid.y()), c.right);
+        EXPECT_EQ(lineAt(image, mid.x(), mid.y()), None);
+        // Explorer: every cell a raised button two pixels deep.
+        const bool explorer = c.style == 12;
+        EXPECT_EQ(lineAt(image, mid.x(), r.top() + 1), explorer ? Light : None);
+        EXPECT_EQ(lineAt(image, mid.x(), r.bottom() - 1), explorer ? Dark : None);
+        // Excel: the current cell has a frame of its own in the text colour.
+        const QRect cursor = m_view.visualRect(current);
+        const QColor frame = image.pixelColor(cursor.center().x(), cursor.top() + 1);
+        if (c.style == 13)
+            EXPECT_EQ(frame, m_view.palette().color(QPalette::Text));
+        else
+            EXPECT_NE(frame, m_view.palette().color(QPalette::Text));
+    }
+}
+
 TEST_F(GridLookTest, BackgroundPictureIsDrawnBehindTheCellsOrNotAtAll)
 {
     QTemporaryDir dir;

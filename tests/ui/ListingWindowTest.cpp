@@ -174,6 +174,13 @@ TEST_F(ListingWindowTest, NamesThatAreNotUtf8GoThroughTheWindowByteForByte)
     // The grid shows the replacement character; the row keeps the bytes.
     EXPECT_EQ(model()->index(cafe - 1, ColFileName).data().toString(), QStringLiteral("caf\uFFFD.txt"));
     EXPECT_EQ(model()->index(cafe - 1, ColLocation).data().toString(), file(QStringLiteral("d\uFFFD")));
+    // The shell gets an address that names the very bytes.
+    setCurrentRow(cafe);
+    grid()->OpenCurrentItem();
+    grid()->ShowCurrentItemContainingFolder();
+    const QByteArray folderAddress = "file://" + EncodeFileName(folder).toPercentEncoding("/");
+    EXPECT_EQ(m_platform.shell.opened,
+              (QStringList{QString::fromLatin1(folderAddress + "/caf%E9.txt"), QString::fromLatin1(folderAddress + "/")}));
 
     previewPrefix(QStringLiteral("n_"));
     EXPECT_EQ(model()->index(cafe - 1, ColNewName).data().toString(), QStringLiteral("n_caf\uFFFD.txt"));
@@ -219,5 +226,14 @@ TEST_F(ListingWindowTest, TheTagPanelReadsAndSetTagWritesAFileWhoseNameIsNotUtf8
     tag.setMP3File(path);
     EXPECT_EQ(tag.Title().trimmed(), QStringLiteral("SOS"));
     EXPECT_EQ(tag.Artist().trimmed(), QStringLiteral("Abba"));
+    EXPECT_EQ(FolderEntryBytes(file(DecodeFileName("d\xFF"))), QList<QByteArray>{"m\xE9.mp3"});
+
+    // The mask method reads the same file's tag, and Undo finds the old bytes again.
+    box("txtMaskPreview")->setText(QStringLiteral("<ID3V1!Artist> - <ID3V1!Title>.mp3"));
+    button("cmdPreview")->click();
+    EXPECT_EQ(model()->index(0, ColNewName).data().toString(), QStringLiteral("Abba - SOS.mp3"));
+    button("cmdApply")->click();
+    EXPECT_EQ(FolderEntryBytes(file(DecodeFileName("d\xFF"))), QList<QByteArray>{"Abba - SOS.mp3"});
+    button("cmdUndo")->click();
     EXPECT_EQ(FolderEntryBytes(file(DecodeFileName("d\xFF"))), QList<QByteArray>{"m\xE9.mp3"});
 }

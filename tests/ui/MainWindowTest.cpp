@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
 
 TEST_F(MainWindowTest, LoadStepLeavesEveryControlInItsDefaultState)
 {
-    EXPECT_TRUE(box("txtAddress")->isReadOnly());
+    EXPECT_FALSE(box("txtAddress")->isReadOnly()); // a typed path + Enter selects it
     EXPECT_TRUE(option("optSearchFiles")->isChecked());
     EXPECT_EQ(check("chkShowHidden")->text(), "Show Hidden Files");
     EXPECT_FALSE(check("chkShowHidden")->isChecked());

@@ -187,7 +187,7 @@ TEST_F(PreviewUi, EveryTabShowsTheNewNamesOfTheCheckedRows)
         addRows(c.rows);
         preview();
         EXPECT_EQ(column2(), c.expected);
-        EXPECT_EQ(messagePanel(), "Done.");
+        EXPECT_TRUE(messagePanel().startsWith(QStringLiteral("Done. "))) << messagePanel().toStdString();
         EXPECT_TRUE(button("cmdApply")->isEnabled());
         EXPECT_FALSE(button("cmdUndo")->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -265,7 +265,7 @@ TEST_F(PreviewUi, RefusedInputShowsItsMessageAndMovesTheFocus)
         EXPECT_TRUE(m_messages.criticals.isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), get<QWidget>(c.focus));
         EXPECT_EQ(column2(), QStringList({"old_holiday.jpg"}));
-        EXPECT_EQ(messagePanel(), "Done.");
+        EXPECT_EQ(messagePanel(), "Done. 1 to rename");
     }
     // The limits named in the refusal lead the user to the dialog that edits them.
     EXPECT_TRUE(m_messages.informations.value(0).contains("MaxNumVal"));
@@ -388,8 +388,53 @@ TEST_F(PreviewUi, TheMaskMethodRunsUnderTheBusyPointer)
     EXPECT_EQ(maskSeen, "<ID3V1!Artist> - <ID3V1!Title>");
     EXPECT_EQ(pointerDuringRun, Qt::WaitCursor);
     EXPECT_EQ(column2(), QStringList({"", "Artist - Title.mp3"}));
-    EXPECT_EQ(messagePanel(), "Done.");
+    EXPECT_EQ(messagePanel(), "Done. 1 to rename");
     EXPECT_TRUE(button("cmdApply")->isEnabled());
 }
 
 } // namespace
+
+// "Reset Number/Date on each folder" is read from the window's check box into the method.
+TEST_F(PreviewUi, ResetOnEachFolderComesFromTheWindowsCheckBox)
+{
+    struct Case {
+        const char *tab;
+        bool reset;
+        QStringList expected;
+    };
+    const QDate start(2024, 1, 31);
+    for (const Case &c : {Case{"AlphaNumeric", true, {"a1.jpg", "b2.jpg", "c1.jpg"}},
+                          Case{"AlphaNumeric", false, {"a1.jpg", "b2.jpg", "c3.jpg"}},
+                          Case{"Date", true, {"31.jpg", "01.jpg", "31.jpg"}},
+                          Case{"Date", false, {"31.jpg", "01.jpg", "02.jpg"}}}) {
+        SCOPED_TRACE(std::string(c.tab) + (c.reset ? " reset" : " no reset"));
+        m_window.reset();
+        selectTab(QString::fromLatin1(c.tab));
+        if (QString::fromLatin1(c.tab) == QLatin1String("Date")) {
+            get<QDateEdit>("dtpStartDate")->setDate(start);
+            get<QComboBox>("cmbDtPart1")->setCurrentText(QStringLiteral("DD"));
+            get<QComboBox>("cmbDtPart2")->setCurrentText(QStringLiteral("None"));
+            get<QComboBox>("cmbDtPart3")->setCurrentText(QStringLiteral("None"));
+            type("txtSep1", QString());
+            type("txtSep2", QString());
+        } else {
+            type("txtStartWith", QStringLiteral("1"));
+            get<QAbstractButton>("chkInsertBefore")->click();
+        }
+        check("chkSearchIncSubFlder")->setChecked(true);
+        ASSERT_FALSE(check("chkResetOnEachFolder")->isHidden());
+        check("chkResetOnEachFolder")->setChecked(c.reset);
+        std::vector<GridRow> rows;
+        for (const auto &[name, folder] : {std::pair{"a.jpg", "/one"}, {"b.jpg", "/one"}, {"c.jpg", "/two"}}) {
+            GridRow row;
+            row.name = QString::fromLatin1(name);
+            row.extension = QStringLiteral("jpg");
+            row.location = m_dir.path() + QLatin1String(folder);
+            row.checked = true;
+            rows.push_back(row);
+        }
+        window().GridModel()->appendRows(std::move(rows));
+        preview();
+        EXPECT_EQ(column2(), c.expected);
+    }
+}

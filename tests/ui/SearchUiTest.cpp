@@ -1,4 +1,6 @@
 #include "search/FileGridModel.h"
+#include "support/CannedDialogs.h"
+#include "support/CannedMessages.h"
 #include "support/TestSupport.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
@@ -23,24 +25,6 @@
 
 namespace {
 
-class CannedMessages : public IMessageBox
-{
-public:
-    QStringList shown;
-    void information(QWidget *, const QString &text) override { shown << text; }
-    void critical(QWidget *, const QString &text) override { shown << text; }
-    bool question(QWidget *, const QString &text) override { shown << text; return true; }
-};
-
-class CannedShell : public IShell
-{
-public:
-    QStringList opened;
-    QStringList properties;
-    bool open(const QUrl &url) override { opened << url.toString(); return true; }
-    bool showProperties(const QString &path) override { properties << path; return true; }
-};
-
 // The search controls of the main window, built for real on the offscreen platform.
 class SearchUi : public ::testing::Test
 {
@@ -50,9 +34,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(m_dir.isValid());
         m_root = m_dir.path();
-        m_savedMessages = CurrentPlatform().messages;
         m_savedShell = CurrentPlatform().shell;
-        CurrentPlatform().messages = &m_messages;
         CurrentPlatform().shell = &m_shell;
         cmbFilterPattern.setEditable(true);
         cmbFilterPattern.addItem(QStringLiteral("*.*"));
@@ -80,7 +62,6 @@ protected:
     }
     void TearDown() override
     {
-        CurrentPlatform().messages = m_savedMessages;
         CurrentPlatform().shell = m_savedShell;
     }
 
@@ -103,9 +84,8 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_root;
-    CannedMessages m_messages;
+    CannedMessages m_messages; // installs itself for the life of the test
     CannedShell m_shell;
-    IMessageBox *m_savedMessages = nullptr;
     IShell *m_savedShell = nullptr;
     QStringList m_status;
     std::function<void(const QString &)> m_onStatus;
@@ -215,7 +195,8 @@ TEST_F(SearchUi, StartupFolderThatDoesNotExistLeavesTheTree)
 {
     EXPECT_FALSE(m_controller->SelectStartupFolder(m_root + QStringLiteral("/missing")));
     EXPECT_TRUE(m_controller->CurrentFolder().isEmpty());
-    EXPECT_TRUE(m_messages.shown.isEmpty());
+    EXPECT_TRUE(m_messages.informations.isEmpty());
+    EXPECT_TRUE(m_messages.criticals.isEmpty());
     WriteTestFile(m_root + QStringLiteral("/x.txt"));
     EXPECT_TRUE(m_controller->SelectStartupFolder(m_root));
     EXPECT_EQ(ftv.selectedFolder(), m_root);
@@ -243,18 +224,18 @@ TEST_F(SearchUi, InPlaceRenameGoesThroughTheRenameOperation)
     };
     editName(0, QStringLiteral("b.txt"));
     EXPECT_EQ(vsFiles.EditOldName(), QStringLiteral("a.txt"));
-    ASSERT_EQ(m_messages.shown.size(), 1);
-    EXPECT_TRUE(m_messages.shown[0].startsWith(QStringLiteral("Unable to rename.\r\n\r\n")));
+    ASSERT_EQ(m_messages.informations.size(), 1);
+    EXPECT_TRUE(m_messages.informations[0].startsWith(QStringLiteral("Unable to rename.\r\n\r\n")));
     EXPECT_EQ(model()->row(0).name, QStringLiteral("a.txt"));
     EXPECT_EQ(ReadTestFile(m_root + QStringLiteral("/b.txt")), QByteArray("b"));
     EXPECT_EQ(ReadTestFile(m_root + QStringLiteral("/a.txt")), QByteArray("a"));
 
     editName(0, QStringLiteral("sub/c.txt"));
-    EXPECT_EQ(m_messages.shown.size(), 2);
+    EXPECT_EQ(m_messages.informations.size(), 2);
 
     const QString oldType = model()->index(0, ColType).data().toString();
     editName(0, QStringLiteral("a.mp3"));
-    EXPECT_EQ(m_messages.shown.size(), 2);
+    EXPECT_EQ(m_messages.informations.size(), 2);
     EXPECT_EQ(model()->row(0).name, QStringLiteral("a.mp3"));
     EXPECT_EQ(model()->row(0).extension, QStringLiteral("mp3"));
     EXPECT_NE(model()->index(0, ColType).data().toString(), oldType);

@@ -9,6 +9,8 @@
 #include "ui/Controls.h"
 #include "ui/TagPanel.h"
 #include "ui/dlgMaskEditor.h"
+#include "ui/dlgTagsFromNames.h"
+#include "tags/NameTagsModel.h"
 
 #include <QFile>
 #include <QLabel>
@@ -507,4 +509,58 @@ TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
     dlg->tagButton(6)->click();
     EXPECT_EQ(preview->text(), "<ID3V1!Track:2><ID3!Artist><ID3V2!Track:2>");
     dlg->findChild<QPushButton *>("cmdCancel")->click();
+}
+
+TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
+{
+    write("01 - Abba - Waterloo.mp3", Audio());
+    write("02 - AC-DC - Back - Live.MP3", Audio());
+    write("cover.mp3", Audio());
+    write("03 - x - y.wav", Audio());
+    fillGrid({"01 - Abba - Waterloo.mp3", "02 - AC-DC - Back - Live.MP3", "cover.mp3", "03 - x - y.wav"});
+    option("optID3V2")->click();
+    EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Tags From Names...");
+
+    window().PrepareTagsFromNames();
+    dlgTagsFromNames *dlg = window().TagsFromNames();
+    auto *mask = dlg->findChild<QLineEdit *>("txtNameMask");
+    EXPECT_EQ(mask->text(), "<Track> - <Artist> - <Title>");
+    EXPECT_TRUE(dlg->findChild<QRadioButton *>("optID3V2")->isChecked());
+    const NameTagsModel &preview = dlg->Preview();
+    ASSERT_EQ(preview.rowCount(), 3); // the checked MP3 files
+    ASSERT_EQ(preview.columnCount(), 5);
+    QStringList header;
+    for (int c = 0; c < preview.columnCount(); ++c)
+        header << preview.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(header, QStringList({"File Name", "Track", "Artist", "Title", "Not matched"}));
+    auto cell = [&](int r, int c) { return preview.index(r, c).data().toString(); };
+    EXPECT_EQ(cell(1, 2) + "|" + cell(1, 3), "AC-DC|Back - Live");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(cell(2, 4), "The name does not match the mask");
+    EXPECT_EQ(dlg->findChild<QLabel *>("lblMatches")->text(), "2 of 3 checked MP3 files match.");
+
+    // A mask without a field cannot be used.
+    mask->setText(QStringLiteral("plain"));
+    EXPECT_FALSE(dlg->findChild<QPushButton *>("cmdOK")->isEnabled());
+    mask->setText(QStringLiteral("<Track> - <Artist> - <Title>"));
+    ASSERT_TRUE(dlg->findChild<QPushButton *>("cmdOK")->isEnabled());
+    dlg->findChild<QPushButton *>("cmdOK")->click();
+    window().WriteTagsFromNamesDialog();
+
+    EXPECT_EQ(column2(0), "Set Tag (OK)");
+    EXPECT_EQ(column2(1), "Set Tag (OK)");
+    EXPECT_EQ(column2(2), "");
+    EXPECT_EQ(status(), "Set Tag information done.");
+    cMP3ID3v2 v2;
+    v2.setMP3File(m_dir.filePath("02 - AC-DC - Back - Live.MP3"));
+    EXPECT_EQ(v2.Artist() + "|" + v2.Title() + "|" + v2.Track(), "AC-DC|Back - Live|2");
+    EXPECT_EQ(ReadTestFile(m_dir.filePath("cover.mp3")), Audio());
+
+    // Cancel writes nothing, and the dialog keeps its mask for the next opening.
+    window().PrepareTagsFromNames();
+    EXPECT_EQ(mask->text(), "<Track> - <Artist> - <Title>");
+    dlg->findChild<QPushButton *>("cmdCancel")->click();
+    window().GridModel()->clearNewNames();
+    window().WriteTagsFromNamesDialog();
+    EXPECT_EQ(column2(0), "");
 }

@@ -209,7 +209,7 @@ TEST_F(dlgPreferencesTest, OkWritesEveryKeyInOrder)
                                         "BackColor=-2147483643\nBackColorSel=-2147483635\nGridColor=-2147483633\n"
                                         "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
                              + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
-                                                                 "SortNumbersByValue=1\n"));
+                                                                 "SortNumbersByValue=1\nCompleteChains=1\n"));
     EXPECT_EQ(modGlobal::Settings().BackPicture, QStringLiteral("/pics/back.jpg"));
     EXPECT_EQ(modGlobal::Settings().ExportLocation, QStringLiteral("/data/out"));
     EXPECT_EQ(modGlobal::Settings().ShowRenameLog, 0);
@@ -224,11 +224,33 @@ TEST_F(dlgPreferencesTest, NumbersByValueIsOnUntilClearedAndSetDefaultTurnsItOn)
     box->setChecked(false);
     click("cmdOK");
     EXPECT_EQ(modGlobal::Settings().SortNumbersByValue, 0);
-    EXPECT_TRUE(written().endsWith(QStringLiteral("SortNumbersByValue=0\n")));
+    EXPECT_TRUE(written().contains(QStringLiteral("\nSortNumbersByValue=0\n")));
     open();
     EXPECT_FALSE(child<QCheckBox>("chkSortNumbersByValue")->isChecked());
     click("cmdSetDefault");
     EXPECT_TRUE(child<QCheckBox>("chkSortNumbersByValue")->isChecked());
+}
+
+// A settings file without the key reads as on; cleared, it is written as 0 and read back so.
+TEST_F(dlgPreferencesTest, CompleteChainsIsOnWithoutItsKeyAndKeepsItsClearedState)
+{
+    WriteTestFile(path(), "[General]\nShowRenameLog=0\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(modGlobal::Settings().CompleteChains, 1);
+    open();
+    auto *box = child<QCheckBox>("chkCompleteChains");
+    EXPECT_EQ(box->text(), QStringLiteral("Complete chains and swaps"));
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    click("cmdOK");
+    EXPECT_TRUE(written().contains(QStringLiteral("\nCompleteChains=0\n"))) << written().toStdString();
+    modGlobal::Settings().CompleteChains = 1;
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(modGlobal::Settings().CompleteChains, 0);
+    open();
+    EXPECT_FALSE(child<QCheckBox>("chkCompleteChains")->isChecked());
+    click("cmdSetDefault");
+    EXPECT_TRUE(child<QCheckBox>("chkCompleteChains")->isChecked());
 }
 
 TEST_F(dlgPreferencesTest, ChoosersGetTheirFilterAndTitleAndCancelLeavesTheBoxes)

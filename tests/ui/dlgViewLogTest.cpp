@@ -1,3 +1,4 @@
+#include "platform/FileNames.h"
 #include "support/CannedDialogs.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
@@ -74,4 +75,20 @@ TEST(dlgViewLog, ProposesTheLogNameThroughTheSaveDialog)
     EXPECT_EQ(request.NameFilters, QStringList{QStringLiteral("Text Files (*.txt)")});
     EXPECT_EQ(request.DefaultSuffix, QStringLiteral("txt"));
     EXPECT_EQ(ReadTestFile(path), QByteArray("\"log\"\r\n"));
+}
+
+// A path whose bytes are not UTF-8 shows the replacement character and is saved with
+// its own bytes.
+TEST(dlgViewLog, ShowsANameThatIsNotUtf8ReadablyAndSavesItsBytes)
+{
+    QTemporaryDir dir;
+    CannedMessages messages;
+    dlgViewLog dialog;
+    dialog.setLogText(QStringLiteral("Renamed [/m/") + DecodeFileName("caf\xE9.txt") + QStringLiteral("] = OK"));
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText(),
+              QStringLiteral("Renamed [/m/caf\uFFFD.txt] = OK"));
+    const QString path = dir.path() + QStringLiteral("/log.txt");
+    dialog.setSaveFileChooser([&](QWidget *, const QString &) { return path; });
+    dialog.findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+    EXPECT_EQ(ReadTestFile(path), QByteArray("\"Renamed [/m/caf\xE9.txt] = OK\"\r\n"));
 }

@@ -1,0 +1,39 @@
+# Installs the build into a temporary prefix and checks what a desktop needs: the
+# desktop entry and the AppStream metainfo are there and pass their validators.
+# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_VALIDATE=... -DAPPSTREAMCLI=... -P CheckInstall.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (${rc})")
+endif()
+
+set(desktop "${PREFIX}/share/applications/tessaly.desktop")
+set(metainfo "${PREFIX}/share/metainfo/org.tessaly.Tessaly.metainfo.xml")
+foreach(path "${PREFIX}/bin/tessaly" "${desktop}" "${metainfo}" "${PREFIX}/share/tessaly/help.html")
+    if(NOT EXISTS "${path}")
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+
+file(READ "${desktop}" entry)
+foreach(line "Exec=tessaly %f" "MimeType=inode/directory;")
+    string(FIND "${entry}" "${line}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the desktop entry lacks '${line}'")
+    endif()
+endforeach()
+
+if(NOT DESKTOP_VALIDATE OR NOT APPSTREAMCLI)
+    message(FATAL_ERROR "desktop-file-validate and appstreamcli are needed (scripts/install-deps installs them)")
+endif()
+execute_process(COMMAND "${DESKTOP_VALIDATE}" "${desktop}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate: ${out}")
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${metainfo}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${out}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")

@@ -1,0 +1,138 @@
+#include "tags/TagsFromNames.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+#include "TagTestData.h"
+
+#include "engine/EngineTestSupport.h"
+#include "platform/FileNames.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fields found, as "Field=value|Field=value", or "-" and the reason.
+QString Found(const NameMatch &m)
+{
+    if (!m.matched)
+        return QStringLiteral("- ") + m.reason;
+    QStringList parts;
+    for (const NameTagValue &v : m.values)
+        parts << Id3FieldName(v.field) + QLatin1Char('=') + v.value;
+    return parts.join(u'|');
+}
+
+QString Match(const char *mask, const QString &base)
+{
+    QString problem;
+    const std::optional<NameMask> parsed = NameMask::Parse(QString::fromUtf8(mask), &problem);
+    if (!parsed)
+        return QStringLiteral("refused: ") + problem;
+    return Found(parsed->Match(base));
+}
+
+} // namespace
+
+TEST(TagsFromNames, MatchesNamesAgainstMasks)
+{
+    struct Case
+    {
+        const char *mask;
+        QString base;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"<Track> - <Artist> - <Title>", "03 - Abba - Waterloo", "Track=03|Artist=Abba|Title=Waterloo"},
+        {"<Artist> - <Title>", "AC-DC - Back in Black", "Artist=AC-DC|Title=Back in Black"},
+        {"<Artist> - <Title>", "Abba - Waterloo - Live", "Artist=Abba|Title=Waterloo - Live"},
+        {"<Track>. <Title> (<Year>)", "7. So What (1959)", "Track=7|Title=So What|Year=1959"},
+        {"<Track><Title>", "07Song", "Track=07|Title=Song"},
+        {"<Track> <Title>", " 12  Blue in Green ", "Track=12|Title=Blue in Green"},
+        {"<Artist> - <Title>", "NoSeparatorHere", "- The name does not match the mask"},
+        {"<Track> - <Title>", "A1 - Side A", "- The name does not match the mask"},
+        {"<Year> <Title>", "99 Luftballons", "- The name does not match the mask"},
+        {"<Artist> - <Title>", "  - Title", "- <Artist> would be blank"},
+        {"[<Genre>] <Title>", "[jazz] Take Five", "Genre=jazz|Title=Take Five"},
+        {"[<Genre>] <Title>", "[8] Take Five", "Genre=8|Title=Take Five"},
+        {"[<Genre>] <Title>", "[Polka Dots] x", "- No genre \"Polka Dots\""},
+        {"<ID3V2!Artist> - <ID3!Title>", "Abba - SOS", "Artist=Abba|Title=SOS"},
+        {"<Artist> (.*) <Title>", "a (.*) b", "Artist=a|Title=b"},
+        {"<artist> <Title>", "<artist> x", "Title=x"},
+        {"<Title> <Title>", "a b", "refused: The mask names the field <Title> twice."},
+        {"no fields", "x", "refused: The mask must hold at least one field, such as <Artist> or <Title>."},
+        {"<Artist> – <Title>", "Sigur Rós – Hoppípolla", "Artist=Sigur Rós|Title=Hoppípolla"},
+        {"<Artist> - <Title>", DecodeFileName("Caf\xe9 - Tacuba"), "Artist=Café|Title=Tacuba"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " / " + c.base.toStdString());
+        EXPECT_EQ(Match(c.mask, c.base), c.expected);
+    }
+}
+
+TEST(TagsFromNames, TheChangesHoldOnlyTheFieldsFound)
+{
+    const std::optional<NameMask> mask = NameMask::Parse(QStringLiteral("<Track> - <Title> [<Genre>]"));
+    ASSERT_TRUE(mask);
+    const NameMatch m = mask->Match(QStringLiteral("003 - Song [Rock]"));
+    ASSERT_TRUE(m.matched);
+    EXPECT_EQ(m.changes.track, QStringLiteral("3"));
+    EXPECT_EQ(m.changes.title, QStringLiteral("Song"));
+    EXPECT_EQ(m.changes.genre, qint16(17));
+    EXPECT_FALSE(m.changes.artist);
+    EXPECT_FALSE(m.changes.album);
+    EXPECT_FALSE(m.changes.comment);
+    EXPECT_FALSE(m.changes.year);
+}
+
+TEST(TagsFromNames, WritesTheCheckedMp3sThatMatchAndKeepsTheOtherFields)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString matching = dir.filePath(QStringLiteral("01 - Abba - Waterloo.mp3"));
+    WriteTestFile(matching, TestAudio());
+    cMP3ID3v2 before;
+    before.setMP3File(matching);
+    before.setAlbum(QStringLiteral("Waterloo LP"));
+    before.setTrack(QStringLiteral("9/12"));
+    ASSERT_TRUE(before.UpdateTag());
+    WriteTestFile(dir.filePath(QStringLiteral("odd name.mp3")), TestAudio());
+    WriteTestFile(dir.filePath(QStringLiteral("02 - x - y.wav")), TestAudio());
+    WriteTestFile(dir.filePath(QStringLiteral("03 - Unchecked - Song.mp3")), TestAudio());
+
+    MethodBench b({{QStringLiteral("01 - Abba - Waterloo.mp3"), dir.path()},
+                   {QStringLiteral("odd name.mp3"), dir.path()},
+                   {QStringLiteral("02 - x - y.wav"), dir.path()},
+                   {QStringLiteral("03 - Unchecked - Song.mp3"), dir.path(), false}});
+    const std::optional<NameMask> mask = NameMask::Parse(QStringLiteral("<Track> - <Artist> - <Title>"));
+    ASSERT_TRUE(mask);
+    const std::vector<NameTagsRow> rows = MatchCheckedNames(*mask, b.grid);
+    ASSERT_EQ(rows.size(), 2u); // the checked MP3s only
+    EXPECT_TRUE(rows[0].match.matched);
+    EXPECT_FALSE(rows[1].match.matched);
+
+    EXPECT_EQ(WriteTagsFromNames(rows, TagKindV2(), b.grid), 1);
+    cMP3ID3v2 after;
+    after.setMP3File(matching);
+    EXPECT_EQ(after.Artist(), "Abba");
+    EXPECT_EQ(after.Title(), "Waterloo");
+    EXPECT_EQ(after.Album(), "Waterloo LP");
+    EXPECT_EQ(after.Track(), "1/12");
+    EXPECT_EQ(b.grid.row(0).outcome, RowOutcome::TagSet);
+    EXPECT_EQ(b.grid.row(1).outcome, RowOutcome::None);
+
+    EXPECT_EQ(WriteTagsFromNames(rows, TagKindV1(), b.grid), 1);
+    cMP3ID3v1 v1;
+    v1.setMP3File(matching);
+    EXPECT_EQ(v1.Artist().trimmed(), "Abba");
+    EXPECT_EQ(v1.Track(), 1);
+
+    // A failed write marks its row as Set Tag does.
+    const int written = WriteTagsFromNames(rows, TagKindV2(), b.grid,
+                                           [](const QString &, const QString &, const TagFieldChanges &) {
+                                               return QStringLiteral("Permission denied");
+                                           });
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(b.grid.row(0).outcome, RowOutcome::TagError);
+}

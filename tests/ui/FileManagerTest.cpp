@@ -1,0 +1,151 @@
+// The main window beside a file manager: the folder argument, drops and the address box.
+#include "CannedPlatform.h"
+#include "MainWindowFixture.h"
+
+#include "search/FileGridModel.h"
+#include "search/ShellPaths.h"
+#include "support/TestSupport.h"
+#include "ui/FileGridView.h"
+#include "ui/FolderTreeView.h"
+#include "ui/frmHelp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QDir>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+class FileManagerTest : public MainWindowTest
+{
+public:
+    CannedPlatform m_platform;
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        WriteTestFile(m_dir.filePath(QStringLiteral("top.txt")));
+        WriteTestFile(m_dir.filePath(QStringLiteral("music/song.mp3")));
+        WriteTestFile(m_dir.filePath(QStringLiteral("photos/a.jpg")));
+        WriteTestFile(m_dir.filePath(QStringLiteral("photos/b.jpg")));
+    }
+    QString sub(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QStringList listed()
+    {
+        QStringList names;
+        for (int i = 0; i < window().GridModel()->count(); ++i)
+            names << window().GridModel()->row(i).name;
+        return names;
+    }
+    // Drags file addresses onto a view's viewport and drops them there; true when the
+    // drop was taken.
+    bool drop(QAbstractItemView *view, const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = view->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &dropped);
+        EXPECT_EQ(dropped.dropAction(), Qt::LinkAction); // nothing is copied or moved
+        return dropped.isAccepted();
+    }
+};
+
+} // namespace
+
+TEST_F(FileManagerTest, AFolderArgumentIsListedInsteadOfTheStartFolder)
+{
+    m_window = std::make_unique<frmMain>(m_settings, nullptr, sub("photos"));
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(box("txtAddress")->text(), sub("photos") + QLatin1Char('/'));
+}
+
+TEST_F(FileManagerTest, AFileArgumentListsItsFolderAndAMissingOneTheStartFolder)
+{
+    m_window = std::make_unique<frmMain>(m_settings, nullptr, sub("music/song.mp3"));
+    EXPECT_EQ(listed(), QStringList{"song.mp3"});
+    m_window = std::make_unique<frmMain>(m_settings, nullptr, sub("missing"));
+    EXPECT_EQ(listed(), QStringList{"top.txt"});
+}
+
+TEST_F(FileManagerTest, DroppingAFolderOrAFileOnTheTreeOrTheGridListsIt)
+{
+    ASSERT_EQ(listed(), QStringList{"top.txt"});
+    EXPECT_TRUE(drop(get<FolderTreeView>("ftv"), {QUrl::fromLocalFile(sub("photos"))}));
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_TRUE(drop(get<FileGridView>("vsFiles"), {QUrl::fromLocalFile(sub("music/song.mp3"))}));
+    EXPECT_EQ(listed(), QStringList{"song.mp3"});
+    // A web address is no folder: the drop is refused and the listing stays.
+    EXPECT_FALSE(drop(get<FileGridView>("vsFiles"), {QUrl(QStringLiteral("https://tessaly.org/"))}));
+    EXPECT_EQ(listed(), QStringList{"song.mp3"});
+    EXPECT_TRUE(QFileInfo::exists(sub("music/song.mp3")));
+}
+
+TEST_F(FileManagerTest, TheAddressBoxSelectsATypedFolderAndRefusesAMissingOne)
+{
+    QLineEdit *address = box("txtAddress");
+    EXPECT_FALSE(address->isReadOnly());
+    address->setText(sub("photos"));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(address->text(), sub("photos") + QLatin1Char('/'));
+    EXPECT_TRUE(m_platform.messages.shown.isEmpty());
+
+    address->setText(sub("nowhere"));
+    QTest::keyClick(address, Qt::Key_Return);
+    ASSERT_EQ(m_platform.messages.shown.size(), 1);
+    EXPECT_EQ(m_platform.messages.shown[0],
+              QStringLiteral("information: The folder \"") + sub("nowhere") + QStringLiteral("\" does not exist."));
+    EXPECT_EQ(address->text(), sub("photos") + QLatin1Char('/'));
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(FileManagerTest, HelpOpensInItsOwnWindowWhenNoBrowserAnswers)
+{
+    get<QAction>("mnuHelp1")->trigger();
+    EXPECT_EQ(window().findChild<frmHelp *>(), nullptr); // the desktop took the page
+
+    m_platform.shell.answers = false;
+    get<QAction>("mnuHelp1")->trigger();
+    auto *help = window().findChild<frmHelp *>(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
+
+    // The page itself, with its sections as the table of contents.
+    help->load(QStringLiteral(TESSALY_SOURCE_DIR "/data/help.html"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Tessaly Help")));
+    ASSERT_GE(help->contents()->count(), 10);
+    QStringList entries;
+    for (int i = 0; i < help->contents()->count(); ++i)
+        entries << help->contents()->item(i)->text();
+    EXPECT_TRUE(entries.filter(QStringLiteral("Preferences")).size() >= 1) << entries.join(u'|').toStdString();
+    help->contents()->setCurrentRow(help->contents()->count() - 1);
+    EXPECT_GT(help->browser()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(FileManagerTest, PropertiesAndShowContainingFolderSaySoWhenNoFileManagerAnswers)
+{
+    auto *grid = get<FileGridView>("vsFiles");
+    grid->setCurrentIndex(window().GridModel()->index(0, ColFileName));
+    m_platform.shell.answers = false;
+    get<QAction>("mnuFileProperties")->trigger();
+    get<QAction>("mnuFileShowContainingFolder")->trigger();
+    ASSERT_EQ(m_platform.messages.shown.size(), 2);
+    EXPECT_EQ(m_platform.messages.shown[0], QStringLiteral("information: No file manager answered, so the properties of \"")
+                                                + sub("top.txt") + QStringLiteral("\" cannot be shown."));
+    EXPECT_EQ(m_platform.messages.shown[1], QStringLiteral("information: No file manager answered, so the folder \"")
+                                                + m_dir.path() + QStringLiteral("/\" cannot be shown."));
+    m_platform.shell.answers = true;
+    get<QAction>("mnuFileProperties")->trigger();
+    EXPECT_EQ(m_platform.messages.shown.size(), 2);
+}
