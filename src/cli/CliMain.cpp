@@ -30,7 +30,6 @@ const std::vector<Command> &Commands()
         {"history", &HistoryCommand, &RunHistory},
         {"tags read", &TagsReadCommand, &RunTagsRead},
         {"tags set", &TagsSetCommand, &RunTagsSet},
-        {"tags from-names", &TagsFromNamesCommand, &RunTagsFromNames},
     };
     return commands;
 }
@@ -91,7 +90,7 @@ int RunCli(int argc, char **argv)
             return c.run(args.mid(words.size()));
     }
     if (args.first() == QLatin1String("tags"))
-        return usageError(args.size() > 1 ? QStringLiteral("'tags %1': unknown tags command (read, set or from-names)").arg(args.at(1))
-                                          : QStringLiteral("'tags' needs 'read', 'set' or 'from-names'"));
+        return usageError(args.size() > 1 ? QStringLiteral("'tags %1': unknown tags command (read or set)").arg(args.at(1))
+                                          : QStringLiteral("'tags' needs 'read' or 'set'"));
     return usageError(QStringLiteral("'%1': unknown command").arg(args.first()));
 }

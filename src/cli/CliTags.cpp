@@ -7,7 +7,6 @@
 #include "engine/RenameList.h"
 #include "tags/GenreTable.h"
 #include "tags/TagsFromNames.h"
-#include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -33,15 +32,6 @@ const OptionGroup TagFieldOptionGroup{
                                  "own option wins; a file whose name does not match is not written"},
     }};
 
-const OptionGroup NameMaskOptionGroup{
-    "Tags from names",
-    {
-        {"mask", 0, "MASK", "how the names read, such as '<Track> - <Artist> - <Title>' (the name without its extension)"},
-        {"v1", 0, nullptr, "write the ID3v1 tag (the default, as in the window)"},
-        {"v2", 0, nullptr, "write the ID3v2 tag"},
-        {"dry-run", 'n', nullptr, "show what each name gives and write nothing"},
-    }};
-
 } // namespace
 
 const CommandSpec TagsReadCommand{
@@ -59,15 +49,6 @@ const CommandSpec TagsSetCommand{
     "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
     "2 the options were refused and nothing was written.",
     {&TagFieldOptionGroup, &OutputOptionGroup}};
-
-const CommandSpec TagsFromNamesCommand{
-    "tags from-names",
-    "tags from-names --mask MASK [--v1|--v2] [--dry-run] FILE...",
-    "Reads tag fields out of each MP3 FILE's name by MASK and writes them, as the window's Tags From "
-    "Names does; each line holds the outcome, the file and the fields found. A name that does not "
-    "match is left alone.\n\nExit status: 0 every file was written, 1 some name did not match or a "
-    "file was not written, 2 the options were refused and nothing was written.",
-    {&NameMaskOptionGroup, &OutputOptionGroup}};
 
 namespace {
 
@@ -395,121 +376,4 @@ int RunTagsSet(const QStringList &args)
     }
     out.note(QStringLiteral("%1 file(s) written, %2 not").arg(written).arg(failed));
     return failed == 0 ? ExitOk : ExitFailed;
-}
-
-namespace {
-
-// What one file of tags from-names came to.
-struct NameTagsOutcome
-{
-    QString outcome; // "set", "matched" (a dry run), "no-match", "not-mp3", "failed"
-    QString error;
-    NameMatch match;
-};
-
-NameTagsOutcome nameTagsOf(const QString &path, const NameMask &mask, const QString &kind, bool dryRun)
-{
-    NameTagsOutcome r;
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString extension = GetExtension(name);
-    if (!isRegularFile(path)) {
-        r.outcome = QStringLiteral("failed");
-        r.error = QStringLiteral("no such file");
-        return r;
-    }
-    if (extension.toUpper() != QLatin1String("MP3")) {
-        r.outcome = QStringLiteral("not-mp3");
-        return r;
-    }
-    r.match = mask.Match(name.left(name.size() - extension.size() - 1));
-    if (!r.match.matched) {
-        r.outcome = QStringLiteral("no-match");
-        r.error = r.match.reason;
-        return r;
-    }
-    if (dryRun) {
-        r.outcome = QStringLiteral("matched");
-        return r;
-    }
-    r.error = WriteTagChangesToFile(path, kind, r.match.changes);
-    r.outcome = r.error.trimmed().isEmpty() ? QStringLiteral("set") : QStringLiteral("failed");
-    return r;
-}
-
-void writeNameTags(CliOutput &out, const QString &path, const NameTagsOutcome &r)
-{
-    if (out.json()) {
-        JsonWriter &w = out.jsonWriter();
-        w.beginObject();
-        w.member("path", path);
-        w.member("outcome", r.outcome);
-        w.key("fields");
-        w.beginObject();
-        for (const NameTagValue &v : r.match.values)
-            w.member(Id3FieldName(v.field).toLower().toUtf8().constData(), v.value);
-        w.endObject();
-        if (r.error.isEmpty())
-            w.nullMember("error");
-        else
-            w.member("error", r.error);
-        w.endObject();
-        return;
-    }
-    QByteArray line = r.outcome.toUtf8() + '\t' + NameBytes(path);
-    for (const NameTagValue &v : r.match.values)
-        line += '\t' + Id3FieldName(v.field).toLower().toUtf8() + '=' + NameBytes(v.value);
-    if (!r.error.isEmpty())
-        line += '\t' + NameBytes(r.error.simplified());
-    out.write(line + '\n');
-}
-
-} // namespace
-
-int RunTagsFromNames(const QStringList &args)
-{
-    ParsedArgs parsed;
-    if (const std::optional<int> done = StartCommand(args, TagsFromNamesCommand, parsed))
-        return *done;
-    CliOutput out(parsed.has("json"), parsed.has("quiet"));
-    if (parsed.has("v1") && parsed.has("v2"))
-        return Refuse(out, TagsFromNamesCommand,
-                      {QStringLiteral("--v2"), QStringLiteral("cannot be combined with --v1: one tag per run")});
-    if (!parsed.has("mask"))
-        return Refuse(out, TagsFromNamesCommand, {QStringLiteral("--mask"), QStringLiteral("no mask given")});
-    QString problem;
-    const std::optional<NameMask> mask = NameMask::Parse(parsed.value("mask"), &problem);
-    if (!mask)
-        return Refuse(out, TagsFromNamesCommand, {QStringLiteral("--mask"), problem});
-    QStringList files;
-    if (auto e = readFiles(parsed, files))
-        return Refuse(out, TagsFromNamesCommand, *e);
-    const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
-    const bool dryRun = parsed.has("dry-run");
-
-    if (out.json()) {
-        BeginJsonDocument(out, TagsFromNamesCommand);
-        out.jsonWriter().member("tag", kind);
-        out.jsonWriter().member("dry_run", dryRun);
-        out.jsonWriter().key("files");
-        out.jsonWriter().beginArray();
-    }
-    Progress progress(out);
-    int good = 0;
-    int bad = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const NameTagsOutcome r = nameTagsOf(files.at(i), *mask, kind, dryRun);
-        (r.outcome == QLatin1String("set") || r.outcome == QLatin1String("matched") ? good : bad) += 1;
-        writeNameTags(out, files.at(i), r);
-        progress.tick("Setting tags... files:", i + 1);
-    }
-    progress.finish();
-    if (out.json()) {
-        out.jsonWriter().endArray();
-        out.jsonWriter().member(dryRun ? "matched" : "written", good);
-        out.jsonWriter().member("failed", bad);
-        EndJsonDocument(out, bad == 0);
-    }
-    out.note(dryRun ? QStringLiteral("%1 name(s) matched, %2 not").arg(good).arg(bad)
-                    : QStringLiteral("%1 file(s) written, %2 not").arg(good).arg(bad));
-    return bad == 0 ? ExitOk : ExitFailed;
 }

@@ -9,9 +9,6 @@
 
 extern const CommandSpec TagsReadCommand;
 extern const CommandSpec TagsSetCommand;
-// `tessaly-cli tags from-names`: the window's Tags From Names.
-extern const CommandSpec TagsFromNamesCommand;
 
 int RunTagsRead(const QStringList &args);
 int RunTagsSet(const QStringList &args);
-int RunTagsFromNames(const QStringList &args);

@@ -26,8 +26,7 @@ TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
     for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
                                    QStringLiteral("presets"), QStringLiteral("undo"), QStringLiteral("history"),
-                                   QStringLiteral("tags read"), QStringLiteral("tags set"),
-                                   QStringLiteral("tags from-names")}) {
+                                   QStringLiteral("tags read"), QStringLiteral("tags set")}) {
         QStringList args = command.split(QLatin1Char(' '));
         args.append(QStringLiteral("--help"));
         const CliResult r = run(args);
@@ -475,31 +474,4 @@ TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
     ASSERT_EQ(report.value("left").toArray().size(), 1);
     EXPECT_TRUE(report.value("left").toArray().at(0).toString().contains("a_1.txt"));
     EXPECT_EQ(namesIn(), (QStringList{"b.txt", "mine.txt"}));
-}
-
-TEST_F(CliTest, TagsFromNamesReadsTheFieldsOutOfTheNames)
-{
-    WriteTestFile(files() + QStringLiteral("/03 - Björk - Jóga.mp3"), QByteArray(1000, '\0'));
-    WriteTestFile(files() + QStringLiteral("/unnamed.mp3"), QByteArray(1000, '\0'));
-    const QStringList args{"tags", "from-names", "--mask", "<Track> - <Artist> - <Title>", "--v2", "--json",
-                           QString::fromUtf8("03 - Björk - Jóga.mp3"), "unnamed.mp3"};
-
-    QStringList dry = args;
-    dry.insert(2, QStringLiteral("--dry-run"));
-    const CliResult preview = run(dry);
-    EXPECT_EQ(preview.exitCode, 1); // one name does not match
-    const QJsonArray previewed = json(preview).value("files").toArray();
-    EXPECT_EQ(Strings(previewed, "outcome"), (QStringList{"matched", "no-match"}));
-    EXPECT_EQ(previewed.at(0).toObject().value("fields").toObject().value("artist").toString(), QString::fromUtf8("Björk"));
-    EXPECT_EQ(ReadTestFile(files() + QString::fromUtf8("/03 - Björk - Jóga.mp3")), QByteArray(1000, '\0'));
-
-    EXPECT_EQ(Strings(json(run(args)).value("files").toArray(), "outcome"), (QStringList{"set", "no-match"}));
-    const QJsonObject v2 = json(run({"tags", "read", "--json", QString::fromUtf8("03 - Björk - Jóga.mp3")}))
-                               .value("files").toArray().at(0).toObject().value("v2").toObject();
-    EXPECT_EQ(v2.value("title").toString(), QString::fromUtf8("Jóga"));
-    EXPECT_EQ(v2.value("track").toString(), "3");
-
-    const CliResult refused = run({"tags", "from-names", "--mask", "plain", "unnamed.mp3"});
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.err.contains("--mask: ")) << Text(refused.err);
 }
