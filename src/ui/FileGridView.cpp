@@ -2,6 +2,7 @@
 
 #include "engine/RenameFile.h"
 #include "journal/JournalObserver.h"
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "ui/GridLook.h"
@@ -517,7 +518,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + errorText);
+            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method
