@@ -1,6 +1,7 @@
 #include "ui/FileGridView.h"
 
 #include "engine/RenameFile.h"
+#include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
 #include "platform/FileNames.h"
 #include "search/SearchPattern.h"
@@ -389,15 +390,21 @@ void FileGridView::OpenCurrentItem()
 void FileGridView::ShowCurrentItemProperties()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        ShowItemProperties(path);
+    if (path.isEmpty() || ShowItemProperties(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No file manager answered, so the properties of \"%1\" "
+                                                   "cannot be shown.").arg(ShownFileName(path)));
 }
 
 void FileGridView::ShowCurrentItemContainingFolder()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        OpenContainingFolder(path);
+    if (path.isEmpty() || OpenContainingFolder(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No file manager answered, so the folder \"%1\" "
+                                                   "cannot be shown.").arg(ShownFileName(ContainingFolderOf(path))));
 }
 
 void FileGridView::moveCurrentTo(int row, int column)
