@@ -331,3 +331,46 @@ TEST_F(RenameBatchTest, ManyFailuresLeaveExactlyTheRenamedEntries)
     for (qint32 k = 1; k <= list.Count(); ++k)
         EXPECT_EQ(list.Item(k).OriginalFile(), QLatin1String(names[static_cast<size_t>((k - 1) * 3)]));
 }
+
+namespace {
+
+// Puts an item under the circle's planned temporary name just before the batch starts.
+class SquattingObserver : public RecordingObserver
+{
+public:
+    QString folder;
+    QString planned;
+    bool batchStarting(const RenamePlan &plan, QString *errorText) override
+    {
+        for (const RenameStep &s : plan.steps)
+            if (s.toTemporary)
+                planned = s.toName;
+        WriteTestFile(folder + QLatin1Char('/') + planned, "squatter");
+        return RecordingObserver::batchStarting(plan, errorText);
+    }
+};
+
+} // namespace
+
+// The plan names the temporary name before the first change; an item that holds it is
+// left alone and the next name of its series is used.
+TEST_F(RenameBatchTest, ATemporaryNameThatExistsIsNeverReplaced)
+{
+    const Files before = prepare({"a", "b"}, {{"a", "b"}, {"b", "a"}});
+    SquattingObserver squatter;
+    squatter.folder = dir.path();
+    RunControl control;
+    control.observer = &squatter;
+    const BatchRun applied = ApplyRenameList(list, grid, {}, control);
+    EXPECT_EQ(applied.successCount(), 2);
+    ASSERT_TRUE(squatter.planned.startsWith(TemporaryNamePrefix()));
+    EXPECT_EQ(ReadTestFile(path(squatter.planned)), QByteArray("squatter"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a"))), before.at(QStringLiteral("b")));
+    const auto used = std::find_if(squatter.steps.begin(), squatter.steps.end(), [](const DoneStep &d) { return d.ok; });
+    ASSERT_NE(used, squatter.steps.end());
+    EXPECT_EQ(used->step.toName, squatter.planned + QStringLiteral("-1"));
+    EXPECT_EQ(UndoRenameList(list, grid).failCount(), 0);
+    Files expected = before;
+    expected[squatter.planned] = "squatter";
+    EXPECT_EQ(folderContents(dir.path()), expected);
+}
