@@ -54,6 +54,7 @@ frmMain::frmMain(const SharedSettings &settings, QWidget *parent, QString sStart
     connectRules();
     buildSearch();
     Form_Load();
+    buildLivePreview();
     m_stateRestored = WindowState::Restore(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/FolderDrops.h"
 #include "ui/FolderTreeView.h"
 #include "ui/GridLook.h"
+#include "ui/LivePreview.h"
 #include "ui/Platform.h"
 #include "ui/SearchController.h"
 #include "ui/ShellActions.h"
@@ -158,7 +159,10 @@ std::unique_ptr<dlgSettings> frmMain::MakeSettingsDialog()
 std::unique_ptr<dlgPreferences> frmMain::MakePreferencesDialog()
 {
     // The dialog has updated the shared settings when it calls back.
-    return std::make_unique<dlgPreferences>([this] { RefreshGrid(m_vsFiles, modGlobal::Settings()); }, this);
+    return std::make_unique<dlgPreferences>([this] {
+        RefreshGrid(m_vsFiles, modGlobal::Settings());
+        m_livePreview->setEnabled(modGlobal::Settings().PreviewAsYouType != 0);
+    }, this);
 }
 
 void frmMain::cmdSettings_Click()
