@@ -146,6 +146,7 @@ FileGridView::FileGridView(QWidget *parent)
     , m_model(new FileGridModel(this))
 {
     setObjectName(QStringLiteral("vsFiles"));
+    setAccessibleName(tr("Files"));
     m_model->setLocale(QLocale());
     setModel(m_model);
     setHorizontalHeader(new GridHeader(this));

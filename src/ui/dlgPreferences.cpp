@@ -163,6 +163,7 @@ QGroupBox *dlgPreferences::buildColumnFrame()
     frame->setObjectName(QStringLiteral("fmeColumnSettings"));
     m_columns = new ColumnSettingsModel(this);
     m_vsColumnSettings = new QTableView(frame);
+    m_vsColumnSettings->setAccessibleName(QStringLiteral("Columns"));
     m_vsColumnSettings->setObjectName(QStringLiteral("vsColumnSettings"));
     m_vsColumnSettings->setModel(m_columns);
     m_vsColumnSettings->verticalHeader()->hide();
