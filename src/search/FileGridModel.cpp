@@ -74,8 +74,7 @@ QString FileGridModel::modifiedText(const GridRow &r) const
 {
     if (r.modifiedMs == NoModifiedTime)
         return {};
-    const QDateTime local = GridDateFormatter::LocalDateTime(r.modifiedMs);
-    return r.isFolder ? m_dates.slashText(local) : m_dates.gridText(local);
+    return r.isFolder ? m_dates.slashText(r.modifiedMs) : m_dates.gridText(r.modifiedMs);
 }
 
 int FileGridModel::rowCount(const QModelIndex &parent) const
