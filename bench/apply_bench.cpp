@@ -1,7 +1,10 @@
 // Apply and Undo of many renames through the program's rename operation, beside a plain
 // loop of renameat2 over the same names as the floor.
 //
-//   apply_bench DIR COUNT     makes COUNT empty files in DIR and prints both figures
+//   apply_bench DIR COUNT          makes COUNT empty files in DIR and prints both figures
+//   apply_bench DIR COUNT failing  the same Apply on the folder made read-only (immutable
+//                                  as root), where every rename fails, beside the Apply
+//                                  that succeeds on a second folder of the same names
 
 #include "engine/ApplyUndo.h"
 #include "engine/PrefixSuffixMethod.h"
@@ -17,6 +20,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -98,5 +103,23 @@ int main(int argc, char **argv)
                 "(Apply + Undo) / floor = %.2f\n",
                 count, applyMs, applied.successCount(), undoMs, undone.successCount(), floorMs,
                 (applyMs + undoMs) / floorMs);
-    return applied.failCount() + undone.failCount() == 0 ? 0 : 1;
+    if (argc < 4 || QByteArray(argv[3]) != "failing")
+        return applied.failCount() + undone.failCount() == 0 ? 0 : 1;
+
+    // Every rename fails: the failed entries leave the list in one pass.
+    RenamePrefixSuffix(QStringLiteral("new_"), QString(), ctx);
+    const QByteArray folder = QFile::encodeName(dir);
+    const bool immutable = ::geteuid() == 0 && std::system(("chattr +i '" + folder + "'").constData()) == 0;
+    if (!immutable)
+        ::chmod(folder.constData(), 0555);
+    start = Clock::now();
+    const BatchRun failed = ApplyRenameList(state.RenameList(), grid);
+    const double failMs = msSince(start);
+    if (immutable)
+        std::system(("chattr -i '" + folder + "'").constData());
+    ::chmod(folder.constData(), 0755);
+    std::printf("%d renames that all fail: Apply %.1f ms (%d failed), against %.1f ms for %d that succeed; "
+                "ratio %.2f\n",
+                count, failMs, failed.failCount(), applyMs, applied.successCount(), failMs / applyMs);
+    return failed.failCount() == count ? 0 : 1;
 }

@@ -47,19 +47,47 @@ void parseInMemory(const QByteArray &input)
 {
     ID3v2::Header h;
     if (ID3v2::ParseHeader(input, h)) {
-        const ID3v2::Tag tag = ID3v2::ParseTag(h, input.mid(ID3v2::kHeaderSize));
+        const QByteArray body = input.mid(ID3v2::kHeaderSize);
+        h.size = ID3v2::TagSize(h, body);
+        const ID3v2::Tag tag = ID3v2::ParseTag(h, body.left(h.size));
         for (const ID3v2::Frame &frame : tag.frames)
-            (void)ID3v2::RenderFrame(frame.id, frame.content);
+            (void)ID3v2::RenderFrame(frame.id, frame.content, frame.flags);
+        const ID3v2::Extent extent = ID3v2::MeasureExtent(h, body, tag.framesEnd);
+        if (extent.end < ID3v2::kHeaderSize || extent.end > ID3v2::kHeaderSize + body.size())
+            std::abort();
     }
+    for (qsizetype i = 0; i + 4 <= input.size() && i < 64; ++i)
+        (void)ID3v2::MpegFrameLength(input.constData() + i);
     cMP3ID3v1 v1;
     v1.ParseRecord(input.left(128));
 }
 
-// After a write, the file ends with everything the old tag area was followed by.
+// The tag area in front of the file as the reader found it: where its header stands and
+// where its declared area ends (size, the plain reading of size bytes that are not
+// syncsafe, a footer). -1 when there is no tag of a known version.
+void declaredArea(const QByteArray &input, qint32 iTagStart, qint64 &lAt, qint64 &lEnd)
+{
+    lAt = -1;
+    lEnd = -1;
+    if (iTagStart <= 0)
+        return;
+    ID3v2::Header h;
+    QByteArray header = input.mid(iTagStart - 4, ID3v2::kHeaderSize);
+    header.resize(ID3v2::kHeaderSize, '\0'); // a header cut short by the end of the file
+    if (!ID3v2::ParseHeader(header, h) || h.version < 2 || h.version > 4)
+        return;
+    const qint64 size = h.sizeBytesValid ? qint64(h.size) : qMax<qint64>(h.size, h.plainSize);
+    lAt = iTagStart - 4;
+    lEnd = lAt + ID3v2::kHeaderSize + size + (h.hasFooter ? ID3v2::kHeaderSize : 0);
+}
+
+// After a write, the file holds the new tag, then what stood before the old tag, and ends
+// with everything that followed the old tag's declared area.
 void checkWrite(const QByteArray &input)
 {
     cMP3ID3v2 v2;
     v2.setMP3File(fuzzPath());
+    const qint32 start = v2.TagStart();
     v2.setTitle(QStringLiteral("fuzz \u00e4"));
     if (!v2.UpdateTag()) {
         if (readFile() != input)
@@ -67,11 +95,17 @@ void checkWrite(const QByteArray &input)
         return;
     }
     const QByteArray after = readFile();
-    ID3v2::Header h;
-    qint64 kept = input.size();
-    if (ID3v2::ParseHeader(input, h) && h.version >= 2 && h.version <= 4 && h.sizeBytesValid && h.Area() <= input.size())
-        kept = input.size() - h.Area();
-    if (after.size() < kept || after.right(kept) != input.right(kept))
+    ID3v2::Header newHeader;
+    if (!ID3v2::ParseHeader(after, newHeader) || newHeader.version != 3 || !newHeader.sizeBytesValid)
+        std::abort();
+    const qint64 newArea = ID3v2::kHeaderSize + newHeader.size;
+    qint64 at = 0;
+    qint64 end = 0;
+    declaredArea(input, start, at, end);
+    const qint64 front = at < 0 ? 0 : at;
+    const qint64 kept = at < 0 ? input.size() : qMax<qint64>(0, input.size() - end);
+    if (after.size() < newArea + front + kept || after.mid(newArea, front) != input.left(front)
+        || after.right(kept) != input.right(kept))
         std::abort();
     cMP3ID3v2 reread;
     reread.setMP3File(fuzzPath());

@@ -1,4 +1,5 @@
 #include "platform/FileNames.h"
+#include "platform/ProcessSignals.h"
 #include "search/ShellPaths.h"
 #include "ui/StartUp.h"
 #include "ui/frmMain.h"
@@ -37,6 +38,7 @@ bool startFolderOf(int argc, char **argv, QString &folder)
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     Q_INIT_RESOURCE(tessaly);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));

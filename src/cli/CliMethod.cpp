@@ -130,7 +130,7 @@ const std::array<MethodChoice, 12> &MethodChoices()
 struct OptionOwner
 {
     const char *option;
-    std::initializer_list<const QString *> tabKeys;
+    std::vector<const QString *> tabKeys; // a vector, not an initializer_list, which would dangle
 };
 
 const std::vector<OptionOwner> &OptionOwners()

@@ -4,6 +4,7 @@
 #include "cli/CliListing.h"
 #include "cli/CliMethod.h"
 #include "engine/ApplyUndo.h"
+#include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
 #include "journal/JournalObserver.h"
 #include "engine/RenameList.h"
@@ -137,9 +138,31 @@ private:
     ListingRequest m_listing;
 };
 
-QString statusOf(const CFile &entry)
+// The statuses of a preview's entries as the disk stands now, and the options that Apply
+// takes them with (chains and circles completed unless the settings say otherwise).
+struct PreviewStatuses
 {
-    return entry.NewFile() == entry.OriginalFile() ? QStringLiteral("unchanged") : QStringLiteral("ready");
+    std::vector<StatusOfEntry> statuses;
+    ApplyOptions options;
+};
+
+void workOutStatuses(const CFiles &list, const FileGridModel &grid, PreviewStatuses &out)
+{
+    out.options.completeChains = modGlobal::Settings().CompleteChains != 0;
+    out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
+    out.options.statuses = &out.statuses;
+}
+
+// The place of each entry in the order Apply renames them (1-based), 0 for entries that
+// Apply skips.
+std::vector<qint64> applyOrder(const RenamePlan &plan)
+{
+    std::vector<qint64> order(plan.entries.size(), 0);
+    qint64 next = 0;
+    for (const RenameStep &step : plan.steps)
+        if (step.entry >= 0 && size_t(step.entry) < order.size() && order[size_t(step.entry)] == 0)
+            order[size_t(step.entry)] = ++next;
+    return order;
 }
 
 // The item's path in the system's bytes.
@@ -155,27 +178,41 @@ void writeEntryJson(JsonWriter &w, const CFile &entry)
     w.member("new", entry.NewFile());
 }
 
-void writePreview(CliOutput &out, const CFiles &list)
+void writePreview(CliOutput &out, const CFiles &list, const std::vector<StatusOfEntry> &statuses,
+                  const std::vector<qint64> &order)
 {
-    if (!out.json()) {
-        for (const CFile &entry : list)
-            out.write(statusOf(entry).toUtf8() + '\t' + entryPathBytes(entry) + '\t'
-                      + NameBytes(entry.NewFile()) + '\n');
-        return;
-    }
     JsonWriter &w = out.jsonWriter();
-    w.key("rows");
-    w.beginArray();
-    qint64 n = 0;
+    if (out.json()) {
+        w.key("rows");
+        w.beginArray();
+    }
+    size_t i = 0;
     for (const CFile &entry : list) {
+        const StatusOfEntry &status = statuses[i];
+        const qint64 place = i < order.size() ? order[i] : 0;
+        ++i;
+        if (!out.json()) {
+            QByteArray line = StatusWord(status.status).toUtf8() + '\t' + entryPathBytes(entry) + '\t'
+                + NameBytes(entry.NewFile());
+            if (IsConflict(status.status) && !status.reason.isEmpty())
+                line += '\t' + NameBytes(status.reason.simplified());
+            out.write(line + '\n');
+            continue;
+        }
         w.beginObject();
         writeEntryJson(w, entry);
-        w.member("status", statusOf(entry));
+        w.member("status", StatusWord(status.status));
+        w.member("reason", status.reason);
+        if (place > 0)
+            w.member("order", place);
+        else
+            w.nullMember("order");
         w.endObject();
-        if ((++n & 1023) == 0)
+        if ((i & 1023) == 0)
             out.flushJson();
     }
-    w.endArray();
+    if (out.json())
+        w.endArray();
 }
 
 std::optional<CliError> checkLogTarget(const ParsedArgs &parsed)
@@ -261,14 +298,22 @@ int RunPreview(const QStringList &args)
         return *failed;
     CliOutput &out = run.out();
     const CFiles &list = run.state().RenameList();
+    PreviewStatuses statuses;
+    workOutStatuses(list, run.grid(), statuses);
+    const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
+    const StatusCounts counts = CountStatuses(statuses.statuses);
     if (out.json()) {
         BeginJsonDocument(out, PreviewCommand);
-        out.jsonWriter().member("method", run.request().tabKey);
+        JsonWriter &w = out.jsonWriter();
+        w.member("method", run.request().tabKey);
+        w.member("to_rename", counts.toRename);
+        w.member("unchanged", counts.unchanged);
+        w.member("conflicts", counts.conflicts);
     }
-    writePreview(out, list);
+    writePreview(out, list, statuses.statuses, order);
     if (out.json())
         EndJsonDocument(out, true);
-    out.note(QStringLiteral("%1 new name(s)").arg(list.Count()));
+    out.note(PreviewSummary(counts));
     return ExitOk;
 }
 
@@ -290,7 +335,11 @@ int RunApply(const QStringList &args)
     const MethodRequest &request = run.request();
     RenameLogBuilder log(BuildLogHeader(request.tabKey, TabCaption(request.tabKey), request.inputs, locale));
     log.start(QDateTime::currentDateTime(), locale);
-    const RenamePlan plan = PrepareApply(list, grid);
+    // Names that cannot be given (a duplicate, an existing item, a name the file system
+    // refuses) are skipped with their reasons, as the window skips them when told to.
+    PreviewStatuses statuses;
+    workOutStatuses(list, grid, statuses);
+    const RenamePlan plan = PrepareApply(list, grid, statuses.options);
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
     JournalObserver journal(BatchKind::Apply, log.text());

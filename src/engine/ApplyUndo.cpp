@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 using State = EntryOutcome::State;
@@ -117,11 +119,18 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
 
 std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid)
 {
-    const RowFinder rows(grid, list, false);
+    // Right after a preview every entry's row is where its RowLocation says; the finder
+    // is only built when one is not.
+    std::unique_ptr<RowFinder> rows;
     std::vector<StatusQuery> queries;
     queries.reserve(static_cast<size_t>(list.Count()));
     for (const CFile &f : list) {
-        const int pos = rows.find(f, f.OriginalFile());
+        int pos = f.RowLocation() - 1;
+        if (pos < 0 || pos >= grid.count() || grid.row(pos).id != f.RowId()) {
+            if (!rows)
+                rows = std::make_unique<RowFinder>(grid, list, false);
+            pos = rows->find(f, f.OriginalFile());
+        }
         queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder});
     }
     return queries;

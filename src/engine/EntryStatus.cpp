@@ -2,24 +2,39 @@
 
 #include "engine/RenamePlanner.h"
 #include "platform/FileNames.h"
-#include "search/SearchPattern.h"
 
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include <cstring>
 #include <dirent.h>
 
 namespace {
 
 QString shown(const QString &name) { return QLatin1Char('\'') + ShownFileName(name) + QLatin1Char('\''); }
 
-// The entries of one folder, worked out together.
+// The extension of a name as GetExtension gives it, without a copy.
+QStringView extensionOf(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+}
+
+// The entries of one folder, worked out together. Entries are numbered within the
+// folder (local numbers); `m_members` maps them to the entries of the batch.
 class FolderStatuses
 {
 public:
     FolderStatuses(const std::vector<StatusQuery> &entries, const std::vector<qint32> &members,
                    const FolderFacts &facts, std::vector<StatusOfEntry> &out)
-        : m_entries(entries), m_members(members), m_facts(facts), m_out(out), m_fold(facts.rules.foldsCase)
+        : m_entries(entries), m_members(members), m_facts(facts), m_out(out), m_fold(facts.rules.foldsCase),
+          m_count(static_cast<qint32>(members.size()))
     {
     }
 
@@ -27,11 +42,6 @@ public:
     {
         markUnchangedAndInvalid();
         markDuplicates();
-        for (const QString &name : m_facts.names)
-            m_held.insert(key(name));
-        for (const qint32 e : m_members)
-            if (pending(e))
-                m_movingOld.insert(key(m_entries[e].oldName), e);
         if (completeChains)
             orderedByThePlanner();
         else
@@ -45,124 +55,184 @@ private:
     const FolderFacts &m_facts;
     std::vector<StatusOfEntry> &m_out;
     const bool m_fold;
-    QSet<QString> m_held;                // every name in the folder
-    QHash<QString, qint32> m_movingOld;  // old names of the entries that may move
-    QHash<qint32, qint32> m_next;        // entry -> the entry that holds its new name
+    const qint32 m_count;
+    QHash<QString, qint32> m_byNewName; // new names of the entries that may move
 
+    const StatusQuery &query(qint32 i) const { return m_entries[static_cast<size_t>(m_members[static_cast<size_t>(i)])]; }
+    StatusOfEntry &result(qint32 i) { return m_out[static_cast<size_t>(m_members[static_cast<size_t>(i)])]; }
     QString key(const QString &name) const { return NameKey(name, m_fold); }
-    bool pending(qint32 e) const
+
+    // Calls f with every name of the folder. Names from disk are decoded into one buffer
+    // that is used again, so that looking at 100 names costs no 100 allocations; f must
+    // copy the name to keep it.
+    template <typename F>
+    void forEachName(F &&f) const
     {
-        const EntryStatus s = m_out[e].status;
+        for (const QString &name : m_facts.names)
+            f(name);
+        QString buffer;
+        const char *p = m_facts.nameBytes.constData();
+        const char *end = p + m_facts.nameBytes.size();
+        while (p < end) {
+            const qsizetype n = static_cast<qsizetype>(std::strlen(p));
+            bool ascii = true;
+            for (qsizetype i = 0; i < n && ascii; ++i)
+                ascii = static_cast<unsigned char>(p[i]) < 0x80;
+            if (ascii) {
+                buffer.resize(n);
+                QChar *out = buffer.data();
+                for (qsizetype i = 0; i < n; ++i)
+                    out[i] = QLatin1Char(p[i]);
+                f(static_cast<const QString &>(buffer));
+            } else {
+                f(DecodeFileName(QByteArrayView(p, n)));
+            }
+            p += n + 1;
+        }
+    }
+    bool pending(qint32 i) const
+    {
+        const EntryStatus s = m_out[static_cast<size_t>(m_members[static_cast<size_t>(i)])].status;
         return s == EntryStatus::Rename || s == EntryStatus::Chain || s == EntryStatus::Swap;
     }
-    void set(qint32 e, EntryStatus status, QString reason)
+    void set(qint32 i, EntryStatus status, QString reason)
     {
-        m_out[e].status = status;
-        m_out[e].reason = std::move(reason);
+        StatusOfEntry &r = result(i);
+        r.status = status;
+        r.reason = std::move(reason);
     }
-    // The new name is the old one, or the same one in another case on a folding system.
-    bool sameName(qint32 e) const { return key(m_entries[e].newName) == key(m_entries[e].oldName); }
+    // The new name is the old one in another case, on a file system that folds case.
+    bool sameName(qint32 i) const { return m_fold && key(query(i).newName) == key(query(i).oldName); }
 
     void markUnchangedAndInvalid()
     {
-        for (const qint32 e : m_members) {
-            const StatusQuery &q = m_entries[e];
+        for (qint32 i = 0; i < m_count; ++i) {
+            const StatusQuery &q = query(i);
             if (q.newName == q.oldName) {
-                set(e, EntryStatus::Unchanged, QStringLiteral("The new name is the old one"));
+                set(i, EntryStatus::Unchanged, QStringLiteral("The new name is the old one"));
                 continue;
             }
             QString why = RefusedNameReason(q.newName, m_facts.rules);
             if (!why.isEmpty())
-                set(e, EntryStatus::Invalid, why);
+                set(i, EntryStatus::Invalid, why);
         }
     }
 
     void markDuplicates()
     {
-        QHash<QString, int> count;
-        for (const qint32 e : m_members)
-            if (pending(e))
-                ++count[key(m_entries[e].newName)];
-        for (const qint32 e : m_members) {
-            if (!pending(e))
+        m_byNewName.reserve(m_count);
+        std::vector<qint32> twice;
+        for (qint32 i = 0; i < m_count; ++i) {
+            if (!pending(i))
                 continue;
-            const int n = count.value(key(m_entries[e].newName));
-            if (n > 1)
-                set(e, EntryStatus::Duplicate,
-                    QStringLiteral("%1 entries of this folder get the name %2%3").arg(n)
-                        .arg(shown(m_entries[e].newName),
-                             m_fold ? QStringLiteral(" (this file system does not tell case apart)") : QString()));
+            const QString k = key(query(i).newName);
+            if (m_byNewName.contains(k))
+                twice.push_back(i);
+            else
+                m_byNewName.insert(k, i);
         }
+        if (twice.empty())
+            return;
+        QHash<QString, int> count;
+        for (const qint32 i : twice)
+            ++count[key(query(i).newName)];
+        for (qint32 i = 0; i < m_count; ++i) {
+            if (!pending(i))
+                continue;
+            const QString k = key(query(i).newName);
+            const int n = count.value(k);
+            if (n == 0)
+                continue;
+            set(i, EntryStatus::Duplicate,
+                QStringLiteral("%1 entries of this folder get the name %2%3").arg(n + 1)
+                    .arg(shown(query(i).newName),
+                         m_fold ? QStringLiteral(" (this file system does not tell case apart)") : QString()));
+        }
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            m_byNewName.remove(it.key());
     }
 
-    QString heldReason(qint32 e) const
+    QString heldReason(qint32 i) const
     {
-        return QStringLiteral("An item named %1 is already in this folder").arg(shown(m_entries[e].newName));
+        return QStringLiteral("An item named %1 is already in this folder").arg(shown(query(i).newName));
     }
 
     // Names held by entries that move are free once they have moved; a name held by an
-    // entry that cannot move stays taken, and so on down the chain.
+    // entry that cannot move stays taken, and so on down the chain. Only the folder's
+    // names that some entry wants are looked at.
     void orderedByThePlanner()
     {
-        QHash<qint32, qint32> previous;
+        std::vector<qint32> wanted; // entries whose new name is on disk
+        forEachName([&](const QString &name) {
+            const auto it = m_byNewName.constFind(m_fold ? key(name) : name);
+            if (it != m_byNewName.cend())
+                wanted.push_back(*it);
+        });
+        if (wanted.empty())
+            return;
+        QHash<QString, qint32> byOldName;
+        byOldName.reserve(m_count);
+        for (qint32 i = 0; i < m_count; ++i)
+            if (pending(i))
+                byOldName.insert(key(query(i).oldName), i);
+        std::vector<qint32> next(static_cast<size_t>(m_count), -1);
+        std::vector<qint32> previous(static_cast<size_t>(m_count), -1);
         std::vector<qint32> stuck;
-        for (const qint32 e : m_members) {
-            if (!pending(e) || sameName(e))
+        for (const qint32 i : wanted) {
+            if (!pending(i) || sameName(i))
                 continue;
-            const QString k = key(m_entries[e].newName);
-            const qint32 holder = m_movingOld.value(k, -1);
-            if (holder >= 0) {
-                m_next.insert(e, holder);
-                previous.insert(holder, e);
-            } else if (m_held.contains(k)) {
-                set(e, EntryStatus::Exists, heldReason(e));
-                stuck.push_back(e);
+            const qint32 holder = byOldName.value(key(query(i).newName), -1);
+            if (holder >= 0 && holder != i) {
+                next[static_cast<size_t>(i)] = holder;
+                previous[static_cast<size_t>(holder)] = i;
+            } else {
+                set(i, EntryStatus::Exists, heldReason(i));
+                stuck.push_back(i);
             }
         }
         while (!stuck.empty()) {
             const qint32 h = stuck.back();
             stuck.pop_back();
-            const qint32 e = previous.value(h, -1);
-            if (e >= 0 && pending(e)) {
-                set(e, EntryStatus::Exists,
-                    QStringLiteral("%1 is held by %2, which keeps its name").arg(shown(m_entries[e].newName),
-                                                                               shown(m_entries[h].oldName)));
-                stuck.push_back(e);
+            const qint32 i = previous[static_cast<size_t>(h)];
+            if (i >= 0 && pending(i)) {
+                set(i, EntryStatus::Exists,
+                    QStringLiteral("%1 is held by %2, which keeps its name").arg(shown(query(i).newName),
+                                                                               shown(query(h).oldName)));
+                stuck.push_back(i);
             }
         }
-        markChainsAndCircles();
+        markChainsAndCircles(next);
     }
 
-    void markChainsAndCircles()
+    void markChainsAndCircles(const std::vector<qint32> &next)
     {
-        QHash<qint32, quint8> state; // 1 on the walk, 2 done
+        std::vector<quint8> state(static_cast<size_t>(m_count), 0); // 1 on the walk, 2 done
         std::vector<qint32> walk;
-        for (const qint32 start : m_members) {
-            if (!pending(start) || state.value(start) != 0)
+        for (qint32 start = 0; start < m_count; ++start) {
+            if (!pending(start) || state[static_cast<size_t>(start)] != 0 || next[static_cast<size_t>(start)] < 0)
                 continue;
             walk.clear();
             qint32 x = start;
-            while (x >= 0 && pending(x) && state.value(x) == 0) {
-                state.insert(x, 1);
+            while (x >= 0 && pending(x) && state[static_cast<size_t>(x)] == 0) {
+                state[static_cast<size_t>(x)] = 1;
                 walk.push_back(x);
-                x = m_next.value(x, -1);
+                x = next[static_cast<size_t>(x)];
             }
-            qsizetype circleFrom = walk.size();
-            if (x >= 0 && state.value(x) == 1)
-                circleFrom = std::find(walk.begin(), walk.end(), x) - walk.begin();
-            for (qsizetype i = 0; i < static_cast<qsizetype>(walk.size()); ++i) {
-                const qint32 e = walk[static_cast<size_t>(i)];
-                state.insert(e, 2);
-                const qint32 holder = m_next.value(e, -1);
+            size_t circleFrom = walk.size();
+            if (x >= 0 && state[static_cast<size_t>(x)] == 1)
+                circleFrom = static_cast<size_t>(std::find(walk.begin(), walk.end(), x) - walk.begin());
+            for (size_t k = 0; k < walk.size(); ++k) {
+                const qint32 i = walk[k];
+                state[static_cast<size_t>(i)] = 2;
+                const qint32 holder = next[static_cast<size_t>(i)];
                 if (holder < 0)
                     continue;
-                if (i >= circleFrom)
-                    set(e, EntryStatus::Swap,
+                if (k >= circleFrom)
+                    set(i, EntryStatus::Swap,
                         QStringLiteral("Trades names with %1 in a circle of %2, through a temporary name")
-                            .arg(shown(m_entries[holder].oldName)).arg(walk.size() - static_cast<size_t>(circleFrom)));
+                            .arg(shown(query(holder).oldName)).arg(walk.size() - circleFrom));
                 else
-                    set(e, EntryStatus::Chain,
-                        QStringLiteral("%1 moves away first").arg(shown(m_entries[holder].oldName)));
+                    set(i, EntryStatus::Chain, QStringLiteral("%1 moves away first").arg(shown(query(holder).oldName)));
             }
         }
     }
@@ -171,51 +241,55 @@ private:
     // earlier in the list and was renamed.
     void inListOrder()
     {
-        for (const qint32 e : m_members) {
-            if (!pending(e))
+        QSet<QString> held;
+        forEachName([&](const QString &name) { held.insert(key(name)); });
+        QHash<QString, qint32> byOldName;
+        for (qint32 i = 0; i < m_count; ++i)
+            if (pending(i))
+                byOldName.insert(key(query(i).oldName), i);
+        for (qint32 i = 0; i < m_count; ++i) {
+            if (!pending(i))
                 continue;
-            const QString own = key(m_entries[e].oldName);
-            const QString k = key(m_entries[e].newName);
-            if (k == own) {
+            const QString own = key(query(i).oldName);
+            const QString k = key(query(i).newName);
+            if (k == own)
                 continue;
-            }
-            if (m_held.contains(k)) {
-                const qint32 holder = m_movingOld.value(k, -1);
-                if (holder >= 0 && holder > e)
-                    set(e, EntryStatus::Exists,
+            const qint32 holder = byOldName.value(k, -1);
+            if (held.contains(k)) {
+                if (holder > i)
+                    set(i, EntryStatus::Exists,
                         QStringLiteral("%1 is held by an entry later in the list (\"Complete chains and swaps\" is off)")
-                            .arg(shown(m_entries[e].newName)));
+                            .arg(shown(query(i).newName)));
                 else
-                    set(e, EntryStatus::Exists, heldReason(e));
+                    set(i, EntryStatus::Exists, heldReason(i));
                 continue;
             }
-            const qint32 holder = m_movingOld.value(k, -1);
             if (holder >= 0)
-                set(e, EntryStatus::Chain, QStringLiteral("%1 moves away first").arg(shown(m_entries[holder].oldName)));
-            m_held.remove(own);
-            m_held.insert(k);
+                set(i, EntryStatus::Chain, QStringLiteral("%1 moves away first").arg(shown(query(holder).oldName)));
+            held.remove(own);
+            held.insert(k);
         }
     }
 
     void markExtensionChanges()
     {
-        for (const qint32 e : m_members) {
-            const StatusQuery &q = m_entries[e];
-            if (q.isFolder || !pending(e))
+        for (qint32 i = 0; i < m_count; ++i) {
+            const StatusQuery &q = query(i);
+            if (q.isFolder || !pending(i))
                 continue;
-            const QString before = GetExtension(q.oldName);
-            const QString after = GetExtension(q.newName);
+            const QStringView before = extensionOf(q.oldName);
+            const QStringView after = extensionOf(q.newName);
             if (before.compare(after, Qt::CaseInsensitive) == 0)
                 continue;
-            const QString words = after.isEmpty()
-                ? QStringLiteral("The extension '.%1' is dropped").arg(ShownFileName(before))
-                : before.isEmpty() ? QStringLiteral("The name gets the extension '.%1'").arg(ShownFileName(after))
-                                   : QStringLiteral("The extension changes from '.%1' to '.%2'")
-                                         .arg(ShownFileName(before), ShownFileName(after));
-            if (m_out[e].status == EntryStatus::Rename)
-                set(e, EntryStatus::ExtensionWarning, words);
+            const QString from = ShownFileName(before.toString());
+            const QString to = ShownFileName(after.toString());
+            const QString words = to.isEmpty() ? QStringLiteral("The extension '.%1' is dropped").arg(from)
+                : from.isEmpty()               ? QStringLiteral("The name gets the extension '.%1'").arg(to)
+                                               : QStringLiteral("The extension changes from '.%1' to '.%2'").arg(from, to);
+            if (result(i).status == EntryStatus::Rename)
+                set(i, EntryStatus::ExtensionWarning, words);
             else
-                m_out[e].reason += QStringLiteral("; ") + words.left(1).toLower() + words.mid(1);
+                result(i).reason += QStringLiteral("; ") + words.left(1).toLower() + words.mid(1);
         }
     }
 };
@@ -253,7 +327,7 @@ FolderFacts ReadFolderFacts(const QString &folder)
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        facts.names.push_back(DecodeFileName(QByteArrayView(name)));
+        facts.nameBytes.append(name, static_cast<qsizetype>(std::strlen(name)) + 1);
     }
     ::closedir(dir);
     return facts;
@@ -264,26 +338,52 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
 {
     std::vector<StatusOfEntry> out(entries.size());
     QHash<QString, size_t> folderIndex;
+    std::vector<QString> folders;
     std::vector<std::vector<qint32>> members;
     for (qint32 e = 0; e < static_cast<qint32>(entries.size()); ++e) {
-        const auto it = folderIndex.constFind(entries[static_cast<size_t>(e)].folder);
-        size_t f = 0;
-        if (it == folderIndex.cend()) {
-            f = members.size();
-            folderIndex.insert(entries[static_cast<size_t>(e)].folder, f);
+        const QString &folder = entries[static_cast<size_t>(e)].folder;
+        auto it = folderIndex.find(folder);
+        if (it == folderIndex.end()) {
+            it = folderIndex.insert(folder, folders.size());
+            folders.push_back(folder);
             members.emplace_back();
-        } else {
-            f = *it;
         }
-        members[f].push_back(e);
+        members[*it].push_back(e);
     }
-    for (auto it = folderIndex.cbegin(); it != folderIndex.cend(); ++it) {
-        const FolderFacts facts = reader(it.key());
-        const std::vector<qint32> &group = members[it.value()];
-        for (const qint32 e : group)
+    // Each folder is worked out on its own: its entries and its names touch no other's.
+    const auto workOut = [&](size_t f) {
+        const FolderFacts facts = reader ? reader(folders[f]) : ReadFolderFacts(folders[f]);
+        for (const qint32 e : members[f])
             out[static_cast<size_t>(e)].caseFolding = facts.rules.foldsCase;
-        FolderStatuses(entries, group, facts, out).run(completeChains);
+        FolderStatuses(entries, members[f], facts, out).run(completeChains);
+    };
+    const size_t threads = reader ? 1 : std::min<size_t>({8, std::max(1u, std::thread::hardware_concurrency()), folders.size() / 4});
+    if (threads <= 1) {
+        for (size_t f = 0; f < folders.size(); ++f)
+            workOut(f);
+        return out;
     }
+    // Reading folders is mostly the kernel's work, which spreads over threads well.
+    std::atomic<size_t> nextFolder{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t) {
+        pool.emplace_back([&] {
+            try {
+                for (size_t f = nextFolder++; f < folders.size(); f = nextFolder++)
+                    workOut(f);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                failure = std::current_exception();
+                nextFolder = folders.size();
+            }
+        });
+    }
+    for (std::thread &t : pool)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
     return out;
 }
 

@@ -46,7 +46,8 @@ struct StatusOfEntry
 // What one reading of a folder gives: the names in it and its file system's rules.
 struct FolderFacts
 {
-    QStringList names;
+    QStringList names;      // names as text (a reader of the caller's own)
+    QByteArray nameBytes;   // names as the system gave them, each ended by a NUL (from disk)
     FileSystemRules rules;
 };
 using FolderReader = std::function<FolderFacts(const QString &folder)>;
@@ -56,9 +57,10 @@ FolderFacts ReadFolderFacts(const QString &folder);
 // The status of every entry, in the entries' order. With `completeChains`, chains and
 // circles are done by the planner; without it, renames run in list order and a name
 // that a later entry frees is still held when an earlier one wants it (Exists).
-// Each folder is read once through `reader`.
+// Each folder is read once: through `reader` when one is given (in turn, on this thread),
+// else from disk by ReadFolderFacts, spread over a few threads.
 std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
-                                           const FolderReader &reader = ReadFolderFacts);
+                                           const FolderReader &reader = {});
 
 // Counts for the status panel after a preview.
 struct StatusCounts

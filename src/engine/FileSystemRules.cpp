@@ -147,7 +147,10 @@ QString RefusedNameReason(const QString &name, const FileSystemRules &rules)
     const QString basic = CheckNewName(name);
     if (!basic.isEmpty())
         return basic;
-    const qsizetype length = rules.lengthInUtf16 ? name.size() : EncodeFileName(name).size();
+    // A UTF-16 unit takes at most 3 bytes of UTF-8, so most names need no count of bytes.
+    const qsizetype length = rules.lengthInUtf16 || name.size() * 3 <= rules.maxNameLength
+        ? name.size()
+        : EncodeFileName(name).size();
     if (length > rules.maxNameLength)
         return QStringLiteral("The new name is longer than %1 %2").arg(rules.maxNameLength)
             .arg(rules.lengthInUtf16 ? QStringLiteral("characters") : QStringLiteral("bytes"));

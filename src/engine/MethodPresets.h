@@ -10,7 +10,7 @@
 // taken back only when the tab's control could hold it (what its key filter, its list or
 // its range admits, checked in the order of the tab, so that an option read first rules
 // the boxes after it); any other value is dropped and named, and that control keeps the
-// value it had.
+// value the parameters held (the tab's default, as a page loads a preset).
 
 PresetValues PresetValuesOf(const NumberingParams &p);
 PresetValues PresetValuesOf(const InsertDeleteParams &p);

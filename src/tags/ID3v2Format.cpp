@@ -1,9 +1,12 @@
 #include "tags/ID3v2Format.h"
 
+#include "tags/ID3v2Convert.h"
 #include "tags/ID3v2Text.h"
 
 #include <QHash>
 #include <QUrl>
+
+#include <optional>
 
 namespace ID3v2 {
 
@@ -32,6 +35,20 @@ QString unwritableFrame(const QString &sId, const char *pWhy)
         .arg(QLatin1String(pWhy), sId);
 }
 
+bool isAlnum(char c)
+{
+    return isIdChar(c) || (c >= 'a' && c <= 'z');
+}
+
+bool allZero(const QByteArray &baData, qsizetype iFrom, qsizetype iTo)
+{
+    for (qsizetype i = iFrom; i < iTo; ++i) {
+        if (baData.at(i) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The frames' places in the body: header offset and content size.
 struct Span
 {
@@ -39,42 +56,82 @@ struct Span
     quint32 size;
 };
 
-// Walks 10-byte frame headers from iStart. True when the walk ends cleanly (at the end,
-// at padding, or with fewer bytes left than a header); false at a bad identifier or a
-// size that runs past the body.
-bool walkFrames(const QByteArray &baBody, qsizetype iStart, bool bSyncsafe, QList<Span> &oSpans)
+// A frame header with a valid identifier and a size that fits the body at iPos.
+bool frameAt(const QByteArray &baBody, qsizetype iPos, bool bSyncsafe, Span &oSpan)
 {
-    oSpans.clear();
+    if (iPos + kHeaderSize > baBody.size())
+        return false;
+    const char *p = baBody.constData() + iPos;
+    if (!isIdBytes(p, 4) || (bSyncsafe && ((p[4] | p[5] | p[6] | p[7]) & 0x80)))
+        return false;
+    const quint32 size = bSyncsafe ? ReadSyncsafe(p + 4) : ReadBE32(p + 4);
+    if (size > quint64(baBody.size() - iPos - kHeaderSize))
+        return false;
+    oSpan = {iPos, size};
+    return true;
+}
+
+// The walk over the frame headers of a tag body.
+struct Walk
+{
+    QList<Span> spans;
+    qsizetype end = 0;  // where the frames end
+    bool clean = false; // ended at the end, at padding, or with fewer bytes left than a header
+    QString unreadable; // the identifier of a broken frame that nothing valid follows
+};
+
+// Walks 10-byte frame headers from iStart. A frame whose identifier is not a valid one
+// ('xyz1') but has a frame's shape is skipped by its size when a frame or padding
+// follows it; otherwise the walk stops there. Anything else that is not a frame (audio,
+// a frame running past the body) ends the walk where it starts.
+Walk walkFrames(const QByteArray &baBody, qsizetype iStart, bool bSyncsafe)
+{
+    Walk w;
     qsizetype pos = iStart;
     while (pos + kHeaderSize <= baBody.size()) {
         const char *p = baBody.constData() + pos;
-        if (p[0] == 0)
-            return true;
-        if (!isIdBytes(p, 4))
-            return false;
-        if (bSyncsafe && ((p[4] | p[5] | p[6] | p[7]) & 0x80))
-            return false;
-        const quint32 size = bSyncsafe ? ReadSyncsafe(p + 4) : ReadBE32(p + 4);
-        if (size > quint64(baBody.size() - pos - kHeaderSize))
-            return false;
-        oSpans.append({pos, size});
-        pos += kHeaderSize + qsizetype(size);
+        if (p[0] == 0) {
+            w.end = pos;
+            w.clean = true;
+            return w;
+        }
+        Span span{};
+        if (frameAt(baBody, pos, bSyncsafe, span)) {
+            w.spans.append(span);
+            pos += kHeaderSize + qsizetype(span.size);
+            continue;
+        }
+        w.end = pos;
+        if (isIdBytes(p, 4) || !(isAlnum(p[0]) && isAlnum(p[1]) && isAlnum(p[2]) && isAlnum(p[3])))
+            return w;
+        const quint64 next = quint64(pos) + kHeaderSize + (bSyncsafe ? ReadSyncsafe(p + 4) : ReadBE32(p + 4));
+        if (next <= quint64(baBody.size()) && allZero(baBody, qsizetype(next), baBody.size())) {
+            w.end = qsizetype(next);
+            w.clean = true;
+            return w;
+        }
+        if (next > quint64(baBody.size()) || !frameAt(baBody, qsizetype(next), bSyncsafe, span)) {
+            w.unreadable = QString::fromLatin1(p, 4);
+            return w;
+        }
+        pos = qsizetype(next);
     }
-    return true;
+    w.end = pos;
+    w.clean = true;
+    return w;
 }
 
 // Version 4 sizes are syncsafe, but some writers (iTunes among them) store plain numbers;
 // the reading that walks the frames cleanly wins, as other readers do.
-QList<Span> frameSpans(quint8 iVersion, const QByteArray &baBody, qsizetype iStart)
+Walk frameWalk(quint8 iVersion, const QByteArray &baBody, qsizetype iStart)
 {
-    QList<Span> spans;
-    const bool clean = walkFrames(baBody, iStart, iVersion == 4, spans);
-    if (clean || iVersion != 4)
-        return spans;
-    QList<Span> plain;
-    if (walkFrames(baBody, iStart, false, plain) || plain.size() > spans.size())
+    Walk syncsafe = walkFrames(baBody, iStart, iVersion == 4);
+    if (syncsafe.clean || iVersion != 4)
+        return syncsafe;
+    Walk plain = walkFrames(baBody, iStart, false);
+    if (plain.clean || plain.spans.size() > syncsafe.spans.size())
         return plain;
-    return spans;
+    return syncsafe;
 }
 
 // Where the frames start: after an extended header when there is one. A header that
@@ -88,13 +145,25 @@ qsizetype framesStart(const Header &oHeader, const QByteArray &baBody)
     return end >= 4 && end <= baBody.size() ? qsizetype(end) : baBody.size();
 }
 
-// The bytes before the content that the format flags announce, and whether the frame
-// is compressed or encrypted.
+// The offset in the unsynchronised bytes baRaw that iDecoded bytes of their decoding take.
+qsizetype rawOffset(const QByteArray &baRaw, qsizetype iDecoded)
+{
+    qsizetype i = 0;
+    for (qsizetype d = 0; d < iDecoded && i < baRaw.size(); ++d)
+        i += uchar(baRaw.at(i)) == 0xFF && i + 1 < baRaw.size() && baRaw.at(i + 1) == 0 ? 2 : 1;
+    return i;
+}
+
+// The format flags of a frame header: the bytes before the content that they announce,
+// and what was done to the content.
 struct FormatInfo
 {
     int skip = 0;
-    bool packed = false;
+    bool compressed = false;
+    bool encrypted = false;
+    bool grouped = false;
     bool unsync = false;
+    bool dataLength = false;
 };
 
 FormatInfo formatInfo(quint8 iVersion, quint8 iFormat)
@@ -102,38 +171,157 @@ FormatInfo formatInfo(quint8 iVersion, quint8 iFormat)
     FormatInfo info;
     if (iVersion == 3) {
         info.skip = (iFormat & 0x80 ? 4 : 0) + (iFormat & 0x40 ? 1 : 0) + (iFormat & 0x20 ? 1 : 0);
-        info.packed = iFormat & 0xC0;
+        info.compressed = iFormat & 0x80;
+        info.encrypted = iFormat & 0x40;
+        info.grouped = iFormat & 0x20;
     } else {
         info.skip = (iFormat & 0x40 ? 1 : 0) + (iFormat & 0x04 ? 1 : 0) + (iFormat & 0x01 ? 4 : 0);
-        info.packed = iFormat & 0x0C;
+        info.compressed = iFormat & 0x08;
+        info.encrypted = iFormat & 0x04;
+        info.grouped = iFormat & 0x40;
         info.unsync = iFormat & 0x02;
+        info.dataLength = iFormat & 0x01;
     }
     return info;
 }
 
-void readFrame(quint8 iVersion, const QByteArray &baBody, const Span &oSpan, Tag &oTag)
+// Decompressed frames are held in memory whole: a declared size above this is refused
+// before anything is allocated, and so is compressed data that could inflate beyond it
+// (zlib reaches at most about 1032 times its input).
+constexpr quint32 kMaxInflated = 64 * 1024 * 1024;
+constexpr qsizetype kMaxDeflated = kMaxInflated / 1032;
+
+// The zlib data of a compressed frame inflated to its declared size; nothing when the
+// sizes are out of bounds or the data is damaged.
+std::optional<QByteArray> inflate(quint32 lDeclared, const QByteArray &baZlib, bool bSizeUnknown)
+{
+    if (lDeclared > kMaxInflated || baZlib.size() > kMaxDeflated)
+        return std::nullopt;
+    QByteArray input(4, '\0');
+    WriteSize32(input, 0, lDeclared);
+    input += baZlib;
+    QByteArray out = qUncompress(input);
+    if (out.isEmpty() && (lDeclared != 0 || bSizeUnknown))
+        return std::nullopt;
+    return out;
+}
+
+// The status flags of a version-2.4 frame header in their version-2.3 places.
+quint8 statusToVersion3(quint8 iStatus)
+{
+    return quint8((iStatus << 1) & 0xE0);
+}
+
+void appendConverted(const QString &sId, const QByteArray &baData, Tag &oTag)
+{
+    for (const ID3v2Convert::Part &part : ID3v2Convert::FrameToVersion3(sId, baData))
+        oTag.frames.append({part.id, part.content, FrameText(part.id, part.content), 0});
+}
+
+// A compressed frame is written back as it was read, in the layout of version 2.3: the
+// decompressed size, the group byte, the zlib data. A version-2.4 frame whose content
+// version 2.3 holds otherwise is written decompressed in that form instead.
+void readCompressedFrame(quint8 iVersion, const char *pHeader, const QByteArray &baData, Tag &oTag)
+{
+    const QString id = QString::fromLatin1(pHeader, 4);
+    const FormatInfo info = formatInfo(iVersion, quint8(pHeader[9]));
+    quint32 declared = 0;
+    quint8 group = 0;
+    QByteArray zlib;
+    quint8 status = quint8(pHeader[8]);
+    if (iVersion == 3) {
+        declared = ReadBE32(baData.constData());
+        group = info.grouped ? quint8(baData.at(4)) : 0;
+        zlib = baData.mid(info.skip);
+    } else {
+        // Without the data length the decompressed size is what inflating gives.
+        declared = info.dataLength ? ReadSyncsafe(baData.constData() + info.skip - 4) : 0;
+        group = info.grouped ? quint8(baData.at(0)) : 0;
+        zlib = baData.mid(info.skip);
+        if (info.unsync)
+            zlib = RemoveUnsynchronisation(zlib);
+        status = statusToVersion3(status);
+    }
+    const std::optional<QByteArray> inflated = inflate(declared, zlib, !info.dataLength && iVersion == 4);
+    if (!inflated && iVersion == 4 && !info.dataLength) {
+        oTag.unwritable = unwritableFrame(id, "damaged compressed");
+        oTag.frames.append({id, baData, QString(), 0});
+        return;
+    }
+    if (inflated && iVersion == 4 && !info.dataLength)
+        declared = quint32(inflated->size());
+    if (inflated && iVersion == 4) {
+        const QList<ID3v2Convert::Part> parts = ID3v2Convert::FrameToVersion3(id, *inflated);
+        if (parts.size() != 1 || parts.first().content != *inflated) {
+            appendConverted(id, *inflated, oTag);
+            return;
+        }
+    }
+    Frame frame;
+    frame.id = id;
+    frame.content = QByteArray(4, '\0');
+    WriteSize32(frame.content, 0, declared);
+    if (info.grouped)
+        frame.content += char(group);
+    frame.content += zlib;
+    frame.flags = quint16(status << 8 | 0x80 | (info.grouped ? 0x20 : 0));
+    frame.text = inflated ? FrameText(id, *inflated) : QString();
+    oTag.frames.append(frame);
+}
+
+void readFrame(quint8 iVersion, bool bAllUnsync, const QByteArray &baBody, const Span &oSpan, Tag &oTag)
 {
     const char *p = baBody.constData() + oSpan.at;
-    Frame frame;
-    frame.id = QString::fromLatin1(p, 4);
+    const QString id = QString::fromLatin1(p, 4);
     QByteArray data = baBody.mid(oSpan.at + kHeaderSize, oSpan.size);
-    const FormatInfo info = formatInfo(iVersion, quint8(p[9]));
-    if (info.packed) {
-        oTag.unwritable = unwritableFrame(frame.id, "compressed or encrypted");
-        frame.content = data;
-        oTag.frames.append(frame);
+    FormatInfo info = formatInfo(iVersion, quint8(p[9]));
+    info.unsync = info.unsync || (iVersion == 4 && bAllUnsync);
+    if (info.encrypted) {
+        oTag.unwritable = unwritableFrame(id, "encrypted");
+        oTag.frames.append({id, data, QString(), 0});
         return;
     }
     // A frame too short for the bytes its flags announce has flags set by mistake
     // (seen in the wild on one- and two-byte frames): its content is taken as it is.
-    if (data.size() >= info.skip) {
-        data.remove(0, info.skip);
-        if (info.unsync)
-            data = RemoveUnsynchronisation(data);
+    if (data.size() < info.skip) {
+        oTag.frames.append({id, ToVersion3(id, data), FrameText(id, data), 0});
+        return;
     }
-    frame.content = ToVersion3(frame.id, data);
-    frame.text = FrameText(frame.id, data);
-    oTag.frames.append(frame);
+    if (info.compressed) {
+        readCompressedFrame(iVersion, p, data, oTag);
+        return;
+    }
+    data.remove(0, info.skip);
+    if (info.unsync)
+        data = RemoveUnsynchronisation(data);
+    if (iVersion == 4) {
+        appendConverted(id, data, oTag);
+        return;
+    }
+    oTag.frames.append({id, ToVersion3(id, data), FrameText(id, data), 0});
+}
+
+// A version-2.4 date in TDRC becomes the year, date and time frames of version 2.3,
+// where the tag has no year frame of its own.
+void datesToVersion3(Tag &oTag)
+{
+    qsizetype tdrc = -1;
+    for (qsizetype i = 0; i < oTag.frames.size(); ++i) {
+        if (oTag.frames.at(i).id == QLatin1String("TYER"))
+            return;
+        if (tdrc < 0 && oTag.frames.at(i).id == QLatin1String("TDRC"))
+            tdrc = i;
+    }
+    if (tdrc < 0)
+        return;
+    const QList<ID3v2Convert::Part> parts = ID3v2Convert::DateToVersion3(oTag.frames.at(tdrc).text);
+    if (parts.isEmpty())
+        return;
+    oTag.frames.removeAt(tdrc);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const ID3v2Convert::Part &part = parts.at(i);
+        oTag.frames.insert(tdrc + i, {part.id, part.content, FrameText(part.id, part.content), 0});
+    }
 }
 
 const QHash<QString, QString> &version22Ids()
@@ -174,16 +362,17 @@ bool pictureFromVersion2(QByteArray &baData)
     return true;
 }
 
-void readVersion22(const QByteArray &baBody, Tag &oTag)
+// Reads the 6-byte frames of version 2.2; returns where they end.
+qsizetype readVersion22(const QByteArray &baBody, Tag &oTag)
 {
     qsizetype pos = 0;
     while (pos + 6 <= baBody.size()) {
         const uchar *p = reinterpret_cast<const uchar *>(baBody.constData() + pos);
         if (p[0] == 0 || !isIdBytes(baBody.constData() + pos, 3))
-            return;
+            return pos;
         const qsizetype size = qsizetype(p[3]) << 16 | qsizetype(p[4]) << 8 | p[5];
         if (size > baBody.size() - pos - 6)
-            return;
+            return pos;
         const QString id = QString::fromLatin1(baBody.constData() + pos, 3);
         QByteArray data = baBody.mid(pos + 6, size);
         Frame frame;
@@ -197,6 +386,7 @@ void readVersion22(const QByteArray &baBody, Tag &oTag)
         oTag.frames.append(frame);
         pos += 6 + size;
     }
+    return pos;
 }
 
 QByteArray urlBytes(const QString &sUrl)
@@ -283,9 +473,45 @@ bool ParseHeader(const QByteArray &baBytes, Header &oHeader)
     oHeader.revision = quint8(p[4]);
     oHeader.flags = quint8(p[5]);
     oHeader.size = ReadSyncsafe(p + 6);
+    oHeader.plainSize = ReadBE32(p + 6);
     oHeader.sizeBytesValid = !((p[6] | p[7] | p[8] | p[9]) & 0x80);
     oHeader.hasFooter = oHeader.version == 4 && (oHeader.flags & 0x10);
     return true;
+}
+
+int MpegFrameLength(const char *pBytes)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(pBytes);
+    if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0)
+        return 0;
+    const int version = (p[1] >> 3) & 3; // 0 MPEG-2.5, 1 reserved, 2 MPEG-2, 3 MPEG-1
+    const int layer = (p[1] >> 1) & 3;   // 1 layer III, 2 layer II, 3 layer I, 0 reserved
+    const int rateIndex = p[2] >> 4;     // 0 free format, 15 invalid
+    const int sampleIndex = (p[2] >> 2) & 3;
+    if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3 || (p[3] & 3) == 2)
+        return 0;
+    static const int kBitRates[5][14] = {
+        {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}, // MPEG-1 layer I
+        {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},    // MPEG-1 layer II
+        {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},     // MPEG-1 layer III
+        {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},    // MPEG-2 layer I
+        {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},         // MPEG-2 layers II, III
+    };
+    static const int kSampleRates[3] = {44100, 48000, 32000};
+    const bool mpeg1 = version == 3;
+    const int table = mpeg1 ? 3 - layer : (layer == 3 ? 3 : 4);
+    const int bitRate = kBitRates[table][rateIndex - 1] * 1000;
+    const int sampleRate = kSampleRates[sampleIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    const int padding = (p[2] >> 1) & 1;
+    if (layer == 3)
+        return (12 * bitRate / sampleRate + padding) * 4;
+    const int factor = layer == 1 && !mpeg1 ? 72 : 144;
+    return factor * bitRate / sampleRate + padding;
+}
+
+bool SameMpegStream(const char *pFirst, const char *pSecond)
+{
+    return ((pFirst[1] ^ pSecond[1]) & 0x1E) == 0 && ((pFirst[2] ^ pSecond[2]) & 0x0C) == 0;
 }
 
 Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
@@ -294,20 +520,66 @@ Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
     if (oHeader.version < 2 || oHeader.version > 4)
         return tag;
     // Versions 2 and 3 unsynchronise the whole tag; version 4 marks each frame.
-    const QByteArray body = oHeader.version < 4 && (oHeader.flags & 0x80)
-        ? RemoveUnsynchronisation(baBody) : baBody;
+    const bool wholeUnsync = oHeader.version < 4 && (oHeader.flags & 0x80);
+    const QByteArray body = wholeUnsync ? RemoveUnsynchronisation(baBody) : baBody;
+    qsizetype end = 0;
     if (oHeader.version == 2) {
         if (oHeader.flags & 0x40)
             tag.unwritable = QStringLiteral("The ID3v2.2 tag is compressed and cannot be written back; the tag was not written.");
         else
-            readVersion22(body, tag);
-        return tag;
+            end = readVersion22(body, tag);
+    } else {
+        const Walk walk = frameWalk(oHeader.version, body, framesStart(oHeader, body));
+        tag.frames.reserve(walk.spans.size());
+        for (const Span &span : walk.spans)
+            readFrame(oHeader.version, oHeader.flags & 0x80, body, span, tag);
+        if (!walk.unreadable.isEmpty() && tag.unwritable.isEmpty())
+            tag.unwritable = QStringLiteral("The ID3v2 tag holds a frame with the invalid identifier \"%1\" that "
+                                            "no other frame follows; the tag was not written, so that the data "
+                                            "after it is not lost.").arg(walk.unreadable);
+        if (oHeader.version == 4)
+            datesToVersion3(tag);
+        end = walk.end;
     }
-    const QList<Span> spans = frameSpans(oHeader.version, body, framesStart(oHeader, body));
-    tag.frames.reserve(spans.size());
-    for (const Span &span : spans)
-        readFrame(oHeader.version, body, span, tag);
+    tag.framesEnd = wholeUnsync ? rawOffset(baBody, end) : end;
     return tag;
+}
+
+quint32 TagSize(const Header &oHeader, const QByteArray &baBody)
+{
+    if (oHeader.sizeBytesValid || oHeader.version < 2 || oHeader.version > 4)
+        return oHeader.size;
+    const auto walksToEnd = [&](quint32 lSize) {
+        if (lSize > quint64(baBody.size()))
+            return false;
+        Header h = oHeader;
+        h.size = lSize;
+        const QByteArray body = baBody.left(lSize);
+        const Tag tag = ParseTag(h, body);
+        return !tag.frames.isEmpty() && allZero(body, tag.framesEnd, body.size());
+    };
+    if (!walksToEnd(oHeader.size) && walksToEnd(oHeader.plainSize))
+        return oHeader.plainSize;
+    return oHeader.size;
+}
+
+Extent MeasureExtent(const Header &oHeader, const QByteArray &baBody, qsizetype iFramesEnd)
+{
+    const qsizetype areaEnd = qsizetype(qMin<qint64>(oHeader.size, baBody.size()));
+    qsizetype end = qMin(iFramesEnd, areaEnd);
+    while (end < areaEnd && baBody.at(end) == 0)
+        ++end;
+    Extent extent;
+    extent.end = kHeaderSize + end;
+    if (quint64(end) != oHeader.size)
+        return extent;
+    if (!oHeader.hasFooter) {
+        extent.wholeArea = true;
+    } else if (baBody.size() >= end + kHeaderSize && baBody.mid(end, 3) == "3DI") {
+        extent.end += kHeaderSize;
+        extent.wholeArea = true;
+    }
+    return extent;
 }
 
 QString FrameText(const QString &sId, const QByteArray &baContent)
@@ -363,13 +635,15 @@ QByteArray RenderContent(const QString &sId, const QString &sValue)
     return content + EncodeStrings(1, sValue.split(QChar(0)));
 }
 
-QByteArray RenderFrame(const QString &sId, const QByteArray &baContent)
+QByteArray RenderFrame(const QString &sId, const QByteArray &baContent, quint16 iFlags)
 {
     QByteArray frame(kHeaderSize, '\0');
     const QByteArray id = sId.toLatin1().left(4);
     for (qsizetype i = 0; i < id.size(); ++i)
         frame[i] = id.at(i);
     WriteSize32(frame, 4, quint32(baContent.size()));
+    frame[8] = char(iFlags >> 8);
+    frame[9] = char(iFlags & 0xFF);
     return frame + baContent;
 }
 

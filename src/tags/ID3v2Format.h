@@ -25,6 +25,13 @@ QByteArray RemoveUnsynchronisation(const QByteArray &baData);
 // A frame identifier of the version-2.3/2.4 form: four of A-Z and 0-9.
 bool IsFrameId(const QString &sId);
 
+// The length in bytes of the MPEG audio frame whose 4-byte header starts at p (frame
+// sync, a known version and layer, a bit rate of the table, a known sample rate); 0 when
+// the bytes are no such header.
+int MpegFrameLength(const char *p);
+// The two headers belong to one stream: the same version, layer and sample rate.
+bool SameMpegStream(const char *pFirst, const char *pSecond);
+
 // The 10-byte tag header.
 struct Header
 {
@@ -32,6 +39,7 @@ struct Header
     quint8 revision = 0;
     quint8 flags = 0;
     quint32 size = 0;           // bytes after the header (footer not counted)
+    quint32 plainSize = 0;      // the size bytes read as a plain 32-bit number
     bool sizeBytesValid = false; // every size byte below 0x80
     bool hasFooter = false;      // version 4 with the footer flag
     // The bytes the tag occupies at the front of a file: header, size, footer.
@@ -41,27 +49,57 @@ struct Header
 // Reads a header from at least 10 bytes that start with "ID3"; false otherwise.
 bool ParseHeader(const QByteArray &baBytes, Header &oHeader);
 
+// When the size bytes are not syncsafe (a bit 0x80 set), the size under which the frames
+// walk to the end of the area (their end followed by zero padding only): the plain
+// 32-bit reading when only it does so, else the syncsafe reading. baBody holds the bytes
+// after the header, at least as many as either reading names or the file holds.
+quint32 TagSize(const Header &oHeader, const QByteArray &baBody);
+
 // One frame as read, ready to be written back into a version-2.3 tag.
 struct Frame
 {
     QString id;         // four-letter identifier (2.2 identifiers are converted)
-    QByteArray content; // unsynchronisation, data-length and group bytes removed
+    QByteArray content; // the frame's data as a version-2.3 frame carries it
     QString text;       // the frame's text as the store holds it
+    // The two flag bytes of the version-2.3 frame header for content: zero for plain
+    // content; for a compressed frame the compression flag (and its grouping and status
+    // flags), content then holding the decompressed size and the zlib data as they were.
+    quint16 flags = 0;
 };
 
 struct Tag
 {
     QList<Frame> frames;
     // Non-empty when the tag holds something that a version-2.3 tag written from the
-    // frames would not carry faithfully (a compressed or encrypted frame, a 2.2 frame
-    // without a 2.3 form); the text says why, for ErrorDescription.
+    // frames would not carry faithfully (an encrypted frame, a 2.2 frame without a 2.3
+    // form, bytes that are no frame in the middle of the tag); the text says why, for
+    // ErrorDescription.
     QString unwritable;
+    // Where the frames end in baBody (the bytes as they stand in the file, before
+    // unsynchronisation is undone): the end of the last frame read, or of an unreadable
+    // frame skipped over padding.
+    qsizetype framesEnd = 0;
 };
 
 // Reads the frames of a tag from the bytes that follow its header (as many of the
 // header's size as the file holds). Works in time linear in the input; never reads
-// outside baBody.
+// outside baBody. The frames of a version-2.4 tag come converted to version 2.3.
 Tag ParseTag(const Header &oHeader, const QByteArray &baBody);
+
+// How far a tag at the start of the file really reaches.
+struct Extent
+{
+    // The bytes that are the tag's, counted from its header: header, frames, the zero
+    // bytes right after them, and a footer in its place.
+    qint64 end = 0;
+    // True when that is the whole declared area: it lies inside the file and holds only
+    // frames and zero padding, so a new tag may be written over it in place.
+    bool wholeArea = false;
+};
+
+// The extent of a tag whose frames end at iFramesEnd of baBody (the bytes after the
+// header as the file holds them, up to the declared size and a footer).
+Extent MeasureExtent(const Header &oHeader, const QByteArray &baBody, qsizetype iFramesEnd);
 
 // The frame's text: the part of the content after its last terminator, decoded by the
 // frame's text encoding (0 ISO-8859-1, 1 UTF-16 with BOM, 2 UTF-16BE, 3 UTF-8) for frames
@@ -75,8 +113,8 @@ QString FrameText(const QString &sId, const QByteArray &baContent);
 // counter its number as a big-endian count of at least four bytes.
 QByteArray RenderContent(const QString &sId, const QString &sValue);
 
-// A frame of version 2.3: identifier, size, two zero flag bytes, content.
-QByteArray RenderFrame(const QString &sId, const QByteArray &baContent);
+// A frame of version 2.3: identifier, size, the two flag bytes (zero by default), content.
+QByteArray RenderFrame(const QString &sId, const QByteArray &baContent, quint16 iFlags = 0);
 
 // The 10-byte header of a version-2.3 tag with the given size field.
 QByteArray RenderHeader(quint32 lSize);

@@ -2,6 +2,7 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/ProcessSignals.h"
 #include "platform/RealPath.h"
 
 #include <cerrno>
@@ -31,7 +32,7 @@ bool writeAll(int fd, const char *data, qint64 count)
 }
 
 // Copies oSource from lFrom to lTo into fd.
-bool copyTail(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
+bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
 {
     QByteArray block;
     for (qint64 pos = lFrom; pos < lTo; pos += kCopyBlock) {
@@ -65,6 +66,10 @@ TagFile::~TagFile()
 
 bool TagFile::Open(const QString &sPath, bool bWritable)
 {
+    // A file-size limit must make a write fail, never end the process mid-copy, whichever
+    // program the tag classes run in.
+    if (bWritable)
+        IgnoreFileSizeSignal();
     Close();
     m_bytesRead = 0;
     const QByteArray path = EncodeFileName(sPath);
@@ -132,13 +137,13 @@ bool TagFile::fail(const QString &sText)
 }
 
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
-                            qint64 lCopyFrom, QString &sError)
+                            qint64 lCopyFrom, QString &sError, qint64 lKeepFront)
 {
-    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError);
+    return ReplaceFileThroughCopy(sPath, baHead, oSource, lCopyFrom, oSource.Length(), {}, sError, lKeepFront);
 }
 
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
-                            qint64 lCopyTo, const QByteArray &baTail, QString &sError)
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError, qint64 lKeepFront)
 {
     const QByteArray target = RealPathBytes(sPath);
     struct stat st {};
@@ -163,7 +168,8 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    ok = ok && copyTail(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
+    ok = ok && copyRange(oSource, 0, qMin(lKeepFront, oSource.Length()), fd, sError);
+    ok = ok && copyRange(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
     if (ok && !writeAll(fd, baTail.constData(), baTail.size())) {
         ok = false;
         sError = SystemErrorText(errno);

@@ -43,16 +43,17 @@ private:
     QString m_error;
 };
 
-// Replaces the file at sPath by baHead followed by the bytes of oSource from the 0-based
-// offset lCopyFrom to its end. The new file is written next to the original (same
+// Replaces the file at sPath by baHead, the first lKeepFront bytes of oSource (what
+// stood before an old tag), and the bytes of oSource from the 0-based offset lCopyFrom
+// to its end. The new file is written next to the original (same
 // folder, so the last step is one atomic rename on the same file system), flushed to
 // disk and given the original's permissions before it takes the original's place. On
 // any failure the original is left byte for byte as it was, the temporary file is
 // removed, and sError holds the reason. A symbolic link is followed: its target is
 // replaced and the link stays.
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource,
-                            qint64 lCopyFrom, QString &sError);
+                            qint64 lCopyFrom, QString &sError, qint64 lKeepFront = 0);
 // The same with the copy ending at lCopyTo and baTail written after it (putting an old
 // ID3v1 record back in place of the present one).
 bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagFile &oSource, qint64 lCopyFrom,
-                            qint64 lCopyTo, const QByteArray &baTail, QString &sError);
+                            qint64 lCopyTo, const QByteArray &baTail, QString &sError, qint64 lKeepFront = 0);

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 constexpr qint64 kBlockSize = 4096;
@@ -27,16 +29,53 @@ QString errorSource()
     return exe + QStringLiteral(".cMP3ID3v2");
 }
 
-// The block holds the audio frame sync 0xFF 0xFB.
-bool holdsFrameSync(const QByteArray &baBlock)
+// Four bytes at the file offset lAt, from the block that starts at lBlockAt where it
+// holds them, else from the file; false past the end of the file.
+bool fourBytesAt(TagFile &oFile, const QByteArray &baBlock, qint64 lBlockAt, qint64 lAt, char *pOut)
+{
+    if (lAt >= lBlockAt && lAt + 4 <= lBlockAt + baBlock.size()) {
+        std::memcpy(pOut, baBlock.constData() + (lAt - lBlockAt), 4);
+        return true;
+    }
+    QByteArray bytes;
+    if (lAt + 4 > oFile.Length() || !oFile.ReadAt(lAt, 4, bytes))
+        return false;
+    std::memcpy(pOut, bytes.constData(), 4);
+    return true;
+}
+
+// An MPEG audio frame starts at lAt: a valid frame header, followed where that frame ends
+// by the header of the next frame of the same stream. A lone header is as likely a
+// chance pattern of other bytes as audio.
+bool audioFrameAt(TagFile &oFile, const QByteArray &baBlock, qint64 lBlockAt, qint64 lAt)
+{
+    char first[4];
+    char next[4];
+    if (!fourBytesAt(oFile, baBlock, lBlockAt, lAt, first))
+        return false;
+    const int length = ID3v2::MpegFrameLength(first);
+    return length > 0 && fourBytesAt(oFile, baBlock, lBlockAt, lAt + length, next)
+        && ID3v2::MpegFrameLength(next) > 0 && ID3v2::SameMpegStream(first, next);
+}
+
+// Whether audio starts before iLimit in the block that starts at lBlockAt.
+bool audioBefore(TagFile &oFile, const QByteArray &baBlock, qint64 lBlockAt, qsizetype iLimit)
 {
     const char *p = baBlock.constData();
-    for (qsizetype i = 0; i + 1 < baBlock.size(); ++i) {
-        if (uchar(p[i]) == 0xFF && uchar(p[i + 1]) == 0xFB)
+    for (qsizetype i = 0; i < iLimit; ++i) {
+        const void *ff = std::memchr(p + i, 0xFF, size_t(iLimit - i));
+        if (!ff)
+            return false;
+        i = static_cast<const char *>(ff) - p;
+        if (i + 1 < baBlock.size() && (uchar(p[i + 1]) & 0xE0) == 0xE0 && audioFrameAt(oFile, baBlock, lBlockAt, lBlockAt + i))
             return true;
     }
     return false;
 }
+
+// The tag bodies read are capped at what a 28-bit size can count, whatever a plain
+// 32-bit size claims.
+constexpr qint64 kLargestBody = 0x0FFFFFFF;
 
 // U+0000, "n", "t", U+0000: the language bytes 0x00 0x6E 0x74 and an empty description.
 QString commentPrefix()
@@ -80,6 +119,7 @@ void cMP3ID3v2::resetAll()
         field->clear();
     m_Genre = 255;
     m_unwritable.clear();
+    m_oldTag = {};
     m_searchBytesRead = 0;
 }
 
@@ -116,10 +156,16 @@ qint32 cMP3ID3v2::FindTagStart(TagFile &oFile)
             setError(0, oFile.ErrorText());
             return 0;
         }
+        // An "ID3" after the first audio frame is inside the audio (or appended to it)
+        // and no tag of the file's. The last three bytes of a block are looked at again
+        // as the start of the next one.
         const qsizetype i = block.indexOf("ID3");
+        const qsizetype checked = last ? block.size() : block.size() - 3;
+        if (audioBefore(oFile, block, pos - 1, i >= 0 ? i : checked))
+            return 0;
         if (i >= 0)
             return qint32(pos + i + 3);
-        if (last || holdsFrameSync(block) || pos > INT32_MAX - 2 * kBlockSize)
+        if (last || pos > INT32_MAX - 2 * kBlockSize)
             return 0;
     }
 }
@@ -136,20 +182,28 @@ void cMP3ID3v2::ReadFrames(TagFile &oFile)
     m_version = h.version;
     if (h.version < 2 || h.version > 4)
         return;
-    // Never more than the file holds, whatever the size field claims.
+    // Never more than the file holds, whatever the size field claims; size bytes that
+    // are not syncsafe may be a plain number, and a footer follows the frames.
     const qint64 available = qMax<qint64>(0, oFile.Length() - at - ID3v2::kHeaderSize);
+    const qint64 declared = h.sizeBytesValid ? qint64(h.size) : qMax<qint64>(h.size, h.plainSize);
+    const qint64 wanted = qMin(declared, kLargestBody) + (h.hasFooter ? ID3v2::kHeaderSize : 0);
     QByteArray body;
-    if (!oFile.ReadAt(at + ID3v2::kHeaderSize, qMin<qint64>(h.size, available), body)) {
+    if (!oFile.ReadAt(at + ID3v2::kHeaderSize, qMin(wanted, available), body)) {
         setError(0, oFile.ErrorText());
         m_unwritable = QStringLiteral("The ID3v2 tag could not be read: ") + oFile.ErrorText();
         return;
     }
-    const ID3v2::Tag tag = ID3v2::ParseTag(h, body);
+    h.size = ID3v2::TagSize(h, body);
+    const ID3v2::Tag tag = ID3v2::ParseTag(h, body.size() > qint64(h.size) ? body.left(h.size) : body);
     m_unwritable = tag.unwritable;
     for (const ID3v2::Frame &frame : tag.frames) {
-        storeValue(frame.id, {frame.text, frame.content, true});
+        storeValue(frame.id, {frame.text, frame.content, true, frame.flags});
         StoreFrame(frame.id, frame.text);
     }
+    const ID3v2::Extent extent = ID3v2::MeasureExtent(h, body, tag.framesEnd);
+    // A header cut short by the end of the file is all the tag there is, and no area to reuse.
+    const bool headerWhole = oFile.Length() - at >= ID3v2::kHeaderSize;
+    m_oldTag = {at, header, qMin(at + extent.end, oFile.Length()), extent.wholeArea && headerWhole};
 }
 
 void cMP3ID3v2::storeValue(const QString &sId, const StoredValue &oValue)
@@ -219,7 +273,7 @@ QString cMP3ID3v2::Frame(qint32 Index)
 
 void cMP3ID3v2::AddTag(const QString &sFrame, const QString &sTag)
 {
-    storeValue(sFrame, {sTag, {}, false});
+    storeValue(sFrame, {sTag, {}, false, 0});
 }
 
 bool cMP3ID3v2::removeFrame(const QString &sFrame)

@@ -109,9 +109,12 @@ public:
     bool RemoveFrame(const QString &Frame);
 
     // Writes the store into the file as a version-2.3 tag: in place when it fits the old
-    // tag's area, otherwise through a complete copy of the file with a new area of
-    // (L div 2048 + 1) * 2048 bytes in front. True when written; the file is unchanged
-    // whenever the result is false.
+    // tag's area and that area holds nothing but the tag, otherwise through a complete
+    // copy of the file with a new area of (L div 2048 + 1) * 2048 bytes where the old
+    // tag stood. The old tag goes up to where its frames and zero padding really end:
+    // whatever follows (audio, a second tag, bytes that are no frame) is kept, and no
+    // byte of the old tag stays. True when written; the file is unchanged whenever the
+    // result is false.
     bool UpdateTag();
 
     QString ErrorDescription() const { return m_ErrorDescription; }
@@ -129,6 +132,18 @@ private:
         QString text;
         QByteArray content;
         bool fromFile = false;
+        quint16 flags = 0; // the frame header's flags for content (a compressed frame)
+    };
+
+    // The tag read from the file, measured: where its header stands, the header's bytes
+    // (a write checks that they did not change), where the tag really ends (frames and
+    // zero padding), and whether that is all of its declared area inside the file.
+    struct OldTag
+    {
+        qint64 at = 0;
+        QByteArray header;
+        qint64 end = 0;
+        bool wholeArea = false;
     };
 
     void ReadTag();
@@ -143,6 +158,7 @@ private:
     void setError(qint32 iNumber, const QString &sDescription);
     bool buildFrames(QByteArray &oFrames);
     bool writeTag(TagFile &oFile, const QByteArray &baFrames);
+    void rememberWrittenTag(qint64 lArea);
 
     QString m_MP3File;
     qint32 m_TagStart = 0;
@@ -156,6 +172,7 @@ private:
     QHash<QString, StoredValue> m_FrameValues;
     // Why the tag read must not be written over; empty when it may be.
     QString m_unwritable;
+    OldTag m_oldTag;
     qint64 m_searchBytesRead = 0;
     QString m_ErrorDescription;
     qint32 m_ErrorNumber = 0;

@@ -20,22 +20,6 @@ QByteArray tagArea(const QByteArray &baFrames, qint64 lArea)
     return area;
 }
 
-// The area of the tag that the search found, when it is one that may be written over:
-// at the very start of the file, of a known version, with a well-formed size that lies
-// inside the file. 0 otherwise, so that the audio is never taken for a tag.
-qint64 trustedArea(TagFile &oFile, qint32 iTagStart)
-{
-    if (iTagStart != 4 || oFile.Length() < ID3v2::kHeaderSize)
-        return 0;
-    QByteArray bytes;
-    ID3v2::Header h;
-    if (!oFile.ReadAt(0, ID3v2::kHeaderSize, bytes) || !ID3v2::ParseHeader(bytes, h))
-        return -1;
-    if (h.version < 2 || h.version > 4 || !h.sizeBytesValid || h.Area() > oFile.Length())
-        return 0;
-    return h.Area();
-}
-
 } // namespace
 
 bool cMP3ID3v2::buildFrames(QByteArray &oFrames)
@@ -52,7 +36,8 @@ bool cMP3ID3v2::buildFrames(QByteArray &oFrames)
         const qint32 count = m_FrameValueCounts.value(id);
         for (qint32 n = 1; n <= count; ++n) {
             const StoredValue value = m_FrameValues.value(id + QLatin1Char(':') + QString::number(n));
-            oFrames += ID3v2::RenderFrame(id, value.fromFile ? value.content : ID3v2::RenderContent(id, value.text));
+            oFrames += value.fromFile ? ID3v2::RenderFrame(id, value.content, value.flags)
+                                      : ID3v2::RenderFrame(id, ID3v2::RenderContent(id, value.text));
             if (oFrames.size() > kLargestTag) {
                 setError(6, QStringLiteral("Overflow"));
                 return false;
@@ -77,11 +62,7 @@ bool cMP3ID3v2::UpdateTag()
         setError(0, file.ErrorText());
         return false;
     }
-    if (!writeTag(file, frames))
-        return false;
-    m_TagStart = 4;
-    m_version = 3;
-    return true;
+    return writeTag(file, frames);
 }
 
 bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
@@ -93,21 +74,34 @@ bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
         return false;
     m_ErrorDescription = before;
     // Frames that the store never read must not be written over.
+    const QString changed = QStringLiteral("The file's ID3v2 tag changed since it was read; the tag was not written.");
     if (p != m_TagStart && (m_TagStart != 0 || p == 4)) {
-        setError(0, QStringLiteral("The file's ID3v2 tag changed since it was read; the tag was not written."));
+        setError(0, changed);
         return false;
     }
-    const qint64 oldArea = p > 0 ? trustedArea(oFile, p) : 0;
-    if (oldArea < 0) {
-        setError(0, oFile.ErrorText());
-        return false;
-    }
-    const qint64 length = ID3v2::kHeaderSize + baFrames.size();
-    if (oldArea > 0 && length < oldArea) {
-        if (!oFile.WriteAt(0, tagArea(baFrames, oldArea))) {
+    // The old tag goes, from its header to where its frames and zero padding end. The new
+    // tag comes first, where players look for it; bytes that stood before the old tag
+    // follow it, then everything that followed the old tag.
+    const bool replacing = p > 0 && p == m_TagStart && m_oldTag.end > 0;
+    if (replacing) {
+        QByteArray header;
+        if (!oFile.ReadAt(m_oldTag.at, qMin<qint64>(ID3v2::kHeaderSize, oFile.Length() - m_oldTag.at), header)) {
             setError(0, oFile.ErrorText());
             return false;
         }
+        if (header != m_oldTag.header.left(header.size())) {
+            setError(0, changed);
+            return false;
+        }
+    }
+    const qint64 length = ID3v2::kHeaderSize + baFrames.size();
+    // In place only over an area that is all tag, at the very start of the file.
+    if (replacing && m_oldTag.at == 0 && m_oldTag.wholeArea && length < m_oldTag.end) {
+        if (!oFile.WriteAt(0, tagArea(baFrames, m_oldTag.end))) {
+            setError(0, oFile.ErrorText());
+            return false;
+        }
+        rememberWrittenTag(m_oldTag.end);
         return true;
     }
     const qint64 area = (length / kAreaStep + 1) * kAreaStep;
@@ -116,9 +110,19 @@ bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
         return false;
     }
     QString error;
-    if (!ReplaceFileThroughCopy(m_MP3File, tagArea(baFrames, area), oFile, oldArea, error)) {
+    const qint64 keepFront = replacing ? m_oldTag.at : 0;
+    const qint64 copyFrom = replacing ? qMin(m_oldTag.end, oFile.Length()) : 0;
+    if (!ReplaceFileThroughCopy(m_MP3File, tagArea(baFrames, area), oFile, copyFrom, error, keepFront)) {
         setError(0, error);
         return false;
     }
+    rememberWrittenTag(area);
     return true;
+}
+
+void cMP3ID3v2::rememberWrittenTag(qint64 lArea)
+{
+    m_TagStart = 4;
+    m_version = 3;
+    m_oldTag = {0, ID3v2::RenderHeader(quint32(lArea - ID3v2::kHeaderSize)), lArea, true};
 }

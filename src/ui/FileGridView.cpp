@@ -1,7 +1,9 @@
 #include "ui/FileGridView.h"
 
 #include "engine/RenameFile.h"
+#include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
+#include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "ui/GridLook.h"
@@ -388,15 +390,21 @@ void FileGridView::OpenCurrentItem()
 void FileGridView::ShowCurrentItemProperties()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        ShowItemProperties(path);
+    if (path.isEmpty() || ShowItemProperties(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No file manager answered, so the properties of \"%1\" "
+                                                   "cannot be shown.").arg(ShownFileName(path)));
 }
 
 void FileGridView::ShowCurrentItemContainingFolder()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        OpenContainingFolder(path);
+    if (path.isEmpty() || OpenContainingFolder(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No file manager answered, so the folder \"%1\" "
+                                                   "cannot be shown.").arg(ShownFileName(ContainingFolderOf(path))));
 }
 
 void FileGridView::moveCurrentTo(int row, int column)
@@ -517,7 +525,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + errorText);
+            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

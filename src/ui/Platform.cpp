@@ -6,6 +6,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,10 +49,39 @@ public:
     }
 };
 
+// Whether the desktop names a program for a kind of file ("text/html", "inode/directory").
+// The desktop's opener starts detached and reports nothing when no program takes the
+// request, so the question is asked first. Without xdg-mime nobody can tell: yes.
+bool desktopHasProgramFor(const QString &mimeType)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return true;
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 class DesktopShell : public IShell
 {
 public:
-    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    bool open(const QUrl &url) override
+    {
+        if (url.isLocalFile()) {
+            const QString path = LocalPathOfUrl(url);
+            const QFileInfo item(path);
+            const QString type = item.isDir() ? QStringLiteral("inode/directory")
+                                              : QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+            if (!desktopHasProgramFor(type))
+                return false;
+        }
+        return QDesktopServices::openUrl(url);
+    }
 
     // The file manager's properties window, through the freedesktop file manager
     // interface; false when no file manager answers.

@@ -32,7 +32,8 @@ public:
 
 // The desktop shell: hands an item, a folder or a web address to the program the desktop
 // associates with it, and shows an item's properties. Both only hand the request over;
-// true when it was accepted.
+// true when it was accepted, false when no program of the desktop answers (none is named
+// for the kind of item, or no file manager is running).
 class IShell
 {
 public:

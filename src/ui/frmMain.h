@@ -245,6 +245,7 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    class frmHelp *m_helpWindow = nullptr; // made the first time Help needs it
     QString m_startFolder; // the folder argument; empty without one
     StartListing m_startListing = StartListing::AtLoad;
     bool m_startListingPending = false; // the start folder waits for the first show

@@ -13,10 +13,12 @@
 #include "ui/SearchController.h"
 #include "ui/ShellActions.h"
 #include "ui/dlgAbout.h"
+#include "ui/frmHelp.h"
 #include "ui/dlgPreferences.h"
 #include "ui/dlgSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
@@ -126,7 +128,16 @@ void frmMain::mnuFileShowContainingFolder_Click()
 
 void frmMain::mnuHelp1_Click()
 {
-    OpenHelp();
+    // Without a browser that takes the page, the program's own help window shows it.
+    if (OpenHelp())
+        return;
+    if (!m_helpWindow) {
+        m_helpWindow = new frmHelp(this);
+        m_helpWindow->load(HelpFilePath(QCoreApplication::applicationDirPath(), QStringLiteral(TESSALY_DATA_DIR)));
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void frmMain::mnuSupport_Click()

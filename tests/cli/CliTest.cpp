@@ -191,7 +191,56 @@ TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt", "c.md"}));
 
     const CliResult text = run({"preview", "--suffix", "_1", "--only", "*.md", "."});
-    EXPECT_EQ(text.out, "ready\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
+    EXPECT_EQ(text.out, "rename\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
+}
+
+TEST_F(CliTest, PreviewGivesEachRowItsStatusReasonAndApplyOrder)
+{
+    struct Case
+    {
+        QStringList files;
+        QStringList options;
+        QStringList statuses; // by the rows' names in order
+        std::vector<int> order;
+    };
+    const std::vector<Case> cases{
+        {{"1.txt", "2.txt"}, {"--number", "--start", "2"}, {"chain", "rename"}, {2, 1}},
+        {{"ab.txt", "ba.txt"}, {"--reverse"}, {"swap", "swap"}, {}},
+        {{"a1.txt", "a2.txt"}, {"--delete", "1", "--at", "2"}, {"duplicate", "duplicate"}, {0, 0}},
+        {{"p.txt", "xp.txt"}, {"--prefix", "x", "--only", "p.txt"}, {"exists"}, {0}},
+        {{"a.txt"}, {"--replace", "q", "--with", "r"}, {"unchanged"}, {1}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString folder = QStringLiteral("case%1").arg(++n);
+        QStringList paths;
+        for (const QString &f : c.files)
+            paths.append(folder + QLatin1Char('/') + f);
+        makeFiles(paths);
+        QStringList args{QStringLiteral("preview"), QStringLiteral("--json")};
+        args += c.options;
+        args.append(folder);
+        const CliResult r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+        const QJsonArray rows = json(r).value("rows").toArray();
+        EXPECT_EQ(Strings(rows, "status"), c.statuses) << c.options.join(QLatin1Char(' ')).toStdString();
+        for (size_t i = 0; i < c.order.size() && qsizetype(i) < rows.size(); ++i)
+            EXPECT_EQ(rows.at(qsizetype(i)).toObject().value("order").toInt(0), c.order[i]) << folder.toStdString();
+        for (const QJsonValue &row : rows) {
+            const QString status = row.toObject().value("status").toString();
+            if (status == "duplicate" || status == "exists") {
+                EXPECT_FALSE(row.toObject().value("reason").toString().isEmpty()) << status.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(namesIn(QStringLiteral("case2")), (QStringList{"ab.txt", "ba.txt"}));
+
+    // Apply completes the swap through a temporary name.
+    WriteTestFile(files() + QStringLiteral("/case2/ab.txt"), "first");
+    const CliResult swapped = run({"apply", "--reverse", "case2"});
+    EXPECT_EQ(swapped.exitCode, 0) << Text(swapped.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/case2/ba.txt")), "first");
+    EXPECT_EQ(namesIn(QStringLiteral("case2")), (QStringList{"ab.txt", "ba.txt"}));
 }
 
 TEST_F(CliTest, MethodOptionsFillTheTabsWithTheirDefaults)
@@ -267,7 +316,9 @@ TEST_F(CliTest, ApplyExitsOneWhenARenameFailsAndNeverReplacesAFile)
     const QJsonObject o = json(r);
     EXPECT_FALSE(o.value("ok").toBool(true));
     EXPECT_EQ(o.value("failed").toInt(), 1);
-    EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), QStringList{"failed"});
+    // The name is taken: the row is skipped with its reason, and nothing is replaced.
+    EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), QStringList{"skipped"});
+    EXPECT_FALSE(o.value("rows").toArray().at(0).toObject().value("reason").toString().isEmpty());
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/x_a.txt")), "keep");
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "x_a.txt"}));
 }

@@ -1,5 +1,8 @@
 #include "engine/EntryStatus.h"
 #include "platform/FileNames.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -213,4 +216,31 @@ TEST(EntryStatus, TheSummaryAndTheQuestion)
     EXPECT_EQ(ConflictQuestion({97, 2, 1}),
               QStringLiteral("1 of 100 new names cannot be given (a duplicate, an existing name or an invalid name). "
                              "Rename the other 99?"));
+}
+
+// Many folders on disk are read on several threads: the statuses are those of a reading
+// in turn, folder by folder, and hidden and unlisted names count as held.
+TEST(EntryStatus, FoldersReadOnThreadsGiveTheSameStatuses)
+{
+    QTemporaryDir dir;
+    std::vector<StatusQuery> queries;
+    for (int f = 0; f < 40; ++f) {
+        const QString folder = dir.filePath(QStringLiteral("d%1").arg(f));
+        for (const char *name : {"a", "b", "c", ".hidden", "unlisted"})
+            WriteTestFile(folder + QLatin1Char('/') + QLatin1String(name));
+        queries.push_back({folder, QStringLiteral("a"), QStringLiteral("b"), false});
+        queries.push_back({folder, QStringLiteral("b"), f % 2 ? QStringLiteral("a") : QStringLiteral("x"), false});
+        queries.push_back({folder, QStringLiteral("c"), f % 3 ? QStringLiteral(".hidden") : QStringLiteral("unlisted"), false});
+    }
+    const auto threaded = WorkOutStatuses(queries, true);
+    const auto inTurn = WorkOutStatuses(queries, true, ReadFolderFacts);
+    ASSERT_EQ(threaded.size(), inTurn.size());
+    for (size_t i = 0; i < threaded.size(); ++i) {
+        EXPECT_EQ(threaded[i].status, inTurn[i].status) << i;
+        EXPECT_EQ(threaded[i].reason, inTurn[i].reason) << i;
+    }
+    EXPECT_EQ(threaded[0].status, EntryStatus::Chain);  // d0: a -> b, b -> x
+    EXPECT_EQ(threaded[3].status, EntryStatus::Swap);   // d1: a <-> b
+    EXPECT_EQ(threaded[2].status, EntryStatus::Exists); // c -> unlisted
+    EXPECT_EQ(threaded[5].status, EntryStatus::Exists); // c -> .hidden
 }

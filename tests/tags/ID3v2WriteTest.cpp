@@ -38,7 +38,8 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t lBytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        // The signal's default ends the process; the tag classes must ignore it themselves.
+        std::signal(SIGXFSZ, SIG_DFL);
         getrlimit(RLIMIT_FSIZE, &m_old);
         rlimit lower = m_old;
         lower.rlim_cur = lBytes;
@@ -166,34 +167,204 @@ TEST_F(ID3v2WriteTest, UnicodeTextsAreWrittenAsUtf16)
     EXPECT_EQ(again.Album(), tag.Album());
 }
 
-TEST_F(ID3v2WriteTest, DoubtfulTagIsNeverWrittenOver)
+TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
 {
-    // "ID3" after junk, and a tag that claims more than the file holds: the audio stays
-    // whole behind a new tag.
-    const QByteArray inputs[] = {
-        QByteArray(300, 'j') + TestTag(3, TestFrame("TIT2", QByteArray("\0Junk", 5))) + TestAudio(800),
-        TestTag(3, TestFrame("TIT2", QByteArray("\0Cut", 4)), 90000) .left(200),
-        QByteArray("ID3\x03\x00\x00\x00\x00\x00\xFF", 10) + TestAudio(900),
+    const QByteArray title = TestFrame("TIT2", QByteArray("\0Old", 4));
+    const QByteArray audio = TestAudio(900);
+    // A size that claims more than the file holds: the old tag ends with the file's zeros.
+    QByteArray past = TestTag(3, title + TestFrame("TALB", QByteArray("\0Kept", 5)), 490);
+    past.replace(6, 4, TestTagHeader(3, 805).mid(6));
+    // A size that reaches into the audio: the frames end, the audio follows at once.
+    QByteArray into = TestTag(3, title) + audio;
+    into.replace(6, 4, TestTagHeader(3, 1500).mid(6));
+    // Size bytes that are not syncsafe and name no frame: only the header is the tag's.
+    const QByteArray unsafe = QByteArray("ID3\x03\x00\x00\x00\x00\x00\xFF", 10) + audio;
+    // Junk, then the tag: the junk stays, behind the new tag.
+    const QByteArray junk(300, 'j');
+    const struct {
+        const char *label;
+        QByteArray input;
+        QByteArray rest; // what must follow the new tag
+    } cases[] = {
+        {"past the end", past.left(512), QByteArray()},
+        {"into the audio", into, audio},
+        {"not syncsafe", unsafe, audio},
+        {"after junk", junk + TestTag(3, title, 40) + audio, junk + audio},
+        {"cut", TestTag(3, title, 90000).left(200), QByteArray()},
     };
-    int i = 0;
-    for (const QByteArray &input : inputs) {
-        const QString path = file(input, QStringLiteral("d%1.mp3").arg(i++));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = file(c.input);
         cMP3ID3v2 tag;
         tag.setMP3File(path);
         tag.setTitle(QStringLiteral("Safe"));
         ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
         const QByteArray bytes = ReadTestFile(path);
-        EXPECT_EQ(bytes.size(), input.size() + 2048);
-        EXPECT_EQ(bytes.mid(2048), input);
+        EXPECT_EQ(bytes.mid(2048), c.rest);
+        EXPECT_EQ(bytes.indexOf("ID3", 1), -1);
+        cMP3ID3v2 again;
+        again.setMP3File(path);
+        EXPECT_EQ(again.Title(), QStringLiteral("Safe"));
+        if (QByteArray(c.label) == "past the end") {
+            EXPECT_EQ(again.Album(), QStringLiteral("Kept"));
+        }
+        if (MutagenAvailable()) {
+            bool ok = false;
+            const QStringList dump = MutagenDump(path, ok);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(dump.value(0), QStringLiteral("size 2048"));
+            EXPECT_TRUE(dump.contains(QStringLiteral("TIT2 | TIT2=Safe | ")));
+        }
     }
+}
+
+TEST_F(ID3v2WriteTest, InPlaceOnlyOverAnAreaThatIsAllTag)
+{
+    // Declared padding that holds the audio is never zero-filled.
+    const QByteArray title = TestFrame("TIT2", QByteArray("\0A long old title", 17));
+    const QByteArray audio = TestAudio(3000);
+    QByteArray into = TestTag(3, title) + audio;
+    into.replace(6, 4, TestTagHeader(3, 1500).mid(6));
+    const QString path = file(into);
+    cMP3ID3v2 tag;
+    tag.setMP3File(path);
+    tag.setTitle(QStringLiteral("B"));
+    ASSERT_TRUE(tag.UpdateTag());
+    EXPECT_TRUE(ReadTestFile(path).endsWith(audio));
+    EXPECT_EQ(ReadTestFile(path).size(), 2048 + audio.size());
+
+    // An area of frames and zero padding is reused in place.
+    const QByteArray whole = TestTag(3, title, 500) + audio;
+    const QString path2 = file(whole, QStringLiteral("whole.mp3"));
+    cMP3ID3v2 tag2;
+    tag2.setMP3File(path2);
+    tag2.setTitle(QStringLiteral("B"));
+    ASSERT_TRUE(tag2.UpdateTag());
+    const QByteArray after = ReadTestFile(path2);
+    EXPECT_EQ(after.size(), whole.size());
+    EXPECT_TRUE(after.endsWith(audio));
+    EXPECT_EQ(sizeField(after), quint32(title.size() + 500));
+}
+
+TEST_F(ID3v2WriteTest, FramesAfterAnInvalidIdentifierAreKept)
+{
+    const QByteArray title = TestFrame("TIT2", QByteArray("\0T", 2));
+    const QByteArray junk = TestFrame("TIT2", QByteArray("\0junk", 5)).replace(0, 4, "xyz1");
+    const QByteArray album = TestFrame("TALB", QByteArray("\0The album", 10));
+    const QByteArray audio = TestAudio(800);
+    const QString path = file(TestTag(3, title + junk + album, 100) + audio);
+    cMP3ID3v2 tag;
+    tag.setMP3File(path);
+    EXPECT_EQ(tag.Album(), QStringLiteral("The album"));
+    tag.setTitle(QStringLiteral("New"));
+    ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+    const QByteArray bytes = ReadTestFile(path);
+    EXPECT_TRUE(bytes.contains(album));
+    EXPECT_FALSE(bytes.contains("xyz1"));
+    EXPECT_TRUE(bytes.endsWith(audio));
+    if (MutagenAvailable()) {
+        bool ok = false;
+        EXPECT_TRUE(MutagenDump(path, ok).contains(QStringLiteral("TALB | TALB=The album | ")));
+        EXPECT_TRUE(ok);
+    }
+
+    // Nothing valid after it, and bytes that are no padding: the write is refused.
+    const QByteArray stuck = TestTag(3, title + junk + QByteArray("no frame here, no padding"), 20) + audio;
+    const QString path2 = file(stuck, QStringLiteral("stuck.mp3"));
+    cMP3ID3v2 tag2;
+    tag2.setMP3File(path2);
+    tag2.setTitle(QStringLiteral("New"));
+    EXPECT_FALSE(tag2.UpdateTag());
+    EXPECT_TRUE(tag2.ErrorDescription().contains(QStringLiteral("xyz1")));
+    EXPECT_EQ(ReadTestFile(path2), stuck);
+}
+
+TEST_F(ID3v2WriteTest, CompressedFramesAreWrittenBackAsTheyWere)
+{
+    const QByteArray packed = qCompress(QByteArray("\0Compressed album", 17));
+    const QByteArray frame23 = TestFrame("TALB", packed, 3, 0x0080);
+    // The same frame in version 2.4: syncsafe data length, then the zlib data.
+    QByteArray data24("\x00\x00\x00\x11", 4);
+    data24 += packed.mid(4);
+    const QByteArray audio = TestAudio(700);
+    int i = 0;
+    for (const QByteArray &input : {TestTag(3, frame23, 50) + audio, TestTag(4, TestFrame("TALB", data24, 4, 0x0009), 50) + audio}) {
+        SCOPED_TRACE(i);
+        const QString path = file(input, QStringLiteral("c%1.mp3").arg(i++));
+        cMP3ID3v2 tag;
+        tag.setMP3File(path);
+        EXPECT_EQ(tag.Album(), QStringLiteral("Compressed album"));
+        tag.setTitle(QStringLiteral("x"));
+        ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+        const QByteArray bytes = ReadTestFile(path);
+        EXPECT_TRUE(bytes.contains(frame23));
+        EXPECT_TRUE(bytes.endsWith(audio));
+        if (MutagenAvailable()) {
+            bool ok = false;
+            EXPECT_TRUE(MutagenDump(path, ok).contains(QStringLiteral("TALB | TALB=Compressed album | ")));
+            EXPECT_TRUE(ok);
+        }
+    }
+}
+
+TEST_F(ID3v2WriteTest, Version24ContentIsConvertedWithoutLoss)
+{
+    const QByteArray frames = TestFrame("TPE1", QByteArray("\x03piman\0jzig", 11), 4)
+        + TestFrame("TDRC", QByteArray("\x03" "2004-05-06T10:20", 17), 4)
+        + TestFrame("COMM", QByteArray("\x03" "eng\0first\0second", 17), 4);
+    const QByteArray audio = TestAudio(600);
+    const QString path = file(TestTag(4, frames, 30) + audio);
+    cMP3ID3v2 tag;
+    tag.setMP3File(path);
+    EXPECT_EQ(tag.Artist(), QStringLiteral("piman/jzig"));
+    EXPECT_EQ(tag.Year(), QStringLiteral("2004"));
+    tag.setTitle(QStringLiteral("x"));
+    ASSERT_TRUE(tag.UpdateTag());
+    const QByteArray bytes = ReadTestFile(path);
+    EXPECT_TRUE(bytes.contains(TestFrame("TPE1", QByteArray("\0piman/jzig", 11))));
+    EXPECT_TRUE(bytes.contains(TestFrame("TYER", QByteArray("\0" "2004", 5))));
+    EXPECT_TRUE(bytes.contains(TestFrame("TDAT", QByteArray("\0" "0605", 5))));
+    EXPECT_TRUE(bytes.contains(TestFrame("TIME", QByteArray("\0" "1020", 5))));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", QByteArray("\0eng\0first", 10))));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", QByteArray("\0eng\0second", 11))));
+    EXPECT_FALSE(bytes.contains("TDRC"));
+    EXPECT_TRUE(bytes.endsWith(audio));
+    if (MutagenAvailable()) {
+        // mutagen shows version 2.3 dates as one TDRC, and both comment texts as one.
+        bool ok = false;
+        const QStringList dump = MutagenDump(path, ok);
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(dump.contains(QStringLiteral("TPE1 | TPE1=piman/jzig | ")));
+        EXPECT_TRUE(dump.contains(QStringLiteral("TDRC | TDRC=2004-05-06 10:20:00 | "))) << dump.join('\n').toStdString();
+        EXPECT_TRUE(dump.contains(QStringLiteral("COMM::eng | COMM==eng=first / second | ")));
+    }
+}
+
+TEST_F(ID3v2WriteTest, AnId3AfterTheFirstAudioFrameIsNoTag)
+{
+    const QByteArray tag = TestTag(3, TestFrame("TIT2", QByteArray("\0Fake", 5)));
+    for (const QByteArray &input : {TestAudio(2000) + tag, TestAudio(9000) + tag + TestAudio(400)}) {
+        const QString path = file(input);
+        cMP3ID3v2 t;
+        t.setMP3File(path);
+        EXPECT_FALSE(t.HasID3v2Tag());
+        t.setTitle(QStringLiteral("Real"));
+        ASSERT_TRUE(t.UpdateTag());
+        EXPECT_EQ(ReadTestFile(path).mid(2048), input);
+    }
+    // A chance 0xFF 0xFB in junk before the tag, with no second frame after it, is no audio.
+    const QByteArray junk = QByteArray(100, 'j') + "\xFF\xFB\x90\x64" + QByteArray(100, 'j');
+    cMP3ID3v2 t;
+    t.setMP3File(file(junk + tag + TestAudio(900)));
+    EXPECT_EQ(t.Title(), QStringLiteral("Fake"));
 }
 
 TEST_F(ID3v2WriteTest, UnwritableTagsAndBadIdentifiersLeaveTheFileUnchanged)
 {
-    const QByteArray compressed = TestTag(3, TestFrame("APIC", QByteArray(40, 'z'), 3, 0x0080)) + TestAudio(400);
+    const QByteArray encrypted = TestTag(3, TestFrame("APIC", QByteArray(40, 'z'), 3, 0x0040)) + TestAudio(400);
     const QByteArray v22 = TestTag(2, QByteArray("CRM\x00\x00\x02\x00x", 9)) + TestAudio(400);
     int i = 0;
-    for (const QByteArray &input : {compressed, v22}) {
+    for (const QByteArray &input : {encrypted, v22}) {
         const QString path = file(input, QStringLiteral("u%1.mp3").arg(i++));
         cMP3ID3v2 tag;
         tag.setMP3File(path);

@@ -6,10 +6,10 @@
 #include "support/TestSupport.h"
 #include "TagTestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,90 +159,89 @@ TEST(SampleFilesTest, ValuesOfOtherSoftwaresTags)
 
 namespace {
 
-// Prints, for the ID3 tag of a file as mutagen reads it: its size, then one line per frame
-// (key, readable value, and a digest of binary data).
-const char *kMutagenDump = R"(
-import hashlib, sys
-from mutagen.id3 import ID3
-t = ID3(sys.argv[1], load_v1=False)
-print("size", t.size)
-for f in sorted(t.values(), key=lambda f: f.HashKey):
-    data = getattr(f, "data", None)
-    digest = hashlib.sha1(data).hexdigest() if isinstance(data, bytes) else ""
-    print(f.HashKey, "|", f.pprint().replace("\n", "\\n"), "|", digest)
-)";
 
-QStringList mutagenDump(const QString &sPath, bool &bOk)
+// Every sample file of the folder, relative to it.
+QStringList allSamples()
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QLatin1String(kMutagenDump), sPath});
-    bOk = python.waitForFinished(30000) && python.exitCode() == 0;
-    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList names;
+    for (const char *sub : {"mutagen", "taglib"}) {
+        const QDir dir(TestDataDir() + QStringLiteral("/id3/") + QLatin1String(sub));
+        for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+            names << QLatin1String(sub) + QLatin1Char('/') + name;
+    }
+    return names;
 }
 
-bool mutagenAvailable()
+// A frame line of the dump as it reads once a version-2.4 tag is written as version 2.3:
+// several values of a text frame are one value with "/" between them.
+QString asVersion3(QString sLine)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import mutagen")});
-    return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    return sLine.replace(QStringLiteral(" / "), QStringLiteral("/"));
 }
 
 } // namespace
 
-TEST(SampleFilesTest, MutagenReadsOurWritesWithEveryOtherFrameAndTheAudioIntact)
+TEST(SampleFilesTest, EverySampleIsWrittenAndMutagenReadsItWithEveryOtherFrameAndTheAudioIntact)
 {
     if (TestDataDir().isEmpty())
         GTEST_SKIP() << "the sample files folder is not there";
-    if (!mutagenAvailable())
+    if (!MutagenAvailable())
         GTEST_SKIP() << "/usr/bin/python3 with mutagen is not installed";
-    const char *files[] = {
-        "taglib/005411.id3", "mutagen/id3v1v2-combined.mp3", "taglib/itunes10.mp3", "mutagen/id3v23_unsynch.id3",
-        "taglib/rare_frames.mp3", "taglib/toc_many_children.mp3", "mutagen/bad-POPM-frame.mp3",
-        "mutagen/silence-44-s.mp3", "mutagen/issue_21.id3", "taglib/unsynch24.id3", "mutagen/apev2-lyricsv2.mp3",
-        "taglib/duplicate_id3v2.mp3", "mutagen/97-unknown-23-update.mp3",
-    };
     const QString title = QStringLiteral("Rewritten \u00c4 title \u65e5");
     QTemporaryDir dir;
-    for (const char *name : files) {
-        const QString path = dir.filePath(QFileInfo(QLatin1String(name)).fileName());
-        WriteTestFile(path, ReadTestFile(samplePath(name)));
-        bool ok = false;
-        QStringList before = mutagenDump(path, ok);
-        ASSERT_TRUE(ok) << name;
-        const QByteArray original = ReadTestFile(path);
-        const qint64 oldSize = before.takeFirst().section(QLatin1Char(' '), 1).toLongLong();
+    int written = 0;
+    QStringList refused;
+    for (const QString &name : allSamples()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(QFileInfo(name).fileName());
+        const QByteArray original = ReadTestFile(TestDataDir() + QStringLiteral("/id3/") + name);
+        WriteTestFile(path, original);
+        bool readBefore = false;
+        QStringList before = MutagenDump(path, readBefore);
 
         cMP3ID3v2 tag;
         tag.setMP3File(path);
         tag.setTitle(title);
-        ASSERT_TRUE(tag.UpdateTag()) << name << " " << tag.ErrorDescription().toStdString();
-
-        QStringList after = mutagenDump(path, ok);
-        ASSERT_TRUE(ok) << name;
+        if (!tag.UpdateTag()) {
+            // Only what cannot be carried into a version-2.3 tag is refused.
+            const QString error = tag.ErrorDescription();
+            EXPECT_TRUE(error.contains(QStringLiteral("encrypted")) || error.contains(QStringLiteral("version-2.2")))
+                << error.toStdString();
+            EXPECT_EQ(ReadTestFile(path), original);
+            refused << name;
+            continue;
+        }
+        ++written;
+        bool readAfter = false;
+        QStringList after = MutagenDump(path, readAfter);
+        ASSERT_TRUE(readAfter);
         const qint64 newSize = after.takeFirst().section(QLatin1Char(' '), 1).toLongLong();
-        EXPECT_EQ(ReadTestFile(path).mid(newSize), original.mid(oldSize)) << name;
-        EXPECT_TRUE(after.contains(QStringLiteral("TIT2 | TIT2=") + title + QStringLiteral(" | "))) << name;
+        EXPECT_TRUE(after.contains(QStringLiteral("TIT2 | TIT2=") + title + QStringLiteral(" | ")));
         const auto isTitle = [](const QString &line) { return line.startsWith(QLatin1String("TIT2 ")); };
-        before.removeIf(isTitle);
         after.removeIf(isTitle);
-        EXPECT_EQ(after, before) << name;
+        if (!readBefore) {
+            // mutagen reads no tag from the original (none, one after junk, a size it
+            // refuses): what follows the new tag is the original's end, after the junk that
+            // stood in front of an old tag, and never the old header again.
+            const QByteArray rest = ReadTestFile(path).mid(newSize);
+            qsizetype front = 0;
+            while (front < rest.size() && front < original.size() && rest.at(front) == original.at(front))
+                ++front;
+            EXPECT_TRUE(original.endsWith(rest.mid(front)));
+            EXPECT_FALSE(original.startsWith("ID3") && rest.contains(original.left(10)));
+            continue;
+        }
+        const qint64 oldSize = before.takeFirst().section(QLatin1Char(' '), 1).toLongLong();
+        if (oldSize <= original.size())
+            EXPECT_EQ(ReadTestFile(path).mid(newSize), original.mid(oldSize));
+        before.removeIf(isTitle);
+        for (QStringList *lines : {&before, &after}) {
+            for (QString &line : *lines)
+                line = asVersion3(line);
+        }
+        EXPECT_EQ(after, before);
     }
-}
-
-TEST(SampleFilesTest, TagsThatCannotBeCarriedAreRefusedAndTheFileKept)
-{
-    if (TestDataDir().isEmpty())
-        GTEST_SKIP() << "the sample files folder is not there";
-    QTemporaryDir dir;
-    for (const char *name : {"taglib/compressed_id3_frame.mp3", "taglib/compressed_id3_frame_invalid.mp3"}) {
-        const QString path = dir.filePath(QFileInfo(QLatin1String(name)).fileName());
-        const QByteArray original = ReadTestFile(samplePath(name));
-        WriteTestFile(path, original);
-        cMP3ID3v2 tag;
-        tag.setMP3File(path);
-        tag.setTitle(QStringLiteral("x"));
-        EXPECT_FALSE(tag.UpdateTag()) << name;
-        EXPECT_TRUE(tag.ErrorDescription().contains(QStringLiteral("APIC"))) << name;
-        EXPECT_EQ(ReadTestFile(path), original) << name;
-    }
+    // No sample holds an encrypted frame or a version-2.2 frame without a version-2.3 form.
+    EXPECT_EQ(refused, QStringList());
+    EXPECT_GE(written, 30);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Byte builders for tag fixtures.
 
@@ -15,3 +16,9 @@ QByteArray TestTagHeader(int iVersion, quint32 lSize, quint8 iFlags = 0);
 QByteArray TestTag(int iVersion, const QByteArray &baFrames, int iPadding = 0, quint8 iFlags = 0);
 // Audio bytes that start with the frame sync 0xFF 0xFB and hold no "ID3" or "TAG".
 QByteArray TestAudio(int iSize = 3000);
+
+// mutagen (python3-mutagen of the system's /usr/bin/python3) as an independent reader:
+// the ID3 tag's size, then one line per frame ("key | value | digest of binary data").
+// bOk is false when mutagen cannot read the file's tag.
+QStringList MutagenDump(const QString &sPath, bool &bOk);
+bool MutagenAvailable();

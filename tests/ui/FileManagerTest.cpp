@@ -7,8 +7,13 @@
 #include "support/TestSupport.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
+#include "ui/frmHelp.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QDir>
 #include <QMimeData>
 #include <QTest>
@@ -102,4 +107,45 @@ TEST_F(FileManagerTest, TheAddressBoxSelectsATypedFolderAndRefusesAMissingOne)
               QStringLiteral("information: The folder \"") + sub("nowhere") + QStringLiteral("\" does not exist."));
     EXPECT_EQ(address->text(), sub("photos") + QLatin1Char('/'));
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(FileManagerTest, HelpOpensInItsOwnWindowWhenNoBrowserAnswers)
+{
+    get<QAction>("mnuHelp1")->trigger();
+    EXPECT_EQ(window().findChild<frmHelp *>(), nullptr); // the desktop took the page
+
+    m_platform.shell.answers = false;
+    get<QAction>("mnuHelp1")->trigger();
+    auto *help = window().findChild<frmHelp *>(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
+
+    // The page itself, with its sections as the table of contents.
+    help->load(QStringLiteral(TESSALY_SOURCE_DIR "/data/help.html"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Tessaly Help")));
+    ASSERT_GE(help->contents()->count(), 10);
+    QStringList entries;
+    for (int i = 0; i < help->contents()->count(); ++i)
+        entries << help->contents()->item(i)->text();
+    EXPECT_TRUE(entries.filter(QStringLiteral("Preferences")).size() >= 1) << entries.join(u'|').toStdString();
+    help->contents()->setCurrentRow(help->contents()->count() - 1);
+    EXPECT_GT(help->browser()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(FileManagerTest, PropertiesAndShowContainingFolderSaySoWhenNoFileManagerAnswers)
+{
+    auto *grid = get<FileGridView>("vsFiles");
+    grid->setCurrentIndex(window().GridModel()->index(0, ColFileName));
+    m_platform.shell.answers = false;
+    get<QAction>("mnuFileProperties")->trigger();
+    get<QAction>("mnuFileShowContainingFolder")->trigger();
+    ASSERT_EQ(m_platform.messages.shown.size(), 2);
+    EXPECT_EQ(m_platform.messages.shown[0], QStringLiteral("information: No file manager answered, so the properties of \"")
+                                                + sub("top.txt") + QStringLiteral("\" cannot be shown."));
+    EXPECT_EQ(m_platform.messages.shown[1], QStringLiteral("information: No file manager answered, so the folder \"")
+                                                + m_dir.path() + QStringLiteral("/\" cannot be shown."));
+    m_platform.shell.answers = true;
+    get<QAction>("mnuFileProperties")->trigger();
+    EXPECT_EQ(m_platform.messages.shown.size(), 2);
 }

@@ -227,4 +227,13 @@ TEST_F(ListingWindowTest, TheTagPanelReadsAndSetTagWritesAFileWhoseNameIsNotUtf8
     EXPECT_EQ(tag.Title().trimmed(), QStringLiteral("SOS"));
     EXPECT_EQ(tag.Artist().trimmed(), QStringLiteral("Abba"));
     EXPECT_EQ(FolderEntryBytes(file(DecodeFileName("d\xFF"))), QList<QByteArray>{"m\xE9.mp3"});
+
+    // The mask method reads the same file's tag, and Undo finds the old bytes again.
+    box("txtMaskPreview")->setText(QStringLiteral("<ID3V1!Artist> - <ID3V1!Title>.mp3"));
+    button("cmdPreview")->click();
+    EXPECT_EQ(model()->index(0, ColNewName).data().toString(), QStringLiteral("Abba - SOS.mp3"));
+    button("cmdApply")->click();
+    EXPECT_EQ(FolderEntryBytes(file(DecodeFileName("d\xFF"))), QList<QByteArray>{"Abba - SOS.mp3"});
+    button("cmdUndo")->click();
+    EXPECT_EQ(FolderEntryBytes(file(DecodeFileName("d\xFF"))), QList<QByteArray>{"m\xE9.mp3"});
 }

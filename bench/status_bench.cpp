@@ -1,0 +1,93 @@
+// What the statuses of a preview cost: the preview of a prefix over every row of a real
+// tree, and the same preview followed by the statuses (one reading of each folder),
+// both in this one process, on the same tree, best of five each.
+//
+//   status_bench DIR FOLDERS FILES_PER_FOLDER   makes the tree in DIR and prints both figures
+
+#include "engine/EntryStatus.h"
+#include "engine/Preview.h"
+#include "engine/PreviewStatus.h"
+#include "platform/FileNames.h"
+#include "search/FileGridModel.h"
+#include "search/FolderSearch.h"
+#include "settings/modGlobal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void makeTree(const QString &dir, int folders, int files)
+{
+    for (int f = 0; f < folders; ++f) {
+        const QString folder = dir + QStringLiteral("/d%1").arg(f, 4, 10, QLatin1Char('0'));
+        QDir().mkpath(folder);
+        for (int i = 0; i < files; ++i) {
+            const QString name = i % 10 == 7 ? QStringLiteral("café_%1.jpg").arg(i) : QStringLiteral("IMG_%1.jpg").arg(i);
+            const int fd = ::open(EncodeFileName(folder + QLatin1Char('/') + name).constData(), O_CREAT | O_WRONLY, 0644);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+}
+
+template <typename F>
+double bestOf(int runs, F &&f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        f();
+        best = std::min(best, msSince(start));
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: status_bench DIR FOLDERS FILES_PER_FOLDER\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    makeTree(dir, QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt());
+
+    FileGridModel grid;
+    SearchOptions options;
+    options.filterPattern = QStringLiteral("*.*");
+    options.includeSubfolders = true;
+    options.allowSubfolders = true;
+    FolderSearch(grid, options).SearchFiles(dir + QLatin1Char('/'), true);
+    RenameListState list;
+    SharedSettings settings;
+    RenameContext ctx{grid, list, settings, QLocale::c()};
+    PreviewInputs inputs;
+    inputs.prefixSuffix.txtPrefix = QStringLiteral("new_");
+    const QString tab = QStringLiteral("PrefixSuffix");
+
+    StatusCounts counts;
+    const double preview = bestOf(5, [&] { GeneratePreview(tab, inputs, ctx, grid); });
+    const double withStatuses = bestOf(5, [&] {
+        GeneratePreview(tab, inputs, ctx, grid);
+        counts = ShowStatuses(list.RenameList(), grid, true);
+    });
+    std::printf("%d rows: preview %.1f ms, preview with statuses %.1f ms (%s); ratio %.2f\n", grid.count(), preview,
+                withStatuses, qPrintable(PreviewSummary(counts)), withStatuses / preview);
+    return counts.toRename == grid.count() ? 0 : 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Bringing the frames of a version-2.4 tag into the forms a version-2.3 tag holds, without
+// losing what they say. Works on frame contents only (after unsynchronisation and
+// decompression have been undone).
+namespace ID3v2Convert {
+
+// One frame of the converted tag: its identifier and content.
+struct Part
+{
+    QString id;
+    QByteArray content;
+};
+
+// The version-2.3 frames for one version-2.4 frame:
+// - a text frame with several values ("piman", "jzig") gives one value with "/" between
+//   them ("piman/jzig"), the convention of version 2.3; TXXX keeps its description;
+// - a comment with several texts gives one comment frame per text, the first with the
+//   frame's description, the others without one;
+// - every other frame keeps its content, its strings re-encoded where version 2.3 lacks
+//   the encoding (UTF-8 and UTF-16BE).
+QList<Part> FrameToVersion3(const QString &sId, const QByteArray &baContent);
+
+// The date frames of version 2.3 for the text of a TDRC frame: '2004-05-06T10:20' gives
+// TYER '2004', TDAT '0605' and TIME '1020'; '2004' gives TYER alone, '2004-05-06' TYER
+// and TDAT. Empty for any other text ('2004-05', a time with seconds), which the three
+// frames cannot hold whole: the TDRC frame then stays as it is.
+QList<Part> DateToVersion3(const QString &sRecordingTime);
+
+} // namespace ID3v2Convert
