@@ -9,6 +9,7 @@
 #include "engine/ApplyUndo.h"
 #include "engine/PrefixSuffixMethod.h"
 #include "engine/RenameList.h"
+#include "journal/JournalObserver.h"
 #include "log/RenameLog.h"
 #include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,50 @@ double floorLoop(const QString &dir, const std::vector<QByteArray> &from, const 
     const double ms = msSince(start);
     ::close(fd);
     return ms;
+}
+
+// One Apply of the whole folder (a fresh preview first, not timed), with the journal's
+// observer or without, then its Undo. Returns the Apply's time in ms, -1 on a failure.
+double timedApply(FileGridModel &grid, RenameListState &state, SharedSettings &settings, JournalObserver *journal)
+{
+    RenameContext ctx{grid, state, settings, QLocale::c()};
+    if (!RenamePrefixSuffix(QStringLiteral("new_"), QString(), ctx))
+        return -1;
+    RunControl control;
+    control.observer = journal;
+    const auto start = Clock::now();
+    const BatchRun applied = ApplyRenameList(state.RenameList(), grid, {}, control);
+    const double ms = msSince(start);
+    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    return applied.failCount() + undone.failCount() == 0 ? ms : -1;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Apply with the journal against Apply without it, in this process, on the same tree, in
+// alternating rounds. The journal lives on the same file system as the files.
+double journalRatio(const QString &dir, FileGridModel &grid, RenameListState &state, SharedSettings &settings,
+                    int count)
+{
+    const QString store = dir + QStringLiteral("-journal");
+    std::vector<double> plain, journaled;
+    for (int round = 0; round < 5; ++round) {
+        plain.push_back(timedApply(grid, state, settings, nullptr));
+        JournalObserver journal(BatchKind::Apply, QStringLiteral("bench"), JournalStore(store));
+        journaled.push_back(timedApply(grid, state, settings, &journal));
+    }
+    QDir(store).removeRecursively();
+    if (*std::min_element(plain.begin(), plain.end()) < 0 || *std::min_element(journaled.begin(), journaled.end()) < 0)
+        return -1;
+    const double ratio = median(journaled) / median(plain);
+    std::printf("%d renames, Apply in-process, median of 5 alternating rounds: without the journal %.1f ms, "
+                "with the journal %.1f ms; ratio %.3f\n",
+                count, median(plain), median(journaled), ratio);
+    return ratio;
 }
 
 } // namespace
@@ -103,6 +149,10 @@ int main(int argc, char **argv)
                 "(Apply + Undo) / floor = %.2f\n",
                 count, applyMs, applied.successCount(), undoMs, undone.successCount(), floorMs,
                 (applyMs + undoMs) / floorMs);
+<<<<<<< HEAD
+    const double ratio = journalRatio(dir, grid, state, settings, count);
+    return applied.failCount() + undone.failCount() == 0 && ratio > 0 ? 0 : 1;
+=======
     if (argc < 4 || QByteArray(argv[3]) != "failing")
         return applied.failCount() + undone.failCount() == 0 ? 0 : 1;
 
@@ -122,4 +172,5 @@ int main(int argc, char **argv)
                 "ratio %.2f\n",
                 count, failMs, failed.failCount(), applyMs, applied.successCount(), failMs / applyMs);
     return failed.failCount() == count ? 0 : 1;
+>>>>>>> main
 }

@@ -90,6 +90,30 @@ void Preview(benchmark::State &state, const QString &tabKey, bool optionB)
                                                                     | benchmark::Counter::kInvert);
 }
 
+// The same new names by a plain replace of "IMG_" and by a pattern with a group, "IMG_(\d+)"
+// with "PIC_\1": what a regular expression costs where it does real work.
+void ReplaceWithGroups(benchmark::State &state, bool regex)
+{
+    const int rows = static_cast<int>(state.range(0));
+    std::unique_ptr<FileGridModel> grid = MakeGrid(rows);
+    RenameListState list;
+    SharedSettings settings;
+    RenameContext ctx{*grid, list, settings, QLocale(QLocale::English, QLocale::UnitedStates)};
+    PreviewInputs in;
+    in.replaceRemove.chkRegularExpression = regex;
+    in.replaceRemove.txtReplaceThis = regex ? QStringLiteral("IMG_(\\d+)") : QStringLiteral("IMG_");
+    in.replaceRemove.txtReplaceWith = regex ? QStringLiteral("PIC_\\1") : QStringLiteral("PIC_");
+    in.replaceRemove.chkAllOccurance = true;
+    for (auto _ : state) {
+        const PreviewRunResult r = GeneratePreview(TabKey::ReplaceRemove, in, ctx, *grid);
+        if (!r.ok)
+            state.SkipWithError(r.errorMessage.toStdString().c_str());
+        benchmark::DoNotOptimize(list.RenameList().Count());
+    }
+    state.counters["per_row"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate
+                                                                    | benchmark::Counter::kInvert);
+}
+
 // The peer a user would reach for: `rename -n 's/^/new_/'` over the same names, read
 // from standard input, in a folder that holds them as real files.
 void RenameN(benchmark::State &state)
@@ -135,6 +159,8 @@ BENCHMARK_CAPTURE(Preview, RegexReplace, TabKey::ReplaceRemove, true)->Arg(10000
 BENCHMARK_CAPTURE(Preview, PrefixSuffix, TabKey::PrefixSuffix, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, Date, TabKey::Date, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Preview, General, TabKey::General, false)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplaceWithGroups, Plain, false)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplaceWithGroups, Regex, true)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameN)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

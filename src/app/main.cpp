@@ -1,6 +1,7 @@
 #include "platform/FileNames.h"
 #include "platform/ProcessSignals.h"
 #include "search/ShellPaths.h"
+#include "ui/AccessibleNames.h"
 #include "ui/StartUp.h"
 #include "ui/frmMain.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
     icon.addFile(QStringLiteral(":/icons/tessaly-48.png"));
     icon.addFile(QStringLiteral(":/icons/tessaly-128.png"));
     QApplication::setWindowIcon(icon);
+    NameControlsOfEveryWindow(&app);
 
     QString startFolder;
     if (!startFolderOf(argc, argv, startFolder))

@@ -27,8 +27,11 @@ const OptionGroup SettingsOptionGroup{
 std::optional<int> StartCommand(const QStringList &args, const CommandSpec &command, ParsedArgs &parsed)
 {
     const std::optional<CliError> error = ParseArgs(args, command, parsed);
-    // --help wins over every other argument, even a wrong one.
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h")) || parsed.has("help")) {
+    // --help wins over every other argument, even a wrong one; a "-h" that is the value of
+    // an option ("--with -h") is no call for help.
+    const bool helpAsked = parsed.has("help")
+        || (error && (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))));
+    if (helpAsked) {
         const QByteArray help = CommandHelp(command).toUtf8();
         std::fwrite(help.constData(), 1, static_cast<size_t>(help.size()), stdout);
         return ExitOk;

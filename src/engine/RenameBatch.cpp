@@ -12,13 +12,6 @@ namespace {
 
 using State = EntryOutcome::State;
 
-std::atomic<quint32> g_temporaryCounter{0};
-
-QString nextTemporaryName()
-{
-    return TemporaryNamePrefix() + QString::number(g_temporaryCounter.fetch_add(1) + 1);
-}
-
 bool isFolderOnDisk(const QString &path)
 {
     struct stat st {};
@@ -126,7 +119,8 @@ private:
     }
 
     // A circle: the first step moves one item to a temporary name, the last one brings it
-    // to its new name. A temporary name that happens to exist is replaced by another.
+    // to its new name. When the planned temporary name happens to exist, the names
+    // '<planned>-1', '<planned>-2'... are tried, so that the journal can still find it.
     void runCircle(size_t first, size_t last)
     {
         const size_t doneBefore = m_result.done.size();
@@ -135,8 +129,9 @@ private:
             RenameStep step = m_plan.steps[k];
             if (step.toTemporary) {
                 DoneStep d;
+                const QString planned = step.toName;
                 for (int attemptNo = 0; attemptNo < 100; ++attemptNo) {
-                    step.toName = temporary = nextTemporaryName();
+                    step.toName = temporary = attemptNo == 0 ? planned : planned + QLatin1Char('-') + QString::number(attemptNo);
                     d = attempt(step, false);
                     if (d.ok || d.errorText != SystemErrorText(EEXIST))
                         break;
@@ -235,6 +230,12 @@ private:
 QString TemporaryNamePrefix()
 {
     return QStringLiteral(".tessaly-") + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+}
+
+QString NextTemporaryName()
+{
+    static std::atomic<quint32> counter{0};
+    return TemporaryNamePrefix() + QString::number(counter.fetch_add(1) + 1);
 }
 
 BatchResult RunRenamePlan(const RenamePlan &plan, const RunControl &control)

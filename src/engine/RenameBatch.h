@@ -39,6 +39,8 @@ struct PlannedEntry
 // One call of the rename operation. Steps of one entry follow each other in the plan;
 // an entry that goes through a temporary name has two steps (old -> temporary, then
 // temporary -> new), and the steps of a circle of renames share a non-zero `cycle`.
+// The temporary name is in the plan; should an item of that name exist when the circle
+// runs, '<name>-1', '<name>-2'... up to '-99' are used instead (DoneStep says which).
 struct RenameStep
 {
     QString folder;        // the folder as it was when the batch started; renamed folders are followed
@@ -125,5 +127,8 @@ struct RunControl
 // temporary name; every entry of that circle then fails.
 BatchResult RunRenamePlan(const RenamePlan &plan, const RunControl &control = {});
 
-// The prefix of the temporary names of circles: '.tessaly-<pid>-<n>'.
+// The prefix of the temporary names of circles: '.tessaly-<pid>-'.
 QString TemporaryNamePrefix();
+// A fresh temporary name of this process, '.tessaly-<pid>-<n>'; the planner gives one to
+// each circle, so that the plan the observer sees before the first change holds it.
+QString NextTemporaryName();

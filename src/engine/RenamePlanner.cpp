@@ -100,7 +100,7 @@ private:
         const quint32 cycle = ++m_cycles;
         RenameStep aside = stepOf(m_plan, m_walk[from]);
         RenameStep home = aside;
-        aside.toName.clear();
+        aside.toName = NextTemporaryName();
         aside.toTemporary = true;
         aside.cycle = cycle;
         m_plan.steps.push_back(aside);
@@ -109,7 +109,7 @@ private:
             s.cycle = cycle;
             m_plan.steps.push_back(s);
         }
-        home.fromName.clear();
+        home.fromName = aside.toName;
         home.fromTemporary = true;
         home.cycle = cycle;
         m_plan.steps.push_back(home);

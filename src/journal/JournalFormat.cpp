@@ -13,24 +13,36 @@ constexpr quint8 kVersion = 1;
 constexpr quint8 kRenameSteps = 1;
 constexpr quint8 kTagSteps = 2;
 
-std::array<quint32, 256> makeCrcTable()
+// CRC-32 (the polynomial of zip and PNG), four bytes at a time.
+using CrcTables = std::array<std::array<quint32, 256>, 4>;
+
+CrcTables makeCrcTables()
 {
-    std::array<quint32, 256> table {};
+    CrcTables t {};
     for (quint32 i = 0; i < 256; ++i) {
         quint32 c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        t[0][i] = c;
     }
-    return table;
+    for (quint32 i = 0; i < 256; ++i) {
+        for (size_t k = 1; k < 4; ++k)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    }
+    return t;
 }
 
 quint32 crc32(const char *data, qsizetype size)
 {
-    static const std::array<quint32, 256> table = makeCrcTable();
+    static const CrcTables t = makeCrcTables();
+    const auto *p = reinterpret_cast<const quint8 *>(data);
     quint32 c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
+    for (; size >= 4; size -= 4, p += 4) {
+        c ^= quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+        c = t[3][c & 0xFF] ^ t[2][(c >> 8) & 0xFF] ^ t[1][(c >> 16) & 0xFF] ^ t[0][c >> 24];
+    }
+    for (; size > 0; --size, ++p)
+        c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 

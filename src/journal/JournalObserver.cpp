@@ -31,7 +31,7 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         batch.renames.push_back(std::move(r));
         m_steps.insert({s.entry, s.toTemporary}, qsizetype(i));
     }
-    IdentifySteps(batch.renames);
+    IdentifySteps(batch.renames, IdentityNeed::ChainsOnly);
     QString reason;
     if (m_journal.Begin(batch, reason))
         return true;
@@ -45,6 +45,10 @@ qsizetype JournalObserver::indexOf(const RenameStep &step, bool rollback) const
     // A step that puts an item of a failed circle back reverses the step it undoes, whose
     // temporary flags are the other way round.
     const bool toTemporary = rollback ? step.fromTemporary : step.toTemporary;
+    // Steps mostly come in the plan's order.
+    if (m_next < m_plan->steps.size() && m_plan->steps[m_next].entry == step.entry
+        && m_plan->steps[m_next].toTemporary == toTemporary)
+        return qsizetype(m_next);
     return m_steps.value({step.entry, toTemporary}, -1);
 }
 
@@ -53,6 +57,7 @@ void JournalObserver::stepDone(const DoneStep &d)
     const qsizetype index = indexOf(d.step, d.rollback);
     if (index < 0)
         return;
+    m_next = size_t(index) + 1;
     if (d.rollback) {
         // Put back: the step it reverses no longer holds.
         if (d.ok)

@@ -31,6 +31,7 @@ private:
     QString m_method;
     BatchJournal m_journal;
     const RenamePlan *m_plan = nullptr;
+    size_t m_next = 0; // the step expected next
     // The step of an entry, by (entry, whether it goes to a temporary name).
     QHash<QPair<qint32, bool>, qsizetype> m_steps;
 };

@@ -165,18 +165,15 @@ void JournalStore::Prune(const QString &keep) const
         const QString path = m_folder + QLatin1Char('/') + name;
         const qint64 size = QFileInfo(path).size();
         const QString id = name.chopped(kSuffix.size());
-        JournalBatch batch;
-        QString reason;
-        const bool readable = Load(id, batch, reason);
-        // An open batch waits for the question at start-up.
-        if (id == keep || (readable && batch.end == BatchEnd::Open)) {
-            bytes += size;
-            ++count;
-            continue;
-        }
-        if (count + 1 > m_limits.maxBatches || bytes + size > m_limits.maxBytes) {
-            QFile::remove(path);
-            continue;
+        if (id != keep && (count + 1 > m_limits.maxBatches || bytes + size > m_limits.maxBytes)) {
+            // Only a batch to be dropped is read: an open one waits for the question at
+            // start-up, and an unreadable file is no batch.
+            JournalBatch batch;
+            QString reason;
+            if (!Load(id, batch, reason) || batch.end != BatchEnd::Open) {
+                QFile::remove(path);
+                continue;
+            }
         }
         bytes += size;
         ++count;

@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,14 +35,30 @@ QByteArray JoinPath(const QByteArray &folder, const QByteArray &name)
     return folder + '/' + name;
 }
 
-void IdentifySteps(std::vector<RenameRecord> &steps)
+void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
 {
+    // Only the steps whose names meet another step's need the identity: for the others
+    // the names on disk alone tell whether the step was done.
+    QSet<QByteArray> olds;
+    QSet<QByteArray> news;
+    if (need == IdentityNeed::ChainsOnly) {
+        olds.reserve(qsizetype(steps.size()));
+        news.reserve(qsizetype(steps.size()));
+        for (const RenameRecord &s : steps) {
+            olds.insert(JoinPath(s.folder, s.oldName));
+            news.insert(JoinPath(s.folder, s.newName));
+        }
+    }
     // An item that an earlier step of the batch moves under the name (the second half of
     // a chain or a cycle) is that earlier item, not whatever holds the name now.
     QHash<QByteArray, const RenameRecord *> movedHere;
     QHash<qint32, const RenameRecord *> aside; // items moved to a temporary name, by entry
     for (RenameRecord &s : steps) {
         const QByteArray from = JoinPath(s.folder, s.oldName);
+        const bool wanted = need == IdentityNeed::All || s.temporary || s.fromTemporary || s.isFolder
+            || news.contains(from) || olds.contains(JoinPath(s.folder, s.newName));
+        if (!wanted)
+            continue;
         const RenameRecord *earlier = s.fromTemporary ? aside.value(s.entry) : movedHere.value(from);
         if (s.temporary)
             aside.insert(s.entry, &s);

@@ -29,8 +29,12 @@ private:
 QByteArray JoinPath(const QByteArray &folder, const QByteArray &name);
 
 // Reads each step's item identity (device, inode, whether it is a folder) from the disk
-// before the batch starts. A step whose item is missing keeps 0.
-void IdentifySteps(std::vector<RenameRecord> &steps);
+// before the batch starts. A step whose item is missing keeps 0. With ChainsOnly, only
+// the steps that need it get one: those of a chain or a circle (a name that another step
+// of the batch gives or takes) and folders; the others are told done or not by their
+// names alone, which saves a look-up per file on a large batch.
+enum class IdentityNeed { All, ChainsOnly };
+void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need = IdentityNeed::All);
 
 // For each step, the earlier step of the batch that gave its item the name it starts
 // from (-1 when none did): a chain, or the way out of a temporary name.

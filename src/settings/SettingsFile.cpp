@@ -92,6 +92,7 @@ QString DefaultText(SettingKey key)
     case SettingKey::ShowRenameLog: return QStringLiteral("0");
     case SettingKey::SortNumbersByValue: return QStringLiteral("1");
     case SettingKey::CompleteChains: return QStringLiteral("1");
+    case SettingKey::PreviewAsYouType: return QStringLiteral("0");
     }
     return {};
 }
@@ -121,6 +122,7 @@ bool StoreSetting(SettingKey key, const QString &s, SharedSettings &out, QString
     case SettingKey::ShowRenameLog: return ConvertUInt8(s, out.ShowRenameLog, sError);
     case SettingKey::SortNumbersByValue: return ConvertUInt8(s, out.SortNumbersByValue, sError);
     case SettingKey::CompleteChains: return ConvertUInt8(s, out.CompleteChains, sError);
+    case SettingKey::PreviewAsYouType: return ConvertUInt8(s, out.PreviewAsYouType, sError);
     }
     return true;
 }
@@ -168,6 +170,7 @@ const std::vector<SettingKeyInfo> &AllSettingKeys()
         {SettingKey::ShowRenameLog, "General", "ShowRenameLog", 3},
         {SettingKey::SortNumbersByValue, "General", "SortNumbersByValue", 3},
         {SettingKey::CompleteChains, "General", "CompleteChains", 3},
+        {SettingKey::PreviewAsYouType, "General", "PreviewAsYouType", 3},
     };
     return keys;
 }

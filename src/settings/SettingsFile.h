@@ -34,7 +34,8 @@ enum class SettingKey {
     ExportLocation,
     ShowRenameLog,
     SortNumbersByValue,
-    CompleteChains
+    CompleteChains,
+    PreviewAsYouType
 };
 
 struct SettingKeyInfo

@@ -28,6 +28,7 @@ struct SharedSettings
     quint8 ShowRenameLog = 0;
     quint8 SortNumbersByValue = 1; // digit runs in names sort by their value
     quint8 CompleteChains = 1;     // Apply orders chains and completes circles of renames
+    quint8 PreviewAsYouType = 0;   // the new names follow the method's boxes as they change
 };
 
 namespace modGlobal {

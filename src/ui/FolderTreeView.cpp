@@ -11,6 +11,7 @@ FolderTreeView::FolderTreeView(QWidget *parent)
     , m_model(new QFileSystemModel(this))
 {
     setObjectName(QStringLiteral("ftv"));
+    setAccessibleName(tr("Folders"));
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
     m_model->setRootPath(QDir::rootPath());

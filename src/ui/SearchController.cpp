@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
 SearchController::SearchController(SearchControls controls, QObject *parent)
     : QObject(parent)
     , m_c(std::move(controls))
@@ -25,7 +27,16 @@ SearchController::SearchController(SearchControls controls, QObject *parent)
 
 bool SearchController::SelectStartupFolder(const QString &path)
 {
-    return m_c.ftv && m_c.ftv->SelectFolder(path);
+    if (m_c.ftv && m_c.ftv->SelectFolder(path))
+        return true;
+    // The tree (Qt's own file model) cannot reach a folder whose bytes are not UTF-8;
+    // such a folder is listed all the same, as a selection in the tree would list it.
+    const QString folder = FileNameFromQtPath(path);
+    struct stat st {};
+    if (!HasEscapedBytes(folder) || ::stat(EncodeFileName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    FolderSelected(folder);
+    return true;
 }
 
 void SearchController::CancelRunningSearch()

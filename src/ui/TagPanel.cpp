@@ -1,6 +1,8 @@
 #include "ui/TagPanel.h"
 
 #include "engine/RunTime.h"
+#include "journal/TagBatchJournal.h"
+#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
@@ -168,21 +170,39 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
     auto failure = std::make_shared<QString>();
     BackgroundWork::Work write = [targets, failure, writer = m_writer, fields = FieldsToWrite(), kind = SelectedKind()](
                                      const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
+        // The old tags go to the journal before the first write, so that the batch can
+        // be undone; when the journal cannot be written, no file is.
+        QStringList paths;
+        for (const TagTarget &target : *targets)
+            paths << target.path;
+        TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(kind));
+        QString reason;
+        if (!journal.Begin(paths, reason)) {
+            *failure = reason;
+            return;
+        }
+        QStringList log;
         const qsizetype total = static_cast<qsizetype>(targets->size());
         for (qsizetype k = 0; k < total && !cancel; ++k) {
             TagTarget &target = (*targets)[size_t(k)];
             try {
+                // A file without a snapshot could not be read, so its write fails as well.
                 target.error = writer(target.path, kind, fields);
             } catch (const RunTimeError &e) {
                 *failure = e.Description();
-                return;
+                break;
             } catch (const std::exception &e) {
                 *failure = QString::fromLocal8Bit(e.what());
-                return;
+                break;
             }
             target.written = true;
+            const bool ok = target.error.trimmed().isEmpty();
+            journal.Written(k, ok);
+            log << QStringLiteral("Set Tag [%1] = %2")
+                       .arg(ShownFileName(target.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
             progress(k + 1, total);
         }
+        journal.Finish(log.join(QStringLiteral("\r\n")));
     };
     auto finished = [this, targets, failure, callbacks] {
         markWritten(*targets);

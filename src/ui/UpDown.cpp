@@ -16,6 +16,9 @@ UpDown::UpDown(QWidget *parent)
     layout->setSpacing(0);
     m_up = makeArrow(Qt::UpArrow);
     m_down = makeArrow(Qt::DownArrow);
+    m_up->setAccessibleName(tr("Up"));
+    m_down->setAccessibleName(tr("Down"));
+    setAccessibleName(tr("Up and down"));
     layout->addWidget(m_up);
     layout->addWidget(m_down);
     connect(m_up, &QToolButton::clicked, this, [this] { arrowClicked(+1); });

@@ -163,6 +163,7 @@ QGroupBox *dlgPreferences::buildColumnFrame()
     frame->setObjectName(QStringLiteral("fmeColumnSettings"));
     m_columns = new ColumnSettingsModel(this);
     m_vsColumnSettings = new QTableView(frame);
+    m_vsColumnSettings->setAccessibleName(QStringLiteral("Columns"));
     m_vsColumnSettings->setObjectName(QStringLiteral("vsColumnSettings"));
     m_vsColumnSettings->setModel(m_columns);
     m_vsColumnSettings->verticalHeader()->hide();
@@ -223,6 +224,10 @@ QGroupBox *dlgPreferences::buildProgramFrame()
         "Apply renames b to c before a to b, and trades names in a circle through a temporary name "
         "(cleared: in list order, where a name that another file still holds fails)"));
     grid->addWidget(m_chkCompleteChains, 4, 0, 1, 3);
+    m_chkPreviewAsYouType = new QCheckBox(QStringLiteral("Preview as you type"), frame);
+    m_chkPreviewAsYouType->setObjectName(QStringLiteral("chkPreviewAsYouType"));
+    m_chkPreviewAsYouType->setToolTip(QStringLiteral("The new names follow every change of the method's boxes"));
+    grid->addWidget(m_chkPreviewAsYouType, 5, 0, 1, 3);
     connect(startup, &QPushButton::clicked, this, [this] { chooseFolder(m_txtStartUpFolder); });
     connect(exportFolder, &QPushButton::clicked, this, [this] { chooseFolder(m_txtExportLocation); });
     return frame;
@@ -246,6 +251,7 @@ void dlgPreferences::loadValues()
     m_chkShowRenameLog->setChecked(s.ShowRenameLog == 1);
     m_chkSortNumbersByValue->setChecked(s.SortNumbersByValue != 0);
     m_chkCompleteChains->setChecked(s.CompleteChains != 0);
+    m_chkPreviewAsYouType->setChecked(s.PreviewAsYouType != 0);
     m_columns->load(GridColumnNames(), s.ColumnVisible);
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
@@ -366,6 +372,7 @@ void dlgPreferences::cmdSetDefault_Click()
     m_chkShowRenameLog->setChecked(false);
     m_chkSortNumbersByValue->setChecked(true);
     m_chkCompleteChains->setChecked(true);
+    m_chkPreviewAsYouType->setChecked(false);
     m_columns->setAllVisible(true);
 }
 
@@ -389,6 +396,7 @@ bool dlgPreferences::writeValues()
     s.ShowRenameLog = m_chkShowRenameLog->isChecked() ? 1 : 0;
     s.SortNumbersByValue = m_chkSortNumbersByValue->isChecked() ? 1 : 0;
     s.CompleteChains = m_chkCompleteChains->isChecked() ? 1 : 0;
+    s.PreviewAsYouType = m_chkPreviewAsYouType->isChecked() ? 1 : 0;
     const auto num = [](qint64 v) { return QString::number(v); };
     QString error;
     if (!WriteSettings({{SettingKey::BackPicture, s.BackPicture}, {SettingKey::Style, num(s.Style)},
@@ -399,7 +407,8 @@ bool dlgPreferences::writeValues()
                         {SettingKey::ExportLocation, s.ExportLocation},
                         {SettingKey::ShowRenameLog, num(s.ShowRenameLog)},
                         {SettingKey::SortNumbersByValue, num(s.SortNumbersByValue)},
-                        {SettingKey::CompleteChains, num(s.CompleteChains)}},
+                        {SettingKey::CompleteChains, num(s.CompleteChains)},
+                        {SettingKey::PreviewAsYouType, num(s.PreviewAsYouType)}},
                        &error)) {
         CurrentPlatform().messages->critical(this, SettingsWriteErrorText() + QStringLiteral("\r\n\r\n") + error);
         return false;

@@ -54,6 +54,7 @@ private:
     QCheckBox *m_chkShowRenameLog = nullptr;
     QCheckBox *m_chkSortNumbersByValue = nullptr;
     QCheckBox *m_chkCompleteChains = nullptr;
+    QCheckBox *m_chkPreviewAsYouType = nullptr;
     QList<QColor> m_customColors;  // the chooser's 16 custom colours, kept while the dialog is open
 
     QGroupBox *buildGridFrame();

@@ -40,6 +40,7 @@ dlgViewLog::dlgViewLog(QWidget *parent)
 
     m_txtLog = new QPlainTextEdit(this);
     m_txtLog->setObjectName(QStringLiteral("txtLog"));
+    m_txtLog->setAccessibleName(tr("Rename log"));
     m_txtLog->setReadOnly(true);
     m_txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -94,6 +94,7 @@ public:
     FileGridModel *GridModel() const;
     SearchController *Search() const { return m_search; }
     RenameListState &RenameState() const { return *m_renameState; }
+    class LivePreview *Live() const { return m_livePreview; }
     // Apply, Undo and Set Tag of many files run there, off the window's thread.
     BackgroundWork *Work() const { return m_work; }
 
@@ -245,6 +246,7 @@ private:
     QTimer *m_clockTimer = nullptr;
 
     bool m_shownOnce = false;
+    class LivePreview *m_livePreview = nullptr; // "Preview as you type"
     class frmHelp *m_helpWindow = nullptr; // made the first time Help needs it
     QString m_startFolder; // the folder argument; empty without one
     StartListing m_startListing = StartListing::AtLoad;
@@ -284,6 +286,8 @@ private:
 
     // frmMainPreview.cpp
     void RefreshListing();
+    void buildLivePreview();
+    void ShowLivePreview(RenameListState state, const struct PreviewRunResult &result);
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);

@@ -6,7 +6,9 @@
 #include "engine/PreviewStatus.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
+#include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/LivePreview.h"
 #include "ui/Platform.h"
 #include "ui/TabDate.h"
 #include "ui/TabGeneral.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <exception>
 
@@ -54,6 +57,42 @@ void frmMain::cmdPreview_Click()
     if (!CheckPreviewInput(key, inputs))
         return;
     RunPreview(key, inputs);
+}
+
+void frmMain::buildLivePreview()
+{
+    LivePreview::Window hooks;
+    hooks.tabKey = [this] { return SelectedTabKey(); };
+    hooks.inputs = [this] { return ReadPreviewInputs(); };
+    // The outcomes of an Apply stay until the next listing, so that Undo stays possible.
+    hooks.paused = [this] { return m_cmdPreview->text() == RefreshCaption() || (m_work && m_work->isRunning()); };
+    hooks.show = [this](RenameListState state, const PreviewRunResult &result) { ShowLivePreview(std::move(state), result); };
+    m_livePreview = new LivePreview(*GridModel(), m_id3MaskMethod, hooks, this);
+    for (int i = 0; i < m_tabFN->count(); ++i)
+        m_livePreview->watch(m_tabFN->widget(i));
+    connect(m_chkResetOnEachFolder, &QCheckBox::toggled, m_livePreview, &LivePreview::changed);
+    connect(m_tabFN, &QTabWidget::currentChanged, m_livePreview, &LivePreview::changed);
+    m_livePreview->setEnabled(m_settings.PreviewAsYouType != 0);
+}
+
+void frmMain::ShowLivePreview(RenameListState state, const PreviewRunResult &result)
+{
+    // As after a Preview, without its message boxes: a failure empties the column and
+    // the status panel says why.
+    if (GridModel()->count() > 0)
+        ClearPreviewColumn(*GridModel());
+    m_cmdUndo->setEnabled(false);
+    if (!result.ok) {
+        m_renameState->NewRenameList();
+        m_cmdApply->setEnabled(false);
+        SetStatusText(result.errorMessage.simplified(), MessagePanel());
+        return;
+    }
+    *m_renameState = std::move(state);
+    ShowNewNames(m_renameState->RenameList(), *GridModel());
+    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    SetStatusText(PreviewSummary(counts), MessagePanel());
+    m_cmdApply->setEnabled(result.enableApply);
 }
 
 void frmMain::RefreshListing()

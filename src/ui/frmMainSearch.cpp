@@ -2,6 +2,8 @@
 // and Help menus, and the dialogs opened from the window.
 #include "ui/frmMain.h"
 
+#include "platform/FileNames.h"
+#include "platform/QtPaths.h"
 #include "search/FileGridModel.h"
 #include "search/ShellPaths.h"
 #include "settings/modGlobal.h"
@@ -9,6 +11,7 @@
 #include "ui/FolderDrops.h"
 #include "ui/FolderTreeView.h"
 #include "ui/GridLook.h"
+#include "ui/LivePreview.h"
 #include "ui/Platform.h"
 #include "ui/SearchController.h"
 #include "ui/ShellActions.h"
@@ -65,11 +68,14 @@ void frmMain::txtAddress_Enter()
     QString typed = m_txtAddress->text().trimmed();
     if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
         typed = QDir::homePath() + typed.mid(1);
+    // The box shows a byte that is not UTF-8 as the replacement character; find the
+    // folder such a text stands for.
+    typed = FileNameFromQtPath(typed);
     if (OpenFolder(typed))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
-        messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(typed));
-    m_txtAddress->setText(m_search->CurrentFolder());
+        messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(ShownFileName(typed)));
+    m_txtAddress->setText(ShownFileName(m_search->CurrentFolder()));
 }
 
 bool frmMain::CurrentRowIsMp3() const
@@ -153,7 +159,10 @@ std::unique_ptr<dlgSettings> frmMain::MakeSettingsDialog()
 std::unique_ptr<dlgPreferences> frmMain::MakePreferencesDialog()
 {
     // The dialog has updated the shared settings when it calls back.
-    return std::make_unique<dlgPreferences>([this] { RefreshGrid(m_vsFiles, modGlobal::Settings()); }, this);
+    return std::make_unique<dlgPreferences>([this] {
+        RefreshGrid(m_vsFiles, modGlobal::Settings());
+        m_livePreview->setEnabled(modGlobal::Settings().PreviewAsYouType != 0);
+    }, this);
 }
 
 void frmMain::cmdSettings_Click()

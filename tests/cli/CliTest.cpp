@@ -39,6 +39,12 @@ TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
     EXPECT_TRUE(version.out.startsWith("tessaly-cli 3.")) << Text(version.out);
     EXPECT_EQ(run({}).exitCode, 2);
     EXPECT_TRUE(run({QStringLiteral("preview"), QStringLiteral("--help")}).out.contains("--reset-each-folder"));
+    EXPECT_TRUE(run({"preview", "--bogus", "--help"}).out.startsWith("Usage: tessaly-cli preview"));
+    // A value that reads like the option is the option's value.
+    makeFiles({QStringLiteral("a x.txt")});
+    const CliResult value = run({"preview", "--replace", "x", "--with", "-h", "."});
+    EXPECT_EQ(value.exitCode, 0) << Text(value.err);
+    EXPECT_TRUE(value.out.endsWith("\ta -h.txt\n")) << Text(value.out);
 }
 
 TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)

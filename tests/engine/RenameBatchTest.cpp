@@ -77,6 +77,7 @@ struct BatchCase
     bool completeChains;
     std::vector<std::pair<const char *, const char *>> expected; // name after Apply <- name before
     int failures;
+    bool withStatuses = false; // conflicts are skipped, as the window does
 };
 
 } // namespace
@@ -102,6 +103,15 @@ TEST_F(RenameBatchTest, BatchesAfterApplyAndAfterUndo)
         {"list order: the chain fails", {"a", "b"}, {{"a", "b"}, {"b", "c"}}, false, {{"a", "a"}, {"c", "b"}}, 1},
         {"list order: the swap fails", {"a", "b"}, {{"a", "b"}, {"b", "a"}}, false, {{"a", "a"}, {"b", "b"}}, 2},
         {"unchanged names count as renamed", {"a"}, {{"a", "a"}}, true, {{"a", "a"}}, 0},
+        {"with statuses: two rows to one name are both skipped", {"a", "b", "c"}, {{"a", "n"}, {"b", "n"}, {"c", "d"}},
+         true, {{"a", "a"}, {"b", "b"}, {"d", "c"}}, 2, true},
+        {"with statuses: each invalid form is skipped", {"a", "b", "c", "d", "e"},
+         {{"a", ""}, {"b", "."}, {"c", ".."}, {"d", "x/y"}, {"e", "f"}}, true,
+         {{"a", "a"}, {"b", "b"}, {"c", "c"}, {"d", "d"}, {"f", "e"}}, 4, true},
+        {"with statuses: a chain onto a held name is skipped whole", {"a", "b", "held"},
+         {{"a", "b"}, {"b", "held"}}, true, {{"a", "a"}, {"b", "b"}, {"held", "held"}}, 2, true},
+        {"with statuses: a swap and a chain", {"a", "b", "c", "d"}, {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"d", "e"}},
+         true, {{"b", "a"}, {"a", "b"}, {"d", "c"}, {"e", "d"}}, 0, true},
     };
     for (const BatchCase &c : cases) {
         SCOPED_TRACE(c.title);
@@ -112,7 +122,11 @@ TEST_F(RenameBatchTest, BatchesAfterApplyAndAfterUndo)
         list = CFiles();
         const Files before = prepare(c.files, c.renames);
 
-        const BatchRun applied = ApplyRenameList(list, grid, ApplyOptions{c.completeChains});
+        ApplyOptions options{c.completeChains};
+        const std::vector<StatusOfEntry> statuses = WorkOutStatuses(StatusQueriesOf(list, grid), c.completeChains);
+        if (c.withStatuses)
+            options.statuses = &statuses;
+        const BatchRun applied = ApplyRenameList(list, grid, options);
         EXPECT_EQ(applied.failCount(), c.failures);
         EXPECT_EQ(applied.successCount(), static_cast<int>(c.renames.size()) - c.failures);
         Files expected;
@@ -316,4 +330,50 @@ TEST_F(RenameBatchTest, ManyFailuresLeaveExactlyTheRenamedEntries)
     ASSERT_EQ(list.Count(), 200);
     for (qint32 k = 1; k <= list.Count(); ++k)
         EXPECT_EQ(list.Item(k).OriginalFile(), QLatin1String(names[static_cast<size_t>((k - 1) * 3)]));
+}
+
+namespace {
+
+// Puts an item under the circle's planned temporary name just before the batch starts.
+class SquattingObserver : public RecordingObserver
+{
+public:
+    QString folder;
+    QString planned;
+    bool batchStarting(const RenamePlan &plan, QString *errorText) override
+    {
+        for (const RenameStep &s : plan.steps)
+            if (s.toTemporary)
+                planned = s.toName;
+        WriteTestFile(folder + QLatin1Char('/') + planned, "squatter");
+        return RecordingObserver::batchStarting(plan, errorText);
+    }
+};
+
+} // namespace
+
+// The plan names the temporary name before the first change; an item that holds it is
+// left alone and the next name of its series is used.
+TEST_F(RenameBatchTest, ATemporaryNameThatExistsIsNeverReplaced)
+{
+    const Files before = prepare({"a", "b"}, {{"a", "b"}, {"b", "a"}});
+    SquattingObserver squatter;
+    squatter.folder = dir.path();
+    RunControl control;
+    control.observer = &squatter;
+    const BatchRun applied = ApplyRenameList(list, grid, {}, control);
+    EXPECT_EQ(applied.successCount(), 2);
+    ASSERT_TRUE(squatter.planned.startsWith(TemporaryNamePrefix()));
+    EXPECT_EQ(ReadTestFile(path(squatter.planned)), QByteArray("squatter"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a"))), before.at(QStringLiteral("b")));
+    const auto used = std::find_if(squatter.steps.begin(), squatter.steps.end(), [](const DoneStep &d) { return d.ok; });
+    ASSERT_NE(used, squatter.steps.end());
+    EXPECT_EQ(used->step.toName, squatter.planned + QStringLiteral("-1"));
+    // Undo goes back through the same temporary name, which another item holds by then.
+    WriteTestFile(path(used->step.toName), "second squatter");
+    EXPECT_EQ(UndoRenameList(list, grid).failCount(), 0);
+    Files expected = before;
+    expected[squatter.planned] = "squatter";
+    expected[used->step.toName] = "second squatter";
+    EXPECT_EQ(folderContents(dir.path()), expected);
 }

@@ -45,6 +45,11 @@ TEST(RenameLogHeader, ReplaceLinesDependOnAllOccuranceAndRemove)
               (QStringList{QStringLiteral("\tReplace/Remove : Remove"), QStringLiteral("\tThis : IMG"),
                            QStringLiteral("\tCase Sensitive : No"), QStringLiteral("\tAll Occurance : No"),
                            QStringLiteral("\tStart On Occurance : "), QStringLiteral("\tOccurance Count : ")}));
+
+    // A pattern says so after the case line; a plain text keeps the lines above.
+    in.replaceRemove.chkRegularExpression = true;
+    EXPECT_EQ(lines(TabKey::ReplaceRemove, in).at(3), QStringLiteral("\tRegular Expression : Yes"));
+    EXPECT_EQ(lines(TabKey::ReplaceRemove, in).size(), 7);
 }
 
 TEST(RenameLogHeader, InsertDeleteDateGeneralAndMaskLines)

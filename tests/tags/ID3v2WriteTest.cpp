@@ -179,6 +179,10 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
     into.replace(6, 4, TestTagHeader(3, 1500).mid(6));
     // Size bytes that are not syncsafe and name no frame: only the header is the tag's.
     const QByteArray unsafe = QByteArray("ID3\x03\x00\x00\x00\x00\x00\xFF", 10) + audio;
+    // Size bytes that are not syncsafe but count the frames as a plain number.
+    const QByteArray frames = title + TestFrame("TALB", QByteArray("\0Kept album", 11));
+    QByteArray plain = TestTag(3, frames, 160 - frames.size()) + audio;
+    plain.replace(6, 4, QByteArray("\x00\x00\x00\xA0", 4));
     // Junk, then the tag: the junk stays, behind the new tag.
     const QByteArray junk(300, 'j');
     const struct {
@@ -189,6 +193,7 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
         {"past the end", past.left(512), QByteArray()},
         {"into the audio", into, audio},
         {"not syncsafe", unsafe, audio},
+        {"plain size", plain, audio},
         {"after junk", junk + TestTag(3, title, 40) + audio, junk + audio},
         {"cut", TestTag(3, title, 90000).left(200), QByteArray()},
     };
@@ -200,7 +205,8 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
         tag.setTitle(QStringLiteral("Safe"));
         ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
         const QByteArray bytes = ReadTestFile(path);
-        EXPECT_EQ(bytes.mid(2048), c.rest);
+        const qint64 area = 10 + sizeField(bytes);
+        EXPECT_EQ(bytes.mid(area), c.rest);
         EXPECT_EQ(bytes.indexOf("ID3", 1), -1);
         cMP3ID3v2 again;
         again.setMP3File(path);
@@ -208,11 +214,14 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
         if (QByteArray(c.label) == "past the end") {
             EXPECT_EQ(again.Album(), QStringLiteral("Kept"));
         }
+        if (QByteArray(c.label) == "plain size") {
+            EXPECT_EQ(again.Album(), QStringLiteral("Kept album"));
+        }
         if (MutagenAvailable()) {
             bool ok = false;
             const QStringList dump = MutagenDump(path, ok);
             ASSERT_TRUE(ok);
-            EXPECT_EQ(dump.value(0), QStringLiteral("size 2048"));
+            EXPECT_EQ(dump.value(0), QStringLiteral("size %1").arg(area));
             EXPECT_TRUE(dump.contains(QStringLiteral("TIT2 | TIT2=Safe | ")));
         }
     }

@@ -1,3 +1,4 @@
+#include "tags/NameTagsModel.h"
 #include "tags/TagsFromNames.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -7,6 +8,7 @@
 #include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,4 +137,31 @@ TEST(TagsFromNames, WritesTheCheckedMp3sThatMatchAndKeepsTheOtherFields)
                                            });
     EXPECT_EQ(written, 0);
     EXPECT_EQ(b.grid.row(0).outcome, RowOutcome::TagError);
+}
+
+TEST(TagsFromNames, ThePreviewModelShowsFieldsAsColumnsAndMarksUnmatchedRows)
+{
+    NameTagsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    MethodBench b(CheckedRows({QStringLiteral("1 - A.mp3"), QStringLiteral("x.mp3")}));
+    std::optional<NameMask> mask = NameMask::Parse(QStringLiteral("<Track> - <Title>"));
+    ASSERT_TRUE(mask);
+    model.setRows(mask->Fields(), MatchCheckedNames(*mask, b.grid));
+    ASSERT_EQ(model.rowCount(), 2);
+    ASSERT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Track");
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "Not matched");
+    EXPECT_EQ(model.index(0, 2).data().toString(), "A");
+    EXPECT_EQ(model.index(0, 3).data().toString(), "");
+    EXPECT_EQ(model.index(1, 1).data().toString(), "");
+    EXPECT_EQ(model.index(1, 3).data().toString(), "The name does not match the mask");
+    EXPECT_EQ(model.matchedCount(), 1);
+
+    // Another mask gives other columns.
+    mask = NameMask::Parse(QStringLiteral("<Title>"));
+    model.setRows(mask->Fields(), MatchCheckedNames(*mask, b.grid));
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.matchedCount(), 2);
+    model.setRows({}, {});
+    EXPECT_EQ(model.rowCount(), 0);
 }

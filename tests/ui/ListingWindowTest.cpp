@@ -207,6 +207,30 @@ TEST_F(ListingWindowTest, NamesThatAreNotUtf8GoThroughTheWindowByteForByte)
     EXPECT_EQ(m_platform.messages.shown, QStringList());
 }
 
+// The tree (Qt's own file model) cannot reach a folder whose bytes are not UTF-8; a
+// folder given by its bytes (the command line, a drop) or typed into the address box as
+// it is shown is listed all the same.
+TEST_F(ListingWindowTest, AFolderWhoseNameIsNotUtf8OpensFromOutsideTheTree)
+{
+    const QString folder = file(DecodeFileName("d\xFF"));
+    WriteTestFile(folder + DecodeFileName("/caf\xE9.txt"));
+    window();
+    ASSERT_TRUE(window().OpenFolder(folder));
+    EXPECT_EQ(window().Search()->CurrentFolder(), folder + QLatin1Char('/'));
+    EXPECT_EQ(model()->count(), 1);
+
+    selectFolder(m_settings.StartupFolder);
+    ASSERT_EQ(model()->count(), 0);
+    QLineEdit *address = box("txtAddress");
+    address->setText(file(QStringLiteral("d\uFFFD")));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(window().Search()->CurrentFolder(), folder + QLatin1Char('/'));
+    ASSERT_EQ(model()->count(), 1);
+    EXPECT_EQ(EncodeFileName(model()->row(0).name), QByteArray("caf\xE9.txt"));
+    EXPECT_EQ(address->text(), file(QStringLiteral("d\uFFFD/")));
+    EXPECT_EQ(m_platform.messages.shown, QStringList());
+}
+
 TEST_F(ListingWindowTest, TheTagPanelReadsAndSetTagWritesAFileWhoseNameIsNotUtf8)
 {
     const QString path = mp3WithArtist(DecodeFileName("d\xFF/m\xE9.mp3"), QStringLiteral("Abba"));

@@ -209,7 +209,8 @@ TEST_F(dlgPreferencesTest, OkWritesEveryKeyInOrder)
                                         "BackColor=-2147483643\nBackColorSel=-2147483635\nGridColor=-2147483633\n"
                                         "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
                              + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
-                                                                 "SortNumbersByValue=1\nCompleteChains=1\n"));
+                                                                 "SortNumbersByValue=1\n"
+                                                                 "CompleteChains=1\nPreviewAsYouType=0\n"));
     EXPECT_EQ(modGlobal::Settings().BackPicture, QStringLiteral("/pics/back.jpg"));
     EXPECT_EQ(modGlobal::Settings().ExportLocation, QStringLiteral("/data/out"));
     EXPECT_EQ(modGlobal::Settings().ShowRenameLog, 0);

@@ -1,0 +1,140 @@
+#include "journal/JournalUndo.h"
+#include "platform/FileNames.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+
+namespace {
+
+using Files = std::map<QString, QByteArray>;
+
+Files folderContents(const QString &path)
+{
+    Files files;
+    const QDir dir(path);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files[name] = ReadTestFile(dir.filePath(name));
+    return files;
+}
+
+// Runs the helper on a folder with its journal in `state`; kills it `killAfterMs` after
+// its plan is on disk (never when negative). Returns its exit code, or -1 when killed.
+int runHelper(const QString &mode, const QString &folder, const QString &state, int killAfterMs)
+{
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    helper.setProcessEnvironment(env);
+    helper.start(QStringLiteral(TESSALY_KILL_HELPER), {mode, folder});
+    EXPECT_TRUE(helper.waitForStarted(10000));
+    while (!helper.canReadLine() && helper.state() == QProcess::Running)
+        helper.waitForReadyRead(100);
+    if (killAfterMs >= 0) {
+        QThread::msleep(static_cast<unsigned long>(killAfterMs));
+        ::kill(static_cast<pid_t>(helper.processId()), SIGKILL);
+    }
+    EXPECT_TRUE(helper.waitForFinished(120000));
+    return helper.exitStatus() == QProcess::CrashExit ? -1 : helper.exitCode();
+}
+
+// The helper run to its end once, then undone through the history: how long a batch
+// takes, so that the kills fall inside it, and a check that the full batch undoes.
+int timedFullRun(const QString &mode, const QString &folder, const QString &state, const Files &before)
+{
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(runHelper(mode, folder, state, -1), 0);
+    const int ms = int(timer.elapsed());
+    EXPECT_NE(folderContents(folder), before);
+    JournalStore store(state + QStringLiteral("/tessaly/journal"));
+    const std::vector<JournalBatch> history = store.List();
+    EXPECT_FALSE(history.empty());
+    if (!history.empty()) {
+        const UndoReport report = UndoJournalBatch(store, history.front().id);
+        EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(folderContents(folder), before);
+    return ms;
+}
+
+// Kills the helper at random moments and recovers each time, alternately undoing what
+// was done and keeping it (then undoing it from the history). Every file must be back,
+// exactly once, under its old name with its old content; nothing is left half-written
+// or under a temporary name.
+void killAndRecover(const QString &mode, const QString &folder, const QString &state, const Files &before, int rounds)
+{
+    const int fullMs = timedFullRun(mode, folder, state, before);
+    JournalStore store(state + QStringLiteral("/tessaly/journal"));
+    for (int round = 0; round < rounds; ++round) {
+        const int at = int(QRandomGenerator::global()->bounded(qMax(1, fullMs)));
+        SCOPED_TRACE(QStringLiteral("round %1, killed %2 ms in (a whole run takes %3 ms)").arg(round).arg(at).arg(fullMs).toStdString());
+        runHelper(mode, folder, state, at);
+        std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
+        if (open.empty()) { // the batch had ended before the kill: undo it from the history
+            UndoJournalBatch(store, store.List().front().id);
+        } else {
+            ASSERT_EQ(open.size(), 1u);
+            if (round % 2 == 0) {
+                const UndoReport report = RollBackUnfinished(store, open[0].batch.id);
+                EXPECT_TRUE(report.error.isEmpty() && report.skipped.isEmpty())
+                    << report.error.toStdString() << report.skipped.join(QLatin1Char('\n')).toStdString();
+            } else {
+                QString reason;
+                ASSERT_TRUE(KeepUnfinished(store, open[0].batch.id, reason)) << reason.toStdString();
+                for (const auto &[name, content] : folderContents(folder))
+                    EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+                const UndoReport report = UndoJournalBatch(store, open[0].batch.id);
+                EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+        EXPECT_TRUE(FindUnfinishedBatches(store).empty());
+        ASSERT_EQ(folderContents(folder), before);
+    }
+}
+
+TEST(JournalKillTest, RenamesOf20000FilesSurviveKillsAtRandomMoments)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/files");
+    QDir().mkpath(folder);
+    for (int i = 0; i < 20000; ++i)
+        WriteTestFile(folder + QStringLiteral("/f%1").arg(i), QByteArray::number(i));
+    killAndRecover(QStringLiteral("rename"), folder, dir.path() + QStringLiteral("/state"), folderContents(folder), 4);
+}
+
+// An MP3 file with an ID3v2.3 title, padding of its own size, audio and an ID3v1 record.
+QByteArray mp3(int i)
+{
+    const QByteArray title = "Track " + QByteArray::number(i);
+    const QByteArray frame = "TIT2" + QByteArray("\0\0\0", 3) + char(title.size() + 1) + QByteArray("\0\0\0", 3) + title;
+    // Every other file has room for the new title in place; the others grow into a copy.
+    const int padding = i % 2 ? 200 : 0;
+    const int size = frame.size() + padding;
+    const QByteArray header = "ID3" + QByteArray("\x03\0\0\0\0", 5) + char(size >> 7) + char(size & 0x7f);
+    QByteArray audio;
+    for (int k = 0; k < 2000; ++k)
+        audio += "\xff\xfb\x90\x64" + QByteArray::number(i * 7919 + k);
+    return header + frame + QByteArray(padding, '\0') + audio + "TAG" + title.leftJustified(125, '\0');
+}
+
+TEST(JournalKillTest, SetTagOn500FilesSurvivesKillsAtRandomMoments)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/music");
+    QDir().mkpath(folder);
+    for (int i = 0; i < 500; ++i)
+        WriteTestFile(folder + QStringLiteral("/t%1.mp3").arg(i, 3, 10, QLatin1Char('0')), mp3(i));
+    killAndRecover(QStringLiteral("tags"), folder, dir.path() + QStringLiteral("/state"), folderContents(folder), 6);
+}
+
+} // namespace
