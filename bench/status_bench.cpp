@@ -1,6 +1,7 @@
 // What the statuses of a preview cost: the preview of a prefix over every row of a real
 // tree, and the same preview followed by the statuses (one reading of each folder),
-// both in this one process, on the same tree, best of five each.
+// both in this one process, on the same tree, best of five each by wall time, with the
+// processor time of all threads of that run beside it.
 //
 //   status_bench DIR FOLDERS FILES_PER_FOLDER   makes the tree in DIR and prints both figures
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,14 +46,31 @@ void makeTree(const QString &dir, int folders, int files)
     }
 }
 
-template <typename F>
-double bestOf(int runs, F &&f)
+double cpuMs()
 {
-    double best = 1e300;
+    timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The best wall time of some runs, and the processor time (all threads) of that run.
+struct Timing
+{
+    double wallMs = 1e300;
+    double cpuMs = 0;
+};
+
+template <typename F>
+Timing bestOf(int runs, F &&f)
+{
+    Timing best;
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
+        const double cpuStart = cpuMs();
         f();
-        best = std::min(best, msSince(start));
+        const double wall = msSince(start);
+        if (wall < best.wallMs)
+            best = {wall, cpuMs() - cpuStart};
     }
     return best;
 }
@@ -82,12 +101,15 @@ int main(int argc, char **argv)
     const QString tab = QStringLiteral("PrefixSuffix");
 
     StatusCounts counts;
-    const double preview = bestOf(5, [&] { GeneratePreview(tab, inputs, ctx, grid); });
-    const double withStatuses = bestOf(5, [&] {
+    const Timing preview = bestOf(5, [&] { GeneratePreview(tab, inputs, ctx, grid); });
+    const Timing withStatuses = bestOf(5, [&] {
         GeneratePreview(tab, inputs, ctx, grid);
         counts = ShowStatuses(list.RenameList(), grid, true);
     });
-    std::printf("%d rows: preview %.1f ms, preview with statuses %.1f ms (%s); ratio %.2f\n", grid.count(), preview,
-                withStatuses, qPrintable(PreviewSummary(counts)), withStatuses / preview);
+    std::printf("%d rows: preview %.1f ms (processor %.1f ms), preview with statuses %.1f ms (processor %.1f ms) "
+                "(%s); ratio %.2f wall, %.2f processor\n",
+                grid.count(), preview.wallMs, preview.cpuMs, withStatuses.wallMs, withStatuses.cpuMs,
+                qPrintable(PreviewSummary(counts)), withStatuses.wallMs / preview.wallMs,
+                withStatuses.cpuMs / preview.cpuMs);
     return counts.toRename == grid.count() ? 0 : 1;
 }

@@ -108,8 +108,8 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
         std::swap(s.fromTemporary, s.toTemporary);
         s.itemName = lastName.value(s.entry);
         s.entry = s.entry >= 0 && static_cast<size_t>(s.entry) < newIndex.size() ? newIndex[static_cast<size_t>(s.entry)] : -1;
-        // The temporary name is known now; the reversal uses the same one, as a plain step.
-        s.toTemporary = s.fromTemporary = false;
+        // A circle is reversed through the same temporary name (or the next of its series
+        // when an item holds it by then).
         steps.push_back(std::move(s));
     }
     return steps;

@@ -25,7 +25,7 @@ namespace {
 // Column widths of the grid in twips; 0 keeps the toolkit's default. The two name columns
 // never become narrower than theirs when the grid shrinks, and take the width a wider
 // grid gains; "Location" keeps its own.
-constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 2400, 0, 0};
+constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 1500, 0, 0};
 // The rows measured when a column fits its content: the visible ones and a few around,
 // so that fitting a listing of 100,000 rows costs no more than one of 50.
 constexpr int kMeasuredRows = 50;

@@ -192,7 +192,7 @@ void frmMain::Form_Load()
     m_spSplitter->addWidget(m_ftv);
     m_spSplitter->addWidget(m_vsFiles);
     m_ftv->setMinimumWidth(TwipsToPixels(2500, this));
-    m_spSplitter->setSizes({TwipsToPixels(3500, this), TwipsToPixels(12000, this)});
+    m_spSplitter->setSizes({TwipsToPixels(3000, this), TwipsToPixels(12500, this)});
     m_spSplitter->setStretchFactor(1, 1);
     // 2.
     CreateRenameListAndTagReaders();

@@ -369,8 +369,11 @@ TEST_F(RenameBatchTest, ATemporaryNameThatExistsIsNeverReplaced)
     const auto used = std::find_if(squatter.steps.begin(), squatter.steps.end(), [](const DoneStep &d) { return d.ok; });
     ASSERT_NE(used, squatter.steps.end());
     EXPECT_EQ(used->step.toName, squatter.planned + QStringLiteral("-1"));
+    // Undo goes back through the same temporary name, which another item holds by then.
+    WriteTestFile(path(used->step.toName), "second squatter");
     EXPECT_EQ(UndoRenameList(list, grid).failCount(), 0);
     Files expected = before;
     expected[squatter.planned] = "squatter";
+    expected[used->step.toName] = "second squatter";
     EXPECT_EQ(folderContents(dir.path()), expected);
 }
