@@ -1,10 +1,11 @@
 // Apply and Undo of many renames through the program's rename operation, beside a plain
 // loop of renameat2 over the same names as the floor.
 //
-//   apply_bench DIR COUNT          makes COUNT empty files in DIR and prints both figures
-//   apply_bench DIR COUNT failing  the same Apply on the folder made read-only (immutable
-//                                  as root), where every rename fails, beside the Apply
-//                                  that succeeds on a second folder of the same names
+//   apply_bench DIR COUNT          makes COUNT empty files in DIR and prints both figures,
+//                                  then Apply with the journal against without
+//   apply_bench DIR COUNT failing  then the same Apply again on the folder made read-only
+//                                  (immutable as root), where every rename fails, beside
+//                                  the Apply that succeeded there just before
 
 #include "engine/ApplyUndo.h"
 #include "engine/PrefixSuffixMethod.h"
@@ -149,12 +150,10 @@ int main(int argc, char **argv)
                 "(Apply + Undo) / floor = %.2f\n",
                 count, applyMs, applied.successCount(), undoMs, undone.successCount(), floorMs,
                 (applyMs + undoMs) / floorMs);
-<<<<<<< HEAD
-    const double ratio = journalRatio(dir, grid, state, settings, count);
-    return applied.failCount() + undone.failCount() == 0 && ratio > 0 ? 0 : 1;
-=======
-    if (argc < 4 || QByteArray(argv[3]) != "failing")
-        return applied.failCount() + undone.failCount() == 0 ? 0 : 1;
+    if (argc < 4 || QByteArray(argv[3]) != "failing") {
+        const double ratio = journalRatio(dir, grid, state, settings, count);
+        return applied.failCount() + undone.failCount() == 0 && ratio > 0 ? 0 : 1;
+    }
 
     // Every rename fails: the failed entries leave the list in one pass.
     RenamePrefixSuffix(QStringLiteral("new_"), QString(), ctx);
@@ -172,5 +171,4 @@ int main(int argc, char **argv)
                 "ratio %.2f\n",
                 count, failMs, failed.failCount(), applyMs, applied.successCount(), failMs / applyMs);
     return failed.failCount() == count ? 0 : 1;
->>>>>>> main
 }

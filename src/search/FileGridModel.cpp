@@ -74,8 +74,7 @@ QString FileGridModel::modifiedText(const GridRow &r) const
 {
     if (r.modifiedMs == NoModifiedTime)
         return {};
-    const QDateTime local = GridDateFormatter::LocalDateTime(r.modifiedMs);
-    return r.isFolder ? m_dates.slashText(local) : m_dates.gridText(local);
+    return r.isFolder ? m_dates.slashText(r.modifiedMs) : m_dates.gridText(r.modifiedMs);
 }
 
 int FileGridModel::rowCount(const QModelIndex &parent) const
@@ -224,7 +223,31 @@ void FileGridModel::clear()
 
 void FileGridModel::emitRowChanged(int i, int firstColumn, int lastColumn)
 {
-    emit dataChanged(index(i, firstColumn), index(i, lastColumn));
+    if (m_gathering == 0) {
+        emit dataChanged(index(i, firstColumn), index(i, lastColumn));
+        return;
+    }
+    if (m_gatheredFirstRow < 0) {
+        m_gatheredFirstRow = m_gatheredLastRow = i;
+        m_gatheredFirstColumn = firstColumn;
+        m_gatheredLastColumn = lastColumn;
+        return;
+    }
+    m_gatheredFirstRow = std::min(m_gatheredFirstRow, i);
+    m_gatheredLastRow = std::max(m_gatheredLastRow, i);
+    m_gatheredFirstColumn = std::min(m_gatheredFirstColumn, firstColumn);
+    m_gatheredLastColumn = std::max(m_gatheredLastColumn, lastColumn);
+}
+
+void FileGridModel::endChanges()
+{
+    if (m_gathering == 0 || --m_gathering > 0 || m_gatheredFirstRow < 0)
+        return;
+    const int first = m_gatheredFirstRow;
+    const int last = std::min(m_gatheredLastRow, count() - 1);
+    m_gatheredFirstRow = m_gatheredLastRow = -1;
+    if (first <= last)
+        emit dataChanged(index(first, m_gatheredFirstColumn), index(last, m_gatheredLastColumn));
 }
 
 void FileGridModel::setChecked(int i, bool checked)

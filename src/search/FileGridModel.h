@@ -99,6 +99,12 @@ public:
     bool MoveSelectedDown();
     int checkedCount() const;
 
+    // Gathers the changes of single rows until endChanges(), which reports them as one
+    // change of the rows and columns they touched: marking 100,000 rows after an Apply
+    // then costs the view one update instead of 200,000. Calls nest.
+    void beginChanges() { ++m_gathering; }
+    void endChanges();
+
     // The caption that an outcome shows in column 2.
     static QString OutcomeText(RowOutcome outcome);
     static bool IsErrorOutcome(RowOutcome outcome);
@@ -123,8 +129,23 @@ protected:
     void applyOrder(const std::vector<int> &order);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
+    int m_gathering = 0;
+    int m_gatheredFirstRow = -1, m_gatheredLastRow = -1, m_gatheredFirstColumn = 0, m_gatheredLastColumn = 0;
     QString sizeText(const GridRow &r) const;
     QString modifiedText(const GridRow &r) const;
     QString newNameText(int i) const;
     QString &newNameOf(int i);
+};
+
+// Gathers the grid's row changes for as long as it lives (FileGridModel::beginChanges).
+class GatheredChanges
+{
+public:
+    explicit GatheredChanges(FileGridModel &grid) : m_grid(grid) { m_grid.beginChanges(); }
+    ~GatheredChanges() { m_grid.endChanges(); }
+    GatheredChanges(const GatheredChanges &) = delete;
+    GatheredChanges &operator=(const GatheredChanges &) = delete;
+
+private:
+    FileGridModel &m_grid;
 };

@@ -42,15 +42,29 @@ QChar GridDateFormatter::DateSeparator(const QLocale &locale)
     return QLatin1Char('/');
 }
 
-void GridDateFormatter::appendTime(QString &out, const QTime &time) const
+QString GridDateFormatter::text(int day, int month, int year, int hour, int minute, bool slash) const
 {
-    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    QString out;
+    out.reserve(24);
+    appendTwoDigits(out, day);
+    if (slash) {
+        out += m_separator;
+        appendTwoDigits(out, month);
+        out += m_separator;
+    } else {
+        out += QLatin1Char('-');
+        out += m_months[month - 1];
+        out += QLatin1Char('-');
+    }
+    appendYear(out, year);
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     out += QLatin1Char(' ');
     appendTwoDigits(out, hour12);
     out += QLatin1Char(':');
-    appendTwoDigits(out, time.minute());
+    appendTwoDigits(out, minute);
     out += QLatin1Char(' ');
-    out += time.hour() < 12 ? m_am : m_pm;
+    out += hour < 12 ? m_am : m_pm;
+    return out;
 }
 
 QString GridDateFormatter::gridText(const QDateTime &dateTime) const
@@ -58,15 +72,8 @@ QString GridDateFormatter::gridText(const QDateTime &dateTime) const
     if (!dateTime.isValid())
         return {};
     const QDate date = dateTime.date();
-    QString out;
-    out.reserve(24);
-    appendTwoDigits(out, date.day());
-    out += QLatin1Char('-');
-    out += m_months[date.month() - 1];
-    out += QLatin1Char('-');
-    appendYear(out, date.year());
-    appendTime(out, dateTime.time());
-    return out;
+    const QTime time = dateTime.time();
+    return text(date.day(), date.month(), date.year(), time.hour(), time.minute(), false);
 }
 
 QString GridDateFormatter::slashText(const QDateTime &dateTime) const
@@ -74,22 +81,32 @@ QString GridDateFormatter::slashText(const QDateTime &dateTime) const
     if (!dateTime.isValid())
         return {};
     const QDate date = dateTime.date();
-    QString out;
-    out.reserve(24);
-    appendTwoDigits(out, date.day());
-    out += m_separator;
-    appendTwoDigits(out, date.month());
-    out += m_separator;
-    appendYear(out, date.year());
-    appendTime(out, dateTime.time());
-    return out;
+    const QTime time = dateTime.time();
+    return text(date.day(), date.month(), date.year(), time.hour(), time.minute(), true);
 }
 
-QDateTime GridDateFormatter::LocalDateTime(qint64 msecsSinceEpoch)
+namespace {
+
+bool localTime(qint64 msecsSinceEpoch, struct tm &local)
 {
-    struct tm local {};
     const time_t seconds = static_cast<time_t>(msecsSinceEpoch / 1000 - (msecsSinceEpoch % 1000 < 0 ? 1 : 0));
-    if (::localtime_r(&seconds, &local) == nullptr)
-        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
-    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
+    return ::localtime_r(&seconds, &local) != nullptr;
+}
+
+} // namespace
+
+QString GridDateFormatter::gridText(qint64 msecsSinceEpoch) const
+{
+    struct tm t {};
+    if (!localTime(msecsSinceEpoch, t))
+        return gridText(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
+    return text(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, false);
+}
+
+QString GridDateFormatter::slashText(qint64 msecsSinceEpoch) const
+{
+    struct tm t {};
+    if (!localTime(msecsSinceEpoch, t))
+        return slashText(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
+    return text(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, true);
 }

@@ -16,11 +16,11 @@ public:
 
     QString gridText(const QDateTime &dateTime) const;
     QString slashText(const QDateTime &dateTime) const;
-
-    // A time in milliseconds since the epoch as a date and time of the local time zone,
-    // held with its offset from UTC. The offset comes from localtime_r, which does not
-    // read the time zone file again for every call as QDateTime's local time does.
-    static QDateTime LocalDateTime(qint64 msecsSinceEpoch);
+    // The same texts of a time in milliseconds since the epoch, in the local time zone.
+    // The date comes from localtime_r, which neither reads the time zone file again for
+    // every call nor allocates, as a QDateTime in local time would.
+    QString gridText(qint64 msecsSinceEpoch) const;
+    QString slashText(qint64 msecsSinceEpoch) const;
 
     // The locale's date separator, taken from its short date format ("/" when it has none).
     static QChar DateSeparator(const QLocale &locale);
@@ -31,5 +31,5 @@ private:
     QString m_pm;
     QChar m_separator;
 
-    void appendTime(QString &out, const QTime &time) const;
+    QString text(int day, int month, int year, int hour, int minute, bool slash) const;
 };

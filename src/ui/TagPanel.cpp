@@ -159,6 +159,7 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
         if (m_grid.count() > 0)
             m_grid.clearNewNames();
         callbacks.status(QStringLiteral("Setting Tag information..."));
+        const GatheredChanges marks(m_grid);
         *targets = checkedMp3Rows();
     } catch (const std::exception &e) {
         setTagFailed(callbacks, QString::fromLocal8Bit(e.what()));
@@ -245,6 +246,7 @@ std::vector<TagPanel::TagTarget> TagPanel::checkedMp3Rows()
 void TagPanel::markWritten(const std::vector<TagTarget> &targets)
 {
     // Rows are found by identity: the grid may have been sorted meanwhile.
+    const GatheredChanges marks(m_grid);
     QHash<quint64, int> positions;
     positions.reserve(m_grid.count());
     for (int i = 0; i < m_grid.count(); ++i)

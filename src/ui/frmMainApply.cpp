@@ -36,11 +36,12 @@ namespace {
 // Runs a plan on the work's thread; a failure outside the per-file renames (memory) comes
 // back as text instead of leaving the thread.
 // The journal records the batch before its first change; when it cannot, nothing is
-// renamed and the result says why.
+// renamed and the result says why. The log's lines of the outcomes are written there
+// too, so that the window's thread only closes the log.
 BackgroundWork::Work runPlan(std::shared_ptr<BatchRun> run, std::shared_ptr<QString> error,
-                             std::shared_ptr<JournalObserver> journal)
+                             std::shared_ptr<JournalObserver> journal, std::shared_ptr<RenameLogBuilder> log = {})
 {
-    return [run = std::move(run), error = std::move(error), journal = std::move(journal)](
+    return [run = std::move(run), error = std::move(error), journal = std::move(journal), log = std::move(log)](
                const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
         RunControl control;
         control.progress = progress;
@@ -48,6 +49,8 @@ BackgroundWork::Work runPlan(std::shared_ptr<BatchRun> run, std::shared_ptr<QStr
         control.observer = journal.get();
         try {
             run->result = RunRenamePlan(run->plan, control);
+            if (log && !run->result.refused)
+                AddOutcomeLines(*log, run->plan, run->result);
         } catch (const std::exception &e) {
             *error = QString::fromLocal8Bit(e.what());
         }
@@ -93,7 +96,7 @@ void frmMain::cmdApply_Click()
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
             run->plan = PrepareApply(state.RenameList(), *GridModel(), options);
         }
-        m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
+        m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal, log),
                     [this, run, log, error, journal] {
                         finishApply(*run, *log, *error);
                         journal->setLog(log->text());
@@ -117,8 +120,10 @@ void frmMain::finishApply(BatchRun &run, RenameLogBuilder &log, const QString &w
             CurrentPlatform().messages->critical(this, QStringLiteral("Unable to rename files.\r\n\r\n") + run.result.refusalText);
             return;
         }
-        FinishApply(RenameState().RenameList(), *GridModel(), run.plan, run.result);
-        AddOutcomeLines(log, run.plan, run.result);
+        {
+            const GatheredChanges marks(*GridModel());
+            FinishApply(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+        }
         const QString summary = summaryOf(run);
         SetStatusText(summary, QStringLiteral("Message"));
         log.finish(QDateTime::currentDateTime(), QLocale(), summary);
@@ -172,7 +177,10 @@ void frmMain::finishUndo(BatchRun &run, const QString &workError)
                 this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + run.result.refusalText);
             return;
         }
-        FinishUndo(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+        {
+            const GatheredChanges marks(*GridModel());
+            FinishUndo(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+        }
         SetStatusText(summaryOf(run), QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {

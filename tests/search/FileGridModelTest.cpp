@@ -282,3 +282,29 @@ TEST(FileGridModel, SizeTypeAndDateTextsAreMadeFromTheRowsNumbers)
     model.setLocale(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(model.index(0, ColSize).data().toString(), QStringLiteral("1.234.567 KB"));
 }
+
+TEST_F(GridTools, GatheredRowChangesAreReportedAsOneChange)
+{
+    fill(6);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    {
+        const GatheredChanges outer(model);
+        {
+            const GatheredChanges inner(model);
+            model.setOutcome(4, RowOutcome::Renamed);
+            model.setName(1, QStringLiteral("b.txt"), QStringLiteral("txt"));
+        }
+        EXPECT_EQ(changes.count(), 0); // the outer batch still gathers
+        model.setOutcome(2, RowOutcome::RenameError);
+    }
+    ASSERT_EQ(changes.count(), 1);
+    const QModelIndex topLeft = changes[0][0].toModelIndex();
+    const QModelIndex bottomRight = changes[0][1].toModelIndex();
+    EXPECT_EQ(topLeft.row(), 1);
+    EXPECT_EQ(bottomRight.row(), 4);
+    EXPECT_EQ(topLeft.column(), int(ColFileName));
+    EXPECT_EQ(bottomRight.column(), int(ColExtension));
+    model.setOutcome(0, RowOutcome::Undone); // outside a batch: reported at once
+    EXPECT_EQ(changes.count(), 2);
+}

@@ -1,0 +1,171 @@
+// How long the main window stops answering during its long operations on a big listing.
+// A timer that should fire every 50 ms records when it does; the longest gap between two
+// of its ticks while an operation runs is the longest time the window could not paint or
+// take a click. The window is the real one (offscreen), driven through its controls.
+//   freeze_probe FOLDER     FOLDER: a tree to list recursively (its files are renamed
+//                           and back, and its MP3 files get tags)
+#include "search/FileGridModel.h"
+#include "settings/SettingsFile.h"
+#include "settings/modGlobal.h"
+#include "ui/BackgroundWork.h"
+#include "ui/FileGridView.h"
+#include "ui/Platform.h"
+#include "ui/SearchController.h"
+#include "ui/StartUp.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Says yes to every question and keeps every message to itself.
+class QuietMessages : public IMessageBox
+{
+public:
+    void information(QWidget *, const QString &) override {}
+    void critical(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool question(QWidget *, const QString &) override { return true; }
+};
+
+struct Step
+{
+    const char *name;
+    std::function<void()> start;
+    std::function<bool()> done;
+};
+
+class Probe : public QObject
+{
+public:
+    Probe(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        m_clock.start();
+        connect(&m_tick, &QTimer::timeout, this, [this] { m_ticks.push_back(m_clock.elapsed()); });
+        m_tick.start(50);
+        connect(&m_poll, &QTimer::timeout, this, &Probe::poll);
+        QTimer::singleShot(500, this, &Probe::next); // the window settles first
+    }
+
+private:
+    std::vector<Step> m_steps;
+    size_t m_current = 0;
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    QTimer m_poll;
+    std::vector<qint64> m_ticks;
+    size_t m_firstTick = 0;
+    qint64 m_started = 0;
+
+    void next()
+    {
+        if (m_current == m_steps.size()) {
+            QApplication::quit();
+            return;
+        }
+        m_firstTick = m_ticks.size();
+        m_started = m_clock.elapsed();
+        m_steps[m_current].start();
+        m_poll.start(5);
+    }
+
+    void poll()
+    {
+        if (!m_steps[m_current].done())
+            return;
+        m_poll.stop();
+        const qint64 ended = m_clock.elapsed();
+        qint64 longest = 0;
+        qint64 previous = m_started;
+        for (size_t k = m_firstTick; k < m_ticks.size(); ++k) {
+            longest = std::max(longest, m_ticks[k] - previous);
+            previous = m_ticks[k];
+        }
+        longest = std::max(longest, ended - previous);
+        std::printf("  %-12s %7lld ms in all, longest gap between two 50 ms ticks %5lld ms\n", m_steps[m_current].name,
+                    static_cast<long long>(ended - m_started), static_cast<long long>(longest));
+        std::fflush(stdout);
+        ++m_current;
+        QTimer::singleShot(300, this, &Probe::next);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: freeze_probe FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir state;
+    qputenv("XDG_CONFIG_HOME", state.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", state.filePath(QStringLiteral("state")).toLocal8Bit());
+    SetSettingsPath(state.filePath(QStringLiteral("Settings.ini")));
+    QuietMessages messages;
+    CurrentPlatform().messages = &messages;
+    SharedSettings settings;
+    settings.StartupFolder = state.path();
+    settings.ShowRenameLog = 0;
+    frmMain window(settings);
+    window.show();
+
+    auto button = [&](const char *name) { return window.findChild<QPushButton *>(QLatin1String(name)); };
+    auto idle = [&] { return !window.Search()->isSearching() && !window.Work()->isRunning(); };
+    auto *grid = window.findChild<FileGridView *>(QStringLiteral("vsFiles"));
+    auto selectTab = [&](const QString &key) {
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabFN"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabBar()->tabData(i).toString() == key)
+                tabs->setCurrentIndex(i);
+    };
+    std::vector<Step> steps = {
+        {"listing",
+         [&] {
+             window.OpenFolder(folder);
+             window.findChild<QCheckBox *>(QStringLiteral("chkSearchIncSubFlder"))->setChecked(true);
+             button("cmdSearch")->click();
+         },
+         idle},
+        {"Preview",
+         [&] {
+             selectTab(QStringLiteral("PrefixSuffix"));
+             window.findChild<QLineEdit *>(QStringLiteral("txtPrefix"))->setText(QStringLiteral("x_"));
+             button("cmdPreview")->click();
+         },
+         idle},
+        {"Apply", [&] { button("cmdApply")->click(); }, idle},
+        {"Undo", [&] { button("cmdUndo")->click(); }, idle},
+        {"sorting", [&] { grid->sortByColumn(ColSize, Qt::DescendingOrder); }, idle},
+        {"Select All", [&] {
+             button("cmdDeselectAll")->click();
+             button("cmdSelectAll")->click();
+         }, idle},
+        {"Set Tag",
+         [&] {
+             selectTab(QStringLiteral("ID3 Tag"));
+             button("cmdSetTag")->click();
+         },
+         idle},
+    };
+    Probe probe(std::move(steps));
+    const int result = app.exec();
+    std::printf("  (%d rows)\n", window.GridModel()->count());
+    return result;
+}
