@@ -46,6 +46,7 @@ void dlgTagsFromNames::buildControls()
     m_optID3V2 = MakeOption(this, kind, "optID3V2", tr("ID3V2"));
     m_vsNameTags = new QTableView(this);
     m_vsNameTags->setObjectName(QStringLiteral("vsNameTags"));
+    m_vsNameTags->setAccessibleName(tr("What each name gives"));
     m_vsNameTags->setModel(m_model);
     m_vsNameTags->setSelectionMode(QAbstractItemView::NoSelection);
     m_vsNameTags->verticalHeader()->hide();

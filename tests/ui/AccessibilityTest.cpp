@@ -9,6 +9,7 @@
 #include "ui/dlgMaskEditor.h"
 #include "ui/dlgPreferences.h"
 #include "ui/dlgSettings.h"
+#include "ui/dlgTagsFromNames.h"
 #include "ui/dlgViewLog.h"
 #include "ui/frmHelp.h"
 
@@ -42,6 +43,8 @@ TEST_F(MainWindowTest, EveryControlOfTheDialogsHasAName)
     dialogs.push_back(std::make_unique<dlgMaskEditor>(&window()));
     dialogs.push_back(std::make_unique<dlgViewLog>(&window()));
     dialogs.push_back(std::make_unique<frmHelp>(&window()));
+    dialogs.push_back(std::make_unique<dlgTagsFromNames>(&window()));
+    dialogs.push_back(std::make_unique<dlgAbout>(&window()));
     NameControlsOfEveryWindow(qApp);
     for (const auto &dialog : dialogs) {
         dialog->show();

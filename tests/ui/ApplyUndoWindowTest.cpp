@@ -302,3 +302,16 @@ TEST_F(ApplyUndoWindowTest, AnUndoThatFailsForOneFileMarksItRedAndCountsIt)
     EXPECT_EQ(button("cmdPreview")->text(), QStringLiteral("Re&fresh"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(StatusWindowTest, AnOutcomeCellTellsTheSystemsReason)
+{
+    WriteTestFile(path(QStringLiteral("a.txt")), "a");
+    WriteTestFile(path(QStringLiteral("b.txt")), "b");
+    listFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    previewPrefix(QStringLiteral("n_"));
+    QFile::remove(path(QStringLiteral("a.txt"))); // gone between Preview and Apply
+    button("cmdApply")->click();
+    EXPECT_EQ(column2(rowOf(QStringLiteral("a.txt"))), QStringLiteral("Rename File (Error)"));
+    EXPECT_EQ(cell(QStringLiteral("a.txt"), Qt::ToolTipRole).toString(), QStringLiteral("File not found"));
+    EXPECT_EQ(cell(QStringLiteral("n_b.txt"), Qt::ToolTipRole).toString(), QString());
+}
