@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
+#include "journal/TagBatchJournal.h"
 #include "tags/GenreTable.h"
 #include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
@@ -305,6 +306,64 @@ std::optional<TagFieldChanges> changesFor(const QString &sPath, const TagFieldCh
 
 } // namespace
 
+namespace {
+
+// One file of tags set: what it came to, and the fields to write when it is written.
+struct TagSetFile
+{
+    QString path;
+    QString outcome = QStringLiteral("set");
+    QString error;
+    std::optional<TagFieldChanges> changes;
+    qsizetype journalIndex = -1; // its place in the journal's batch
+};
+
+// What each file gets, before anything is written.
+std::vector<TagSetFile> planTagSet(const QStringList &files, const TagFieldChanges &changes,
+                                   const std::optional<NameMask> &nameMask)
+{
+    std::vector<TagSetFile> plan;
+    plan.reserve(size_t(files.size()));
+    for (const QString &path : files) {
+        TagSetFile f;
+        f.path = path;
+        if (!isRegularFile(path)) {
+            f.outcome = QStringLiteral("failed");
+            f.error = QStringLiteral("no such file");
+        } else if (GetExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).toUpper() != QLatin1String("MP3")) {
+            f.outcome = QStringLiteral("not-mp3");
+        } else {
+            f.changes = changesFor(path, changes, nameMask, f.error);
+            if (!f.changes)
+                f.outcome = QStringLiteral("no-match");
+        }
+        plan.push_back(std::move(f));
+    }
+    return plan;
+}
+
+void writeTagSetFile(CliOutput &out, const TagSetFile &f)
+{
+    if (out.json()) {
+        JsonWriter &w = out.jsonWriter();
+        w.beginObject();
+        w.member("path", f.path);
+        w.member("outcome", f.outcome);
+        if (f.error.isEmpty())
+            w.nullMember("error");
+        else
+            w.member("error", f.error);
+        w.endObject();
+        return;
+    }
+    QByteArray line = f.outcome.toUtf8() + '\t' + NameBytes(f.path);
+    if (!f.error.isEmpty())
+        line += '\t' + NameBytes(f.error.simplified());
+    out.write(line + '\n');
+}
+
+} // namespace
+
 int RunTagsSet(const QStringList &args)
 {
     ParsedArgs parsed;
@@ -322,52 +381,68 @@ int RunTagsSet(const QStringList &args)
         return Refuse(out, TagsSetCommand, *e);
     const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
 
+    std::vector<TagSetFile> plan = planTagSet(files, changes, nameMask);
+    // The old tags of every file to write go to the journal first, so that the batch can
+    // be undone (tessaly-cli undo); when the journal cannot be written, no file is.
+    QStringList toWrite;
+    for (TagSetFile &f : plan)
+        if (f.changes) {
+            f.journalIndex = toWrite.size();
+            toWrite.append(f.path);
+        }
+    TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(kind));
+    if (!toWrite.isEmpty()) {
+        QString reason;
+        if (!journal.Begin(toWrite, reason)) {
+            const CliError error{QString(), QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason};
+            out.error(error);
+            if (out.json()) {
+                BeginJsonDocument(out, TagsSetCommand);
+                EndJsonDocument(out, false, {error});
+            }
+            return ExitFailed;
+        }
+    }
+
+    Progress progress(out);
+    QStringList log;
+    int written = 0;
+    int failed = 0;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        TagSetFile &f = plan[i];
+        if (f.changes && !journal.isPlanned(f.journalIndex)) {
+            // Its old tags could not be read, so no write could succeed either.
+            f.outcome = QStringLiteral("failed");
+            f.error = journal.problem(f.journalIndex);
+        } else if (f.changes) {
+            f.error = WriteTagChangesToFile(f.path, kind, *f.changes);
+            const bool ok = f.error.trimmed().isEmpty();
+            if (!ok)
+                f.outcome = QStringLiteral("failed");
+            journal.Written(f.journalIndex, ok);
+            log << QStringLiteral("Set Tag [%1] = %2")
+                       .arg(ShownFileName(f.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + f.error);
+        }
+        (f.outcome == QLatin1String("set") ? written : failed) += 1;
+        progress.tick("Setting tags... files:", qint64(i + 1));
+    }
+    progress.finish();
+    if (!toWrite.isEmpty())
+        journal.Finish(log.join(QStringLiteral("\r\n")));
+
     JsonWriter &w = out.jsonWriter();
     if (out.json()) {
         BeginJsonDocument(out, TagsSetCommand);
         w.member("tag", kind);
+        if (toWrite.isEmpty())
+            w.nullMember("batch");
+        else
+            w.member("batch", journal.batchId());
         w.key("files");
         w.beginArray();
     }
-    Progress progress(out);
-    int written = 0;
-    int failed = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString &path = files.at(i);
-        QString outcome = QStringLiteral("set");
-        QString error;
-        if (!isRegularFile(path)) {
-            outcome = QStringLiteral("failed");
-            error = QStringLiteral("no such file");
-        } else if (GetExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).toUpper() != QLatin1String("MP3")) {
-            outcome = QStringLiteral("not-mp3");
-        } else if (const std::optional<TagFieldChanges> fileChanges = changesFor(path, changes, nameMask, error);
-                   !fileChanges) {
-            outcome = QStringLiteral("no-match");
-        } else {
-            error = WriteTagChangesToFile(path, kind, *fileChanges);
-            if (!error.trimmed().isEmpty())
-                outcome = QStringLiteral("failed");
-        }
-        (outcome == QLatin1String("set") ? written : failed) += 1;
-        if (out.json()) {
-            w.beginObject();
-            w.member("path", path);
-            w.member("outcome", outcome);
-            if (error.isEmpty())
-                w.nullMember("error");
-            else
-                w.member("error", error);
-            w.endObject();
-        } else {
-            QByteArray line = outcome.toUtf8() + '\t' + NameBytes(path);
-            if (!error.isEmpty())
-                line += '\t' + NameBytes(error.simplified());
-            out.write(line + '\n');
-        }
-        progress.tick("Setting tags... files:", i + 1);
-    }
-    progress.finish();
+    for (const TagSetFile &f : plan)
+        writeTagSetFile(out, f);
     if (out.json()) {
         w.endArray();
         w.member("written", written);

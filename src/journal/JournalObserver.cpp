@@ -82,7 +82,7 @@ bool JournaledRename(const QString &folder, const QString &oldName, const QStrin
     JournalBatch batch;
     batch.kind = BatchKind::InPlaceRename;
     batch.folder = EncodeFileName(folder);
-    batch.method = QStringLiteral("Rename in the grid");
+    batch.method = BatchKindText(BatchKind::InPlaceRename);
     RenameRecord r;
     r.folder = batch.folder;
     r.oldName = EncodeFileName(oldName);
@@ -96,8 +96,9 @@ bool JournaledRename(const QString &folder, const QString &oldName, const QStrin
     const RenameOutcome outcome = RenameFile(folder, oldName, newName);
     journal.Step(0, outcome.ok);
     errorText = outcome.errorText;
-    const QString path = ShownFileName(DecodeFileName(JoinPath(r.folder, r.oldName)));
-    journal.Finish(outcome.ok ? QStringLiteral("Renamed [%1] -> [%2] = OK").arg(path, ShownFileName(newName))
-                              : QStringLiteral("Renamed [%1] -> [%2] = ERROR : %3").arg(path, ShownFileName(newName), errorText));
+    const QString from = ShownFileName(DecodeFileName(JoinPath(r.folder, r.oldName)));
+    const QString to = ShownFileName(DecodeFileName(JoinPath(r.folder, r.newName)));
+    journal.Finish(outcome.ok ? QStringLiteral("Renamed [%1] -> [%2] = OK").arg(from, to)
+                              : QStringLiteral("Renamed [%1] -> [%2] = ERROR : %3").arg(from, to, errorText));
     return outcome.ok;
 }

@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -38,6 +39,15 @@ public:
     {
         QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, parent);
         box.exec();
+    }
+    bool choose(QWidget *parent, const QString &text, const QString &first, const QString &second) override
+    {
+        QMessageBox box(QMessageBox::Information, ProgramTitle(), text, QMessageBox::NoButton, parent);
+        QPushButton *firstButton = box.addButton(first, QMessageBox::AcceptRole);
+        box.addButton(second, QMessageBox::RejectRole);
+        box.setDefaultButton(firstButton);
+        box.exec();
+        return box.clickedButton() == firstButton;
     }
     std::optional<QString> askText(QWidget *parent, const QString &label, const QString &initial) override
     {

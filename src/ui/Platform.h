@@ -21,6 +21,13 @@ public:
     virtual bool question(QWidget *parent, const QString &text) = 0;
     // A box with only an OK button and no icon.
     virtual void plain(QWidget *parent, const QString &text) { information(parent, text); }
+    // A question with two buttons of the given captions and the information icon; true
+    // for the first. Boxes without buttons of their own answer it as a Yes/No question.
+    virtual bool choose(QWidget *parent, const QString &text, const QString &first, const QString &second)
+    {
+        (void)first, (void)second;
+        return question(parent, text);
+    }
     // Asks for one line of text (OK and Cancel); nothing on Cancel. Boxes that have no
     // way to ask answer Cancel.
     virtual std::optional<QString> askText(QWidget *parent, const QString &label, const QString &initial)

@@ -1,8 +1,10 @@
 #include "ui/StartUp.h"
 
+#include "journal/JournalStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/modGlobal.h"
 #include "ui/Platform.h"
+#include "ui/UnfinishedBatches.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplash.h"
 
@@ -20,6 +22,8 @@ std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings, const Q
 {
     if (!readSettings())
         return nullptr;
+    // A batch cut short by a crash is dealt with before anything is listed.
+    AskAboutUnfinishedBatches(nullptr, JournalStore());
     auto main = std::make_unique<frmMain>(modGlobal::Settings(), nullptr, sStartFolder, frmMain::StartListing::WhenShown);
     frmSplash splash(main.get());
     splash.exec();

@@ -179,6 +179,8 @@ private slots:
     void mnuFileOpen_Click();
     void mnuFileProperties_Click();
     void mnuFileShowContainingFolder_Click();
+    // Opens "Rename History" without waiting for it to close.
+    void mnuFileRenameHistory_Click();
     void mnuPreferences_Click();
     void mnuExit_Click();
     void mnuSupport_Click();

@@ -16,6 +16,8 @@ void frmMain::buildMenus()
     addMenuEntry(file, "mnuFileShowContainingFolder", tr("Show &Containing Folder"),
                  &frmMain::mnuFileShowContainingFolder_Click);
     file->addSeparator();
+    addMenuEntry(file, "mnuFileRenameHistory", tr("Rename &History..."), &frmMain::mnuFileRenameHistory_Click);
+    file->addSeparator();
     addMenuEntry(file, "mnuPreferences", tr("Pr&eferences..."), &frmMain::mnuPreferences_Click);
     file->addSeparator();
     addMenuEntry(file, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);

@@ -481,3 +481,19 @@ TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
     EXPECT_TRUE(report.value("left").toArray().at(0).toString().contains("a_1.txt"));
     EXPECT_EQ(namesIn(), (QStringList{"b.txt", "mine.txt"}));
 }
+
+TEST_F(CliTest, TagsSetIsRecordedInTheJournalAndUndoPutsTheOldTagsBack)
+{
+    const QByteArray audio(3000, '\x55');
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), audio);
+    const QJsonObject set = json(run({"tags", "set", "--json", "--artist", "New", "song.mp3"}));
+    const QString batch = set.value("batch").toString();
+    EXPECT_FALSE(batch.isEmpty());
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0).toObject().value("kind").toString(), "Set Tag");
+
+    const CliResult undone = run({"undo", batch});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/song.mp3")), audio);
+}

@@ -44,6 +44,7 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
     EXPECT_EQ(get<QMenu>("mnuFile")->title(), "&File");
     EXPECT_EQ(entries.join('|'), "mnuFileOpen=&Open|-|mnuFileProperties=Propert&ies...|"
                                  "mnuFileShowContainingFolder=Show &Containing Folder|-|"
+                                 "mnuFileRenameHistory=Rename &History...|-|"
                                  "mnuPreferences=Pr&eferences...|-|mnuExit=E&xit");
     entries.clear();
     for (QAction *a : get<QMenu>("mnuHelp")->actions())

@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the journal reader, as a journal file cut or garbled on disk
+// (or a foreign file in the journal folder) would reach it at start-up. Nothing may
+// crash, and a batch that is read must hold together: one state per step, and the
+// temporary names of its circles only where a step goes through one.
+#include "journal/JournalBatch.h"
+#include "journal/JournalFormat.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Most inputs are given the journal's header, so that the records behind it are tried.
+    const QByteArray raw(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const QByteArray &bytes : {raw, journal::FileHeader() + raw}) {
+        JournalBatch batch;
+        QString reason;
+        qsizetype valid = -1;
+        if (!journal::DecodeBatch(bytes, batch, reason, &valid)) {
+            if (reason.isEmpty())
+                std::abort();
+            continue;
+        }
+        if (batch.states.size() != size_t(batch.stepCount()) || valid < 0 || valid > bytes.size())
+            std::abort();
+        batch.doneCount();
+        BatchStateText(batch);
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include "ui/UnfinishedBatches.h"
+
+#include "journal/JournalUndo.h"
+#include "ui/Platform.h"
+#include "ui/dlgRenameHistory.h"
+
+#include <QObject>
+
+void AskAboutUnfinishedBatches(QWidget *parent, const JournalStore &store)
+{
+    IMessageBox *messages = CurrentPlatform().messages;
+    if (!messages)
+        return;
+    for (const UnfinishedBatch &unfinished : FindUnfinishedBatches(store)) {
+        const bool undo = messages->choose(parent, UnfinishedQuestion(unfinished), QObject::tr("&Undo"), QObject::tr("&Keep"));
+        if (undo) {
+            const UndoReport report = RollBackUnfinished(store, unfinished.batch.id);
+            if (!report.error.isEmpty() || !report.skipped.isEmpty())
+                messages->information(parent, UndoReportText(report));
+            continue;
+        }
+        QString reason;
+        if (!KeepUnfinished(store, unfinished.batch.id, reason))
+            messages->information(parent, QObject::tr("The batch could not be marked as kept.\r\n\r\n") + reason);
+    }
+}

@@ -1,0 +1,167 @@
+#include "MainWindowFixture.h"
+
+#include "journal/BatchJournal.h"
+#include "journal/JournalStore.h"
+#include "journal/RenameSteps.h"
+#include "platform/FileNames.h"
+#include "search/FileGridModel.h"
+#include "support/CannedMessages.h"
+#include "support/TestSupport.h"
+#include "ui/UnfinishedBatches.h"
+#include "ui/dlgRenameHistory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// The main window with its journal in the temporary folder.
+class RenameHistoryTest : public MainWindowTest
+{
+protected:
+    CannedMessages messages;
+    QByteArray m_savedState = qgetenv("XDG_STATE_HOME");
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        qputenv("XDG_STATE_HOME", EncodeFileName(m_dir.filePath(QStringLiteral("state"))));
+        QDir().mkpath(folder());
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        qputenv("XDG_STATE_HOME", m_savedState);
+    }
+
+    QString folder() const { return m_dir.path() + QStringLiteral("/work"); }
+    QString path(const QString &name) const { return folder() + QLatin1Char('/') + name; }
+
+    void applyPrefix(const QStringList &names, const QString &prefix)
+    {
+        std::vector<GridRow> rows;
+        for (const QString &name : names) {
+            WriteTestFile(path(name), name.toUtf8());
+            GridRow r;
+            r.name = name;
+            r.extension = name.section(QLatin1Char('.'), -1);
+            r.location = folder();
+            r.checked = true;
+            rows.push_back(r);
+        }
+        window().GridModel()->appendRows(std::move(rows));
+        selectTab(QStringLiteral("PrefixSuffix"));
+        QTest::keyClicks(box("txtPrefix"), prefix);
+        get<QPushButton>("cmdPreview")->click();
+        get<QPushButton>("cmdApply")->click();
+    }
+
+    dlgRenameHistory *openHistory()
+    {
+        get<QAction>("mnuFileRenameHistory")->trigger();
+        return window().findChild<dlgRenameHistory *>();
+    }
+
+    static QString cell(QTableWidget *table, int row, int column) { return table->item(row, column)->text(); }
+};
+
+TEST_F(RenameHistoryTest, TheHistoryListsTheApplyWithItsLogAndUndoesIt)
+{
+    applyPrefix({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QStringLiteral("new_"));
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_a.txt"))), "a.txt");
+
+    dlgRenameHistory *history = openHistory();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->isVisible());
+    auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(cell(table, 0, 1), folder());
+    EXPECT_TRUE(cell(table, 0, 2).startsWith(QStringLiteral("Apply"))) << cell(table, 0, 2).toStdString();
+    EXPECT_EQ(cell(table, 0, 3), QStringLiteral("2"));
+    EXPECT_EQ(cell(table, 0, 4), QStringLiteral("finished"));
+    const QString log = history->findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("new_a.txt] = OK"))) << log.toStdString();
+
+    history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_TRUE(messages.questions[0].startsWith(QStringLiteral("Undo the batch of ")));
+    EXPECT_EQ(messages.informations.last(), QStringLiteral("2 item(s) put back."));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), "a.txt");
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), "b.txt");
+    // The undo is a batch of its own, listed first; the Apply is now undone.
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_TRUE(cell(table, 0, 2).startsWith(QStringLiteral("Undo Batch")));
+    EXPECT_EQ(cell(table, 1, 4), QStringLiteral("undone"));
+    table->selectRow(1);
+    EXPECT_FALSE(history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->isEnabled());
+    history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+}
+
+TEST_F(RenameHistoryTest, ApplyIsRefusedWhenTheJournalCannotBeWritten)
+{
+    WriteTestFile(m_dir.filePath(QStringLiteral("blocked")), "a file where the state folder should be");
+    qputenv("XDG_STATE_HOME", EncodeFileName(m_dir.filePath(QStringLiteral("blocked"))));
+    applyPrefix({QStringLiteral("a.txt")}, QStringLiteral("new_"));
+    ASSERT_EQ(messages.criticals.size(), 1);
+    EXPECT_TRUE(messages.criticals[0].startsWith(QStringLiteral("Unable to rename files.\r\n\r\nThe rename journal in ")))
+        << messages.criticals[0].toStdString();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), "a.txt");
+    EXPECT_TRUE(get<QPushButton>("cmdApply")->isEnabled());
+}
+
+// A batch cut short: two renames planned, the first one done, nothing recorded.
+QString cutBatch(const JournalStore &store, const QString &folder)
+{
+    JournalBatch batch;
+    batch.kind = BatchKind::Apply;
+    batch.folder = EncodeFileName(folder);
+    for (const char *name : {"a.txt", "b.txt"}) {
+        RenameRecord r;
+        r.folder = batch.folder;
+        r.oldName = name;
+        r.newName = QByteArray("new_") + name;
+        batch.renames.push_back(r);
+    }
+    IdentifySteps(batch.renames);
+    BatchJournal journal(store);
+    QString reason;
+    EXPECT_TRUE(journal.Begin(batch, reason));
+    RunRenameSteps({batch.renames.front()}, nullptr);
+    return batch.id;
+}
+
+TEST_F(RenameHistoryTest, AtStartUpAnUnfinishedBatchIsUndoneOrKept)
+{
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo);
+        QDir(folder()).removeRecursively();
+        WriteTestFile(path(QStringLiteral("a.txt")), "a");
+        WriteTestFile(path(QStringLiteral("b.txt")), "b");
+        const JournalStore store;
+        const QString id = cutBatch(store, folder());
+        messages.answer = undo;
+        messages.questions.clear();
+        AskAboutUnfinishedBatches(&window(), store);
+        ASSERT_EQ(messages.questions.size(), 1);
+        EXPECT_EQ(messages.questions[0],
+                  QStringLiteral("The last rename batch in %1 did not finish (1 of 2 done). Undo what was done, or keep it?")
+                      .arg(folder()));
+        EXPECT_EQ(QFile::exists(path(QStringLiteral("a.txt"))), undo);
+        EXPECT_EQ(QFile::exists(path(QStringLiteral("new_a.txt"))), !undo);
+        JournalBatch batch;
+        QString reason;
+        ASSERT_TRUE(store.Load(id, batch, reason));
+        EXPECT_EQ(BatchStateText(batch), undo ? QStringLiteral("undone") : QStringLiteral("kept"));
+        // Asked once: the batch is closed either way.
+        messages.questions.clear();
+        AskAboutUnfinishedBatches(&window(), store);
+        EXPECT_TRUE(messages.questions.isEmpty());
+    }
+}
+
+} // namespace
