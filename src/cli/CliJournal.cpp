@@ -14,16 +14,27 @@ const CommandSpec HistoryCommand{
     "ended, the steps done of all, and its folder, separated by tabs.",
     {&OutputOptionGroup}};
 
+namespace {
+
+const OptionGroup UndoOptionGroup{
+    "Unfinished batches",
+    {
+        {"keep", 0, nullptr, "keep what an unfinished BATCH did and close it, instead of rolling it back"},
+    }};
+
+} // namespace
+
 const CommandSpec UndoCommand{
     "undo",
-    "undo [--json] [BATCH]",
+    "undo [--keep] [--json] [BATCH]",
     "Renames back what a batch of the journal renamed (the newest one that is no undo and has not "
     "been undone, unless BATCH names another), and puts back the tags a Set Tag batch wrote. An item "
     "that has been renamed or changed since is left alone and named; nothing is ever overwritten. "
-    "A batch that did not finish is rolled back.\n\n"
+    "A batch that did not finish (a crash, a power cut) is rolled back, or closed as it stands with "
+    "--keep; the window asks the same at its start.\n\n"
     "Exit status: 0 everything was put back, 1 some item was left alone or the journal could not "
     "be written, 2 no such batch.",
-    {&OutputOptionGroup}};
+    {&UndoOptionGroup, &OutputOptionGroup}};
 
 namespace {
 
@@ -101,6 +112,31 @@ void writeUndoReport(CliOutput &out, const QString &id, const UndoReport &report
     w.endArray();
 }
 
+// undo --keep: closes an unfinished batch with what it did kept.
+int keepUnfinished(CliOutput &out, const JournalStore &store, const JournalBatch &batch)
+{
+    if (batch.end != BatchEnd::Open)
+        return Refuse(out, UndoCommand,
+                      {QStringLiteral("--keep"), QStringLiteral("batch %1 finished; only a batch that did not finish "
+                                                                "can be kept").arg(batch.id)});
+    QString reason;
+    const bool kept = KeepUnfinished(store, batch.id, reason);
+    std::vector<CliError> errors;
+    if (!kept)
+        errors.push_back({batch.id, reason});
+    if (out.json()) {
+        BeginJsonDocument(out, UndoCommand);
+        out.jsonWriter().member("batch", batch.id);
+        out.jsonWriter().member("kept", kept);
+        EndJsonDocument(out, kept, errors);
+    }
+    for (const CliError &e : errors)
+        out.error(e);
+    if (kept)
+        out.note(QStringLiteral("Batch %1 is kept as it stands; 'tessaly-cli undo %1' still renames it back.").arg(batch.id));
+    return kept ? ExitOk : ExitFailed;
+}
+
 } // namespace
 
 int RunHistory(const QStringList &args)
@@ -153,7 +189,12 @@ int RunUndo(const QStringList &args)
         return Refuse(out, UndoCommand, {parsed.positionals().at(1), QStringLiteral("only one batch may be given")});
     const JournalStore store;
     QString id = parsed.positionals().value(0);
-    if (id.isEmpty()) {
+    if (id.isEmpty() && parsed.has("keep")) {
+        const std::vector<JournalBatch> open = store.Unfinished();
+        if (open.empty())
+            return Refuse(out, UndoCommand, {QStringLiteral("--keep"), QStringLiteral("no batch in the journal is unfinished")});
+        id = open.front().id;
+    } else if (id.isEmpty()) {
         id = newestUndoable(store.List());
         if (id.isEmpty())
             return Refuse(out, UndoCommand, {QStringLiteral("BATCH"), QStringLiteral("no batch in the journal can be undone")});
@@ -163,6 +204,8 @@ int RunUndo(const QStringList &args)
     if (!store.Load(id, batch, reason))
         return Refuse(out, UndoCommand, {id, reason});
 
+    if (parsed.has("keep"))
+        return keepUnfinished(out, store, batch);
     const UndoReport report = batch.end == BatchEnd::Open ? RollBackUnfinished(store, id) : UndoJournalBatch(store, id);
     std::vector<CliError> errors;
     if (!report.error.isEmpty())

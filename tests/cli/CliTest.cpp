@@ -1,6 +1,8 @@
 // tessaly-cli as a script runs it: a separate process on a temporary folder.
 #include "cli/CliTestSupport.h"
 
+#include "journal/BatchJournal.h"
+#include "journal/JournalStore.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -496,4 +498,54 @@ TEST_F(CliTest, TagsSetIsRecordedInTheJournalAndUndoPutsTheOldTagsBack)
     const CliResult undone = run({"undo", batch});
     EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/song.mp3")), audio);
+}
+
+namespace {
+
+// A batch as a crash leaves it: its plan in the journal, its rename done, no end.
+QString WriteUnfinishedBatch(const QString &journalFolder, const QString &folder, const char *from, const char *to)
+{
+    BatchJournal journal{JournalStore(journalFolder)};
+    JournalBatch batch;
+    batch.kind = BatchKind::Apply;
+    batch.folder = QFile::encodeName(folder);
+    RenameRecord step;
+    step.folder = batch.folder;
+    step.oldName = from;
+    step.newName = to;
+    batch.renames.push_back(step);
+    QString reason;
+    EXPECT_TRUE(journal.Begin(batch, reason)) << reason.toStdString();
+    EXPECT_EQ(::rename((batch.folder + '/' + from).constData(), (batch.folder + '/' + to).constData()), 0);
+    return journal.id();
+}
+
+} // namespace
+
+TEST_F(CliTest, AnUnfinishedBatchIsRolledBackOrKept)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("c.txt")});
+    const QString journalFolder = temp() + QStringLiteral("/state/tessaly/journal");
+    const QString rolled = WriteUnfinishedBatch(journalFolder, files(), "a.txt", "b.txt");
+    const QString kept = WriteUnfinishedBatch(journalFolder, files(), "c.txt", "d.txt");
+    EXPECT_EQ(namesIn(), (QStringList{"b.txt", "d.txt"}));
+    const QJsonArray before = json(run({"history", "--json"})).value("batches").toArray();
+    EXPECT_EQ(Strings(before, "state"), (QStringList{"did not finish", "did not finish"}));
+
+    const CliResult keep = run({"undo", "--keep"});
+    EXPECT_EQ(keep.exitCode, 0) << Text(keep.err);
+    const CliResult rollBack = run({"undo", rolled});
+    EXPECT_EQ(rollBack.exitCode, 0) << Text(rollBack.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "d.txt"}));
+    QStringList states;
+    for (const QJsonValue &b : json(run({"history", "--json"})).value("batches").toArray())
+        if (b.toObject().value("id").toString() == rolled || b.toObject().value("id").toString() == kept)
+            states.append(b.toObject().value("id").toString() + QLatin1Char(' ') + b.toObject().value("state").toString());
+    states.sort();
+    QStringList expected{rolled + QStringLiteral(" undone"), kept + QStringLiteral(" kept")};
+    expected.sort();
+    EXPECT_EQ(states, expected);
+    const CliResult again = run({"undo", "--keep", kept});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_TRUE(again.err.contains("--keep: batch")) << Text(again.err);
 }
