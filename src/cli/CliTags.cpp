@@ -6,6 +6,7 @@
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
 #include "journal/TagBatchJournal.h"
+#include "tags/BothTags.h"
 #include "tags/GenreTable.h"
 #include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
@@ -146,9 +147,8 @@ bool readOneFile(CliOutput &out, const QString &path, const QString &shownArg)
         return false;
     }
     cMP3ID3v1 v1;
-    v1.setMP3File(path);
     cMP3ID3v2 v2;
-    v2.setMP3File(path);
+    ReadBothTags(path, v1, v2);
     const QString v1Genre = genreText(v1.Genre());
     const QString v2Genre = genreText(v2.Genre(), v2.OtherGenreName());
     if (out.json()) {

@@ -72,6 +72,7 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
         IgnoreFileSizeSignal();
     Close();
     m_bytesRead = 0;
+    m_systemReads = 0;
     const QByteArray path = EncodeFileName(sPath);
     do {
         m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
@@ -90,6 +91,8 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
 
 void TagFile::Close()
 {
+    m_head = {};
+    m_tail = {};
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -97,6 +100,38 @@ void TagFile::Close()
 
 bool TagFile::ReadAt(qint64 lPos, qint64 lCount, QByteArray &oData)
 {
+    if (lPos >= 0 && lCount >= 0 && lPos + lCount <= m_length) {
+        if (lPos < HeadSize && cached(m_head, 0, qMin(HeadSize, m_length), lPos, lCount, oData))
+            return true;
+        if (lPos >= m_length - TailSize && m_length > HeadSize
+            && cached(m_tail, m_length - TailSize, TailSize, lPos, lCount, oData))
+            return true;
+    }
+    if (!readFromFile(lPos, lCount, oData))
+        return false;
+    m_bytesRead += lCount;
+    return true;
+}
+
+// Serves a read from a block of the file, reading the block first when it is not in
+// memory yet. False (nothing read) when the block cannot hold the range.
+bool TagFile::cached(Block &block, qint64 at, qint64 size, qint64 lPos, qint64 lCount, QByteArray &oData)
+{
+    if (block.at < 0) {
+        if (lPos < at || lPos + lCount > at + size || !readFromFile(at, size, block.bytes))
+            return false;
+        block.at = at;
+    }
+    if (!block.holds(lPos, lCount))
+        return false;
+    oData = block.bytes.mid(lPos - block.at, lCount);
+    m_bytesRead += lCount;
+    return true;
+}
+
+bool TagFile::readFromFile(qint64 lPos, qint64 lCount, QByteArray &oData)
+{
+    ++m_systemReads;
     oData.resize(lCount);
     qint64 done = 0;
     while (done < lCount) {
@@ -109,13 +144,15 @@ bool TagFile::ReadAt(qint64 lPos, qint64 lCount, QByteArray &oData)
         if (n == 0)
             return fail(QStringLiteral("Input past end of file"));
         done += n;
-        m_bytesRead += n;
     }
     return true;
 }
 
 bool TagFile::WriteAt(qint64 lPos, const QByteArray &baData)
 {
+    // What is written is read from the file again.
+    m_head = {};
+    m_tail = {};
     qint64 done = 0;
     while (done < baData.size()) {
         const ssize_t n = ::pwrite(m_fd, baData.constData() + done,

@@ -24,21 +24,42 @@ public:
     qint64 Length() const { return m_length; }
 
     // Reads exactly lCount bytes at the 0-based offset lPos into oData; a short read
-    // (the file was cut short meanwhile) is a failure.
+    // (the file was cut short meanwhile) is a failure. Both tags sit at the ends of a
+    // file: the first read near its start brings its first HeadSize bytes and one near
+    // its end its last TailSize bytes, and later reads inside those come from memory, so
+    // that reading both tags costs two system reads.
     bool ReadAt(qint64 lPos, qint64 lCount, QByteArray &oData);
+    static constexpr qint64 HeadSize = 4096;
+    static constexpr qint64 TailSize = 128;
     // Writes all of baData at the 0-based offset lPos; a short write (a full disk) is a failure.
     bool WriteAt(qint64 lPos, const QByteArray &baData);
 
     QString ErrorText() const { return m_error; }
-    // Bytes read since the file was opened; the benchmark reports it for the tag search.
+    // Bytes handed out by ReadAt since the file was opened (from memory or not); the
+    // benchmark reports it for the tag search.
     qint64 BytesRead() const { return m_bytesRead; }
     int Handle() const { return m_fd; }
+    // The reads of the file itself since it was opened.
+    int SystemReads() const { return m_systemReads; }
 
 private:
     bool fail(const QString &sText);
 
+    // A block of the file kept in memory: its offset and bytes.
+    struct Block
+    {
+        qint64 at = -1;
+        QByteArray bytes;
+        bool holds(qint64 pos, qint64 count) const { return at >= 0 && pos >= at && pos + count <= at + bytes.size(); }
+    };
+    bool readFromFile(qint64 lPos, qint64 lCount, QByteArray &oData);
+    bool cached(Block &block, qint64 at, qint64 size, qint64 lPos, qint64 lCount, QByteArray &oData);
+
     int m_fd = -1;
     qint64 m_length = 0;
+    int m_systemReads = 0;
+    Block m_head;
+    Block m_tail;
     qint64 m_bytesRead = 0;
     QString m_error;
 };

@@ -29,6 +29,12 @@ void cMP3ID3v1::setMP3File(const QString &sData)
     ReadTag();
 }
 
+void cMP3ID3v1::setMP3File(const QString &sData, TagFile &oFile)
+{
+    m_MP3File = sData;
+    ReadTag(oFile);
+}
+
 QString cMP3ID3v1::GenreName(quint8 Genre)
 {
     return ::GenreName(Genre);
@@ -48,9 +54,15 @@ void cMP3ID3v1::resetFields()
 
 void cMP3ID3v1::ReadTag()
 {
-    resetFields();
     TagFile file;
-    if (!file.Open(m_MP3File, false)) {
+    file.Open(m_MP3File, false);
+    ReadTag(file);
+}
+
+void cMP3ID3v1::ReadTag(TagFile &file)
+{
+    resetFields();
+    if (!file.IsOpen()) {
         m_ErrorDescription = file.ErrorText();
         return;
     }

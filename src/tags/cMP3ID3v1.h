@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class TagFile;
+
 // The ID3v1 tag of one MP3 file: the fixed 128-byte record at the end of the file.
 //
 // Setting MP3File reads the tag at once. The fields may then be changed and written back
@@ -17,6 +19,8 @@ public:
     QString MP3File() const { return m_MP3File; }
     // Stores the path and reads its tag (ReadTag): every field is reset first.
     void setMP3File(const QString &sData);
+    // The same from a file that is already open (ReadBothTags reads both tags through one).
+    void setMP3File(const QString &sData, TagFile &oFile);
 
     bool HasID3v1Tag() const { return m_HasID3v1Tag; }
 
@@ -58,6 +62,7 @@ public:
 
 private:
     void ReadTag();
+    void ReadTag(TagFile &oFile);
     void resetFields();
 
     QString m_MP3File;

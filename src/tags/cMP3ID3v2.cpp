@@ -93,6 +93,12 @@ void cMP3ID3v2::setMP3File(const QString &sData)
     ReadTag();
 }
 
+void cMP3ID3v2::setMP3File(const QString &sData, TagFile &oFile)
+{
+    m_MP3File = sData;
+    ReadTag(oFile);
+}
+
 QString cMP3ID3v2::GenreName(quint8 Genre)
 {
     return ::GenreName(Genre);
@@ -125,14 +131,21 @@ void cMP3ID3v2::resetAll()
 
 void cMP3ID3v2::ReadTag()
 {
-    resetAll();
     TagFile file;
-    if (!file.Open(m_MP3File, false)) {
+    file.Open(m_MP3File, false);
+    ReadTag(file);
+}
+
+void cMP3ID3v2::ReadTag(TagFile &file)
+{
+    resetAll();
+    if (!file.IsOpen()) {
         setError(0, file.ErrorText());
         return;
     }
+    const qint64 before = file.BytesRead();
     const qint32 p = FindTagStart(file);
-    m_searchBytesRead = file.BytesRead();
+    m_searchBytesRead = file.BytesRead() - before;
     if (p > 0) {
         m_TagStart = p;
         ReadFrames(file);

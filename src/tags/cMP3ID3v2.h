@@ -33,6 +33,8 @@ public:
     QString MP3File() const { return m_MP3File; }
     // Stores the path and reads its tag (ReadTag): the store and every property are reset first.
     void setMP3File(const QString &sData);
+    // The same from a file that is already open (ReadBothTags reads both tags through one).
+    void setMP3File(const QString &sData, TagFile &oFile);
 
     // True when a tag was found (TagStart is 1 or more), also when its version is unknown.
     bool HasID3v2Tag() const { return m_TagStart >= 1; }
@@ -147,6 +149,7 @@ private:
     };
 
     void ReadTag();
+    void ReadTag(TagFile &oFile);
     qint32 FindTagStart(TagFile &oFile);
     void ReadFrames(TagFile &oFile);
     void StoreFrame(const QString &sId, const QString &sValue);

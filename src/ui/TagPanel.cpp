@@ -4,6 +4,7 @@
 #include "journal/TagBatchJournal.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
+#include "tags/BothTags.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
 #include "tags/Id3Mask.h"
@@ -121,8 +122,7 @@ void TagPanel::LoadTagPanelFor(int iGridRow)
     if (iGridRow < 1 || iGridRow > m_grid.count())
         return;
     const QString path = RowPath(m_grid.row(iGridRow - 1));
-    m_CurrentTagV1.setMP3File(path);
-    m_CurrentTagV2.setMP3File(path);
+    ReadBothTags(path, m_CurrentTagV1, m_CurrentTagV2);
     ShowTagInPanel(iGridRow);
 }
 

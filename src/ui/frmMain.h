@@ -289,7 +289,8 @@ private:
     // frmMainPreview.cpp
     void RefreshListing();
     void buildLivePreview();
-    void ShowLivePreview(RenameListState state, const struct PreviewRunResult &result);
+    void ShowLivePreview(RenameListState state, const struct PreviewRunResult &result,
+                         const std::vector<struct StatusOfEntry> &statuses);
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);
