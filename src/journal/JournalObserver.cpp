@@ -19,6 +19,7 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
     if (!plan.entries.empty())
         batch.folder = EncodeFileName(plan.entries.front().folder);
     batch.renames.reserve(plan.steps.size());
+    bool kindsKnown = true;
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const RenameStep &s = plan.steps[i];
         RenameRecord r;
@@ -28,10 +29,13 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         r.temporary = s.toTemporary;
         r.fromTemporary = s.fromTemporary;
         r.entry = s.entry;
+        r.isFolder = s.kind == ItemKind::Folder;
+        kindsKnown = kindsKnown && s.kind != ItemKind::Unknown;
         batch.renames.push_back(std::move(r));
         m_steps.insert({s.entry, s.toTemporary}, qsizetype(i));
     }
-    IdentifySteps(batch.renames, IdentityNeed::ChainsOnly);
+    // A folder's rename moves what lies below it, so an item of unknown kind is looked at.
+    IdentifySteps(batch.renames, kindsKnown ? IdentityNeed::ChainsOnly : IdentityNeed::All);
     QString reason;
     if (m_journal.Begin(batch, reason))
         return true;
