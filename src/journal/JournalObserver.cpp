@@ -12,6 +12,8 @@ JournalObserver::JournalObserver(BatchKind kind, QString method, JournalStore st
 bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
 {
     m_plan = &plan;
+    if (plan.steps.empty())
+        return true; // nothing will change: no batch for the history
     JournalBatch batch;
     batch.kind = m_kind;
     batch.method = m_method;
