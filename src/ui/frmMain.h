@@ -254,6 +254,7 @@ private:
     StartListing m_startListing = StartListing::AtLoad;
     bool m_startListingPending = false; // the start folder waits for the first show
     bool m_stateRestored = false; // size and splits came from the state file
+    bool m_userSplit = false;     // the user has dragged the split of grid and tabs
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
     std::function<void()> m_relist;
