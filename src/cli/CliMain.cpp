@@ -46,8 +46,8 @@ QString overview()
         "Usage: tessaly-cli COMMAND [OPTIONS] ...\n\n"
         "Tessaly's bulk renamer and tag editor from a command line.\n\nCommands:\n");
     for (const Command &c : Commands())
-        text += QStringLiteral("  tessaly-cli ") + QLatin1String(c.spec->usage) + QLatin1Char('\n');
-    text += QStringLiteral("\n'tessaly-cli COMMAND --help' shows the options of a command; "
+        text += QStringLiteral("  tessaly-cli ") + WrappedText(QLatin1String(c.spec->usage), 79, 14) + QLatin1Char('\n');
+    text += QStringLiteral("\n'tessaly-cli COMMAND --help' shows the options of a command;\n"
                            "'tessaly-cli --version' the version.\n");
     return text;
 }

@@ -48,7 +48,7 @@ const OptionGroup ReplaceOptionGroup{
     }};
 
 const OptionGroup PrefixSuffixOptionGroup{
-    "Prefix and suffix (the Prefix/Suffix tab; with --date, the date's prefix and suffix)",
+    "Prefix and suffix (the Prefix/Suffix tab, or the date's with --date)",
     {
         {"prefix", 0, "TEXT", "put TEXT before each name"},
         {"suffix", 0, "TEXT", "put TEXT after each name, before its extension"},

@@ -85,10 +85,68 @@ std::optional<CliError> ParseArgs(const QStringList &args, const CommandSpec &co
     return std::nullopt;
 }
 
+namespace {
+
+// The words of a text split at blanks; a bracketed part of a usage line ("[--log FILE]")
+// stays one word.
+QStringList words(const QString &text)
+{
+    QStringList out;
+    QString word;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('['))
+            ++depth;
+        else if (c == QLatin1Char(']') && depth > 0)
+            --depth;
+        if (c == QLatin1Char(' ') && depth == 0) {
+            if (!word.isEmpty())
+                out.append(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty())
+        out.append(word);
+    return out;
+}
+
+QString wrapped(const QString &text, int width, int indent)
+{
+    QString out;
+    int column = indent;
+    bool first = true;
+    for (const QString &word : words(text)) {
+        if (!first && column + 1 + word.size() > width) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (!first) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+        first = false;
+    }
+    return out;
+}
+
+} // namespace
+
+QString WrappedText(const QString &text, int width, int indent)
+{
+    return wrapped(text, width, indent);
+}
+
 QString CommandHelp(const CommandSpec &command)
 {
-    QString text = QStringLiteral("Usage: tessaly-cli %1\n\n%2\n")
-                       .arg(QLatin1String(command.usage), QString::fromUtf8(command.summary));
+    constexpr int width = 79;
+    constexpr int helpColumn = 30;
+    const QString lead = QStringLiteral("Usage: tessaly-cli ");
+    QString text = lead + wrapped(QLatin1String(command.usage), width, int(lead.size())) + QLatin1Char('\n');
+    for (const QString &paragraph : QString::fromUtf8(command.summary).split(QStringLiteral("\n\n")))
+        text += QLatin1Char('\n') + wrapped(paragraph, width, 0) + QLatin1Char('\n');
     for (const OptionGroup *group : command.groups) {
         text += QLatin1Char('\n') + QString::fromUtf8(group->title) + QStringLiteral(":\n");
         for (const OptionSpec &o : group->options) {
@@ -97,11 +155,11 @@ QString CommandHelp(const CommandSpec &command)
             left += displayName(o);
             if (o.valueName)
                 left += QLatin1Char(' ') + QLatin1String(o.valueName);
-            const QString help = QString::fromUtf8(o.help);
-            if (left.size() < 30)
-                text += left.leftJustified(30) + help + QLatin1Char('\n');
+            if (left.size() >= helpColumn)
+                left += QLatin1Char('\n') + QString(helpColumn, QLatin1Char(' '));
             else
-                text += left + QLatin1Char('\n') + QString(30, QLatin1Char(' ')) + help + QLatin1Char('\n');
+                left = left.leftJustified(helpColumn);
+            text += left + wrapped(QString::fromUtf8(o.help), width, helpColumn) + QLatin1Char('\n');
         }
     }
     return text;

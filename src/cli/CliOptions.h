@@ -66,5 +66,9 @@ private:
 // or a value given to a flag is refused.
 std::optional<CliError> ParseArgs(const QStringList &args, const CommandSpec &command, ParsedArgs &parsed);
 
+// A text broken at blanks into lines of at most `width` characters, for a text that starts
+// at column `indent`; every further line starts there too.
+QString WrappedText(const QString &text, int width, int indent);
+
 // The help of one command: usage, summary and every group with its options.
 QString CommandHelp(const CommandSpec &command);

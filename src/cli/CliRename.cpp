@@ -6,8 +6,8 @@
 #include "engine/ApplyUndo.h"
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
-#include "journal/JournalObserver.h"
 #include "engine/RenameList.h"
+#include "journal/JournalObserver.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
@@ -17,7 +17,6 @@
 #include "tags/Id3Mask.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <exception>
@@ -32,9 +31,10 @@ const OptionGroup ApplyOptionGroup{
         {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
     }};
 
-const char *const MethodSummary =
-    "METHOD-OPTIONS choose one rename method and fill its boxes as the window's tabs do, with the "
-    "same defaults and checks. Every listed item takes part unless --only or --skip leaves it out.";
+// What both commands say of their method options.
+#define TESSALY_METHOD_SUMMARY                                                                                        \
+    "METHOD-OPTIONS choose one rename method and fill its boxes as the window's tabs do, with the same "            \
+    "defaults and checks. Every listed item takes part unless --only or --skip leaves it out.\n\n"
 
 } // namespace
 
@@ -42,7 +42,8 @@ const CommandSpec PreviewCommand{
     "preview",
     "preview METHOD-OPTIONS [LISTING-OPTIONS] [--json] FOLDER",
     "Shows the new name of every listed item of FOLDER; nothing changes on disk. Each line holds the "
-    "status, the item's path and its new name, separated by tabs.\n\n" 
+    "status, the item's path and its new name, separated by tabs, and for a conflict its reason.\n\n"
+    TESSALY_METHOD_SUMMARY
     "Exit status: 0 done, 1 the method failed, 2 the options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
@@ -52,7 +53,8 @@ const CommandSpec ApplyCommand{
     "apply",
     "apply METHOD-OPTIONS [LISTING-OPTIONS] [--log FILE] [--json] FOLDER",
     "Renames every listed item of FOLDER as preview shows it and prints each outcome, its path and "
-    "its new name, separated by tabs. An existing item is never replaced.\n\n"
+    "its new name, separated by tabs. An existing item is never replaced, and the conflicts that "
+    "preview shows are skipped with their reasons.\n\n" TESSALY_METHOD_SUMMARY
     "Exit status: 0 every rename succeeded, 1 some failed (or the method failed), 2 the options were "
     "refused and nothing was renamed.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,

@@ -37,7 +37,11 @@ QString StatusTip(const StatusOfEntry &status)
 
 StatusCounts ShowStatuses(const CFiles &list, FileGridModel &grid, bool completeChains)
 {
-    const std::vector<StatusOfEntry> statuses = WorkOutStatuses(StatusQueriesOf(list, grid), completeChains);
+    return MarkStatuses(list, WorkOutStatuses(StatusQueriesOf(list, grid), completeChains), grid);
+}
+
+StatusCounts MarkStatuses(const CFiles &list, const std::vector<StatusOfEntry> &statuses, FileGridModel &grid)
+{
     std::vector<FileGridModel::NewNameMarkOf> marks;
     qint32 k = 0;
     for (const CFile &f : list) {

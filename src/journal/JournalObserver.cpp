@@ -13,6 +13,8 @@ JournalObserver::JournalObserver(BatchKind kind, QString method, JournalStore st
 bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
 {
     m_plan = &plan;
+    if (plan.steps.empty())
+        return true; // nothing will change: no batch for the history
     JournalBatch batch;
     batch.kind = m_kind;
     batch.method = m_method;
@@ -21,6 +23,7 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
     if (!plan.entries.empty())
         batch.folder = EncodeFileName(plan.entries.front().folder);
     batch.renames.reserve(plan.steps.size());
+    bool kindsKnown = true;
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const RenameStep &s = plan.steps[i];
         RenameRecord r;
@@ -30,10 +33,13 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         r.temporary = s.toTemporary;
         r.fromTemporary = s.fromTemporary;
         r.entry = s.entry;
+        r.isFolder = s.kind == ItemKind::Folder;
+        kindsKnown = kindsKnown && s.kind != ItemKind::Unknown;
         batch.renames.push_back(std::move(r));
         m_steps.insert({s.entry, s.toTemporary}, qsizetype(i));
     }
-    IdentifySteps(batch.renames, IdentityNeed::ChainsOnly);
+    // A folder's rename moves what lies below it, so an item of unknown kind is looked at.
+    IdentifySteps(batch.renames, kindsKnown ? IdentityNeed::ChainsOnly : IdentityNeed::All);
     QString reason;
     if (m_journal.Begin(batch, reason))
         return true;

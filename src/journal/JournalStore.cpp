@@ -54,7 +54,10 @@ JournalLimits JournalLimitsFromSettings()
     return limits;
 }
 
-JournalStore::JournalStore() : JournalStore(DefaultJournalFolder()) {}
+JournalStore::JournalStore() : JournalStore(DefaultJournalFolder())
+{
+    m_limits = JournalLimitsFromSettings();
+}
 
 JournalStore::JournalStore(const QString &folder) : m_folder(folder) {}
 

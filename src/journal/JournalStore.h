@@ -32,7 +32,7 @@ struct JournalProblem
 class JournalStore
 {
 public:
-    // The store in the user's state folder.
+    // The store in the user's state folder, with the limits of the settings file.
     JournalStore();
     // A store in the given folder (tests, and tools that keep their own).
     explicit JournalStore(const QString &folder);

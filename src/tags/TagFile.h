@@ -30,6 +30,13 @@ public:
     // that reading both tags costs two system reads.
     bool ReadAt(qint64 lPos, qint64 lCount, QByteArray &oData);
     static constexpr qint64 HeadSize = 4096;
+    // Drops the bytes kept in memory, so that the next reads see the file as it is now
+    // (a writer checks that the tag it read is still there).
+    void ForgetReads()
+    {
+        m_head = {};
+        m_tail = {};
+    }
     static constexpr qint64 TailSize = 128;
     // Writes all of baData at the 0-based offset lPos; a short write (a full disk) is a failure.
     bool WriteAt(qint64 lPos, const QByteArray &baData);

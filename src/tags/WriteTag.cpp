@@ -1,6 +1,7 @@
 #include "tags/WriteTag.h"
 
 #include "tags/GenreTable.h"
+#include "tags/TagFile.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -35,18 +36,27 @@ void SetTrack(cMP3ID3v2 &tag, const QString &sTrack)
     tag.setTrack(slash < 0 || number.contains(u'/') ? number : number + present.mid(slash));
 }
 
-template <typename Tag> QString Written(Tag &tag)
+template <typename Tag> QString Written(Tag &tag, TagFile &file)
 {
-    if (tag.UpdateTag())
+    // The writer looks at the file again before it writes, from the disk.
+    file.ForgetReads();
+    if (file.IsOpen() ? tag.UpdateTag(file) : tag.UpdateTag())
         return {};
     // Set Tag tells success by an empty text, so a failure must never come back blank.
     const QString sError = tag.ErrorDescription();
     return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
 }
 
+// One open of the file for reading and writing serves both the reading of the old tag
+// and the positioned writes of the new one. A file that cannot be opened for writing is
+// read on its own, so that the reader and the writer each report their own error.
 template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
 {
-    tag.setMP3File(sPath);
+    TagFile file;
+    if (file.Open(sPath, true))
+        tag.setMP3File(sPath, file);
+    else
+        tag.setMP3File(sPath);
     if (changes.artist)
         tag.setArtist(*changes.artist);
     if (changes.year)
@@ -65,7 +75,7 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
         tag.setComment(*changes.comment);
     if (changes.track)
         SetTrack(tag, *changes.track);
-    return Written(tag);
+    return Written(tag, file);
 }
 
 } // namespace

@@ -119,7 +119,13 @@ QByteArray cMP3ID3v1::RenderRecord() const
 bool cMP3ID3v1::UpdateTag()
 {
     TagFile file;
-    if (!file.Open(m_MP3File, true)) {
+    file.Open(m_MP3File, true);
+    return UpdateTag(file);
+}
+
+bool cMP3ID3v1::UpdateTag(TagFile &file)
+{
+    if (!file.IsOpen()) {
         m_ErrorDescription = file.ErrorText();
         return false;
     }

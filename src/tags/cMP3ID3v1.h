@@ -53,6 +53,8 @@ public:
     // False with ErrorDescription when the file cannot be opened, holds 128 bytes or
     // fewer (" is not a valid MP3 file."), or a read or write fails or falls short.
     bool UpdateTag();
+    // The same through a file already open for writing (as read by setMP3File(path, file)).
+    bool UpdateTag(TagFile &oFile);
 
     // The 128-byte record that UpdateTag writes for the current fields.
     QByteArray RenderRecord() const;

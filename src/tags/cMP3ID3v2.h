@@ -118,6 +118,8 @@ public:
     // byte of the old tag stays. True when written; the file is unchanged whenever the
     // result is false.
     bool UpdateTag();
+    // The same through a file already open for writing (as read by setMP3File(path, file)).
+    bool UpdateTag(TagFile &oFile);
 
     QString ErrorDescription() const { return m_ErrorDescription; }
     qint32 ErrorNumber() const { return m_ErrorNumber; }

@@ -65,6 +65,22 @@ bool cMP3ID3v2::UpdateTag()
     return writeTag(file, frames);
 }
 
+bool cMP3ID3v2::UpdateTag(TagFile &oFile)
+{
+    if (!m_unwritable.isEmpty()) {
+        setError(0, m_unwritable);
+        return false;
+    }
+    QByteArray frames;
+    if (!buildFrames(frames))
+        return false;
+    if (!oFile.IsOpen()) {
+        setError(0, oFile.ErrorText());
+        return false;
+    }
+    return writeTag(oFile, frames);
+}
+
 bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
 {
     const QString before = m_ErrorDescription;

@@ -1,5 +1,6 @@
 #include "ui/LivePreview.h"
 
+#include "engine/ApplyUndo.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
 
@@ -37,6 +38,7 @@ struct LivePreview::Run
     std::vector<GridRow> rows;
     RenameListState state;
     PreviewRunResult result;
+    std::vector<StatusOfEntry> statuses;
 };
 
 LivePreview::LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent)
@@ -126,7 +128,7 @@ void LivePreview::start()
     if (!check.ok) {
         PreviewRunResult refused;
         refused.errorMessage = check.message;
-        m_window.show(RenameListState(), refused);
+        m_window.show(RenameListState(), refused, {});
         emit shown();
         return;
     }
@@ -141,6 +143,11 @@ void LivePreview::start()
             GridSnapshot rows(std::move(run->rows));
             RenameContext ctx{rows, run->state, run->settings, run->locale, run->inputs.chkResetOnEachFolder};
             run->result = RunPreviewMethod(run->key, run->inputs, ctx, mask);
+            // What Apply would do with each entry reads the folders: here too, not on
+            // the window's thread.
+            if (run->result.ok)
+                run->statuses = WorkOutStatuses(StatusQueriesOf(run->state.RenameList(), rows),
+                                                run->settings.CompleteChains != 0);
         } catch (const std::exception &e) {
             run->result = PreviewRunResult{};
             run->result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
@@ -156,7 +163,7 @@ void LivePreview::finish(quint64 generation, std::shared_ptr<Run> run)
     m_running = false;
     const bool current = generation == m_generation && m_enabled && !(m_window.paused && m_window.paused());
     if (current) {
-        m_window.show(std::move(run->state), run->result);
+        m_window.show(std::move(run->state), run->result, run->statuses);
         emit shown();
     }
     // A change that came during the run asks for the next one.

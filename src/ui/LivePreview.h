@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EntryStatus.h"
 #include "engine/Preview.h"
 #include "settings/modGlobal.h"
 
@@ -31,9 +32,11 @@ public:
         // True while no preview may replace the grid's column 2 (the outcomes of an
         // Apply that can still be undone, or work that runs).
         std::function<bool()> paused;
-        // A finished run (the new rename list and what the run came to), or a refusal
-        // of the entries (an empty state and a result with the reason).
-        std::function<void(RenameListState state, const PreviewRunResult &result)> show;
+        // A finished run (the new rename list, what the run came to and the status of
+        // each entry), or a refusal of the entries (an empty state and a result with the
+        // reason).
+        std::function<void(RenameListState state, const PreviewRunResult &result,
+                           const std::vector<StatusOfEntry> &statuses)> show;
     };
 
     LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent = nullptr);

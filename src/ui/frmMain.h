@@ -255,6 +255,7 @@ private:
     StartListing m_startListing = StartListing::AtLoad;
     bool m_startListingPending = false; // the start folder waits for the first show
     bool m_stateRestored = false; // size and splits came from the state file
+    bool m_userSplit = false;     // the user has dragged the split of grid and tabs
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
     std::function<void()> m_relist;
@@ -290,7 +291,8 @@ private:
     // frmMainPreview.cpp
     void RefreshListing();
     void buildLivePreview();
-    void ShowLivePreview(RenameListState state, const struct PreviewRunResult &result);
+    void ShowLivePreview(RenameListState state, const struct PreviewRunResult &result,
+                         const std::vector<struct StatusOfEntry> &statuses);
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);

@@ -66,7 +66,8 @@ void frmMain::buildLivePreview()
     hooks.inputs = [this] { return ReadPreviewInputs(); };
     // The outcomes of an Apply stay until the next listing, so that Undo stays possible.
     hooks.paused = [this] { return m_cmdPreview->text() == RefreshCaption() || (m_work && m_work->isRunning()); };
-    hooks.show = [this](RenameListState state, const PreviewRunResult &result) { ShowLivePreview(std::move(state), result); };
+    hooks.show = [this](RenameListState state, const PreviewRunResult &result,
+                        const std::vector<StatusOfEntry> &statuses) { ShowLivePreview(std::move(state), result, statuses); };
     m_livePreview = new LivePreview(*GridModel(), m_id3MaskMethod, hooks, this);
     for (int i = 0; i < m_tabFN->count(); ++i)
         m_livePreview->watch(m_tabFN->widget(i));
@@ -75,7 +76,8 @@ void frmMain::buildLivePreview()
     m_livePreview->setEnabled(m_settings.PreviewAsYouType != 0);
 }
 
-void frmMain::ShowLivePreview(RenameListState state, const PreviewRunResult &result)
+void frmMain::ShowLivePreview(RenameListState state, const PreviewRunResult &result,
+                              const std::vector<StatusOfEntry> &statuses)
 {
     // As after a Preview, without its message boxes: a failure empties the column and
     // the status panel says why.
@@ -90,7 +92,7 @@ void frmMain::ShowLivePreview(RenameListState state, const PreviewRunResult &res
     }
     *m_renameState = std::move(state);
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    const StatusCounts counts = MarkStatuses(m_renameState->RenameList(), statuses, *GridModel());
     SetStatusText(PreviewSummary(counts), MessagePanel());
     m_cmdApply->setEnabled(result.enableApply);
 }

@@ -113,6 +113,39 @@ TEST_F(JournalObserverTest, AfterACrashAtEveryStepTheRecoveryPutsEverythingBack)
     }
 }
 
+TEST_F(JournalObserverTest, AFolderRenamedWithWhatLiesBelowItIsRecoveredAfterACrash)
+{
+    for (int crashAt = 1; crashAt <= 2; ++crashAt) {
+        SCOPED_TRACE(crashAt);
+        QDir(files()).removeRecursively();
+        QDir().mkpath(files());
+        make(QStringLiteral("d/x"), "X");
+        std::vector<PlannedEntry> entries(2);
+        entries[0].folder = path(QStringLiteral("d"));
+        entries[0].oldName = QStringLiteral("x");
+        entries[0].newName = QStringLiteral("y");
+        entries[0].kind = ItemKind::File;
+        entries[1].folder = files();
+        entries[1].oldName = QStringLiteral("d");
+        entries[1].newName = QStringLiteral("e");
+        entries[1].kind = ItemKind::Folder;
+        {
+            JournalObserver journal(BatchKind::Apply, QStringLiteral("head"), store);
+            std::atomic_bool cancel{false};
+            CrashingObserver crashing(journal, cancel, crashAt);
+            RunControl control;
+            control.observer = &crashing;
+            control.cancel = &cancel;
+            RunRenamePlan(PlanBatch(std::move(entries), true), control);
+        }
+        const std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].done, crashAt);
+        EXPECT_TRUE(RollBackUnfinished(store, open[0].batch.id).skipped.isEmpty());
+        EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"d/x", "X"}}));
+    }
+}
+
 TEST_F(JournalObserverTest, AJournalThatCannotBeWrittenRefusesTheBatch)
 {
     makeAll();

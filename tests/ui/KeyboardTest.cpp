@@ -5,7 +5,10 @@
 #include "ui/FileGridView.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -102,5 +105,25 @@ TEST_F(KeyboardTest, F2SelectsTheNameWithoutItsExtension)
         ASSERT_NE(editor, nullptr) << name;
         EXPECT_EQ(editor->selectedText(), QString::fromLatin1(selected)) << name;
         QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
+TEST_F(KeyboardTest, EveryFileAndHelpEntryHasItsOwnAccessKey)
+{
+    for (const char *menuName : {"mnuFile", "mnuHelp"}) {
+        auto *menu = get<QMenu>(menuName);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->title().contains(QLatin1Char('&'))) << menuName;
+        QSet<QChar> keys;
+        for (QAction *entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QString text = entry->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
+            const QChar key = text.at(amp + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << menuName << ": " << text.toStdString();
+            keys.insert(key);
+        }
     }
 }

@@ -164,6 +164,41 @@ TEST_F(RenameHistoryTest, AtStartUpAnUnfinishedBatchIsUndoneOrKept)
     }
 }
 
+// An MP3 file: an ID3v2.3 title without room to spare, audio and an ID3v1 record.
+QByteArray mp3File()
+{
+    const QByteArray title = "Old title";
+    const QByteArray frame = "TIT2" + QByteArray("\0\0\0", 3) + char(title.size() + 1) + QByteArray("\0\0\0", 3) + title;
+    const QByteArray header = "ID3" + QByteArray("\x03\0\0\0\0\0", 6) + char(frame.size());
+    return header + frame + QByteArray(4000, '\x55') + "TAG" + title.leftJustified(125, '\0');
+}
+
+TEST_F(RenameHistoryTest, SetTagIsABatchThatTheHistoryUndoes)
+{
+    WriteTestFile(path(QStringLiteral("song.mp3")), mp3File());
+    GridRow r;
+    r.name = QStringLiteral("song.mp3");
+    r.extension = QStringLiteral("mp3");
+    r.location = folder();
+    r.checked = true;
+    window().GridModel()->appendRows({r});
+    selectTab(QStringLiteral("ID3 Tag"));
+    option("optID3V2")->setChecked(true);
+    box("txtTitle")->setText(QStringLiteral("A new and much longer title"));
+    get<QPushButton>("cmdSetTag")->click();
+    ASSERT_NE(ReadTestFile(path(QStringLiteral("song.mp3"))), mp3File());
+
+    dlgRenameHistory *history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_TRUE(cell(table, 0, 2).startsWith(QStringLiteral("Set Tag"))) << cell(table, 0, 2).toStdString();
+    EXPECT_EQ(cell(table, 0, 3), QStringLiteral("1"));
+    history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+    EXPECT_EQ(messages.informations.last(), QStringLiteral("1 item(s) put back."));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("song.mp3"))), mp3File());
+}
+
 } // namespace
 
 // The window's Undo and the history's Undo Batch undo the same Apply: whichever comes
