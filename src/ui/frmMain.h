@@ -77,8 +77,9 @@ public:
     ~frmMain() override;
 
     // Selects and lists the folder that a path names (a file names its folder), as a
-    // folder argument, a drop and the address box do. False when nothing is there.
-    bool OpenFolder(const QString &sPath);
+    // folder argument, a drop and the address box do; a relative path counts from sFrom
+    // (the working folder when empty). False when nothing is there.
+    bool OpenFolder(const QString &sPath, const QString &sFrom = {});
 
     // Puts a text on the status bar panel with this key ("Message" or "Files").
     void SetStatusText(const QString &sText, const QString &sKey);

@@ -549,3 +549,17 @@ TEST_F(CliTest, AnUnfinishedBatchIsRolledBackOrKept)
     EXPECT_EQ(again.exitCode, 2);
     EXPECT_TRUE(again.err.contains("--keep: batch")) << Text(again.err);
 }
+
+TEST_F(CliTest, ControlCharactersOfNamesShowAsQuestionMarksOnATerminalOnly)
+{
+    makeFiles({QStringLiteral("evil\x1b[31mred.txt")});
+    const CliResult piped = run({"list", "."});
+    EXPECT_TRUE(piped.out.startsWith("evil\x1b[31mred.txt\t")) << Text(piped.out);
+    // script(1) gives the program a terminal.
+    const CliResult onTerminal = runShell(QStringLiteral("script -qec '\"$CLI\" list .' /dev/null"));
+    if (onTerminal.exitCode != 0 && (onTerminal.err.contains("script:") || onTerminal.err.contains("not found")))
+        GTEST_SKIP() << "no terminal to be had here: " << Text(onTerminal.err);
+    EXPECT_EQ(onTerminal.exitCode, 0) << Text(onTerminal.err);
+    EXPECT_TRUE(onTerminal.out.contains("evil?[31mred.txt\t")) << Text(onTerminal.out);
+    EXPECT_FALSE(onTerminal.out.contains('\x1b')) << Text(onTerminal.out);
+}
