@@ -193,6 +193,7 @@ private:
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
     dlgViewLog *m_logViewer = nullptr; // made by the first Apply that shows its log
     BackgroundWork *m_work = nullptr;
+    QString m_appliedBatch; // the journal's id of the Apply that the Undo button undoes
     std::vector<QAction *> m_actionsHeldByWork; // the actions disabled while work runs
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
