@@ -198,6 +198,16 @@ TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
     EXPECT_EQ(news, (QStringList{"x_a.txt", "x_c.md"}));
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt", "c.md"}));
 
+    // The main window's "reset on each folder" box, for numbering through subfolders.
+    makeFiles({QStringLiteral("one/a.txt"), QStringLiteral("one/b.txt"), QStringLiteral("two/c.txt")});
+    const QJsonObject reset = json(run({"preview", "--number", "--start", "1", "--reset-each-folder", "-r",
+                                        "--only", "?.txt", "--json", "one/.."}));
+    QStringList numbered;
+    for (const QJsonValue &row : reset.value("rows").toArray())
+        if (row.toObject().value("location").toString() != files())
+            numbered.append(row.toObject().value("new").toString());
+    EXPECT_EQ(numbered, (QStringList{"1.txt", "2.txt", "1.txt"}));
+
     const CliResult text = run({"preview", "--suffix", "_1", "--only", "*.md", "."});
     EXPECT_EQ(text.out, "rename\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
 }
