@@ -168,7 +168,7 @@ int RunHistory(const QStringList &args)
             const QString line = b.id + QLatin1Char('\t') + createdText(b) + QLatin1Char('\t') + BatchKindText(b.kind)
                 + QLatin1Char('\t') + BatchStateText(b) + QLatin1Char('\t')
                 + QStringLiteral("%1/%2").arg(b.doneCount()).arg(b.stepCount()) + QLatin1Char('\t');
-            out.write(NameBytes(line) + b.folder + '\n');
+            out.write(line.toUtf8() + NameBytes(DecodeFileName(b.folder)) + '\n');
         }
     }
     // A damaged file is reported but hides none of the other batches.

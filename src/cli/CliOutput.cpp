@@ -50,11 +50,14 @@ void CliOutput::error(const CliError &e)
 {
     QByteArray line = "tessaly-cli: ";
     if (!e.option.isEmpty())
-        line += NameBytes(e.option) + ": ";
+        line += NameBytes(e.option, STDERR_FILENO) + ": ";
     // The program's messages end lines with CR LF; a terminal wants plain line feeds.
     QString message = e.message;
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    line += NameBytes(message) + '\n';
+    QList<QByteArray> lines;
+    for (const QString &part : message.split(QLatin1Char('\n')))
+        lines.append(NameBytes(part, STDERR_FILENO));
+    line += lines.join('\n') + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 
@@ -86,9 +89,38 @@ void Progress::finish()
     }
 }
 
-QByteArray NameBytes(const QString &name)
+namespace {
+
+bool isTerminal(int fd)
 {
-    return EncodeFileName(name);
+    static const bool out = ::isatty(STDOUT_FILENO) == 1;
+    static const bool err = ::isatty(STDERR_FILENO) == 1;
+    return fd == STDOUT_FILENO ? out : err;
+}
+
+// A name may hold control characters; written raw to a terminal, an escape sequence in a
+// name would drive the terminal. There each of them shows as "?", as ls shows them.
+void maskControls(QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        if (b < 0x20 || b == 0x7F) {
+            bytes[i] = '?';
+        } else if (b == 0xC2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes.at(i + 1)) >= 0x80
+                   && static_cast<unsigned char>(bytes.at(i + 1)) <= 0x9F) {
+            bytes.replace(i, 2, "?"); // a C1 control character in UTF-8
+        }
+    }
+}
+
+} // namespace
+
+QByteArray NameBytes(const QString &name, int fd)
+{
+    QByteArray bytes = EncodeFileName(name);
+    if (isTerminal(fd))
+        maskControls(bytes);
+    return bytes;
 }
 
 QByteArray RowPathBytes(const GridRow &row)

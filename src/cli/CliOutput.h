@@ -66,7 +66,8 @@ private:
     qint64 m_lastPaint = 0;
 };
 
-// The bytes of names and paths as the system knows them, for raw output.
-QByteArray NameBytes(const QString &name);
+// The bytes of names and paths as the system knows them, for raw output on standard
+// output (fd 1) or standard error (fd 2). On a terminal, control characters show as "?".
+QByteArray NameBytes(const QString &name, int fd = 1);
 // The full path of a row's item in the system's bytes.
 QByteArray RowPathBytes(const GridRow &row);

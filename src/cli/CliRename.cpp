@@ -44,7 +44,8 @@ const CommandSpec PreviewCommand{
     "Shows the new name of every listed item of FOLDER; nothing changes on disk. Each line holds the "
     "status, the item's path and its new name, separated by tabs, and for a conflict its reason.\n\n"
     TESSALY_METHOD_SUMMARY
-    "Exit status: 0 done, 1 the method failed, 2 the options were refused.",
+    "Exit status: 0 the names were made (conflicts included: see each row's status), 1 the method "
+    "failed, 2 the options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &SettingsOptionGroup, &OutputOptionGroup}};

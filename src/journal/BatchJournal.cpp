@@ -85,7 +85,7 @@ bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
         return false;
     }
     m_pending.reserve(kGroupSize);
-    m_lastFlush = std::chrono::steady_clock::now();
+    m_lastFlush = m_lastSync = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -111,13 +111,20 @@ void BatchJournal::TemporaryName(qsizetype index, const QByteArray &name)
 
 void BatchJournal::flushGroup()
 {
-    if (!m_pending.empty() && !writeAll(journal::EncodeSteps(m_pending))) {
+    const auto now = std::chrono::steady_clock::now();
+    // Every group reaches the system at once, which keeps it through a crash of the
+    // program; to the disk it goes every 50 ms, which keeps it through a power cut
+    // without a wait on the disk for every group.
+    const bool sync = now - m_lastSync >= kGroupTime;
+    if (!m_pending.empty() && (!writeAll(journal::EncodeSteps(m_pending)) || (sync && ::fdatasync(m_fd) != 0))) {
         // The journal is full or gone: the batch goes on, and the recovery reads the disk.
         ::close(m_fd);
         m_fd = -1;
     }
+    if (sync)
+        m_lastSync = now;
     m_pending.clear();
-    m_lastFlush = std::chrono::steady_clock::now();
+    m_lastFlush = now;
 }
 
 void BatchJournal::Finish(const QString &log, BatchEnd end)

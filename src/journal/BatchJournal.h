@@ -14,8 +14,9 @@
 // - Begin writes the plan and flushes it, with the journal folder, to disk before the
 //   first change; when that cannot be done the batch must not start.
 // - Step records what came of a step. Outcomes are written in groups (every 256 steps or
-//   50 ms) so that a batch of 100,000 renames costs a few hundred writes; a step done but
-//   not yet written is found after a crash by looking at the disk.
+//   50 ms) so that a batch of 100,000 renames costs a few hundred writes, and flushed to
+//   disk at most every 50 ms; a step done but not yet written is found after a crash by
+//   looking at the disk.
 // - Finish writes the rest, the batch's log and its end, and flushes them.
 //
 // After Begin nothing here can make a rename fail: a write that fails later only leaves
@@ -55,4 +56,5 @@ private:
     int m_fd = -1;
     std::vector<std::pair<quint32, StepState>> m_pending;
     std::chrono::steady_clock::time_point m_lastFlush;
+    std::chrono::steady_clock::time_point m_lastSync;
 };

@@ -1,6 +1,7 @@
 #include "journal/JournalObserver.h"
 
 #include "engine/RenameFile.h"
+#include "journal/JournalFormat.h"
 #include "journal/RenameSteps.h"
 #include "platform/FileNames.h"
 
@@ -17,6 +18,7 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
     JournalBatch batch;
     batch.kind = m_kind;
     batch.method = m_method;
+    batch.undoes = m_undoes;
     batch.temporaryPrefix = EncodeFileName(TemporaryNamePrefix());
     if (!plan.entries.empty())
         batch.folder = EncodeFileName(plan.entries.front().folder);
@@ -80,6 +82,10 @@ void JournalObserver::batchFinished(const BatchResult &result)
     if (result.refused)
         return;
     m_journal.Finish(QString());
+    if (!m_undoes.isEmpty() && !m_journal.id().isEmpty()) {
+        QString reason;
+        m_journal.store().Append(m_undoes, journal::EncodeUndoneBy(m_journal.id()), reason);
+    }
 }
 
 bool JournaledRename(const QString &folder, const QString &oldName, const QString &newName, QString &errorText,

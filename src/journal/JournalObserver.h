@@ -23,12 +23,16 @@ public:
     // Keeps the batch's rename log with it, once the log has been made from the outcomes.
     void setLog(const QString &log) { m_journal.AddLog(log); }
     QString batchId() const { return m_journal.id(); }
+    // For an undo: the batch it undoes, which is marked undone by it once it has run, so
+    // that the history no longer offers to undo that batch again.
+    void setUndoes(const QString &id) { m_undoes = id; }
 
 private:
     qsizetype indexOf(const RenameStep &step, bool rollback) const;
 
     BatchKind m_kind;
     QString m_method;
+    QString m_undoes;
     BatchJournal m_journal;
     const RenamePlan *m_plan = nullptr;
     size_t m_next = 0; // the step expected next

@@ -372,6 +372,14 @@ std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store)
         UnfinishedBatch u;
         u.done = batch.doneCount();
         u.total = batch.stepCount();
+        u.doneFiles = u.done;
+        u.totalFiles = u.total;
+        for (size_t i = 0; i < batch.renames.size(); ++i) {
+            if (batch.renames[i].temporary) {
+                --u.totalFiles;
+                u.doneFiles -= batch.states[i] == StepState::Done ? 1 : 0;
+            }
+        }
         u.batch = std::move(batch);
         found.push_back(std::move(u));
     }
@@ -382,8 +390,8 @@ QString UnfinishedQuestion(const UnfinishedBatch &unfinished)
 {
     return QStringLiteral("The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?")
         .arg(ShownFileName(DecodeFileName(unfinished.batch.folder)))
-        .arg(unfinished.done)
-        .arg(unfinished.total);
+        .arg(unfinished.doneFiles)
+        .arg(unfinished.totalFiles);
 }
 
 UndoReport RollBackUnfinished(const JournalStore &store, const QString &id)

@@ -33,8 +33,11 @@ UndoReport UndoJournalBatch(const JournalStore &store, const QString &id);
 struct UnfinishedBatch
 {
     JournalBatch batch;
-    qsizetype done = 0;
-    qsizetype total = 0;
+    qsizetype done = 0;  // steps done
+    qsizetype total = 0; // steps planned
+    // The same in files: a step to a temporary name is no file of its own.
+    qsizetype doneFiles = 0;
+    qsizetype totalFiles = 0;
 };
 std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store);
 

@@ -77,8 +77,9 @@ public:
     ~frmMain() override;
 
     // Selects and lists the folder that a path names (a file names its folder), as a
-    // folder argument, a drop and the address box do. False when nothing is there.
-    bool OpenFolder(const QString &sPath);
+    // folder argument, a drop and the address box do; a relative path counts from sFrom
+    // (the working folder when empty). False when nothing is there.
+    bool OpenFolder(const QString &sPath, const QString &sFrom = {});
 
     // Puts a text on the status bar panel with this key ("Message" or "Files").
     void SetStatusText(const QString &sText, const QString &sKey);
@@ -192,6 +193,7 @@ private:
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
     dlgViewLog *m_logViewer = nullptr; // made by the first Apply that shows its log
     BackgroundWork *m_work = nullptr;
+    QString m_appliedBatch; // the journal's id of the Apply that the Undo button undoes
     std::vector<QAction *> m_actionsHeldByWork; // the actions disabled while work runs
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
@@ -254,6 +256,7 @@ private:
     StartListing m_startListing = StartListing::AtLoad;
     bool m_startListingPending = false; // the start folder waits for the first show
     bool m_stateRestored = false; // size and splits came from the state file
+    bool m_userSplit = false;     // the user has dragged the split of grid and tabs
 
     // Preview's outside parts: the re-listing of "Re&fresh" and the ID3 mask method.
     std::function<void()> m_relist;

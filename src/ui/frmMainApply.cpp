@@ -98,6 +98,7 @@ void frmMain::cmdApply_Click()
         }
         m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal, log),
                     [this, run, log, error, journal] {
+                        m_appliedBatch = journal->batchId();
                         finishApply(*run, *log, *error);
                         journal->setLog(log->text());
                     });
@@ -152,6 +153,7 @@ void frmMain::cmdUndo_Click()
             run->plan = PrepareUndo(RenameState().RenameList(), *GridModel());
         }
         auto journal = std::make_shared<JournalObserver>(BatchKind::Undo, QStringLiteral("Undo"));
+        journal->setUndoes(m_appliedBatch);
         m_work->run(tr("Undoing"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
                     [this, run, error, journal] {
                         finishUndo(*run, *error);

@@ -59,6 +59,7 @@ void frmMain::layOutWindow()
     // A taller window gives its height to the grid; the tabs keep theirs.
     m_spMethods->setStretchFactor(0, 1);
     m_spMethods->setStretchFactor(1, 0);
+    connect(m_spMethods, &QSplitter::splitterMoved, this, [this] { m_userSplit = true; });
     column->addWidget(m_spMethods, 1);
 
     layOutSearchFrame();
@@ -195,9 +196,10 @@ void frmMain::splitGridAndTabs()
 void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Tabs that scroll get their height back first when the window grows.
+    // Tabs that scroll get their height back first when the window grows, unless the
+    // user has set the split (now or in an earlier run).
     QWidget *tabs = m_spMethods->widget(1);
-    if (m_shownOnce && tabs->height() < tabs->sizeHint().height()) {
+    if (m_shownOnce && !m_stateRestored && !m_userSplit && tabs->height() < tabs->sizeHint().height()) {
         centralWidget()->layout()->activate();
         splitGridAndTabs();
     }

@@ -57,9 +57,9 @@ void frmMain::buildSearch()
     connect(m_txtAddress, &QLineEdit::returnPressed, this, &frmMain::txtAddress_Enter);
 }
 
-bool frmMain::OpenFolder(const QString &sPath)
+bool frmMain::OpenFolder(const QString &sPath, const QString &sFrom)
 {
-    const QString folder = FolderOfPath(sPath, WorkingFolder());
+    const QString folder = FolderOfPath(sPath, sFrom.isEmpty() ? WorkingFolder() : sFrom);
     return !folder.isEmpty() && m_search->SelectStartupFolder(folder);
 }
 
@@ -71,7 +71,8 @@ void frmMain::txtAddress_Enter()
     // The box shows a byte that is not UTF-8 as the replacement character; find the
     // folder such a text stands for.
     typed = FileNameFromQtPath(typed);
-    if (OpenFolder(typed))
+    // A relative path counts from the folder the box shows, as in a file manager.
+    if (OpenFolder(typed, m_search->CurrentFolder()))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
         messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(ShownFileName(typed)));

@@ -198,6 +198,16 @@ TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
     EXPECT_EQ(news, (QStringList{"x_a.txt", "x_c.md"}));
     EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt", "c.md"}));
 
+    // The main window's "reset on each folder" box, for numbering through subfolders.
+    makeFiles({QStringLiteral("one/a.txt"), QStringLiteral("one/b.txt"), QStringLiteral("two/c.txt")});
+    const QJsonObject reset = json(run({"preview", "--number", "--start", "1", "--reset-each-folder", "-r",
+                                        "--only", "?.txt", "--json", "one/.."}));
+    QStringList numbered;
+    for (const QJsonValue &row : reset.value("rows").toArray())
+        if (row.toObject().value("location").toString() != files())
+            numbered.append(row.toObject().value("new").toString());
+    EXPECT_EQ(numbered, (QStringList{"1.txt", "2.txt", "1.txt"}));
+
     const CliResult text = run({"preview", "--suffix", "_1", "--only", "*.md", "."});
     EXPECT_EQ(text.out, "rename\t" + QFile::encodeName(files()) + "/c.md\tc_1.md\n");
 }
@@ -548,4 +558,18 @@ TEST_F(CliTest, AnUnfinishedBatchIsRolledBackOrKept)
     const CliResult again = run({"undo", "--keep", kept});
     EXPECT_EQ(again.exitCode, 2);
     EXPECT_TRUE(again.err.contains("--keep: batch")) << Text(again.err);
+}
+
+TEST_F(CliTest, ControlCharactersOfNamesShowAsQuestionMarksOnATerminalOnly)
+{
+    makeFiles({QStringLiteral("evil\x1b[31mred.txt")});
+    const CliResult piped = run({"list", "."});
+    EXPECT_TRUE(piped.out.startsWith("evil\x1b[31mred.txt\t")) << Text(piped.out);
+    // script(1) gives the program a terminal.
+    const CliResult onTerminal = runShell(QStringLiteral("script -qec '\"$CLI\" list .' /dev/null"));
+    if (onTerminal.exitCode != 0 && (onTerminal.err.contains("script:") || onTerminal.err.contains("not found")))
+        GTEST_SKIP() << "no terminal to be had here: " << Text(onTerminal.err);
+    EXPECT_EQ(onTerminal.exitCode, 0) << Text(onTerminal.err);
+    EXPECT_TRUE(onTerminal.out.contains("evil?[31mred.txt\t")) << Text(onTerminal.out);
+    EXPECT_FALSE(onTerminal.out.contains('\x1b')) << Text(onTerminal.out);
 }

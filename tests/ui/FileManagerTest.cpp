@@ -100,6 +100,13 @@ TEST_F(FileManagerTest, TheAddressBoxSelectsATypedFolderAndRefusesAMissingOne)
     EXPECT_EQ(address->text(), sub("photos") + QLatin1Char('/'));
     EXPECT_TRUE(m_platform.messages.shown.isEmpty());
 
+    // A relative path counts from the folder shown.
+    address->setText(QStringLiteral("../music"));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{"song.mp3"});
+    address->setText(sub("photos"));
+    QTest::keyClick(address, Qt::Key_Return);
+
     address->setText(sub("nowhere"));
     QTest::keyClick(address, Qt::Key_Return);
     ASSERT_EQ(m_platform.messages.shown.size(), 1);

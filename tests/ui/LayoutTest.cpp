@@ -69,8 +69,12 @@ TEST_F(MainWindowTest, SizeSplitsAndColumnsAreKeptInAStateFileBesideTheSettings)
     QCoreApplication::processEvents();
     auto *tree = get<QSplitter>("spSplitter");
     tree->setSizes({300, 700});
+    auto *methods = get<QSplitter>("spMethods");
+    methods->setSizes({400, 110}); // tabs lower than they would be
+    QCoreApplication::processEvents();
     get<FileGridView>("vsFiles")->setColumnWidth(ColSize, 111);
     const QList<int> sizes = tree->sizes();
+    const QList<int> split = methods->sizes();
     window().close();
     const QString state = WindowState::FilePath();
     EXPECT_EQ(QFileInfo(state).absolutePath(), m_dir.path());
@@ -83,5 +87,6 @@ TEST_F(MainWindowTest, SizeSplitsAndColumnsAreKeptInAStateFileBesideTheSettings)
     QCoreApplication::processEvents();
     EXPECT_EQ(window().size(), QSize(1100, 650));
     EXPECT_EQ(get<QSplitter>("spSplitter")->sizes(), sizes);
+    EXPECT_EQ(get<QSplitter>("spMethods")->sizes(), split);
     EXPECT_EQ(get<FileGridView>("vsFiles")->columnWidth(ColSize), 111);
 }

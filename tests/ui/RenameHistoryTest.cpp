@@ -200,3 +200,39 @@ TEST_F(RenameHistoryTest, SetTagIsABatchThatTheHistoryUndoes)
 }
 
 } // namespace
+
+// The window's Undo and the history's Undo Batch undo the same Apply: whichever comes
+// first, the other is no longer offered, so that a swap is never traded back again.
+TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
+{
+    applyPrefix({QStringLiteral("a.txt")}, QStringLiteral("new_"));
+    get<QPushButton>("cmdUndo")->click();
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), "a.txt");
+    std::vector<JournalBatch> batches = JournalStore().List();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].kind, BatchKind::Undo);
+    EXPECT_EQ(batches[0].undoes, batches[1].id);
+    EXPECT_EQ(batches[1].undoneBy, batches[0].id);
+    dlgRenameHistory *history = openHistory();
+    auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(cell(table, 1, 4), QStringLiteral("undone"));
+    table->selectRow(1);
+    EXPECT_FALSE(history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->isEnabled());
+    history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+
+    // The other way round: the history undoes the newest Apply, so the window's Undo goes.
+    get<QPushButton>("cmdPreview")->click(); // Refresh
+    window().GridModel()->clear();
+    box("txtPrefix")->clear();
+    applyPrefix({QStringLiteral("b.txt")}, QStringLiteral("new_"));
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_b.txt"))), "b.txt");
+    ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
+    history = openHistory();
+    table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    table->selectRow(0);
+    history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), "b.txt");
+    EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
+    history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+}
