@@ -62,16 +62,15 @@ void TabReplaceRemove::layOut()
     grid->addLayout(BoxWithSpin(m_txtStartOnOccurance, m_udStartOnOccurance), 0, 6);
     grid->addWidget(MakeLabel(this, tr("Occurance Count")), 1, 5);
     grid->addLayout(BoxWithSpin(m_txtOccuranceCount, m_udOccuranceCount), 1, 6);
-    auto *checks = new QHBoxLayout;
-    checks->addWidget(m_chkCaseSensitive);
-    checks->addWidget(m_chkRegularExpression);
-    checks->addStretch(1);
-    grid->addLayout(checks, 2, 3);
+    // One check box a row: the page stays narrow enough for a small screen at a large
+    // scale factor.
+    grid->addWidget(m_chkCaseSensitive, 2, 3);
     grid->addWidget(m_chkAllOccurance, 2, 6);
-    grid->addWidget(m_chkIncludeExtension, 3, 3);
+    grid->addWidget(m_chkRegularExpression, 3, 3);
+    grid->addWidget(m_chkIncludeExtension, 4, 3);
     grid->setColumnStretch(3, 3);
     grid->setColumnStretch(6, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
 }
 
 void TabReplaceRemove::reset()

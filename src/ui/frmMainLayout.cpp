@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -152,6 +153,10 @@ QWidget *frmMain::buildBottomRow()
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setWidget(m_tabFN);
+    // Only the height scrolls: the tabs are never narrower than their pages need, with
+    // room for the scroll bar beside them.
+    scroller->setMinimumWidth(m_tabFN->minimumSizeHint().width() + scroller->verticalScrollBar()->sizeHint().width()
+                              + 2 * scroller->frameWidth());
     scroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_tabFN->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_fmeButtons->setParent(row);
