@@ -28,10 +28,10 @@ build_bench() {
 # tree FILES FOLDERS: the path of the shared tree of that size, made when missing.
 tree() {
     local dir=$DATA/tree-$1-$2
-    if [[ ! -e $dir/.complete ]]; then
+    if [[ ! -e $dir.complete ]]; then
         rm -rf "$dir"
         "$PY" "$ROOT/bench/make_tree.py" "$dir" "$1" "$2"
-        touch "$dir/.complete"
+        touch "$dir.complete"
     fi
     echo "$dir"
 }

@@ -43,17 +43,6 @@ QString createdText(const JournalBatch &batch)
     return batch.created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The first line of the batch's method, for the history's one line per batch.
-QString methodLine(const JournalBatch &batch)
-{
-    for (const QString &line : batch.method.split(QLatin1Char('\n'))) {
-        const QString t = line.trimmed();
-        if (t.startsWith(QLatin1String("METHOD :")))
-            return t.mid(8).trimmed();
-    }
-    return {};
-}
-
 void writeBatchJson(JsonWriter &w, const JournalBatch &batch)
 {
     w.beginObject();
@@ -64,7 +53,7 @@ void writeBatchJson(JsonWriter &w, const JournalBatch &batch)
     w.member("done", qint64(batch.doneCount()));
     w.member("total", qint64(batch.stepCount()));
     w.member("folder", DecodeFileName(batch.folder));
-    w.member("method", methodLine(batch));
+    w.member("method", BatchMethodLine(batch));
     if (batch.undoes.isEmpty())
         w.nullMember("undoes");
     else

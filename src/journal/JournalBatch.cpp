@@ -1,5 +1,7 @@
 #include "journal/JournalBatch.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 qsizetype JournalBatch::doneCount() const
@@ -54,4 +56,15 @@ QString BatchStateText(const JournalBatch &batch)
         return QStringLiteral("rolled back");
     }
     return {};
+}
+
+QString BatchMethodLine(const JournalBatch &batch)
+{
+    const QStringList lines = batch.method.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1String("METHOD :")))
+            return t.mid(8).trimmed();
+    }
+    return lines.front().trimmed();
 }

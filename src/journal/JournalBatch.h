@@ -100,3 +100,6 @@ QString BatchKindText(BatchKind kind);
 // The batch's state in words, for the history: "finished", "did not finish", "kept",
 // "rolled back", "undone".
 QString BatchStateText(const JournalBatch &batch);
+// The batch's method in one line, for the history: the method's name from a rename log's
+// head ("METHOD : Prefix/Suffix"), else the method's first line ("Undo of the ...").
+QString BatchMethodLine(const JournalBatch &batch);

@@ -98,8 +98,8 @@ void dlgRenameHistory::Reload()
     const QLocale locale;
     for (int row = 0; row < int(m_batches.size()); ++row) {
         const JournalBatch &b = m_batches[size_t(row)];
-        // The method's first line is its name; the kind alone when it says no more.
-        const QString method = b.method.section(QLatin1Char('\n'), 0, 0).trimmed();
+        // The kind alone when the method says no more.
+        const QString method = BatchMethodLine(b);
         const QString kind = BatchKindText(b.kind);
         const QStringList cells{LogTimeStamp(b.created, locale), ShownFileName(DecodeFileName(b.folder)),
                                 method.isEmpty() || method == kind ? kind : kind + QStringLiteral(": ") + method,

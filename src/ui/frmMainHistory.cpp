@@ -10,13 +10,15 @@ void frmMain::mnuFileRenameHistory_Click()
 {
     auto *history = new dlgRenameHistory(JournalStore(), this);
     history->setAttribute(Qt::WA_DeleteOnClose);
-    // An Undo Batch of the Apply that the Undo button would undo takes that chance away:
-    // a second undo would trade the names of a swap back again.
+    // An Undo Batch changes names on disk: the grid is listed again so that it shows no
+    // names that have gone. When it undid the Apply that the Undo button would undo, that
+    // chance goes: a second undo would trade the names of a swap back again.
     connect(history, &dlgRenameHistory::batchUndone, this, [this] {
         JournalBatch batch;
         QString reason;
         if (!m_appliedBatch.isEmpty() && JournalStore().Load(m_appliedBatch, batch, reason) && !batch.undoneBy.isEmpty())
             m_cmdUndo->setEnabled(false);
+        RefreshListing();
     });
     history->open();
 }

@@ -202,7 +202,8 @@ TEST_F(RenameHistoryTest, SetTagIsABatchThatTheHistoryUndoes)
 } // namespace
 
 // The window's Undo and the history's Undo Batch undo the same Apply: whichever comes
-// first, the other is no longer offered, so that a swap is never traded back again.
+// first, the other is no longer offered, so that a swap is never traded back again;
+// and after an Undo Batch the grid shows the folder as it now is.
 TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
 {
     applyPrefix({QStringLiteral("a.txt")}, QStringLiteral("new_"));
@@ -217,6 +218,8 @@ TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
     auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(cell(table, 1, 4), QStringLiteral("undone"));
+    EXPECT_EQ(cell(table, 1, 2), QStringLiteral("Apply: Prefix/Suffix"));
+    EXPECT_EQ(cell(table, 0, 2), QStringLiteral("Undo"));
     table->selectRow(1);
     EXPECT_FALSE(history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->isEnabled());
     history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
@@ -228,11 +231,14 @@ TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
     applyPrefix({QStringLiteral("b.txt")}, QStringLiteral("new_"));
     ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_b.txt"))), "b.txt");
     ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
+    int relists = 0; // the grid is listed again, so that it holds no names that have gone
+    window().setRelist([&relists] { ++relists; });
     history = openHistory();
     table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
     table->selectRow(0);
     history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
     ASSERT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), "b.txt");
     EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
+    EXPECT_EQ(relists, 1);
     history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
 }
