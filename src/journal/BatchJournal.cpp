@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +76,9 @@ bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
         reason = failed.arg(systemText(errno));
         return false;
     }
+    // Held while the batch runs (the system lets go when the process ends), so that a
+    // program started meanwhile does not take a running batch for one cut short.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     const bool ok = writeAll(journal::FileHeader() + journal::EncodePlan(batch)) && ::fdatasync(m_fd) == 0
         && syncFolder(EncodeFileName(m_store.folder()));
     if (!ok) {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -123,11 +124,21 @@ std::vector<JournalBatch> JournalStore::List(std::vector<JournalProblem> *proble
     return batches;
 }
 
+bool JournalStore::IsRunning(const QString &id) const
+{
+    const int fd = ::open(EncodeFileName(pathOf(id)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
 std::vector<JournalBatch> JournalStore::Unfinished() const
 {
     std::vector<JournalBatch> open;
     for (JournalBatch &batch : List()) {
-        if (batch.end == BatchEnd::Open)
+        if (batch.end == BatchEnd::Open && !IsRunning(batch.id))
             open.push_back(std::move(batch));
     }
     return open;
