@@ -186,7 +186,7 @@ TEST_F(JournalUndoTest, ATagBatchIsUndoneWhileTheAudioIsUnchanged)
     JournalBatch b;
     b.kind = BatchKind::SetTag;
     b.folder = EncodeFileName(files());
-    for (const QString name : {QStringLiteral("one.mp3"), QStringLiteral("two.mp3")}) {
+    for (const QString &name : {QStringLiteral("one.mp3"), QStringLiteral("two.mp3")}) {
         TagRecord t;
         QString error;
         ASSERT_TRUE(TakeTagSnapshot(path(name), t, error));
@@ -220,7 +220,7 @@ TEST_F(JournalUndoTest, RecoveryOfATagBatchRemovesTemporariesAndRestoresTags)
     JournalBatch b;
     b.kind = BatchKind::SetTag;
     b.folder = EncodeFileName(files());
-    for (const QString name : {QStringLiteral("s.mp3"), QStringLiteral("t.mp3")}) {
+    for (const QString &name : {QStringLiteral("s.mp3"), QStringLiteral("t.mp3")}) {
         TagRecord t;
         QString error;
         ASSERT_TRUE(TakeTagSnapshot(path(name), t, error));
