@@ -3,11 +3,12 @@
 #include "journal/JournalFormat.h"
 #include "platform/FileNames.h"
 
-#include <QDir>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +16,18 @@ namespace {
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Makes a folder and the folders above it that are missing.
+bool makeFolders(const QByteArray &folder)
+{
+    struct stat st {};
+    if (::stat(folder.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash > 0 && !makeFolders(folder.left(slash)))
+        return false;
+    return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
 }
 
 // Flushes a folder's entries, so that a new file in it survives a power cut.
@@ -61,7 +74,7 @@ bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
 {
     const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
                                .arg(ShownFileName(m_store.folder()));
-    if (!QDir().mkpath(m_store.folder())) {
+    if (!makeFolders(EncodeFileName(m_store.folder()))) {
         reason = failed.arg(QStringLiteral("its folder cannot be made"));
         return false;
     }
@@ -75,6 +88,9 @@ bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
         reason = failed.arg(systemText(errno));
         return false;
     }
+    // Held while the batch runs (the system lets go when the process ends), so that a
+    // program started meanwhile does not take a running batch for one cut short.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     const bool ok = writeAll(journal::FileHeader() + journal::EncodePlan(batch)) && ::fdatasync(m_fd) == 0
         && syncFolder(EncodeFileName(m_store.folder()));
     if (!ok) {

@@ -10,11 +10,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -28,13 +31,35 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Opens a journal file through the program's name mapping, so that a state folder whose
+// name is not UTF-8 works too.
+bool openFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &reason)
+{
+    const int fd = ::open(EncodeFileName(path).constData(), (mode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        reason = errnoText();
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+qint64 sizeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(EncodeFileName(path).constData(), &st) == 0 ? qint64(st.st_size) : 0;
+}
+
 } // namespace
 
 QString DefaultJournalFolder()
 {
     QString state = DecodeFileName(qgetenv("XDG_STATE_HOME"));
-    if (state.isEmpty() || !state.startsWith(QLatin1Char('/')))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
+    if (!state.startsWith(QLatin1Char('/'))) {
+        const QString home = DecodeFileName(qgetenv("HOME"));
+        state = (home.startsWith(QLatin1Char('/')) ? home : QDir::homePath()) + QStringLiteral("/.local/state");
+    }
     return state + QStringLiteral("/tessaly/journal");
 }
 
@@ -77,26 +102,34 @@ QString JournalStore::NewId() const
                                .arg(stamp)
                                .arg(QCoreApplication::applicationPid())
                                .arg(counter.fetchAndAddRelaxed(1), 4, 10, QLatin1Char('0'));
-        if (!QFileInfo::exists(pathOf(id)))
+        struct stat st {};
+        if (::lstat(EncodeFileName(pathOf(id)).constData(), &st) != 0)
             return id;
     }
 }
 
 QStringList JournalStore::files() const
 {
-    QDir dir(m_folder);
-    QStringList names = dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
-    std::reverse(names.begin(), names.end());
+    QStringList names;
+    DIR *dir = ::opendir(EncodeFileName(m_folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = DecodeFileName(QByteArrayView(entry->d_name));
+        if (name.endsWith(kSuffix) && name.size() > kSuffix.size())
+            names << name;
+    }
+    ::closedir(dir);
+    // Newest first: ids sort by time.
+    std::sort(names.begin(), names.end(), std::greater<QString>());
     return names;
 }
 
 bool JournalStore::Load(const QString &id, JournalBatch &batch, QString &reason) const
 {
-    QFile file(pathOf(id));
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+    QFile file;
+    if (!openFile(file, pathOf(id), QIODevice::ReadOnly, reason))
         return false;
-    }
     if (file.size() > kMaxFileSize) {
         reason = QStringLiteral("the file is too large for a journal file");
         return false;
@@ -123,11 +156,21 @@ std::vector<JournalBatch> JournalStore::List(std::vector<JournalProblem> *proble
     return batches;
 }
 
+bool JournalStore::IsRunning(const QString &id) const
+{
+    const int fd = ::open(EncodeFileName(pathOf(id)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
 std::vector<JournalBatch> JournalStore::Unfinished() const
 {
     std::vector<JournalBatch> open;
     for (JournalBatch &batch : List()) {
-        if (batch.end == BatchEnd::Open)
+        if (batch.end == BatchEnd::Open && !IsRunning(batch.id))
             open.push_back(std::move(batch));
     }
     return open;
@@ -135,11 +178,9 @@ std::vector<JournalBatch> JournalStore::Unfinished() const
 
 bool JournalStore::Append(const QString &id, const QByteArray &records, QString &reason) const
 {
-    QFile file(pathOf(id));
-    if (!file.open(QIODevice::ReadWrite)) {
-        reason = file.errorString();
+    QFile file;
+    if (!openFile(file, pathOf(id), QIODevice::ReadWrite, reason))
         return false;
-    }
     if (file.size() > kMaxFileSize) {
         reason = QStringLiteral("the file is too large for a journal file");
         return false;
@@ -166,7 +207,7 @@ void JournalStore::Prune(const QString &keep) const
     int count = 0;
     for (const QString &name : files()) {
         const QString path = m_folder + QLatin1Char('/') + name;
-        const qint64 size = QFileInfo(path).size();
+        const qint64 size = sizeOf(path);
         const QString id = name.chopped(kSuffix.size());
         if (id != keep && (count + 1 > m_limits.maxBatches || bytes + size > m_limits.maxBytes)) {
             // Only a batch to be dropped is read: an open one waits for the question at
@@ -174,7 +215,7 @@ void JournalStore::Prune(const QString &keep) const
             JournalBatch batch;
             QString reason;
             if (!Load(id, batch, reason) || batch.end != BatchEnd::Open) {
-                QFile::remove(path);
+                ::unlink(EncodeFileName(path).constData());
                 continue;
             }
         }

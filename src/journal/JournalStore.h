@@ -44,8 +44,11 @@ public:
     // Every readable batch, newest first. Files that are not journal files, or whose plan
     // is cut or damaged, are skipped and reported in `problems`.
     std::vector<JournalBatch> List(std::vector<JournalProblem> *problems = nullptr) const;
-    // The batches that did not finish, newest first.
+    // The batches that did not finish, newest first; a batch that is still running (in
+    // this or another process) is none of them.
     std::vector<JournalBatch> Unfinished() const;
+    // True while the process that writes the batch runs it.
+    bool IsRunning(const QString &id) const;
     // One batch by id; false with a reason when it is missing or cannot be read.
     bool Load(const QString &id, JournalBatch &batch, QString &reason) const;
 

@@ -129,7 +129,8 @@ void dlgRenameHistory::showSelected()
 {
     const JournalBatch *b = selected();
     m_txtLog->setPlainText(b ? (b->log.isEmpty() ? b->method : b->log) : QString());
-    m_cmdUndoBatch->setEnabled(b && b->undoneBy.isEmpty() && b->end != BatchEnd::RolledBack);
+    // A batch without its end is running now, or is asked about at the next start.
+    m_cmdUndoBatch->setEnabled(b && b->undoneBy.isEmpty() && b->end != BatchEnd::RolledBack && b->end != BatchEnd::Open);
 }
 
 void dlgRenameHistory::cmdUndoBatch_Click()

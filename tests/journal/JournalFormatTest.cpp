@@ -210,6 +210,19 @@ TEST_F(JournalFormatTest, TheStoreKeepsItsLimitsAndEveryOpenBatch)
     EXPECT_EQ(kept, (std::vector<QString>{b.id, openId}));
 }
 
+TEST_F(JournalFormatTest, AStateFolderWhoseNameIsNotUtf8Works)
+{
+    const JournalStore odd(dir.path() + DecodeFileName(QByteArray("/st\xff\xfe/journal")));
+    BatchJournal journal(odd);
+    JournalBatch b = batchOf({step(QStringLiteral("a"), QStringLiteral("b"))});
+    QString reason;
+    ASSERT_TRUE(journal.Begin(b, reason)) << reason.toStdString();
+    journal.Finish(QStringLiteral("log"));
+    ASSERT_EQ(odd.List().size(), 1u);
+    EXPECT_TRUE(odd.Append(b.id, journal::EncodeUndoneBy(QStringLiteral("x")), reason)) << reason.toStdString();
+    EXPECT_EQ(odd.List()[0].undoneBy, QStringLiteral("x"));
+}
+
 TEST_F(JournalFormatTest, TheJournalFolderFollowsTheStateHome)
 {
     const QByteArray saved = qgetenv("XDG_STATE_HOME");

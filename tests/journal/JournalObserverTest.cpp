@@ -1,5 +1,6 @@
 #include "engine/RenameBatch.h"
 #include "engine/RenamePlanner.h"
+#include "journal/BatchJournal.h"
 #include "journal/JournalObserver.h"
 #include "journal/JournalUndo.h"
 #include "JournalTestSupport.h"
@@ -144,6 +145,22 @@ TEST_F(JournalObserverTest, AFolderRenamedWithWhatLiesBelowItIsRecoveredAfterACr
         EXPECT_TRUE(RollBackUnfinished(store, open[0].batch.id).skipped.isEmpty());
         EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"d/x", "X"}}));
     }
+}
+
+// A batch that runs in this or another program (the command line beside the window) is
+// never taken for one cut short.
+TEST_F(JournalObserverTest, ARunningBatchIsNotAskedAbout)
+{
+    makeAll();
+    {
+        BatchJournal journal(store);
+        JournalBatch b = batchOf({step(QStringLiteral("a"), QStringLiteral("x"))});
+        QString reason;
+        ASSERT_TRUE(journal.Begin(b, reason));
+        EXPECT_TRUE(store.IsRunning(b.id));
+        EXPECT_TRUE(FindUnfinishedBatches(store).empty());
+    }
+    EXPECT_EQ(FindUnfinishedBatches(store).size(), 1u);
 }
 
 TEST_F(JournalObserverTest, AJournalThatCannotBeWrittenRefusesTheBatch)

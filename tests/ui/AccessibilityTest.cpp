@@ -4,10 +4,12 @@
 
 #include <QApplication>
 
+#include "journal/JournalStore.h"
 #include "ui/AccessibleNames.h"
 #include "ui/dlgAbout.h"
 #include "ui/dlgMaskEditor.h"
 #include "ui/dlgPreferences.h"
+#include "ui/dlgRenameHistory.h"
 #include "ui/dlgSettings.h"
 #include "ui/dlgTagsFromNames.h"
 #include "ui/dlgViewLog.h"
@@ -45,6 +47,7 @@ TEST_F(MainWindowTest, EveryControlOfTheDialogsHasAName)
     dialogs.push_back(std::make_unique<frmHelp>(&window()));
     dialogs.push_back(std::make_unique<dlgTagsFromNames>(&window()));
     dialogs.push_back(std::make_unique<dlgAbout>(&window()));
+    dialogs.push_back(std::make_unique<dlgRenameHistory>(JournalStore(m_dir.filePath(QStringLiteral("journal"))), &window()));
     NameControlsOfEveryWindow(qApp);
     for (const auto &dialog : dialogs) {
         dialog->show();

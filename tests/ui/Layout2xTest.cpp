@@ -2,6 +2,8 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 // The tests of this file run at a scale factor of 2 (their main sets it).
 TEST_F(MainWindowTest, AtTwiceTheScaleTheMinimumSizeFitsA1600By1000Screen)
@@ -15,4 +17,8 @@ TEST_F(MainWindowTest, AtTwiceTheScaleTheMinimumSizeFitsA1600By1000Screen)
     window().resize(window().minimumSizeHint().expandedTo(window().minimumSize()));
     QCoreApplication::processEvents();
     EXPECT_EQ(Joined(ClippedCaptions(&window())), "");
+    // The tabs scroll in height only: every tab stays in view across the strip.
+    auto *tabs = window().findChild<QScrollArea *>(QStringLiteral("scrMethods"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(tabs->horizontalScrollBar()->isVisible());
 }
