@@ -1,9 +1,13 @@
 // The tag panel, Set Tag and the mask editor of the main window's "ID3 Tag" page.
 #include "ui/frmMain.h"
 
+#include "journal/TagBatchJournal.h"
+#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "tags/Id3Mask.h"
 #include "tags/NameTagsModel.h"
+#include "tags/TagsFromNames.h"
+#include "tags/WriteTag.h"
 #include "ui/BusyPointer.h"
 #include "ui/Platform.h"
 #include "ui/TabId3.h"
@@ -74,7 +78,40 @@ void frmMain::WriteTagsFromNamesDialog()
     if (GridModel()->count() > 0)
         GridModel()->clearNewNames();
     SetStatusText(QStringLiteral("Setting Tag information..."), QStringLiteral("Message"));
-    WriteTagsFromNames(m_tagsFromNames->Preview().rows(), m_tagsFromNames->Kind(), *GridModel());
+    const std::vector<NameTagsRow> &rows = m_tagsFromNames->Preview().rows();
+    const QString kind = m_tagsFromNames->Kind();
+    // As for Set Tag, the old tags of the files to be written go to the journal before
+    // the first write, so that the batch can be undone from the history and a write cut
+    // short is recovered; when the journal cannot be written, no file is.
+    QStringList paths;
+    for (const NameTagsRow &r : rows) {
+        if (r.match.matched && r.gridRow < GridModel()->count())
+            paths << RowPath(GridModel()->row(r.gridRow));
+    }
+    if (paths.isEmpty()) {
+        SetStatusText(QStringLiteral("Set Tag information done."), QStringLiteral("Message"));
+        return;
+    }
+    TagBatchJournal journal(QStringLiteral("Tags From Names %1").arg(kind));
+    QString reason;
+    if (!journal.Begin(paths, reason)) {
+        SetStatusText(QStringLiteral("Set Tag information with error."), QStringLiteral("Message"));
+        CurrentPlatform().messages->critical(
+            this, QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason);
+        return;
+    }
+    qsizetype next = 0;
+    QStringList log;
+    WriteTagsFromNames(rows, kind, *GridModel(),
+                       [&](const QString &sPath, const QString &sKind, const TagFieldChanges &changes) {
+                           const QString error = WriteTagChangesToFile(sPath, sKind, changes);
+                           const bool ok = error.trimmed().isEmpty();
+                           journal.Written(next++, ok);
+                           log << QStringLiteral("Set Tag [%1] = %2")
+                                      .arg(ShownFileName(sPath), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + error);
+                           return error;
+                       });
+    journal.Finish(log.join(QStringLiteral("\r\n")));
     SetStatusText(QStringLiteral("Set Tag information done."), QStringLiteral("Message"));
 }
 

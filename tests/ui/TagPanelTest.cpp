@@ -2,6 +2,8 @@
 #include "MainWindowFixture.h"
 
 #include "engine/EngineTestSupport.h"
+#include "journal/JournalStore.h"
+#include "journal/JournalUndo.h"
 #include "search/FileGridModel.h"
 #include "support/TestSupport.h"
 #include "tags/cMP3ID3v1.h"
@@ -509,6 +511,34 @@ TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
     dlg->tagButton(6)->click();
     EXPECT_EQ(preview->text(), "<ID3V1!Track:2><ID3!Artist><ID3V2!Track:2>");
     dlg->findChild<QPushButton *>("cmdCancel")->click();
+}
+
+// Tags From Names writes tags as Set Tag does: as a batch of the journal, so that the
+// history can undo it and a crash in the middle is recovered.
+TEST_F(TagPanelTest, TagsFromNamesIsABatchOfTheJournalThatCanBeUndone)
+{
+    const QByteArray before = Audio();
+    write("05 - Queen - Bicycle.mp3", before);
+    write("no match.mp3", before);
+    fillGrid({"05 - Queen - Bicycle.mp3", "no match.mp3"});
+    option("optID3V2")->click();
+    window().PrepareTagsFromNames();
+    window().TagsFromNames()->findChild<QPushButton *>("cmdOK")->click();
+    window().WriteTagsFromNamesDialog();
+    ASSERT_EQ(column2(0), "Set Tag (OK)");
+    ASSERT_NE(ReadTestFile(m_dir.filePath("05 - Queen - Bicycle.mp3")), before);
+
+    const std::vector<JournalBatch> batches = JournalStore().List();
+    ASSERT_FALSE(batches.empty());
+    const JournalBatch &newest = batches.front();
+    EXPECT_EQ(newest.kind, BatchKind::SetTag);
+    EXPECT_EQ(BatchStateText(newest), "finished");
+    ASSERT_EQ(newest.tags.size(), 1u); // the file whose name matched
+    EXPECT_TRUE(newest.log.contains("Set Tag [")) << newest.log.toStdString();
+    const UndoReport report = UndoJournalBatch(JournalStore(), newest.id);
+    EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+    EXPECT_EQ(report.undone, 1);
+    EXPECT_EQ(ReadTestFile(m_dir.filePath("05 - Queen - Bicycle.mp3")), before);
 }
 
 TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
