@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the journal reader, as a journal file cut or garbled on disk
 // (or a foreign file in the journal folder) would reach it at start-up. Nothing may
-// crash, and a batch that is read must hold together: one state per step, and the
-// temporary names of its circles only where a step goes through one.
+// crash, and a batch that is read must hold together: one state per step, and an end
+// that the quick look at start-up sees as well.
 #include "journal/JournalBatch.h"
 #include "journal/JournalFormat.h"
 
@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         if (batch.states.size() != size_t(batch.stepCount()) || valid < 0 || valid > bytes.size())
+            std::abort();
+        // The quick look at start-up never takes an ended batch for an open one.
+        if (batch.end != BatchEnd::Open && !journal::HasEnd(bytes))
             std::abort();
         batch.doneCount();
         BatchStateText(batch);

@@ -413,6 +413,24 @@ QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name)
     return record(RecordType::TemporaryName, w.out());
 }
 
+bool HasEnd(const QByteArray &bytes)
+{
+    const QByteArray header = FileHeader();
+    if (!bytes.startsWith(header))
+        return false;
+    qsizetype pos = header.size();
+    RecordType type {};
+    const char *payload = nullptr;
+    qsizetype size = 0;
+    if (!nextRecord(bytes, pos, type, payload, size) || type != RecordType::Plan)
+        return false;
+    while (nextRecord(bytes, pos, type, payload, size)) {
+        if (type == RecordType::End)
+            return true;
+    }
+    return false;
+}
+
 bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength)
 {
     const QByteArray header = FileHeader();

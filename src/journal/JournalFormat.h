@@ -46,4 +46,8 @@ QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name);
 // receives the length up to the last sound record, where a later record is appended.
 bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength = nullptr);
 
+// Whether a journal file holds an end record, read without decoding its plan: false for
+// a batch that did not finish and for a file that DecodeBatch would refuse.
+bool HasEnd(const QByteArray &bytes);
+
 } // namespace journal

@@ -168,9 +168,18 @@ bool JournalStore::IsRunning(const QString &id) const
 
 std::vector<JournalBatch> JournalStore::Unfinished() const
 {
+    // Most batches have ended: their records are only checked, their plans not decoded,
+    // so that the start of the program does not read the whole history.
     std::vector<JournalBatch> open;
-    for (JournalBatch &batch : List()) {
-        if (batch.end == BatchEnd::Open && !IsRunning(batch.id))
+    for (const QString &name : files()) {
+        const QString id = name.chopped(kSuffix.size());
+        QFile file;
+        QString reason;
+        if (!openFile(file, pathOf(id), QIODevice::ReadOnly, reason) || file.size() > kMaxFileSize
+            || journal::HasEnd(file.readAll()))
+            continue;
+        JournalBatch batch;
+        if (Load(id, batch, reason) && batch.end == BatchEnd::Open && !IsRunning(id))
             open.push_back(std::move(batch));
     }
     return open;
