@@ -1,7 +1,9 @@
 #include "cli/CliListing.h"
 
+#include "cli/CliCommon.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
+#include "settings/modGlobal.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -43,6 +45,8 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequ
     request.options.allowSubfolders = true;
     request.options.filterPattern = parsed.value("filter");
     request.options.locale = QLocale();
+    // Names are listed, and so numbered, in the window's order of names.
+    request.options.numbersByValue = modGlobal::Settings().SortNumbersByValue != 0;
     return std::nullopt;
 }
 
@@ -122,6 +126,8 @@ int RunList(const QStringList &args)
     if (const std::optional<int> done = StartCommand(args, ListCommand, parsed))
         return *done;
     CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    if (const std::optional<CliError> error = LoadSettings(parsed))
+        return Refuse(out, ListCommand, *error);
     ListingRequest request;
     if (const std::optional<CliError> error = ReadListingRequest(parsed, request))
         return Refuse(out, ListCommand, *error);

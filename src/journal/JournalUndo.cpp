@@ -172,8 +172,14 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
         r.newName = s.oldName;
         r.temporary = temporaries.contains(JoinPath(s.folder, s.oldName));
         const QByteArray from = JoinPath(r.folder, r.oldName);
-        if (!produced.contains(from) && !exists(from)) {
+        struct stat st {};
+        if (!produced.contains(from) && !exists(from, &st)) {
             skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
+            continue;
+        }
+        // Where the batch knew the item itself, another item under its name is left alone.
+        if (!produced.contains(from) && s.inode != 0 && (quint64(st.st_ino) != s.inode || quint64(st.st_dev) != s.device)) {
+            skipped << QStringLiteral("%1: is no longer the item the batch renamed").arg(shownPath(from));
             continue;
         }
         produced.insert(JoinPath(r.folder, r.newName));
@@ -224,10 +230,27 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch)
                                                            outcomes[i].errorText);
         }
     }
-    // A step through a temporary name is no file of its own.
-    report.undone -= int(std::count_if(undo.renames.begin(), undo.renames.end(), [&](const RenameRecord &s) {
-        return s.temporary && outcomes[size_t(&s - undo.renames.data())].done;
-    }));
+    // A step through a temporary name is no file of its own; an item still under one (its
+    // circle could not be completed) gets its name back.
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const RenameRecord &s = undo.renames[i];
+        if (!s.temporary || !outcomes[i].done)
+            continue;
+        --report.undone;
+        if (!exists(JoinPath(outcomes[i].folder, s.newName)))
+            continue;
+        const RenameOutcome back = RenameFile(DecodeFileName(outcomes[i].folder), DecodeFileName(s.newName),
+                                              DecodeFileName(s.oldName));
+        if (back.ok) {
+            journal.Step(qsizetype(i), false);
+            report.skipped << QStringLiteral("%1: left as it was, as its circle of renames could not be completed")
+                                  .arg(shownPath(JoinPath(outcomes[i].folder, s.oldName)));
+        } else {
+            report.skipped << QStringLiteral("%1: left under the temporary name %2: %3")
+                                  .arg(shownPath(JoinPath(outcomes[i].folder, s.oldName)),
+                                       ShownFileName(DecodeFileName(s.newName)), back.errorText);
+        }
+    }
     report.log = renameLog(undo, outcomes, report.undone, failed);
     journal.Finish(report.log);
     return report;

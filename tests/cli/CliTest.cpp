@@ -153,6 +153,22 @@ TEST_F(CliTest, NumberingLimitsComeFromTheWindowsSettingsFileOrTheOneNamed)
     EXPECT_TRUE(unreadable.err.contains("Error occured while reading setting parameters.")) << Text(unreadable.err);
 }
 
+// The window's order of names holds for the command line too: with numbers in names
+// compared character by character, 'photo 10' comes first, and is numbered first.
+TEST_F(CliTest, TheOrderOfNumbersInNamesComesFromTheWindowsSettingsFile)
+{
+    makeFiles({QStringLiteral("photo 2.jpg"), QStringLiteral("photo 10.jpg")});
+    const QStringList byValue = Strings(json(run({"list", "--json", "."})).value("rows").toArray(), "name");
+    EXPECT_EQ(byValue, QStringList({"photo 2.jpg", "photo 10.jpg"}));
+
+    WriteTestFile(temp() + QStringLiteral("/config/tessaly/Settings.ini"), "[General]\r\nSortNumbersByValue=0\r\n");
+    const QStringList byCharacter = Strings(json(run({"list", "--json", "."})).value("rows").toArray(), "name");
+    EXPECT_EQ(byCharacter, QStringList({"photo 10.jpg", "photo 2.jpg"}));
+    const QJsonArray rows = json(run({"preview", "--number", "--start", "1", "--json", "."})).value("rows").toArray();
+    EXPECT_EQ(Strings(rows, "old"), QStringList({"photo 10.jpg", "photo 2.jpg"}));
+    EXPECT_EQ(Strings(rows, "new"), QStringList({"1.jpg", "2.jpg"}));
+}
+
 TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
 {
     makeFiles({QStringLiteral("a.txt"), QStringLiteral("sub/b.mp3"), QStringLiteral(".hidden")});

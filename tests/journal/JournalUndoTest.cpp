@@ -105,6 +105,23 @@ TEST_F(JournalUndoTest, UndoLeavesFilesThatMovedOnAndNeverOverwrites)
     EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"b", "new b"}, {"moved-on", "A"}, {"y", "B"}}));
 }
 
+TEST_F(JournalUndoTest, AnUndoneCircleThatCannotBeCompletedLeavesNoTemporaryName)
+{
+    make(QStringLiteral("a"), "A");
+    make(QStringLiteral("b"), "B");
+    const QString id = run(swap());
+    ASSERT_EQ(contents(), (std::map<QString, QByteArray>{{"a", "B"}, {"b", "A"}}));
+    // The item now named a is another file: the undo moves b (A) aside, leaves the new a
+    // alone, cannot bring A to a, and must not leave A under the temporary name.
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("a")), path(QStringLiteral("moved"))));
+    make(QStringLiteral("a"), "new a");
+    const UndoReport report = UndoJournalBatch(store, id);
+    for (const auto &[name, content] : contents())
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b"))), "A");
+    EXPECT_FALSE(report.skipped.isEmpty());
+}
+
 TEST_F(JournalUndoTest, FoldersRenamedWithWhatLiesBelowThemAreFollowed)
 {
     make(QStringLiteral("d/x"), "X");
