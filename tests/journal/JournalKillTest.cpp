@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -75,6 +76,7 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
 {
     const int fullMs = timedFullRun(mode, folder, state, before);
     JournalStore store(state + QStringLiteral("/tessaly/journal"));
+    int cut = 0; // rounds whose kill fell inside the batch
     for (int round = 0; round < rounds; ++round) {
         const int at = int(QRandomGenerator::global()->bounded(qMax(1, fullMs)));
         SCOPED_TRACE(QStringLiteral("round %1, killed %2 ms in (a whole run takes %3 ms)").arg(round).arg(at).arg(fullMs).toStdString());
@@ -84,6 +86,7 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
             UndoJournalBatch(store, store.List().front().id);
         } else {
             ASSERT_EQ(open.size(), 1u);
+            ++cut;
             if (round % 2 == 0) {
                 const UndoReport report = RollBackUnfinished(store, open[0].batch.id);
                 EXPECT_TRUE(report.error.isEmpty() && report.skipped.isEmpty())
@@ -100,6 +103,9 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
         EXPECT_TRUE(FindUnfinishedBatches(store).empty());
         ASSERT_EQ(folderContents(folder), before);
     }
+    // The kills fall between the plan on disk and the batch's end, so nearly all cut it.
+    EXPECT_GE(cut, 1);
+    std::printf("%s: %d of %d kills cut the batch (a whole batch takes %d ms)\n", qPrintable(mode), cut, rounds, fullMs);
 }
 
 TEST(JournalKillTest, RenamesOf20000FilesSurviveKillsAtRandomMoments)
