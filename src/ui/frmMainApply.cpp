@@ -5,6 +5,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/RenameList.h"
 #include "journal/JournalObserver.h"
+#include "journal/JournalStore.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
 #include "search/FileGridModel.h"
@@ -143,6 +144,16 @@ void frmMain::finishApply(BatchRun &run, RenameLogBuilder &log, const QString &w
 
 void frmMain::cmdUndo_Click()
 {
+    // Another program (the command line, another window) may have undone this Apply from
+    // the history since: undoing it again would trade the names of a swap back.
+    JournalBatch applied;
+    QString reason;
+    if (!m_appliedBatch.isEmpty() && JournalStore().Load(m_appliedBatch, applied, reason) && !applied.undoneBy.isEmpty()) {
+        m_cmdUndo->setEnabled(false);
+        CurrentPlatform().messages->information(
+            this, QStringLiteral("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+        return;
+    }
     try {
         auto run = std::make_shared<BatchRun>();
         auto error = std::make_shared<QString>();

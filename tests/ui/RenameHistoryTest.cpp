@@ -2,6 +2,7 @@
 
 #include "journal/BatchJournal.h"
 #include "journal/JournalStore.h"
+#include "journal/JournalUndo.h"
 #include "journal/RenameSteps.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -241,4 +243,40 @@ TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
     EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
     EXPECT_EQ(relists, 1);
     history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+}
+
+// Another program (the command line, a second window) undoes the window's Apply of a
+// swap: the window's Undo then refuses, instead of trading the names back once more.
+TEST_F(RenameHistoryTest, TheWindowsUndoRefusesAnApplyUndoneElsewhere)
+{
+    std::vector<GridRow> rows;
+    for (const QString &name : {QStringLiteral("ab.txt"), QStringLiteral("ba.txt")}) {
+        WriteTestFile(path(name), name.toUtf8());
+        GridRow r;
+        r.name = name;
+        r.extension = QStringLiteral("txt");
+        r.location = folder();
+        r.checked = true;
+        rows.push_back(r);
+    }
+    window().GridModel()->appendRows(std::move(rows));
+    selectTab(QStringLiteral("General"));
+    get<QCheckBox>("chkReverseFileName")->setChecked(true);
+    get<QPushButton>("cmdPreview")->click();
+    get<QPushButton>("cmdApply")->click();
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("ab.txt"))), "ba.txt");
+
+    const std::vector<JournalBatch> batches = JournalStore().List();
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_TRUE(UndoJournalBatch(JournalStore(), batches[0].id).error.isEmpty());
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("ab.txt"))), "ab.txt");
+
+    ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
+    get<QPushButton>("cmdUndo")->click();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("ab.txt"))), "ab.txt");
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("ba.txt"))), "ba.txt");
+    ASSERT_FALSE(messages.informations.isEmpty());
+    EXPECT_EQ(messages.informations.last(),
+              QStringLiteral("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+    EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
 }
