@@ -21,7 +21,7 @@ const OptionGroup TagFieldOptionGroup{
     "Fields (only those given are written; the others keep their values)",
     {
         {"v1", 0, nullptr, "write the ID3v1 tag (the default, as in the window)"},
-        {"v2", 0, nullptr, "write the ID3v2 tag"},
+        {"v2", 0, nullptr, "write the ID3v2 tag (with --v1 as well: both tags, in one run)"},
         {"artist", 0, "TEXT", "the artist"},
         {"title", 0, "TEXT", "the title"},
         {"album", 0, "TEXT", "the album"},
@@ -45,7 +45,7 @@ const CommandSpec TagsReadCommand{
 
 const CommandSpec TagsSetCommand{
     "tags set",
-    "tags set [--v1|--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] "
+    "tags set [--v1] [--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] "
     "[--from-name MASK] FILE...",
     "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
     "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
@@ -231,10 +231,20 @@ std::optional<CliError> readNameMask(const ParsedArgs &parsed, std::optional<Nam
     return std::nullopt;
 }
 
+// The tags to write, in the order they are written: --v1 and --v2 together write both in
+// one run, ID3v1 first; neither writes ID3v1, as the window does by default.
+QStringList tagKinds(const ParsedArgs &parsed)
+{
+    QStringList kinds;
+    if (parsed.has("v1") || !parsed.has("v2"))
+        kinds << TagKindV1();
+    if (parsed.has("v2"))
+        kinds << TagKindV2();
+    return kinds;
+}
+
 std::optional<CliError> readChanges(const ParsedArgs &parsed, TagFieldChanges &changes)
 {
-    if (parsed.has("v1") && parsed.has("v2"))
-        return CliError{QStringLiteral("--v2"), QStringLiteral("cannot be combined with --v1: one tag per run")};
     const auto take = [&](const char *name, std::optional<QString> &field) {
         if (parsed.has(name))
             field = parsed.value(name);
@@ -246,10 +256,10 @@ std::optional<CliError> readChanges(const ParsedArgs &parsed, TagFieldChanges &c
     take("comment", changes.comment);
     take("track", changes.track);
     if (changes.track) {
-        const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
-        if (const QString problem = TrackProblem(kind, *changes.track); !problem.isEmpty())
-            return CliError{QStringLiteral("--track"), QStringLiteral("%1: '%2' is no track number of an %3 tag")
-                                                           .arg(problem, *changes.track, kind)};
+        for (const QString &kind : tagKinds(parsed))
+            if (const QString problem = TrackProblem(kind, *changes.track); !problem.isEmpty())
+                return CliError{QStringLiteral("--track"), QStringLiteral("%1: '%2' is no track number of an %3 tag")
+                                                               .arg(problem, *changes.track, kind)};
     }
     if (auto e = readGenre(parsed, changes))
         return e;
@@ -379,7 +389,8 @@ int RunTagsSet(const QStringList &args)
     QStringList files;
     if (auto e = readFiles(parsed, files))
         return Refuse(out, TagsSetCommand, *e);
-    const QString kind = parsed.has("v2") ? TagKindV2() : TagKindV1();
+    const QStringList kinds = tagKinds(parsed);
+    const QString kind = kinds.join(QLatin1Char('+'));
 
     std::vector<TagSetFile> plan = planTagSet(files, changes, nameMask);
     // The old tags of every file to write go to the journal first, so that the batch can
@@ -415,7 +426,9 @@ int RunTagsSet(const QStringList &args)
             f.outcome = QStringLiteral("failed");
             f.error = journal.problem(f.journalIndex);
         } else if (f.changes) {
-            f.error = WriteTagChangesToFile(f.path, kind, *f.changes);
+            for (const QString &k : kinds)
+                if (f.error = WriteTagChangesToFile(f.path, k, *f.changes); !f.error.trimmed().isEmpty())
+                    break;
             const bool ok = f.error.trimmed().isEmpty();
             if (!ok)
                 f.outcome = QStringLiteral("failed");

@@ -98,7 +98,7 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "set", "b.mp3"}, "no field given"},
         {{"tags", "set", "--genre", "Nope", "b.mp3"}, "--genre: 'Nope' is no genre"},
         {{"tags", "set", "--genre", "256", "b.mp3"}, "--genre: 256 is not a genre number"},
-        {{"tags", "set", "--v1", "--v2", "--artist", "x", "b.mp3"}, "--v2: cannot be combined with --v1"},
+        {{"tags", "set", "--v1", "--v2", "--track", "300", "b.mp3"}, "--track: Overflow"},
         {{"tags", "set", "--track", "300", "b.mp3"}, "--track: Overflow"},
         {{"tags", "set", "--v2", "--track", "x", "b.mp3"}, "--track: Type mismatch"},
         {{"tags", "set", "--from-name", "plain", "b.mp3"}, "--from-name: The mask must hold at least one field"},
@@ -522,6 +522,25 @@ TEST_F(CliTest, TagsSetIsRecordedInTheJournalAndUndoPutsTheOldTagsBack)
     EXPECT_EQ(history.at(0).toObject().value("kind").toString(), "Set Tag");
 
     const CliResult undone = run({"undo", batch});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/song.mp3")), audio);
+}
+
+TEST_F(CliTest, TagsSetWritesBothTagsInOneBatchThatUndoPutsBack)
+{
+    const QByteArray audio(3000, '\x33');
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), audio);
+    const CliResult set = run({"tags", "set", "--json", "--v1", "--v2", "--artist", "Both", "--track", "3", "song.mp3"});
+    ASSERT_EQ(set.exitCode, 0) << Text(set.err);
+    EXPECT_EQ(json(set).value("tag").toString(), "ID3V1+ID3V2");
+    const QJsonObject file = json(run({"tags", "read", "--json", "song.mp3"})).value("files").toArray().at(0).toObject();
+    EXPECT_EQ(file.value("v1").toObject().value("artist").toString(), "Both");
+    EXPECT_EQ(file.value("v2").toObject().value("artist").toString(), "Both");
+    EXPECT_EQ(file.value("v1").toObject().value("track").toString(), "3");
+    EXPECT_EQ(file.value("v2").toObject().value("track").toString(), "3");
+    ASSERT_EQ(json(run({"history", "--json"})).value("batches").toArray().size(), 1);
+
+    const CliResult undone = run({"undo", json(set).value("batch").toString()});
     EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/song.mp3")), audio);
 }
