@@ -11,6 +11,7 @@
 #include "search/FileGridModel.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/LivePreview.h"
 #include "ui/Platform.h"
 #include "ui/TabPage.h"
 #include "ui/dlgViewLog.h"
@@ -69,6 +70,19 @@ QString summaryOf(const BatchRun &run)
 
 void frmMain::cmdApply_Click()
 {
+    // With "Preview as you type", the last change may not have reached the new names yet
+    // (its pause or its run is under way): the names are made from the boxes as they
+    // stand first, so that Apply never renames by the text of an earlier key.
+    if (m_livePreview && m_livePreview->isEnabled() && m_livePreview->isBusy()) {
+        const QString key = SelectedTabKey();
+        PreviewInputs inputs = ReadPreviewInputs();
+        m_cmdApply->setEnabled(false);
+        if (!CheckPreviewInput(key, inputs))
+            return;
+        RunPreview(key, inputs);
+        if (!m_cmdApply->isEnabled())
+            return;
+    }
     try {
         RenameListState &state = RenameState();
         state.setLastErrorText(QString());

@@ -3,6 +3,7 @@
 
 #include "search/FileGridModel.h"
 #include "support/TestSupport.h"
+#include "ui/BackgroundWork.h"
 #include "ui/LivePreview.h"
 
 #include <QLabel>
@@ -68,6 +69,23 @@ TEST_F(LivePreviewTest, TheNewNamesFollowTheBoxesAfterAPause)
     QTest::qWaitFor([this] { return QFileInfo::exists(m_dir.filePath(QStringLiteral("new_c.txt"))); }, 5000);
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("new_a.txt"))));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("b.txt"))));
+    EXPECT_TRUE(m_platform.messages.shown.isEmpty()) << m_platform.messages.shown.join(u'|').toStdString();
+}
+
+// Apply pressed before the pause after the last key has passed renames by the boxes as
+// they stand, not by the names of the keys before it.
+TEST_F(LivePreviewTest, ApplyRightAfterTypingRenamesByWhatTheBoxesHold)
+{
+    startWindow(true);
+    QTest::keyClicks(box("txtPrefix"), QStringLiteral("AB"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(newNames().first(), QStringLiteral("ABa.txt"));
+    QTest::keyClicks(box("txtPrefix"), QStringLiteral("C"));
+    get<QPushButton>("cmdApply")->click();
+    QTest::qWaitFor([this] { return !window().Work()->isRunning(); }, 5000);
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABCa.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABa.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABCc.txt"))));
     EXPECT_TRUE(m_platform.messages.shown.isEmpty()) << m_platform.messages.shown.join(u'|').toStdString();
 }
 
