@@ -6,6 +6,7 @@
 #include "settings/modGlobal.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 #include <sys/stat.h>
@@ -71,22 +72,62 @@ QString cellText(const FileGridModel &grid, int i, GridColumn column)
     return grid.data(grid.index(i, column)).toString();
 }
 
+// The text lines of the rows. The texts that many rows share are made once: the folder
+// (one shared text for all its items), the type (one per extension), the date (one per
+// second of modification time) and the size (one per size); each cache is keyed by all
+// that its text depends on, so every line reads as the grid's cells do.
+class TextRowWriter
+{
+public:
+    explicit TextRowWriter(const FileGridModel &grid) : m_grid(grid) {}
+
+    void write(CliOutput &out, int i)
+    {
+        const GridRow &row = m_grid.row(i);
+        m_line.truncate(0); // keeps the line's buffer from row to row
+        m_line += NameBytes(row.name);
+        m_line += '\t';
+        m_line += cached(m_sizes, row.sizeKB, i, ColSize);
+        m_line += '\t';
+        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, i, ColType);
+        m_line += '\t';
+        m_line += cached(m_dates, {floorSecond(row.modifiedMs), row.isFolder}, i, ColModified);
+        m_line += '\t';
+        if (&row.location.text() != m_location) {
+            m_location = &row.location.text();
+            m_locationBytes = NameBytes(row.location);
+        }
+        m_line += m_locationBytes;
+        m_line += '\n';
+        out.write(m_line);
+    }
+
+private:
+    const FileGridModel &m_grid;
+    QByteArray m_line;
+    const QString *m_location = nullptr;
+    QByteArray m_locationBytes;
+    QHash<qint64, QByteArray> m_sizes;
+    QHash<std::pair<const QString *, bool>, QByteArray> m_types;
+    QHash<std::pair<qint64, bool>, QByteArray> m_dates;
+
+    static qint64 floorSecond(qint64 ms) { return ms / 1000 - (ms % 1000 < 0 ? 1 : 0); }
+
+    template <typename Key>
+    const QByteArray &cached(QHash<Key, QByteArray> &cache, const Key &key, int i, GridColumn column)
+    {
+        auto it = cache.find(key);
+        if (it == cache.end())
+            it = cache.insert(key, cellText(m_grid, i, column).toUtf8());
+        return *it;
+    }
+};
+
 void writeTextRows(CliOutput &out, const FileGridModel &grid)
 {
-    for (int i = 0; i < grid.count(); ++i) {
-        const GridRow &row = grid.row(i);
-        QByteArray line = NameBytes(row.name);
-        line += '\t';
-        line += cellText(grid, i, ColSize).toUtf8();
-        line += '\t';
-        line += cellText(grid, i, ColType).toUtf8();
-        line += '\t';
-        line += cellText(grid, i, ColModified).toUtf8();
-        line += '\t';
-        line += NameBytes(row.location);
-        line += '\n';
-        out.write(line);
-    }
+    TextRowWriter writer(grid);
+    for (int i = 0; i < grid.count(); ++i)
+        writer.write(out, i);
 }
 
 void writeJsonRows(CliOutput &out, const FileGridModel &grid)

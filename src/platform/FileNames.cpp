@@ -47,23 +47,44 @@ int validSequenceLength(const unsigned char *p, qsizetype left, char32_t &code)
     return length;
 }
 
-void appendUtf8(QByteArray &out, char32_t code)
+// Writes the UTF-8 form of code at p and returns the end.
+char *putUtf8(char *p, char32_t code)
 {
     if (code < 0x80) {
-        out += char(code);
+        *p++ = char(code);
     } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
+        *p++ = char(0xC0 | (code >> 6));
+        *p++ = char(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
+        *p++ = char(0xE0 | (code >> 12));
+        *p++ = char(0x80 | ((code >> 6) & 0x3F));
+        *p++ = char(0x80 | (code & 0x3F));
     } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
+        *p++ = char(0xF0 | (code >> 18));
+        *p++ = char(0x80 | ((code >> 12) & 0x3F));
+        *p++ = char(0x80 | ((code >> 6) & 0x3F));
+        *p++ = char(0x80 | (code & 0x3F));
     }
+    return p;
+}
+
+// One step of the encoding: the bytes of the unit at text[i] (with its low surrogate,
+// when it starts a pair) written at p; i moves past what was read.
+char *putEncodedUnit(char *p, QStringView text, qsizetype &i)
+{
+    const char16_t unit = text[i].unicode();
+    if (unit < 0x80)
+        *p++ = char(unit);
+    else if (unit >= kEscapeFirst && unit <= kEscapeLast)
+        *p++ = char(unit - kEscapeBase);
+    else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+        p = putUtf8(p, QChar::surrogateToUcs4(unit, text[++i].unicode()));
+    else if (QChar::isSurrogate(unit))
+        p = putUtf8(p, 0xFFFD);
+    else
+        p = putUtf8(p, unit);
+    ++i;
+    return p;
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -106,24 +127,17 @@ QString DecodeFileName(QByteArrayView bytes)
 
 QByteArray EncodeFileName(QStringView text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // Names are encoded by the hundred thousand in a listing's output and a journal: the
+    // bytes are written into a buffer of the exact size, measured by a first pass.
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            out += char(unit);
-        } else if (unit >= kEscapeFirst && unit <= kEscapeLast) {
-            out += char(unit - kEscapeBase);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            appendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
-            ++i;
-        } else if (QChar::isSurrogate(unit)) {
-            appendUtf8(out, 0xFFFD);
-        } else {
-            appendUtf8(out, unit);
-        }
-    }
+    char scratch[4];
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < size;)
+        length += putEncodedUnit(scratch, text, i) - scratch;
+    QByteArray out(length, Qt::Uninitialized);
+    char *p = out.data();
+    for (qsizetype i = 0; i < size;)
+        p = putEncodedUnit(p, text, i);
     return out;
 }
 
