@@ -4,6 +4,7 @@
 #include "platform/RealPath.h"
 #include "tags/ID3v2Format.h"
 #include "tags/TagFile.h"
+#include "tags/cMP3ID3v2.h"
 
 #include <QDir>
 
@@ -32,13 +33,13 @@ bool readLayout(TagFile &file, TagLayout &layout)
     layout = {0, length};
     QByteArray bytes;
     if (length >= ID3v2::kHeaderSize) {
-        if (!file.ReadAt(0, ID3v2::kHeaderSize, bytes))
-            return false;
-        ID3v2::Header h;
-        // The same header rules as the tag writer's, so that both see the same area.
-        if (ID3v2::ParseHeader(bytes, h) && h.version >= 2 && h.version <= 4 && h.sizeBytesValid
-            && h.Area() <= length)
-            layout.v2End = h.Area();
+        // The area the tag writer replaces, measured as the writer measures it: a size
+        // field that claims more (or less) than the tag holds would otherwise put tag
+        // bytes into the audio, and the write could never be undone.
+        cMP3ID3v2 tag;
+        tag.setMP3File(QString(), file);
+        if (tag.TagVersion() >= 2 && tag.TagVersion() <= 4 && tag.OldTagAt() == 0)
+            layout.v2End = qMin(tag.OldTagEnd(), length);
     }
     if (length - layout.v2End >= kRecordSize) {
         if (!file.ReadAt(length - kRecordSize, 3, bytes))

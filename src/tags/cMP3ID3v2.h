@@ -43,6 +43,11 @@ public:
     quint8 TagVersion() const { return m_version; }
     // 1-based file position of the version byte after "ID3"; 0 when no tag was found.
     qint32 TagStart() const { return m_TagStart; }
+    // The bytes that a write replaces, [OldTagAt, OldTagEnd): the tag read, from its header
+    // to where its frames and zero padding really end, whatever its size field claims.
+    // Both are 0 when no tag was read.
+    qint64 OldTagAt() const { return m_oldTag.at; }
+    qint64 OldTagEnd() const { return m_oldTag.end; }
 
     // Frame properties. A set stores the value and rewrites the frame (TIT2, TPE1, ...)
     // with the single value given beside each setter.

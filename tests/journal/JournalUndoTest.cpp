@@ -5,6 +5,8 @@
 #include "journal/RenameSteps.h"
 #include "journal/TagSnapshot.h"
 #include "JournalTestSupport.h"
+#include "support/TestSupport.h"
+#include "tags/WriteTag.h"
 
 #include <QFile>
 
@@ -103,6 +105,27 @@ TEST_F(JournalUndoTest, UndoLeavesFilesThatMovedOnAndNeverOverwrites)
     EXPECT_TRUE(report.skipped.join(QLatin1Char('\n')).contains(QStringLiteral("no longer has the name")));
     EXPECT_TRUE(report.skipped.join(QLatin1Char('\n')).contains(QStringLiteral("File already exists")));
     EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"b", "new b"}, {"moved-on", "A"}, {"y", "B"}}));
+}
+
+// An undo that leaves an item alone does not close the batch: once the way is clear, a
+// second undo puts back the rest and leaves alone what is back already.
+TEST_F(JournalUndoTest, APartialUndoCanBeFinishedLater)
+{
+    make(QStringLiteral("a"), "A");
+    make(QStringLiteral("b"), "B");
+    const QString id = run({step(QStringLiteral("a"), QStringLiteral("x")), step(QStringLiteral("b"), QStringLiteral("y"))});
+    make(QStringLiteral("b"), "in the way");
+
+    const UndoReport first = UndoJournalBatch(store, id);
+    EXPECT_EQ(first.undone, 1);
+    ASSERT_EQ(first.skipped.size(), 1);
+    EXPECT_TRUE(store.List().back().undoneBy.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("b"))));
+    const UndoReport second = UndoJournalBatch(store, id);
+    EXPECT_TRUE(second.error.isEmpty()) << second.error.toStdString();
+    EXPECT_EQ(second.undone, 1);
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"a", "A"}, {"b", "B"}}));
 }
 
 TEST_F(JournalUndoTest, AnUndoneCircleThatCannotBeCompletedLeavesNoTemporaryName)
@@ -262,3 +285,30 @@ TEST_F(JournalUndoTest, RecoveryOfATagBatchRemovesTemporariesAndRestoresTags)
 }
 
 } // namespace
+
+// A tag whose sizes lie (it claims more than the file holds, or frames stop early) is
+// replaced by the writer from its header to where its frames and padding really end: the
+// snapshot sees the same area, so that a Set Tag on such a file can be undone to the byte.
+TEST_F(JournalUndoTest, ASetTagOnATagWithLyingSizesIsUndoneToTheByte)
+{
+    if (TestDataDir().isEmpty())
+        GTEST_SKIP() << "no test data";
+    for (const char *sample : {"id3/taglib/w000.mp3", "id3/taglib/excessive_alloc.mp3", "id3/taglib/compressed_id3_frame.mp3",
+                               "id3/mutagen/silence-44-s.mp3"}) {
+        SCOPED_TRACE(sample);
+        const QByteArray before = ReadTestFile(TestDataDir() + QLatin1Char('/') + QLatin1String(sample));
+        ASSERT_FALSE(before.isEmpty());
+        make(QStringLiteral("song.mp3"), before);
+        TagRecord snapshot;
+        QString error;
+        ASSERT_TRUE(TakeTagSnapshot(path(QStringLiteral("song.mp3")), snapshot, error)) << error.toStdString();
+        snapshot.path = EncodeFileName(path(QStringLiteral("song.mp3")));
+        TagFieldChanges changes;
+        changes.title = QStringLiteral("A title written by Set Tag");
+        ASSERT_EQ(WriteTagChangesToFile(path(QStringLiteral("song.mp3")), QStringLiteral("ID3V2"), changes), QString());
+        ASSERT_NE(ReadTestFile(path(QStringLiteral("song.mp3"))), before);
+        EXPECT_EQ(CompareWithSnapshot(snapshot, &error), TagFileState::TagsChanged) << error.toStdString();
+        EXPECT_TRUE(RestoreTagSnapshot(snapshot, error)) << error.toStdString();
+        EXPECT_EQ(ReadTestFile(path(QStringLiteral("song.mp3"))), before);
+    }
+}
