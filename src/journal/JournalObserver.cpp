@@ -82,7 +82,9 @@ void JournalObserver::batchFinished(const BatchResult &result)
     if (result.refused)
         return;
     m_journal.Finish(QString());
-    if (!m_undoes.isEmpty() && !m_journal.id().isEmpty()) {
+    // The batch this one undoes counts as undone only when every item went back: after a
+    // partial undo the history can still put back the rest.
+    if (!m_undoes.isEmpty() && !m_journal.id().isEmpty() && result.failCount == 0 && !result.cancelled) {
         QString reason;
         m_journal.store().Append(m_undoes, journal::EncodeUndoneBy(m_journal.id()), reason);
     }

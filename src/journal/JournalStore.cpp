@@ -51,6 +51,16 @@ qint64 sizeOf(const QString &path)
     return ::stat(EncodeFileName(path).constData(), &st) == 0 ? qint64(st.st_size) : 0;
 }
 
+// Whether the journal file holds its batch's end, seen without decoding the plan: false
+// as well for a file that cannot be read.
+bool hasEnd(const QString &path)
+{
+    QFile file;
+    QString reason;
+    return openFile(file, path, QIODevice::ReadOnly, reason) && file.size() <= kMaxFileSize
+        && journal::HasEnd(file.readAll());
+}
+
 } // namespace
 
 QString DefaultJournalFolder()
@@ -220,10 +230,11 @@ void JournalStore::Prune(const QString &keep) const
         const QString id = name.chopped(kSuffix.size());
         if (id != keep && (count + 1 > m_limits.maxBatches || bytes + size > m_limits.maxBytes)) {
             // Only a batch to be dropped is read: an open one waits for the question at
-            // start-up, and an unreadable file is no batch.
+            // start-up, and an unreadable file is no batch. An ended one (most) is seen
+            // by its end record, without decoding its plan.
             JournalBatch batch;
             QString reason;
-            if (!Load(id, batch, reason) || batch.end != BatchEnd::Open) {
+            if (hasEnd(path) || !Load(id, batch, reason) || batch.end != BatchEnd::Open) {
                 ::unlink(EncodeFileName(path).constData());
                 continue;
             }

@@ -309,7 +309,9 @@ UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch)
     if (batch.end == BatchEnd::Open)
         WorkOutSteps(batch);
     UndoReport report = batch.isTagBatch() ? undoTags(store, batch) : undoRenames(store, batch);
-    if (!report.undoBatchId.isEmpty() && report.error.isEmpty()) {
+    // Marked undone only when nothing was left alone, so that a second undo can put back
+    // what the first could not (those already back are then reported and left alone).
+    if (!report.undoBatchId.isEmpty() && report.error.isEmpty() && report.skipped.isEmpty()) {
         QString reason;
         store.Append(batch.id, journal::EncodeUndoneBy(report.undoBatchId), reason);
     }

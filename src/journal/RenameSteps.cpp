@@ -39,14 +39,17 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
 {
     // Only the steps whose names meet another step's need the identity: for the others
     // the names on disk alone tell whether the step was done.
-    QSet<QByteArray> olds;
-    QSet<QByteArray> news;
+    // Keyed by folder and name (shared copies of the step's bytes, so that a batch of
+    // 100,000 steps makes no path of its own for them).
+    using Place = std::pair<QByteArray, QByteArray>;
+    QSet<Place> olds;
+    QSet<Place> news;
     if (need == IdentityNeed::ChainsOnly) {
         olds.reserve(qsizetype(steps.size()));
         news.reserve(qsizetype(steps.size()));
         for (const RenameRecord &s : steps) {
-            olds.insert(JoinPath(s.folder, s.oldName));
-            news.insert(JoinPath(s.folder, s.newName));
+            olds.insert({s.folder, s.oldName});
+            news.insert({s.folder, s.newName});
         }
     }
     // An item that an earlier step of the batch moves under the name (the second half of
@@ -54,11 +57,11 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
     QHash<QByteArray, const RenameRecord *> movedHere;
     QHash<qint32, const RenameRecord *> aside; // items moved to a temporary name, by entry
     for (RenameRecord &s : steps) {
-        const QByteArray from = JoinPath(s.folder, s.oldName);
         const bool wanted = need == IdentityNeed::All || s.temporary || s.fromTemporary || s.isFolder
-            || news.contains(from) || olds.contains(JoinPath(s.folder, s.newName));
+            || news.contains({s.folder, s.oldName}) || olds.contains({s.folder, s.newName});
         if (!wanted)
             continue;
+        const QByteArray from = JoinPath(s.folder, s.oldName);
         const RenameRecord *earlier = s.fromTemporary ? aside.value(s.entry) : movedHere.value(from);
         if (s.temporary)
             aside.insert(s.entry, &s);

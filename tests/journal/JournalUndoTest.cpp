@@ -107,6 +107,27 @@ TEST_F(JournalUndoTest, UndoLeavesFilesThatMovedOnAndNeverOverwrites)
     EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"b", "new b"}, {"moved-on", "A"}, {"y", "B"}}));
 }
 
+// An undo that leaves an item alone does not close the batch: once the way is clear, a
+// second undo puts back the rest and leaves alone what is back already.
+TEST_F(JournalUndoTest, APartialUndoCanBeFinishedLater)
+{
+    make(QStringLiteral("a"), "A");
+    make(QStringLiteral("b"), "B");
+    const QString id = run({step(QStringLiteral("a"), QStringLiteral("x")), step(QStringLiteral("b"), QStringLiteral("y"))});
+    make(QStringLiteral("b"), "in the way");
+
+    const UndoReport first = UndoJournalBatch(store, id);
+    EXPECT_EQ(first.undone, 1);
+    ASSERT_EQ(first.skipped.size(), 1);
+    EXPECT_TRUE(store.List().back().undoneBy.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("b"))));
+    const UndoReport second = UndoJournalBatch(store, id);
+    EXPECT_TRUE(second.error.isEmpty()) << second.error.toStdString();
+    EXPECT_EQ(second.undone, 1);
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"a", "A"}, {"b", "B"}}));
+}
+
 TEST_F(JournalUndoTest, AnUndoneCircleThatCannotBeCompletedLeavesNoTemporaryName)
 {
     make(QStringLiteral("a"), "A");
