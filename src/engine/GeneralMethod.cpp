@@ -18,14 +18,44 @@ bool HasOwnCaseRules(const QLocale &locale)
     return l == QLocale::Turkish || l == QLocale::Azerbaijani || l == QLocale::Lithuanian;
 }
 
+// A byte of a name that is not UTF-8 is a lone surrogate, which QString::toUpper turns
+// into U+FFFD: the text between such characters is converted, and they stay as they are,
+// so that the new name keeps the very bytes.
+template <typename Convert>
+QString KeepingLoneSurrogates(const QString &s, Convert convert)
+{
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            ++i; // a pair: one character like any other
+            continue;
+        }
+        if (!c.isSurrogate())
+            continue;
+        out += convert(s.mid(from, i - from));
+        out += c;
+        from = i + 1;
+    }
+    if (from == 0)
+        return convert(s);
+    out += convert(s.mid(from));
+    return out;
+}
+
 QString Upper(const QString &s, const QLocale &locale)
 {
-    return HasOwnCaseRules(locale) ? locale.toUpper(s) : s.toUpper();
+    return KeepingLoneSurrogates(s, [&locale](const QString &t) {
+        return HasOwnCaseRules(locale) ? locale.toUpper(t) : t.toUpper();
+    });
 }
 
 QString Lower(const QString &s, const QLocale &locale)
 {
-    return HasOwnCaseRules(locale) ? locale.toLower(s) : s.toLower();
+    return KeepingLoneSurrogates(s, [&locale](const QString &t) {
+        return HasOwnCaseRules(locale) ? locale.toLower(t) : t.toLower();
+    });
 }
 
 } // namespace

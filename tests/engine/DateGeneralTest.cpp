@@ -205,3 +205,26 @@ TEST(GeneralMethod, CaseFollowsTheLocale)
     EXPECT_EQ(ConvertCase(QStringLiteral("istanbul"), QStringLiteral("Upper Case"), turkish), QStringLiteral("İSTANBUL"));
     EXPECT_EQ(ConvertCase(QStringLiteral("x"), QStringLiteral("Sideways"), turkish), QStringLiteral("x"));
 }
+
+// A name's bytes that are not UTF-8 are lone surrogates: every conversion keeps them, so
+// that the new name still holds the very bytes (Qt's own conversion makes them U+FFFD).
+TEST(GeneralMethod, CaseKeepsTheBytesOfANameThatAreNotUtf8)
+{
+    const QString name = QStringLiteral("bad") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral("name ") + QChar(0xDC80);
+    const QLocale english(QLocale::English);
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    struct Case { const char *format; const QLocale &locale; QString expected; };
+    const Case cases[] = {
+        {"Upper Case", english, QStringLiteral("BAD") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral("NAME ") + QChar(0xDC80)},
+        {"Lower Case", english, name},
+        {"Proper Case", english, QStringLiteral("Bad") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral("Name ") + QChar(0xDC80)},
+        {"Upper Case", turkish, QStringLiteral("BAD") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral("NAME ") + QChar(0xDC80)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(ConvertCase(name, QString::fromLatin1(c.format), c.locale), c.expected);
+    }
+    // A surrogate pair is a character like any other.
+    const QString emoji = QStringLiteral("a\U0001F600b");
+    EXPECT_EQ(ConvertCase(emoji, QStringLiteral("Upper Case"), english), QStringLiteral("A\U0001F600B"));
+}
