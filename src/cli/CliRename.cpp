@@ -168,11 +168,24 @@ std::vector<qint64> applyOrder(const RenamePlan &plan)
     return order;
 }
 
-// The item's path in the system's bytes.
-QByteArray entryPathBytes(const CFile &entry)
+// Items' log paths in the system's bytes. An item's is its folder's, ending in "/", and
+// its name (which holds no "/"): the folder's part is made once for all its items.
+class LogPathBytes
 {
-    return NameBytes(LogPath(entry.Folder(), entry.OriginalFile()));
-}
+public:
+    void append(QByteArray &line, const QString &folder, const QString &name)
+    {
+        if (!m_folder || *m_folder != folder) {
+            m_folder = &folder;
+            m_folderBytes = NameBytes(LogPath(folder, QString()));
+        }
+        line.append(m_folderBytes).append(NameBytes(name));
+    }
+
+private:
+    const QString *m_folder = nullptr;
+    QByteArray m_folderBytes;
+};
 
 void writeEntryJson(JsonWriter &w, const CFile &entry)
 {
@@ -189,17 +202,21 @@ void writePreview(CliOutput &out, const CFiles &list, const std::vector<StatusOf
         w.key("rows");
         w.beginArray();
     }
+    LogPathBytes paths;
+    QByteArray line;
     size_t i = 0;
     for (const CFile &entry : list) {
         const StatusOfEntry &status = statuses[i];
         const qint64 place = i < order.size() ? order[i] : 0;
         ++i;
         if (!out.json()) {
-            QByteArray line = StatusWord(status.status).toUtf8() + '\t' + entryPathBytes(entry) + '\t'
-                + NameBytes(entry.NewFile());
+            line.truncate(0);
+            line.append(StatusWord(status.status).toUtf8()).append('\t');
+            paths.append(line, entry.Folder(), entry.OriginalFile());
+            line.append('\t').append(NameBytes(entry.NewFile()));
             if (IsConflict(status.status) && !status.reason.isEmpty())
-                line += '\t' + NameBytes(status.reason.simplified());
-            out.write(line + '\n');
+                line.append('\t').append(NameBytes(status.reason.simplified()));
+            out.write(line.append('\n'));
             continue;
         }
         w.beginObject();
@@ -258,16 +275,20 @@ void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &res
         w.key("rows");
         w.beginArray();
     }
+    LogPathBytes paths;
+    QByteArray line;
     for (size_t i = 0; i < plan.entries.size(); ++i) {
         const PlannedEntry &entry = plan.entries[i];
         const EntryOutcome &outcome = result.entries[i];
         const QString reason = outcomeReason(entry, outcome);
         if (!out.json()) {
-            QByteArray line = QByteArray(outcomeName(outcome.state)) + '\t' + NameBytes(LogPath(entry.folder, entry.oldName))
-                + '\t' + NameBytes(entry.newName);
+            line.truncate(0);
+            line.append(outcomeName(outcome.state)).append('\t');
+            paths.append(line, entry.folder, entry.oldName);
+            line.append('\t').append(NameBytes(entry.newName));
             if (!reason.isEmpty())
-                line += '\t' + NameBytes(reason.simplified());
-            out.write(line + '\n');
+                line.append('\t').append(NameBytes(reason.simplified()));
+            out.write(line.append('\n'));
             continue;
         }
         w.beginObject();
