@@ -106,13 +106,15 @@ void writeTagJson(JsonWriter &w, const char *key, const std::vector<TagField> &f
 
 void writeTagText(QByteArray &out, const char *kind, const std::vector<TagField> &fields, const QString &genreName)
 {
-    for (const TagField &f : fields) {
-        if (f.value.isEmpty())
-            continue;
-        out += QByteArray("  ") + kind + '.' + f.name + ": " + NameBytes(f.value) + '\n';
-    }
+    // Appended piece by piece into the one text of the file (no line of its own).
+    const auto line = [&](const char *name, const QByteArray &value) {
+        out.append("  ").append(kind).append('.').append(name).append(": ").append(value).append('\n');
+    };
+    for (const TagField &f : fields)
+        if (!f.value.isEmpty())
+            line(f.name, NameBytes(f.value));
     if (!genreName.isEmpty())
-        out += QByteArray("  ") + kind + ".genre: " + genreName.toUtf8() + '\n';
+        line("genre", genreName.toUtf8());
 }
 
 bool isRegularFile(const QString &path)
@@ -169,7 +171,9 @@ bool readOneFile(CliOutput &out, const QString &path, const QString &shownArg)
         w.endObject();
         return true;
     }
-    QByteArray text = NameBytes(path) + ":\n";
+    QByteArray text;
+    text.reserve(512);
+    text.append(NameBytes(path)).append(":\n");
     if (v1.HasID3v1Tag())
         writeTagText(text, "v1", v1Fields(v1), v1Genre);
     if (v2.HasID3v2Tag())

@@ -24,10 +24,17 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         batch.folder = EncodeFileName(plan.entries.front().folder);
     batch.renames.reserve(plan.steps.size());
     bool kindsKnown = true;
+    // Steps come folder by folder: each folder is encoded once and its bytes shared.
+    const QString *lastFolder = nullptr;
+    QByteArray folderBytes;
     for (size_t i = 0; i < plan.steps.size(); ++i) {
         const RenameStep &s = plan.steps[i];
+        if (!lastFolder || *lastFolder != s.folder) {
+            lastFolder = &s.folder;
+            folderBytes = EncodeFileName(s.folder);
+        }
         RenameRecord r;
-        r.folder = EncodeFileName(s.folder);
+        r.folder = folderBytes;
         r.oldName = EncodeFileName(s.fromName);
         r.newName = EncodeFileName(s.toName);
         r.temporary = s.toTemporary;
