@@ -19,10 +19,11 @@ bool TagBatchJournal::Begin(const QStringList &paths, QString &reason)
         batch.folder = EncodeFileName(QFileInfo(paths.front()).path());
     m_step.assign(size_t(paths.size()), -1);
     m_problems = QStringList(paths.size(), QString());
+    RealPaths realPaths; // the files mostly share one folder
     for (qsizetype i = 0; i < paths.size(); ++i) {
         TagRecord step;
         QString error;
-        if (!TakeTagSnapshot(paths[i], step, error)) {
+        if (!TakeTagSnapshot(paths[i], step, error, realPaths)) {
             m_problems[i] = error;
             continue;
         }

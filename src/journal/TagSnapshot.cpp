@@ -91,13 +91,19 @@ qint64 audioSize(const TagRecord &s)
 
 bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error)
 {
+    RealPaths realPaths;
+    return TakeTagSnapshot(path, step, error, realPaths);
+}
+
+bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error, RealPaths &realPaths)
+{
     TagFile file;
     TagLayout layout;
     if (!file.Open(path, false) || !readSnapshot(file, step, layout)) {
         error = file.ErrorText();
         return false;
     }
-    step.target = RealPathBytes(path);
+    step.target = realPaths.of(path);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/JournalBatch.h"
+#include "platform/RealPath.h"
 
 #include <QString>
 
@@ -10,6 +11,8 @@
 
 // Reads a file's snapshot into step (all but step.path, which the caller sets).
 bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error);
+// The same for one of many files, whose folders `realPaths` resolves once each.
+bool TakeTagSnapshot(const QString &path, TagRecord &step, QString &error, RealPaths &realPaths);
 
 // How a file stands against its snapshot.
 enum class TagFileState

@@ -8,3 +8,16 @@
 // The path's own bytes (EncodeFileName) when it does not resolve. Unlike
 // QFileInfo::canonicalFilePath, this keeps the bytes of names that are not UTF-8.
 QByteArray RealPathBytes(const QString &sPath);
+
+// RealPathBytes for many files that share folders (a tag batch): each folder is resolved
+// once, and a file that is no link then needs one lstat instead of a lookup per part of
+// its path. Gives what RealPathBytes gives for the same path.
+class RealPaths
+{
+public:
+    QByteArray of(const QString &sPath);
+
+private:
+    QByteArray m_folder;     // the last folder asked for, as given
+    QByteArray m_realFolder; // its resolution, empty when it did not resolve
+};
