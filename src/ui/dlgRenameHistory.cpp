@@ -98,11 +98,14 @@ void dlgRenameHistory::Reload()
     const QLocale locale;
     for (int row = 0; row < int(m_batches.size()); ++row) {
         const JournalBatch &b = m_batches[size_t(row)];
-        // The kind alone when the method says no more.
+        // The kind alone when the method says no more, the method alone when it already
+        // starts with the kind ("Set Tag ID3V2").
         const QString method = BatchMethodLine(b);
         const QString kind = BatchKindText(b.kind);
-        const QStringList cells{LogTimeStamp(b.created, locale), ShownFileName(DecodeFileName(b.folder)),
-                                method.isEmpty() || method == kind ? kind : kind + QStringLiteral(": ") + method,
+        const QString what = method.isEmpty()                                              ? kind
+                           : method == kind || method.startsWith(kind + QLatin1Char(' ')) ? method
+                                                                                           : kind + QStringLiteral(": ") + method;
+        const QStringList cells{LogTimeStamp(b.created, locale), ShownFileName(DecodeFileName(b.folder)), what,
                                 QString::number(BatchFileCount(b)), BatchStateText(b)};
         for (int column = 0; column < cells.size(); ++column)
             m_vsHistory->setItem(row, column, new QTableWidgetItem(cells[column]));

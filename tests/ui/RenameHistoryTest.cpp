@@ -194,7 +194,7 @@ TEST_F(RenameHistoryTest, SetTagIsABatchThatTheHistoryUndoes)
     ASSERT_NE(history, nullptr);
     auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_TRUE(cell(table, 0, 2).startsWith(QStringLiteral("Set Tag"))) << cell(table, 0, 2).toStdString();
+    EXPECT_EQ(cell(table, 0, 2), QStringLiteral("Set Tag ID3V2")); // the kind once
     EXPECT_EQ(cell(table, 0, 3), QStringLiteral("1"));
     history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
     EXPECT_EQ(messages.informations.last(), QStringLiteral("1 item(s) put back."));
