@@ -38,7 +38,8 @@ void ShowValue(QLineEdit *box, const QString &sValue)
 TagPanel::TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::function<int()> currentGridRow,
                    QObject *parent)
     : QObject(parent), m_c(controls), m_grid(grid), m_currentGridRow(std::move(currentGridRow)),
-      m_writer(&WriteTagToFile)
+      m_writer(&WriteTagToFile),
+      m_changesWriter(&WriteTagChangesToFile)
 {
     // Switching the kind shows the other reader's tag of the same file, without reading it again.
     for (QRadioButton *option : {m_c.optID3V1, m_c.optID3V2}) {
@@ -153,29 +154,70 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
 {
     if (!callbacks.ask(QStringLiteral("Are you sure to set tag information to all the selected files.")))
         return;
-    auto targets = std::make_shared<std::vector<TagTarget>>();
+    std::vector<TagTarget> targets;
     try {
         BusyPointer busy;
         if (m_grid.count() > 0)
             m_grid.clearNewNames();
         callbacks.status(QStringLiteral("Setting Tag information..."));
         const GatheredChanges marks(m_grid);
-        *targets = checkedMp3Rows();
+        targets = checkedMp3Rows();
     } catch (const std::exception &e) {
         setTagFailed(callbacks, QString::fromLocal8Bit(e.what()));
         return;
     }
+    writeTagBatch(std::move(targets), QStringLiteral("Set Tag %1").arg(SelectedKind()),
+                  [writer = m_writer, fields = FieldsToWrite(), kind = SelectedKind()](size_t, const QString &sPath) {
+                      return writer(sPath, kind, fields);
+                  },
+                  callbacks);
+}
+
+void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind,
+                                const SetTagCallbacks &callbacks)
+{
+    std::vector<TagTarget> targets;
+    std::vector<TagFieldChanges> changes;
+    {
+        BusyPointer busy;
+        // As Set Tag: column 2 starts empty and shows each written file's outcome.
+        if (m_grid.count() > 0)
+            m_grid.clearNewNames();
+        callbacks.status(QStringLiteral("Setting Tag information..."));
+        for (const NameTagsRow &r : rows) {
+            if (!r.match.matched || r.gridRow >= m_grid.count())
+                continue;
+            const GridRow &row = m_grid.row(r.gridRow);
+            targets.push_back({row.id, RowPath(row), QString(), false});
+            changes.push_back(r.match.changes);
+        }
+    }
+    if (targets.empty()) {
+        callbacks.status(QStringLiteral("Set Tag information done."));
+        return;
+    }
+    writeTagBatch(std::move(targets), QStringLiteral("Tags From Names %1").arg(sKind),
+                  [writer = m_changesWriter, changes = std::move(changes), sKind](size_t k, const QString &sPath) {
+                      return writer(sPath, sKind, changes[k]);
+                  },
+                  callbacks);
+}
+
+void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, WriteOne writeOne,
+                             const SetTagCallbacks &callbacks)
+{
+    auto targets = std::make_shared<std::vector<TagTarget>>(std::move(targetList));
     // The files are written off the window's thread from plain values; the rows are
     // marked on the window's thread once the work has ended (or was cancelled).
     auto failure = std::make_shared<QString>();
-    BackgroundWork::Work write = [targets, failure, writer = m_writer, fields = FieldsToWrite(), kind = SelectedKind()](
+    BackgroundWork::Work write = [targets, failure, writeOne = std::move(writeOne), sMethod](
                                      const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
         // The old tags go to the journal before the first write, so that the batch can
         // be undone; when the journal cannot be written, no file is.
         QStringList paths;
         for (const TagTarget &target : *targets)
             paths << target.path;
-        TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(kind));
+        TagBatchJournal journal(sMethod);
         QString reason;
         if (!journal.Begin(paths, reason)) {
             *failure = reason;
@@ -187,7 +229,7 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
             TagTarget &target = (*targets)[size_t(k)];
             try {
                 // A file without a snapshot could not be read, so its write fails as well.
-                target.error = writer(target.path, kind, fields);
+                target.error = writeOne(size_t(k), target.path);
             } catch (const RunTimeError &e) {
                 *failure = e.Description();
                 break;

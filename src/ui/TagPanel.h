@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -77,9 +78,16 @@ public:
     // Set Tag over every checked row of the grid, with its question, marks and status texts.
     void SetTag(const SetTagCallbacks &callbacks);
 
+    // Tags From Names' write: the fields found in each matched row's name go into its file
+    // as Set Tag writes, with the same journal, worker, progress, Cancel and marks.
+    void SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind,
+                          const SetTagCallbacks &callbacks);
+
     // The writer of one file's tag; tests put another in its place.
     using Writer = std::function<QString(const QString &sPath, const QString &sKind, const TagWriteFields &)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
+    // Likewise for the fields that Tags From Names found.
+    void setChangesWriter(NameTagWriter writer) { m_changesWriter = std::move(writer); }
 
 private:
     TagPanelControls m_c;
@@ -88,6 +96,7 @@ private:
     cMP3ID3v1 m_CurrentTagV1;
     cMP3ID3v2 m_CurrentTagV2;
     Writer m_writer;
+    NameTagWriter m_changesWriter;
 
     bool isMp3Row(int iGridRow) const;
     void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
@@ -101,6 +110,11 @@ private:
         bool written = false;
     };
     std::vector<TagTarget> checkedMp3Rows();
+    // Writes the targets' files one by one (target k through writeOne(k, path)) off the
+    // window's thread, journaled under `sMethod`, and marks the written rows at the end.
+    using WriteOne = std::function<QString(size_t index, const QString &sPath)>;
+    void writeTagBatch(std::vector<TagTarget> targets, const QString &sMethod, WriteOne writeOne,
+                       const SetTagCallbacks &callbacks);
     void markWritten(const std::vector<TagTarget> &targets);
     static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);
 };

@@ -43,6 +43,7 @@ class TagPanel;
 class UpDown;
 struct PreviewInputs;
 struct RenameContext;
+struct SetTagCallbacks;
 struct SharedSettings;
 
 // The main window: the search panel, the folder tree and the file grid side by side, the
@@ -189,6 +190,8 @@ private slots:
     void mnuAbout_Click();
 
 private:
+    // What Set Tag and Tags From Names need of this window: its messages, status and worker.
+    SetTagCallbacks TagCallbacks();
     const SharedSettings &m_settings;
     std::unique_ptr<RenameListState> m_renameState; // `RenameList` and `LastErrorText`
     dlgViewLog *m_logViewer = nullptr; // made by the first Apply that shows its log

@@ -1,14 +1,11 @@
 // The tag panel, Set Tag and the mask editor of the main window's "ID3 Tag" page.
 #include "ui/frmMain.h"
 
-#include "journal/TagBatchJournal.h"
-#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "tags/Id3Mask.h"
 #include "tags/NameTagsModel.h"
 #include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
-#include "ui/BusyPointer.h"
 #include "ui/Platform.h"
 #include "ui/TabId3.h"
 #include "ui/TagPanel.h"
@@ -29,17 +26,21 @@ frmMain::Id3MaskFunction frmMain::MaskMethod() const
     return [](const QString &sMask, RenameContext &ctx) { return RenameByID3Mask(sMask, ctx); };
 }
 
-void frmMain::cmdSetTag_Click()
+SetTagCallbacks frmMain::TagCallbacks()
 {
-    if (!m_tagPanel)
-        return;
     IMessageBox *messages = CurrentPlatform().messages;
     SetTagCallbacks callbacks;
     callbacks.ask = [this, messages](const QString &sText) { return messages->question(this, sText); };
     callbacks.status = [this](const QString &sText) { SetStatusText(sText, QStringLiteral("Message")); };
     callbacks.failure = [this, messages](const QString &sText) { messages->information(this, sText); };
     callbacks.work = m_work;
-    m_tagPanel->SetTag(callbacks);
+    return callbacks;
+}
+
+void frmMain::cmdSetTag_Click()
+{
+    if (m_tagPanel)
+        m_tagPanel->SetTag(TagCallbacks());
 }
 
 void frmMain::PrepareMaskEditor()
@@ -71,48 +72,9 @@ void frmMain::PrepareTagsFromNames()
 
 void frmMain::WriteTagsFromNamesDialog()
 {
-    if (!m_tagsFromNames || !m_tagsFromNames->OK())
+    if (!m_tagsFromNames || !m_tagsFromNames->OK() || !m_tagPanel)
         return;
-    // As Set Tag: column 2 starts empty and shows each written file's outcome.
-    BusyPointer busy;
-    if (GridModel()->count() > 0)
-        GridModel()->clearNewNames();
-    SetStatusText(QStringLiteral("Setting Tag information..."), QStringLiteral("Message"));
-    const std::vector<NameTagsRow> &rows = m_tagsFromNames->Preview().rows();
-    const QString kind = m_tagsFromNames->Kind();
-    // As for Set Tag, the old tags of the files to be written go to the journal before
-    // the first write, so that the batch can be undone from the history and a write cut
-    // short is recovered; when the journal cannot be written, no file is.
-    QStringList paths;
-    for (const NameTagsRow &r : rows) {
-        if (r.match.matched && r.gridRow < GridModel()->count())
-            paths << RowPath(GridModel()->row(r.gridRow));
-    }
-    if (paths.isEmpty()) {
-        SetStatusText(QStringLiteral("Set Tag information done."), QStringLiteral("Message"));
-        return;
-    }
-    TagBatchJournal journal(QStringLiteral("Tags From Names %1").arg(kind));
-    QString reason;
-    if (!journal.Begin(paths, reason)) {
-        SetStatusText(QStringLiteral("Set Tag information with error."), QStringLiteral("Message"));
-        CurrentPlatform().messages->critical(
-            this, QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason);
-        return;
-    }
-    qsizetype next = 0;
-    QStringList log;
-    WriteTagsFromNames(rows, kind, *GridModel(),
-                       [&](const QString &sPath, const QString &sKind, const TagFieldChanges &changes) {
-                           const QString error = WriteTagChangesToFile(sPath, sKind, changes);
-                           const bool ok = error.trimmed().isEmpty();
-                           journal.Written(next++, ok);
-                           log << QStringLiteral("Set Tag [%1] = %2")
-                                      .arg(ShownFileName(sPath), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + error);
-                           return error;
-                       });
-    journal.Finish(log.join(QStringLiteral("\r\n")));
-    SetStatusText(QStringLiteral("Set Tag information done."), QStringLiteral("Message"));
+    m_tagPanel->SetTagsFromNames(m_tagsFromNames->Preview().rows(), m_tagsFromNames->Kind(), TagCallbacks());
 }
 
 void frmMain::cmdTagsFromNames_Click()

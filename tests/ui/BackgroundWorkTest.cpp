@@ -3,11 +3,15 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RenameList.h"
+#include "journal/JournalStore.h"
+#include "journal/JournalUndo.h"
 #include "search/FileGridModel.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
 #include "ui/BackgroundWork.h"
+#include "tags/cMP3ID3v2.h"
 #include "ui/TagPanel.h"
+#include "ui/dlgTagsFromNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -219,4 +224,115 @@ TEST_F(WindowWorkTest, SetTagWritesManyFilesOffTheWindowThreadAndMarksTheirRows)
                                             : QStringLiteral("Set Tag (OK)");
         ASSERT_EQ(column2(i), expected) << i;
     }
+}
+
+namespace {
+
+// MP3 files named "<Track> - <Artist> - <Title>", and one name that does not match,
+// listed and checked, with Tags From Names' dialog confirmed for ID3v2.
+class TagsFromNamesWorkTest : public WindowWorkTest
+{
+protected:
+    static QByteArray audio()
+    {
+        QByteArray bytes;
+        while (bytes.size() < 2000)
+            bytes += QByteArray("\xFF\xFB\x90\x64", 4) + QByteArray(200, char(0x55));
+        return bytes;
+    }
+    void confirmFiles(int matching)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        std::vector<GridRow> rows;
+        for (int i = 0; i <= matching; ++i) {
+            const QString name = i < matching ? QStringLiteral("%1 - Band - Song %1.mp3").arg(i + 1, 3, 10, QLatin1Char('0'))
+                                              : QStringLiteral("cover.mp3");
+            WriteTestFile(path(name), audio());
+            names << name;
+            GridRow r;
+            r.name = name;
+            r.extension = QStringLiteral("mp3");
+            r.location = folder();
+            r.checked = true;
+            rows.push_back(r);
+        }
+        window().GridModel()->appendRows(std::move(rows));
+        window().Work()->setThreshold(1);
+        get<QRadioButton>("optID3V2")->click();
+        window().PrepareTagsFromNames();
+        window().TagsFromNames()->findChild<QPushButton *>("cmdOK")->click();
+    }
+    QString titleOf(int i)
+    {
+        cMP3ID3v2 v2;
+        v2.setMP3File(path(names[i]));
+        return v2.Title();
+    }
+};
+
+} // namespace
+
+TEST_F(TagsFromNamesWorkTest, WritesOffTheWindowThreadAndMarksTheMatchedRows)
+{
+    confirmFiles(300);
+    std::atomic<int> offThread{0};
+    window().Tags()->setChangesWriter([&](const QString &p, const QString &kind, const TagFieldChanges &changes) {
+        offThread += QThread::currentThread() != qApp->thread() ? 1 : 0;
+        return WriteTagChangesToFile(p, kind, changes);
+    });
+    window().WriteTagsFromNamesDialog();
+    EXPECT_TRUE(window().Work()->isRunning() || message() == QStringLiteral("Set Tag information done."));
+    waitForWork();
+    EXPECT_EQ(offThread.load(), 300);
+    EXPECT_EQ(message(), QStringLiteral("Set Tag information done."));
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(column2(i), QStringLiteral("Set Tag (OK)")) << i;
+        ASSERT_EQ(titleOf(i), QStringLiteral("Song %1").arg(i + 1, 3, 10, QLatin1Char('0'))) << i;
+    }
+    EXPECT_EQ(column2(300), QString());
+    EXPECT_EQ(ReadTestFile(path(names[300])), audio());
+}
+
+TEST_F(TagsFromNamesWorkTest, AfterCancelTheMarksAndTheJournalCoverExactlyWhatWasWritten)
+{
+    // The first write holds the work until Cancel has been clicked, so the batch stops
+    // after exactly one file.
+    confirmFiles(50);
+    QSemaphore firstWritten;
+    QSemaphore resume;
+    std::atomic<int> calls{0};
+    window().Tags()->setChangesWriter([&](const QString &p, const QString &kind, const TagFieldChanges &changes) {
+        const QString error = WriteTagChangesToFile(p, kind, changes);
+        if (calls++ == 0) {
+            firstWritten.release();
+            resume.acquire();
+        }
+        return error;
+    });
+    window().WriteTagsFromNamesDialog();
+    ASSERT_TRUE(window().Work()->isRunning());
+    ASSERT_TRUE(firstWritten.tryAcquire(1, 30000));
+    get<QPushButton>("cmdCancelWork")->click();
+    resume.release();
+    waitForWork();
+
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(column2(0), QStringLiteral("Set Tag (OK)"));
+    EXPECT_EQ(titleOf(0), QStringLiteral("Song 001"));
+    for (int i = 1; i <= 50; ++i) {
+        ASSERT_EQ(column2(i), QString()) << i;
+        ASSERT_EQ(ReadTestFile(path(names[i])), audio()) << i;
+    }
+
+    const std::vector<JournalBatch> batches = JournalStore().List();
+    ASSERT_FALSE(batches.empty());
+    const JournalBatch &newest = batches.front();
+    EXPECT_EQ(newest.kind, BatchKind::SetTag);
+    EXPECT_TRUE(newest.log.contains(QStringLiteral("Set Tag [")));
+    EXPECT_EQ(newest.log.count(QStringLiteral("Set Tag [")), 1) << newest.log.toStdString();
+    const UndoReport report = UndoJournalBatch(JournalStore(), newest.id);
+    EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+    EXPECT_EQ(report.undone, 1);
+    for (int i = 0; i <= 50; ++i)
+        ASSERT_EQ(ReadTestFile(path(names[i])), audio()) << i;
 }
