@@ -80,15 +80,41 @@ void RenameLogBuilder::finish(const QDateTime &now, const QLocale &locale, const
     m_text += summary;
 }
 
+namespace {
+
+// The log paths of a batch's items. A name without "/" goes after its folder's path
+// (which ends in "/"), made once for all the folder's items.
+class LogPaths
+{
+public:
+    QString of(const QString &folder, const QString &name)
+    {
+        if (name.contains(QLatin1Char('/')))
+            return LogPath(folder, name);
+        if (!m_folder || *m_folder != folder) {
+            m_folder = &folder;
+            m_folderPath = LogPath(folder, QString());
+        }
+        return m_folderPath + name;
+    }
+
+private:
+    const QString *m_folder = nullptr;
+    QString m_folderPath;
+};
+
+} // namespace
+
 void AddOutcomeLines(RenameLogBuilder &log, const RenamePlan &plan, const BatchResult &result)
 {
+    LogPaths paths;
     for (size_t k = 0; k < plan.entries.size() && k < result.entries.size(); ++k) {
         const PlannedEntry &e = plan.entries[k];
         const EntryOutcome &o = result.entries[k];
         if (o.state == EntryOutcome::State::NotRun)
             continue;
-        const QString oldPath = LogPath(o.folder, e.oldName);
-        const QString newPath = LogPath(o.folder, e.newName);
+        const QString oldPath = paths.of(o.folder, e.oldName);
+        const QString newPath = paths.of(o.folder, e.newName);
         if (o.state == EntryOutcome::State::Done)
             log.addRenamed(oldPath, newPath);
         else
