@@ -156,18 +156,3 @@ std::vector<NameTagsRow> MatchCheckedNames(const NameMask &mask, const FileGridM
     }
     return rows;
 }
-
-int WriteTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind, FileGridModel &grid,
-                       const NameTagWriter &writer)
-{
-    int written = 0;
-    for (const NameTagsRow &r : rows) {
-        if (!r.match.matched || r.gridRow >= grid.count())
-            continue;
-        const QString error = writer(RowPath(grid.row(r.gridRow)), sKind, r.match.changes);
-        const bool ok = error.trimmed().isEmpty();
-        grid.setOutcome(r.gridRow, ok ? RowOutcome::TagSet : RowOutcome::TagError);
-        written += ok ? 1 : 0;
-    }
-    return written;
-}

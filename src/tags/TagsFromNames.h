@@ -67,13 +67,10 @@ struct NameTagsRow
     NameMatch match;
 };
 
+// Writes a row's fields into its file (the safe write of Set Tag, or a test's own);
+// returns the error text, empty on success.
+using NameTagWriter = std::function<QString(const QString &sPath, const QString &sKind, const TagFieldChanges &)>;
+
 // Matches the name (without extension) of every checked row whose extension is MP3, in
 // grid order.
 std::vector<NameTagsRow> MatchCheckedNames(const NameMask &mask, const FileGridModel &grid);
-
-// Writes the fields of each matched row into its file through the safe write of Set Tag
-// and gives every written row its outcome ("Set Tag (OK)" or, in red, "Set Tag (Error)");
-// rows without a match are left alone. Returns the number of files written.
-using NameTagWriter = std::function<QString(const QString &sPath, const QString &sKind, const TagFieldChanges &)>;
-int WriteTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind, FileGridModel &grid,
-                       const NameTagWriter &writer = &WriteTagChangesToFile);
