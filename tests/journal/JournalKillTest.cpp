@@ -77,17 +77,21 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
     const int fullMs = timedFullRun(mode, folder, state, before);
     JournalStore store(state + QStringLiteral("/tessaly/journal"));
     int cut = 0; // rounds whose kill fell inside the batch
-    for (int round = 0; round < rounds; ++round) {
-        const int at = int(QRandomGenerator::global()->bounded(qMax(1, fullMs)));
-        SCOPED_TRACE(QStringLiteral("round %1, killed %2 ms in (a whole run takes %3 ms)").arg(round).arg(at).arg(fullMs).toStdString());
+    // A kill that comes after the batch's end cuts nothing; the window for the next one
+    // then shrinks, and such rounds are run again (a bounded number of times), so that a
+    // busy machine cannot make every kill miss.
+    int window = qMax(1, fullMs);
+    for (int tries = 0; cut < rounds && tries < rounds * 4; ++tries) {
+        const int at = int(QRandomGenerator::global()->bounded(window));
+        SCOPED_TRACE(QStringLiteral("try %1, killed %2 ms in (a whole run takes %3 ms)").arg(tries).arg(at).arg(fullMs).toStdString());
         runHelper(mode, folder, state, at);
         std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
         if (open.empty()) { // the batch had ended before the kill: undo it from the history
             UndoJournalBatch(store, store.List().front().id);
+            window = qMax(1, window / 2);
         } else {
             ASSERT_EQ(open.size(), 1u);
-            ++cut;
-            if (round % 2 == 0) {
+            if (cut++ % 2 == 0) {
                 const UndoReport report = RollBackUnfinished(store, open[0].batch.id);
                 EXPECT_TRUE(report.error.isEmpty() && report.skipped.isEmpty())
                     << report.error.toStdString() << report.skipped.join(QLatin1Char('\n')).toStdString();
@@ -103,9 +107,8 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
         EXPECT_TRUE(FindUnfinishedBatches(store).empty());
         ASSERT_EQ(folderContents(folder), before);
     }
-    // The kills fall between the plan on disk and the batch's end, so nearly all cut it.
-    EXPECT_GE(cut, 1);
-    std::printf("%s: %d of %d kills cut the batch (a whole batch takes %d ms)\n", qPrintable(mode), cut, rounds, fullMs);
+    EXPECT_EQ(cut, rounds);
+    std::printf("%s: %d kills cut the batch (a whole batch takes %d ms)\n", qPrintable(mode), cut, fullMs);
 }
 
 TEST(JournalKillTest, RenamesOf20000FilesSurviveKillsAtRandomMoments)
