@@ -213,17 +213,8 @@ RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid)
         return plan;
     }
     // A list that no Apply ran on: each entry back, last first.
-    for (qint32 k = static_cast<qint32>(plan.entries.size()) - 1; k >= 0; --k) {
-        const PlannedEntry &e = plan.entries[static_cast<size_t>(k)];
-        RenameStep s;
-        s.folder = e.folder;
-        s.fromName = e.oldName;
-        s.toName = e.newName;
-        s.itemName = e.oldName;
-        s.entry = k;
-        s.kind = e.kind;
-        plan.steps.push_back(std::move(s));
-    }
+    for (qint32 k = static_cast<qint32>(plan.entries.size()) - 1; k >= 0; --k)
+        plan.steps.push_back(EntryStep(plan, k));
     return plan;
 }
 

@@ -12,19 +12,6 @@ QString entryKey(const QString &folder, const QString &name, bool caseFolding)
     return key;
 }
 
-RenameStep stepOf(const RenamePlan &plan, qint32 e)
-{
-    const PlannedEntry &entry = plan.entries[static_cast<size_t>(e)];
-    RenameStep s;
-    s.folder = entry.folder;
-    s.fromName = entry.oldName;
-    s.toName = entry.newName;
-    s.itemName = entry.oldName;
-    s.entry = e;
-    s.kind = entry.kind;
-    return s;
-}
-
 class ChainOrder
 {
 public:
@@ -88,7 +75,7 @@ private:
             emitCircle(tailEnd);
         }
         for (size_t k = tailEnd; k > 0; --k)
-            m_plan.steps.push_back(stepOf(m_plan, m_walk[k - 1]));
+            m_plan.steps.push_back(EntryStep(m_plan, m_walk[k - 1]));
         for (const qint32 e : m_walk)
             m_state[static_cast<size_t>(e)] = Emitted;
     }
@@ -98,14 +85,14 @@ private:
     void emitCircle(size_t from)
     {
         const quint32 cycle = ++m_cycles;
-        RenameStep aside = stepOf(m_plan, m_walk[from]);
+        RenameStep aside = EntryStep(m_plan, m_walk[from]);
         RenameStep home = aside;
         aside.toName = NextTemporaryName();
         aside.toTemporary = true;
         aside.cycle = cycle;
         m_plan.steps.push_back(aside);
         for (size_t k = m_walk.size(); k > from + 1; --k) {
-            RenameStep s = stepOf(m_plan, m_walk[k - 1]);
+            RenameStep s = EntryStep(m_plan, m_walk[k - 1]);
             s.cycle = cycle;
             m_plan.steps.push_back(s);
         }
@@ -117,6 +104,19 @@ private:
 };
 
 } // namespace
+
+RenameStep EntryStep(const RenamePlan &plan, qint32 e)
+{
+    const PlannedEntry &entry = plan.entries[static_cast<size_t>(e)];
+    RenameStep s;
+    s.folder = entry.folder;
+    s.fromName = entry.oldName;
+    s.toName = entry.newName;
+    s.itemName = entry.oldName;
+    s.entry = e;
+    s.kind = entry.kind;
+    return s;
+}
 
 QString NameKey(const QString &name, bool caseFolding)
 {
@@ -134,6 +134,6 @@ RenamePlan PlanBatch(std::vector<PlannedEntry> entries, bool completeChains)
     plan.steps.reserve(plan.entries.size());
     for (qint32 e = 0; e < static_cast<qint32>(plan.entries.size()); ++e)
         if (plan.entries[static_cast<size_t>(e)].skipReason.isEmpty())
-            plan.steps.push_back(stepOf(plan, e));
+            plan.steps.push_back(EntryStep(plan, e));
     return plan;
 }

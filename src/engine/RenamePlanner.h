@@ -16,5 +16,8 @@
 // `caseFolding` is set (their folder lies on a file system that folds case).
 RenamePlan PlanBatch(std::vector<PlannedEntry> entries, bool completeChains);
 
+// The one step that renames entry e of the plan from its old name to its new name.
+RenameStep EntryStep(const RenamePlan &plan, qint32 e);
+
 // The key under which a name is one name in its folder.
 QString NameKey(const QString &name, bool caseFolding);

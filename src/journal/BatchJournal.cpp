@@ -2,7 +2,7 @@
 
 #include "journal/JournalFormat.h"
 #include "platform/FileNames.h"
-
+#include "platform/WriteAll.h"
 
 #include <cerrno>
 #include <cstring>
@@ -53,21 +53,7 @@ BatchJournal::~BatchJournal()
 
 bool BatchJournal::writeAll(const QByteArray &bytes)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
+    return WriteAll(m_fd, bytes.constData(), bytes.size());
 }
 
 bool BatchJournal::Begin(JournalBatch &batch, QString &reason)

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/ProcessSignals.h"
 #include "platform/RealPath.h"
+#include "platform/WriteAll.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,23 +14,6 @@
 namespace {
 
 constexpr qint64 kCopyBlock = 4096;
-
-bool writeAll(int fd, const char *data, qint64 count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(count));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        count -= n;
-    }
-    return true;
-}
 
 // Copies oSource from lFrom to lTo into fd.
 bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sError)
@@ -41,7 +25,7 @@ bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sErr
             sError = oSource.ErrorText();
             return false;
         }
-        if (!writeAll(fd, block.constData(), count)) {
+        if (!WriteAll(fd, block.constData(), count)) {
             sError = SystemErrorText(errno);
             return false;
         }
@@ -201,13 +185,13 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
     bool ok = ::fchmod(fd, st.st_mode & 07777) == 0;
     if (!ok)
         sError = SystemErrorText(errno);
-    if (ok && !writeAll(fd, baHead.constData(), baHead.size())) {
+    if (ok && !WriteAll(fd, baHead.constData(), baHead.size())) {
         ok = false;
         sError = SystemErrorText(errno);
     }
     ok = ok && copyRange(oSource, 0, qMin(lKeepFront, oSource.Length()), fd, sError);
     ok = ok && copyRange(oSource, lCopyFrom, qMin(lCopyTo, oSource.Length()), fd, sError);
-    if (ok && !writeAll(fd, baTail.constData(), baTail.size())) {
+    if (ok && !WriteAll(fd, baTail.constData(), baTail.size())) {
         ok = false;
         sError = SystemErrorText(errno);
     }
