@@ -125,10 +125,27 @@ QString DecodeFileName(QByteArrayView bytes)
     return text;
 }
 
+namespace {
+
+// Whether text holds any surrogate, paired, lone or standing for a byte. Without one its
+// encoding is plain UTF-8.
+bool hasSurrogate(QStringView text)
+{
+    bool found = false;
+    for (const QChar c : text)
+        found |= (c.unicode() & 0xF800) == 0xD800; // no early exit, so the loop vectorizes
+    return found;
+}
+
+} // namespace
+
 QByteArray EncodeFileName(QStringView text)
 {
-    // Names are encoded by the hundred thousand in a listing's output and a journal: the
-    // bytes are written into a buffer of the exact size, measured by a first pass.
+    // Names are encoded by the hundred thousand in a listing's output and a journal. Most
+    // hold no surrogate: their bytes are Qt's UTF-8, which is made quickly. The others are
+    // written into a buffer of the exact size, measured by a first pass.
+    if (!hasSurrogate(text))
+        return text.toUtf8();
     const qsizetype size = text.size();
     char scratch[4];
     qsizetype length = 0;

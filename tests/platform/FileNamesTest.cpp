@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"truncatedSequence", "a\xE6\x97"}, RoundTrip{"overlongSlash", "\xC0\xAF"},
                     RoundTrip{"encodedSurrogate", "\xED\xA0\x80"}, RoundTrip{"aboveUnicode", "\xF4\x90\x80\x80"},
                     RoundTrip{"emoji", "\xF0\x9F\x8E\xB5.mp3"}, RoundTrip{"empty", ""},
-                    RoundTrip{"escapeLookalike", "\xED\xB2\x80"}),
+                    RoundTrip{"escapeLookalike", "\xED\xB2\x80"},
+                    RoundTrip{"utf8Edges", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},
+                    RoundTrip{"pairAndByte", "\xF0\x9F\x8E\xB5\xE9"}),
     [](const testing::TestParamInfo<RoundTrip> &info) { return std::string(info.param.label); });
 
 TEST(FileNames, DecodesValidUtf8AsText)
