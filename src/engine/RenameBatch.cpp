@@ -75,6 +75,7 @@ private:
     const RenamePlan &m_plan;
     const RunControl &m_control;
     BatchResult m_result;
+    OpenRenameFolder m_openFolder; // the folder of the last step, reused by the next ones in it
 
     // One call of the rename operation, recorded and reported.
     DoneStep attempt(const RenameStep &step, bool rollback)
@@ -83,14 +84,16 @@ private:
         d.step = step;
         d.rollback = rollback;
         d.actualFolder = m_result.folders.resolve(step.folder);
-        const RenameOutcome r = RenameFile(d.actualFolder, step.fromName, step.toName);
+        const RenameOutcome r = RenameFile(d.actualFolder, step.fromName, step.toName, &m_openFolder);
         d.ok = r.ok;
         d.errorText = r.errorText;
         if (d.ok && step.fromName != step.toName) {
             const bool folder = step.kind == ItemKind::Folder
                 || (step.kind == ItemKind::Unknown && isFolderOnDisk(ShellItemPath(d.actualFolder, step.toName)));
-            if (folder)
+            if (folder) {
                 m_result.folders.add(ShellItemPath(step.folder, step.itemName), step.toName);
+                m_openFolder.forget(); // the open folder's path may now name another one
+            }
         }
         if (m_control.observer)
             m_control.observer->stepDone(d);

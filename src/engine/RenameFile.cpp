@@ -16,11 +16,19 @@
 
 namespace {
 
-int renameNoReplace(const QByteArray &from, const QByteArray &to)
+// Every helper names an item as a path relative to a folder descriptor: either AT_FDCWD
+// with the item's whole path, or an open folder with the item's bare name.
+struct Place
+{
+    int dir = AT_FDCWD;
+    QByteArray prefix; // what goes before a name: the folder's path and '/', or nothing
+};
+
+int renameNoReplace(int dir, const QByteArray &from, const QByteArray &to)
 {
 #ifdef SYS_renameat2
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD,
-                                      to.constData(), RENAME_NOREPLACE));
+    return static_cast<int>(::syscall(SYS_renameat2, dir, from.constData(), dir, to.constData(),
+                                      RENAME_NOREPLACE));
 #else
     errno = ENOSYS;
     return -1;
@@ -30,57 +38,58 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to)
 // For file systems without RENAME_NOREPLACE: link refuses an existing target, so a file
 // is never replaced. A folder cannot be linked; it is renamed only after a check that
 // the target is free (the window between check and rename is the system's).
-int renameFallback(const QByteArray &from, const QByteArray &to)
+int renameFallback(int dir, const QByteArray &from, const QByteArray &to)
 {
     struct stat st {};
-    if (::lstat(from.constData(), &st) != 0)
+    if (::fstatat(dir, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return -1;
     if (!S_ISDIR(st.st_mode)) {
-        if (::link(from.constData(), to.constData()) != 0)
+        if (::linkat(dir, from.constData(), dir, to.constData(), 0) != 0)
             return -1;
-        if (::unlink(from.constData()) != 0) {
+        if (::unlinkat(dir, from.constData(), 0) != 0) {
             const int saved = errno;
-            ::unlink(to.constData());
+            ::unlinkat(dir, to.constData(), 0);
             errno = saved;
             return -1;
         }
         return 0;
     }
     struct stat target {};
-    if (::lstat(to.constData(), &target) == 0) {
+    if (::fstatat(dir, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return -1;
     }
-    return ::rename(from.constData(), to.constData());
+    return ::renameat(dir, from.constData(), dir, to.constData());
 }
 
-int renameSafely(const QByteArray &from, const QByteArray &to)
+int renameSafely(int dir, const QByteArray &from, const QByteArray &to)
 {
-    const int rc = renameNoReplace(from, to);
+    const int rc = renameNoReplace(dir, from, to);
     if (rc == 0 || (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP))
         return rc;
-    return renameFallback(from, to);
+    return renameFallback(dir, from, to);
 }
 
 // On a case-insensitive file system 'a.txt' -> 'A.txt' finds its own target. When the
 // target is the very item being renamed, go through a temporary name.
-bool isSameItem(const QByteArray &from, const QByteArray &to)
+bool isSameItem(int dir, const QByteArray &from, const QByteArray &to)
 {
     struct stat a {}, b {};
-    return ::lstat(from.constData(), &a) == 0 && ::lstat(to.constData(), &b) == 0
-        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ::fstatat(dir, from.constData(), &a, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstatat(dir, to.constData(), &b, AT_SYMLINK_NOFOLLOW) == 0 && a.st_dev == b.st_dev
+        && a.st_ino == b.st_ino;
 }
 
-int renameCaseOnly(const QByteArray &folder, const QByteArray &from, const QByteArray &to)
+int renameCaseOnly(const Place &place, const QByteArray &from, const QByteArray &to)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp = folder + ".tessaly-rename-" + QByteArray::number(::getpid()) + '-'
+        const QByteArray temp = place.prefix + ".tessaly-rename-" + QByteArray::number(::getpid()) + '-'
             + QByteArray::number(attempt);
-        if (renameSafely(from, temp) == 0) {
-            if (renameSafely(temp, to) == 0)
+        if (renameSafely(place.dir, from, temp) == 0) {
+            if (renameSafely(place.dir, temp, to) == 0)
                 return 0;
             const int saved = errno;
-            renameSafely(temp, from);
+            renameSafely(place.dir, temp, from);
             errno = saved;
             return -1;
         }
@@ -125,30 +134,68 @@ QString CheckNewName(const QString &sNewName)
     return {};
 }
 
-RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName)
+OpenRenameFolder::~OpenRenameFolder()
+{
+    forget();
+}
+
+void OpenRenameFolder::forget()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+    m_folder.clear();
+}
+
+int OpenRenameFolder::descriptorFor(const QByteArray &folder)
+{
+    if (m_descriptor >= 0 && folder == m_folder)
+        return m_descriptor;
+    forget();
+    // O_PATH: the descriptor only names the folder for the *at calls; it reads nothing.
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    m_descriptor = fd;
+    m_folder = folder;
+    return fd;
+}
+
+RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
+                         OpenRenameFolder *openFolder)
 {
     const QString problem = CheckNewName(sNewName);
     if (!problem.isEmpty())
         return {false, problem};
 
     QByteArray folder = EncodeFileName(sFolder);
-    if (!folder.isEmpty() && !folder.endsWith('/'))
-        folder += '/';
     const QByteArray oldName = EncodeFileName(sOldName);
     const QByteArray newName = EncodeFileName(sNewName);
-    const QByteArray from = folder + oldName;
-    const QByteArray to = folder + newName;
+
+    // With an open folder the names go to the system bare; without one (or when the
+    // folder cannot be opened, so that the error comes from the rename itself) whole.
+    Place place;
+    const int fd = openFolder ? openFolder->descriptorFor(folder) : -1;
+    if (fd >= 0) {
+        place.dir = fd;
+    } else {
+        if (!folder.isEmpty() && !folder.endsWith('/'))
+            folder += '/';
+        place.prefix = folder;
+    }
+    const QByteArray from = place.prefix + oldName;
+    const QByteArray to = place.prefix + newName;
 
     if (oldName == newName) {
         struct stat st {};
-        if (::lstat(from.constData(), &st) != 0)
+        if (::fstatat(place.dir, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return {false, SystemErrorText(errno)};
         return {true, {}};
     }
 
-    int rc = renameSafely(from, to);
-    if (rc != 0 && errno == EEXIST && isSameItem(from, to))
-        rc = renameCaseOnly(folder, from, to);
+    int rc = renameSafely(place.dir, from, to);
+    if (rc != 0 && errno == EEXIST && isSameItem(place.dir, from, to))
+        rc = renameCaseOnly(place, from, to);
     if (rc != 0)
         return {false, SystemErrorText(errno)};
     return {true, {}};

@@ -24,9 +24,32 @@ constexpr qsizetype kMaxNewNameLength = 4096;
 // string when the name may be used.
 QString CheckNewName(const QString &sNewName);
 
+// One open folder for a run of renames in the same folder, so that the system finds the
+// folder once instead of walking its whole path for every rename. The caller forgets it
+// whenever a folder may have been renamed, since a path can then name another folder.
+class OpenRenameFolder
+{
+public:
+    OpenRenameFolder() = default;
+    OpenRenameFolder(const OpenRenameFolder &) = delete;
+    OpenRenameFolder &operator=(const OpenRenameFolder &) = delete;
+    ~OpenRenameFolder();
+
+    // The descriptor of that folder (encoded path), opened when it is not the open one;
+    // -1 when it cannot be opened.
+    int descriptorFor(const QByteArray &folder);
+    void forget();
+
+private:
+    int m_descriptor = -1;
+    QByteArray m_folder;
+};
+
 // Renames folder/oldName to folder/newName. Folder and names are the program's text for
-// names (FileNames.h), so bytes that are not UTF-8 reach the system unchanged.
-RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName);
+// names (FileNames.h), so bytes that are not UTF-8 reach the system unchanged. With an
+// open folder, renames in the same folder reuse its descriptor.
+RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
+                         OpenRenameFolder *openFolder = nullptr);
 
 // The text for a system error number in the program's wording.
 QString SystemErrorText(int errorNumber);
