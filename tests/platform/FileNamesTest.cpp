@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct RoundTrip
@@ -36,6 +38,31 @@ TEST(FileNames, DecodesValidUtf8AsText)
 {
     EXPECT_EQ(DecodeFileName(QByteArray("caf\xC3\xA9.txt")), QStringLiteral("caf\u00e9.txt"));
     EXPECT_FALSE(HasEscapedBytes(DecodeFileName(QByteArray("caf\xC3\xA9.txt"))));
+}
+
+// Each byte string decodes to these UTF-16 units: valid sequences to their code points
+// (a byte order mark, even at the start, and noncharacters included), every byte of an invalid one escaped.
+TEST(FileNames, DecodesEachSequenceByTheUtf8Rules)
+{
+    const struct
+    {
+        QByteArray bytes;
+        std::vector<char16_t> units;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "a", {0xFEFF, 'a'}}, // a byte order mark starts the name and stays
+        {"a\xEF\xBB\xBF", {'a', 0xFEFF}},
+        {"\xEF\xBF\xBF\xEF\xBF\xBE", {0xFFFF, 0xFFFE}},
+        {"\xF4\x8F\xBF\xBF", {0xDBFF, 0xDFFF}},
+        {"\xC3\xA9\xE0\x80\xAF", {0xE9, 0xDCE0, 0xDC80, 0xDCAF}},
+        {"\xED\xA0\x80\xC3\xA9", {0xDCED, 0xDCA0, 0xDC80, 0xE9}},
+        {"\xF4\x90\x80\x80", {0xDCF4, 0xDC90, 0xDC80, 0xDC80}},
+        {"\xF8\x88\x80\x80\x80", {0xDCF8, 0xDC88, 0xDC80, 0xDC80, 0xDC80}},
+        {"\xC3\xA9\xC3", {0xE9, 0xDCC3}},
+        {"\xC2\x80\xDF\xBF", {0x80, 0x7FF}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DecodeFileName(c.bytes), QString(reinterpret_cast<const QChar *>(c.units.data()), qsizetype(c.units.size())))
+            << c.bytes.toHex().constData();
 }
 
 TEST(FileNames, EscapesInvalidBytesAsLoneSurrogates)
