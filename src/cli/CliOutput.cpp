@@ -17,10 +17,18 @@ CliOutput::~CliOutput()
     flush();
 }
 
+namespace {
+constexpr qsizetype kFlushSize = 1 << 16;
+}
+
 void CliOutput::write(const QByteArray &bytes)
 {
-    m_buffer += bytes;
-    if (m_buffer.size() >= (1 << 16))
+    // One buffer takes the lines from flush to flush; it keeps its memory, so a listing of
+    // many lines is copied once into it and never regrown.
+    if (m_buffer.capacity() < 2 * kFlushSize)
+        m_buffer.reserve(2 * kFlushSize);
+    m_buffer.append(bytes.constData(), bytes.size());
+    if (m_buffer.size() >= kFlushSize)
         flush();
 }
 
@@ -28,7 +36,7 @@ void CliOutput::flush()
 {
     if (!m_buffer.isEmpty()) {
         std::fwrite(m_buffer.constData(), 1, static_cast<size_t>(m_buffer.size()), stdout);
-        m_buffer.clear();
+        m_buffer.resize(0); // keeps the buffer's memory
     }
     std::fflush(stdout);
 }

@@ -159,6 +159,7 @@ QStringList FolderSearch::SearchFiles(const QString &sFolder, bool bClearFirst)
 {
     m_foundExtensions.clear();
     m_foundKeys.clear();
+    m_addedTexts.clear();
     ListFiles(sFolder, bClearFirst);
     return rebuiltPatterns();
 }
@@ -167,6 +168,7 @@ QStringList FolderSearch::SearchFolders(const QString &sFolder, bool bClearFirst
 {
     m_foundExtensions.clear();
     m_foundKeys.clear();
+    m_addedTexts.clear();
     ListFolders(sFolder, bClearFirst);
     return rebuiltPatterns();
 }
@@ -178,6 +180,7 @@ QStringList FolderSearch::rebuiltPatterns()
         patterns.append(QStringLiteral("*.") + extension);
     m_foundExtensions.clear();
     m_foundKeys.clear();
+    m_addedTexts.clear();
     return patterns;
 }
 
@@ -242,6 +245,17 @@ void FolderSearch::postResult()
         m_grid.setAllChecked(true);
     if (m_status)
         m_status(QStringLiteral("Done"), MessagePanel());
+}
+
+// The rows of one extension share its text, so each shared text is offered once per
+// search instead of once per row (AddExtension would turn every repeat away).
+void FolderSearch::addFoundExtension(const SharedText &extension)
+{
+    const QString *text = &extension.text();
+    if (m_addedTexts.contains(text))
+        return;
+    m_addedTexts.insert(text);
+    AddExtension(*text);
 }
 
 // The rows of one extension share its text.
@@ -340,7 +354,7 @@ void FolderSearch::listFiles(int parentFd, const char *name, const QByteArray &f
     m_order.sort(rows, [](const GridRow &row) { return row.name; });
     m_order.sort(subfolders, [](const QByteArray &name) { return DecodeFileName(name); });
     for (const GridRow &row : rows)
-        AddExtension(row.extension);
+        addFoundExtension(row.extension);
     m_grid.appendRows(std::move(rows));
     if (!complete)
         return;
@@ -389,7 +403,7 @@ void FolderSearch::listFolders(int parentFd, const char *name, const QByteArray 
         const QByteArray path = base + entry.bytes;
         if (takes(entry.name)) {
             GridRow row = folderRow(entry, location, path);
-            AddExtension(row.extension);
+            addFoundExtension(row.extension);
             m_grid.appendRows({std::move(row)});
         }
         yieldToEvents();

@@ -72,7 +72,8 @@ private:
     bool m_cancel = false;
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
-    QHash<QString, SharedText> m_extensions;
+    QHash<QString, SharedText> m_extensions; // never shrinks: its texts stay where they are
+    QSet<const QString *> m_addedTexts;       // the shared texts offered to AddExtension
     NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
@@ -88,6 +89,7 @@ private:
     void postResult();
     QStringList rebuiltPatterns();
     SharedText sharedExtension(const QString &name);
+    void addFoundExtension(const SharedText &extension);
     GridRow fileRow(const Entry &entry, const SharedText &location);
     GridRow folderRow(const Entry &entry, const SharedText &location, const QByteArray &path);
     FolderPicture pictureFor(const QByteArray &path) const;

@@ -207,6 +207,17 @@ TEST_F(FolderSearchTest, PatternListKeepsTheFormMetFirst)
     EXPECT_EQ(m_patterns, (QStringList{"*.*", "*.TXT"}));
 }
 
+TEST_F(FolderSearchTest, EverySearchOfOneObjectNamesItsOwnExtensions)
+{
+    file(QStringLiteral("a/x.mp3"));
+    file(QStringLiteral("a/y.Txt"));
+    file(QStringLiteral("b/z.mp3"));
+    FolderSearch search(m_grid, options(), {}, {});
+    EXPECT_EQ(search.SearchFiles(m_root + QStringLiteral("a"), true), (QStringList{"*.*", "*.mp3", "*.Txt"}));
+    EXPECT_EQ(search.SearchFiles(m_root + QStringLiteral("a"), true), (QStringList{"*.*", "*.mp3", "*.Txt"}));
+    EXPECT_EQ(search.SearchFiles(m_root + QStringLiteral("b"), true), (QStringList{"*.*", "*.mp3"}));
+}
+
 TEST_F(FolderSearchTest, EmptyFolderPathListsNothing)
 {
     file(QStringLiteral("x.txt"));
