@@ -2,14 +2,17 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
-QString entryKey(const QString &folder, const QString &name, bool caseFolding)
+// An item's key: its folder and its name as the folder's file system compares it. A pair
+// shares both strings instead of copying the folder's path into every key.
+using EntryKey = std::pair<QString, QString>;
+
+EntryKey entryKey(const QString &folder, const QString &name, bool caseFolding)
 {
-    QString key = folder;
-    key += QChar(0);
-    key += NameKey(name, caseFolding);
-    return key;
+    return {folder, NameKey(name, caseFolding)};
 }
 
 class ChainOrder
@@ -18,7 +21,7 @@ public:
     explicit ChainOrder(RenamePlan &plan) : m_plan(plan)
     {
         const qint32 n = static_cast<qint32>(plan.entries.size());
-        QHash<QString, qint32> byOldName;
+        QHash<EntryKey, qint32> byOldName;
         byOldName.reserve(n);
         for (qint32 e = 0; e < n; ++e) {
             const PlannedEntry &p = plan.entries[static_cast<size_t>(e)];
