@@ -26,19 +26,7 @@ protected:
     QString path(const QString &name) const { return folder() + QLatin1Char('/') + name; }
 
     // Lists files of the temporary folder in the grid, every row checked.
-    void listFiles(const QStringList &names)
-    {
-        std::vector<GridRow> rows;
-        for (const QString &name : names) {
-            GridRow r;
-            r.name = name;
-            r.extension = name.section(QLatin1Char('.'), -1);
-            r.location = folder();
-            r.checked = true;
-            rows.push_back(r);
-        }
-        window().GridModel()->appendRows(std::move(rows));
-    }
+    void listFiles(const QStringList &names) { appendCheckedRows(folder(), names); }
 
     void previewPrefix(const QString &prefix)
     {

@@ -102,19 +102,12 @@ protected:
     void previewFiles(int n)
     {
         ASSERT_TRUE(QDir().mkpath(folder()));
-        std::vector<GridRow> rows;
         for (int i = 0; i < n; ++i) {
             const QString name = QStringLiteral("f%1.txt").arg(i, 5, 10, QLatin1Char('0'));
             WriteTestFile(path(name), QByteArray::number(i));
             names << name;
-            GridRow r;
-            r.name = name;
-            r.extension = QStringLiteral("txt");
-            r.location = folder();
-            r.checked = true;
-            rows.push_back(r);
         }
-        window().GridModel()->appendRows(std::move(rows));
+        appendCheckedRows(folder(), names);
         window().Work()->setThreshold(1);
         selectTab(QStringLiteral("PrefixSuffix"));
         QTest::keyClicks(box("txtPrefix"), QStringLiteral("x_"));
@@ -243,20 +236,13 @@ protected:
     void confirmFiles(int matching)
     {
         ASSERT_TRUE(QDir().mkpath(folder()));
-        std::vector<GridRow> rows;
         for (int i = 0; i <= matching; ++i) {
             const QString name = i < matching ? QStringLiteral("%1 - Band - Song %1.mp3").arg(i + 1, 3, 10, QLatin1Char('0'))
                                               : QStringLiteral("cover.mp3");
             WriteTestFile(path(name), audio());
             names << name;
-            GridRow r;
-            r.name = name;
-            r.extension = QStringLiteral("mp3");
-            r.location = folder();
-            r.checked = true;
-            rows.push_back(r);
         }
-        window().GridModel()->appendRows(std::move(rows));
+        appendCheckedRows(folder(), names);
         window().Work()->setThreshold(1);
         get<QRadioButton>("optID3V2")->click();
         window().PrepareTagsFromNames();

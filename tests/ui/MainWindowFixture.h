@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsFile.h"
+#include "search/FileGridModel.h"
 #include "settings/modGlobal.h"
 #include "ui/frmMain.h"
 
@@ -56,6 +57,22 @@ public:
     QCheckBox *check(const char *name) { return get<QCheckBox>(name); }
     QRadioButton *option(const char *name) { return get<QRadioButton>(name); }
     QComboBox *combo(const char *name) { return get<QComboBox>(name); }
+
+    // Adds one checked grid row for each name, all in `folder`; the extension is the
+    // text after the last dot.
+    void appendCheckedRows(const QString &folder, const QStringList &names)
+    {
+        std::vector<GridRow> rows;
+        for (const QString &name : names) {
+            GridRow r;
+            r.name = name;
+            r.extension = name.section(QLatin1Char('.'), -1);
+            r.location = folder;
+            r.checked = true;
+            rows.push_back(r);
+        }
+        window().GridModel()->appendRows(std::move(rows));
+    }
 
     void selectTab(const QString &key)
     {

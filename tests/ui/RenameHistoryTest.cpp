@@ -46,17 +46,9 @@ protected:
 
     void applyPrefix(const QStringList &names, const QString &prefix)
     {
-        std::vector<GridRow> rows;
-        for (const QString &name : names) {
+        for (const QString &name : names)
             WriteTestFile(path(name), name.toUtf8());
-            GridRow r;
-            r.name = name;
-            r.extension = name.section(QLatin1Char('.'), -1);
-            r.location = folder();
-            r.checked = true;
-            rows.push_back(r);
-        }
-        window().GridModel()->appendRows(std::move(rows));
+        appendCheckedRows(folder(), names);
         selectTab(QStringLiteral("PrefixSuffix"));
         QTest::keyClicks(box("txtPrefix"), prefix);
         get<QPushButton>("cmdPreview")->click();
@@ -249,17 +241,10 @@ TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
 // swap: the window's Undo then refuses, instead of trading the names back once more.
 TEST_F(RenameHistoryTest, TheWindowsUndoRefusesAnApplyUndoneElsewhere)
 {
-    std::vector<GridRow> rows;
-    for (const QString &name : {QStringLiteral("ab.txt"), QStringLiteral("ba.txt")}) {
+    const QStringList names{QStringLiteral("ab.txt"), QStringLiteral("ba.txt")};
+    for (const QString &name : names)
         WriteTestFile(path(name), name.toUtf8());
-        GridRow r;
-        r.name = name;
-        r.extension = QStringLiteral("txt");
-        r.location = folder();
-        r.checked = true;
-        rows.push_back(r);
-    }
-    window().GridModel()->appendRows(std::move(rows));
+    appendCheckedRows(folder(), names);
     selectTab(QStringLiteral("General"));
     get<QCheckBox>("chkReverseFileName")->setChecked(true);
     get<QPushButton>("cmdPreview")->click();
