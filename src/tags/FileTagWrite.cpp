@@ -38,9 +38,11 @@ bool FileTagWrite::Prepare(const QString &sPath, bool bV1, bool bV2, const TagFi
     // the other, ID3v1 first.
     if (bV1 && m_oldSize <= kRecordSize)
         return fail(sPath + QStringLiteral(" is not a valid MP3 file."));
-    if (bV2 && !prepareV2(sPath, changes))
+    if ((bV2 && !prepareV2(sPath, changes)) || (bV1 && !prepareV1(changes)))
         return false;
-    return !bV1 || prepareV1(changes);
+    // What was read is no longer needed: many writes may wait for their turn at once.
+    m_file.ForgetReads();
+    return true;
 }
 
 bool FileTagWrite::prepareV2(const QString &sPath, const TagFieldChanges &changes)
