@@ -116,6 +116,8 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
             return false;
         }
         m_steps += journaled;
+        if (progress)
+            progress(first, total);
         pool.ForEach(count, [&](qsizetype k) {
             if (!prepared[size_t(k)])
                 return;

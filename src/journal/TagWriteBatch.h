@@ -34,7 +34,8 @@ public:
     TagWriteBatch(QString method, bool bV1, bool bV2, JournalStore store = JournalStore());
 
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
-    // Writes the files. progress (on the calling thread) follows each group; cancel is
+    // Writes the files. progress (on the calling thread) comes when a group's snapshots
+    // are on disk, before its files are written, and again after them; cancel is
     // read before each file is written, and the files being written meanwhile are
     // finished and recorded. False with the reason when the journal cannot be written:
     // then no later file is written, and none at all when it fails at the start.

@@ -4,6 +4,8 @@
 //   journal_kill_helper rename DIR    renames every file "fN" of DIR to "gN" (and swaps
 //                                     every hundredth pair through a temporary name)
 //   journal_kill_helper tags DIR      writes a new ID3v2 title into every MP3 file of DIR
+//   journal_kill_helper tagbatch DIR  writes a new artist and title into both tags of every
+//                                     MP3 file of DIR, each file opened once (as tessaly-cli)
 //
 // The journal goes where XDG_STATE_HOME points. Prints "started" once the plan is on disk.
 
@@ -11,6 +13,7 @@
 #include "engine/RenamePlanner.h"
 #include "journal/JournalObserver.h"
 #include "journal/TagBatchJournal.h"
+#include "journal/TagWriteBatch.h"
 #include "tags/WriteTag.h"
 
 #include <QCoreApplication>
@@ -90,6 +93,33 @@ int tagAll(const QString &dir)
     return failed == 0 ? 0 : 1;
 }
 
+int tagBatch(const QString &dir)
+{
+    std::vector<TagWriteBatch::File> files;
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.mp3")}, QDir::Files, QDir::Name)) {
+        TagWriteBatch::File f;
+        f.path = dir + QLatin1Char('/') + name;
+        f.changes.title = QStringLiteral("A title long enough that some tags must grow into a new copy of the file");
+        f.changes.artist = QStringLiteral("Artist");
+        files.push_back(f);
+    }
+    TagWriteBatch batch(QStringLiteral("kill test"), true, true);
+    bool announced = false;
+    QString reason;
+    const bool journaled = batch.Run(files, reason, [&](qsizetype, qsizetype) {
+        if (!announced) {
+            std::printf("started\n");
+            std::fflush(stdout);
+            announced = true;
+        }
+    });
+    batch.Finish(QString());
+    int failed = journaled ? 0 : 1;
+    for (const TagWriteBatch::File &f : files)
+        failed += f.tried && f.error.isEmpty() ? 0 : 1;
+    return failed == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,5 +133,7 @@ int main(int argc, char **argv)
         return renameAll(dir);
     if (mode == QLatin1String("tags"))
         return tagAll(dir);
+    if (mode == QLatin1String("tagbatch"))
+        return tagBatch(dir);
     return 2;
 }
