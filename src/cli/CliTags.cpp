@@ -3,6 +3,7 @@
 #include "cli/CliCommon.h"
 #include "engine/RunTime.h"
 #include "platform/FileNames.h"
+#include "platform/InOrderWork.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
 #include "journal/TagBatchJournal.h"
@@ -132,56 +133,71 @@ std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files)
     return std::nullopt;
 }
 
-// The reading of one file, in text or JSON.
-bool readOneFile(CliOutput &out, const QString &path, const QString &shownArg)
+// What reading one file gives: its part of the output, made on whichever thread read it.
+struct FileTagsOut
 {
-    JsonWriter &w = out.jsonWriter();
-    if (!isRegularFile(path)) {
-        out.error({shownArg, QStringLiteral("no such file")});
-        if (out.json()) {
-            w.beginObject();
-            w.member("path", path);
-            w.nullMember("v1");
-            w.nullMember("v2");
-            w.member("error", "no such file");
-            w.endObject();
-        }
-        return false;
+    bool found = false; // a regular file
+    QByteArray bytes;   // its lines, or its JSON object
+};
+
+QByteArray missingFileJson(const QString &path)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.member("path", path);
+    w.nullMember("v1");
+    w.nullMember("v2");
+    w.member("error", "no such file");
+    w.endObject();
+    return w.take();
+}
+
+QByteArray tagsJson(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.member("path", path);
+    if (v1.HasID3v1Tag())
+        writeTagJson(w, "v1", v1Fields(v1), v1.Genre(), genreText(v1.Genre()));
+    else
+        w.nullMember("v1");
+    if (v2.HasID3v2Tag()) {
+        writeTagJson(w, "v2", v2Fields(v2), v2.Genre(), genreText(v2.Genre(), v2.OtherGenreName()));
+        w.member("v2_version", int(v2.TagVersion()));
+    } else {
+        w.nullMember("v2");
+        w.nullMember("v2_version");
     }
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2;
-    ReadBothTags(path, v1, v2);
-    const QString v1Genre = genreText(v1.Genre());
-    const QString v2Genre = genreText(v2.Genre(), v2.OtherGenreName());
-    if (out.json()) {
-        w.beginObject();
-        w.member("path", path);
-        if (v1.HasID3v1Tag())
-            writeTagJson(w, "v1", v1Fields(v1), v1.Genre(), v1Genre);
-        else
-            w.nullMember("v1");
-        if (v2.HasID3v2Tag()) {
-            writeTagJson(w, "v2", v2Fields(v2), v2.Genre(), v2Genre);
-            w.member("v2_version", int(v2.TagVersion()));
-        } else {
-            w.nullMember("v2");
-            w.nullMember("v2_version");
-        }
-        w.nullMember("error");
-        w.endObject();
-        return true;
-    }
+    w.nullMember("error");
+    w.endObject();
+    return w.take();
+}
+
+QByteArray tagsText(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+{
     QByteArray text;
     text.reserve(512);
     text.append(NameBytes(path)).append(":\n");
     if (v1.HasID3v1Tag())
-        writeTagText(text, "v1", v1Fields(v1), v1Genre);
+        writeTagText(text, "v1", v1Fields(v1), genreText(v1.Genre()));
     if (v2.HasID3v2Tag())
-        writeTagText(text, "v2", v2Fields(v2), v2Genre);
+        writeTagText(text, "v2", v2Fields(v2), genreText(v2.Genre(), v2.OtherGenreName()));
     if (!v1.HasID3v1Tag() && !v2.HasID3v2Tag())
         text += "  (no tag)\n";
-    out.write(text);
-    return true;
+    return text;
+}
+
+// The reading of one file, in text or JSON. Touches nothing shared, so that files are
+// read on several threads at once.
+FileTagsOut readOneFile(const QString &path, bool json)
+{
+    cMP3ID3v1 v1;
+    cMP3ID3v2 v2;
+    // The open itself tells a regular file; a file that exists but cannot be opened
+    // shows as one without a tag.
+    if (!ReadBothTags(path, v1, v2) && !isRegularFile(path))
+        return {false, json ? missingFileJson(path) : QByteArray()};
+    return {true, json ? tagsJson(path, v1, v2) : tagsText(path, v1, v2)};
 }
 
 std::optional<CliError> readGenre(const ParsedArgs &parsed, TagFieldChanges &changes)
@@ -291,8 +307,21 @@ int RunTagsRead(const QStringList &args)
         out.jsonWriter().beginArray();
     }
     int failed = 0;
-    for (qsizetype i = 0; i < files.size(); ++i)
-        failed += readOneFile(out, files.at(i), parsed.positionals().at(i)) ? 0 : 1;
+    // Files are read on a few threads; their parts go out in the order of the arguments.
+    const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
+    const auto put = [&](qsizetype i, FileTagsOut &&file) {
+        if (!file.found) {
+            out.error({parsed.positionals().at(i), QStringLiteral("no such file")});
+            ++failed;
+        }
+        if (out.json()) {
+            out.jsonWriter().rawValue(file.bytes);
+            if (out.jsonWriter().bytes().size() >= 1 << 16)
+                out.flushJson();
+        } else
+            out.write(file.bytes);
+    };
+    InOrderWork::ForEachInOrder<FileTagsOut>(files.size(), InOrderWork::ThreadsFor(files.size()), read, put);
     if (out.json()) {
         out.jsonWriter().endArray();
         EndJsonDocument(out, failed == 0);

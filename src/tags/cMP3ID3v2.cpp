@@ -21,12 +21,14 @@ QString valueKey(const QString &sFrame, qint32 iNumber)
     return sFrame + QLatin1Char(':') + QString::number(iNumber);
 }
 
+// Made once: tags are read on several threads at once, and the application's path is
+// not to be asked for from all of them.
 QString errorSource()
 {
-    const QString exe = QCoreApplication::instance()
+    static const QString source = (QCoreApplication::instance()
         ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-        : QStringLiteral("tessaly");
-    return exe + QStringLiteral(".cMP3ID3v2");
+        : QStringLiteral("tessaly")) + QStringLiteral(".cMP3ID3v2");
+    return source;
 }
 
 // Four bytes at the file offset lAt, from the block that starts at lBlockAt where it
