@@ -131,6 +131,27 @@ QByteArray NameBytes(const QString &name, int fd)
     return bytes;
 }
 
+void AppendNameBytes(QByteArray &out, QStringView name, int fd)
+{
+    const char16_t *units = name.utf16();
+    const qsizetype n = name.size();
+    qsizetype ascii = 0;
+    while (ascii < n && units[ascii] < 0x80)
+        ++ascii;
+    if (ascii < n || isTerminal(fd)) {
+        QByteArray bytes = EncodeFileName(name);
+        if (isTerminal(fd))
+            maskControls(bytes);
+        out += bytes;
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    char *p = out.data() + at;
+    for (qsizetype i = 0; i < n; ++i)
+        p[i] = char(units[i]);
+}
+
 QByteArray RowPathBytes(const GridRow &row)
 {
     return EncodeFileName(RowPath(row));
