@@ -120,11 +120,22 @@ void writeTagText(QByteArray &out, const char *kind, const std::vector<TagField>
 {
     // Appended piece by piece into the one text of the file (no line of its own).
     const auto line = [&](const char *name, const QString &value) {
-        appendAscii(out, "  ");
-        appendAscii(out, kind);
-        out += '.';
-        appendAscii(out, name);
-        appendAscii(out, ": ");
+        // "  v1.artist: " in one piece.
+        const auto put = [](char *to, const char *text) {
+            const size_t length = std::strlen(text);
+            std::memcpy(to, text, length);
+            return to + length;
+        };
+        char prefix[32] = {' ', ' '};
+        char *p = put(prefix + 2, kind);
+        *p++ = '.';
+        p = put(p, name);
+        *p++ = ':';
+        *p++ = ' ';
+        const qsizetype n = p - prefix;
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        std::memcpy(out.data() + at, prefix, size_t(n));
         AppendNameBytes(out, value);
         out += '\n';
     };
@@ -193,7 +204,7 @@ QByteArray tagsJson(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v
 QByteArray tagsText(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
 {
     QByteArray text;
-    text.reserve(512);
+    text.reserve(1024);
     AppendNameBytes(text, path);
     appendAscii(text, ":\n");
     if (v1.HasID3v1Tag())
