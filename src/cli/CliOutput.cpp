@@ -108,9 +108,9 @@ bool isTerminal(int fd)
 
 // A name may hold control characters; written raw to a terminal, an escape sequence in a
 // name would drive the terminal. There each of them shows as "?", as ls shows them.
-void maskControls(QByteArray &bytes)
+void maskControls(QByteArray &bytes, qsizetype from = 0)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    for (qsizetype i = from; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
         if (b < 0x20 || b == 0x7F) {
             bytes[i] = '?';
@@ -131,25 +131,12 @@ QByteArray NameBytes(const QString &name, int fd)
     return bytes;
 }
 
-void AppendNameBytes(QByteArray &out, QStringView name, int fd)
+void AppendNameBytes(QByteArray &out, const QString &name, int fd)
 {
-    const char16_t *units = name.utf16();
-    const qsizetype n = name.size();
-    qsizetype ascii = 0;
-    while (ascii < n && units[ascii] < 0x80)
-        ++ascii;
-    if (ascii < n || isTerminal(fd)) {
-        QByteArray bytes = EncodeFileName(name);
-        if (isTerminal(fd))
-            maskControls(bytes);
-        out += bytes;
-        return;
-    }
-    const qsizetype at = out.size();
-    out.resize(at + n);
-    char *p = out.data() + at;
-    for (qsizetype i = 0; i < n; ++i)
-        p[i] = char(units[i]);
+    const qsizetype start = out.size();
+    AppendEncodedFileName(out, name);
+    if (isTerminal(fd))
+        maskControls(out, start);
 }
 
 QByteArray RowPathBytes(const GridRow &row)
