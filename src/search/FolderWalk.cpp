@@ -59,6 +59,8 @@ int keepLimit(int threads)
 const dirent64 *FolderEntries::next()
 {
     if (m_at >= m_size) {
+        if (m_stopping && m_stopping->load(std::memory_order_relaxed))
+            return nullptr;
         if (m_buffer.size() < EntriesBuffer)
             m_buffer.resize(EntriesBuffer);
         const ssize_t got = ::getdents64(m_fd, m_buffer.data(), m_buffer.size());
@@ -118,6 +120,7 @@ void FolderWalk::stop()
     {
         const std::lock_guard lock(m_mutex);
         m_stopped = true;
+        m_stopping = true;
     }
     m_workReady.notify_all();
     for (std::thread &thread : m_threads)
@@ -157,7 +160,7 @@ void FolderWalk::readFolder(WalkedFolder &folder, WalkReader &reader, std::vecto
     const int fd = open(folder);
     if (fd >= 0) {
         folder.opened = true;
-        reader.read(fd, folder);
+        reader.read(fd, folder, m_stopping);
     }
     const QByteArray base = folder.path.endsWith('/') ? folder.path : folder.path + '/';
     std::shared_ptr<KeptFolder> anchor;

@@ -54,20 +54,27 @@ class WalkReader
 public:
     virtual ~WalkReader() = default;
     // Fills rows, subfolders and complete of an opened folder; fd stays the walk's.
-    virtual void read(int fd, WalkedFolder &folder) = 0;
+    // `stopping` is set when the walk is stopped (see FolderEntries).
+    virtual void read(int fd, WalkedFolder &folder, const std::atomic<bool> &stopping) = 0;
 };
 
 // The entries of an open folder, read in large batches straight from the system.
 class FolderEntries
 {
 public:
-    FolderEntries(int fd, std::vector<char> &buffer) : m_fd(fd), m_buffer(buffer) {}
+    // A set `stopping` ends the entries at the next batch: a stopped walk shows nothing
+    // of a folder it was reading, and a folder of a million entries would hold it up.
+    FolderEntries(int fd, std::vector<char> &buffer, const std::atomic<bool> *stopping = nullptr)
+        : m_fd(fd), m_buffer(buffer), m_stopping(stopping)
+    {
+    }
     // The next entry, or nullptr at the end (or when the folder can no longer be read).
     const dirent64 *next();
 
 private:
     int m_fd;
     std::vector<char> &m_buffer;
+    const std::atomic<bool> *m_stopping;
     size_t m_size = 0;
     size_t m_at = 0;
 };
@@ -121,6 +128,7 @@ private:
     std::condition_variable m_folderDone;
     std::vector<WalkedFolder *> m_pending; // the last is read next
     bool m_stopped = false;
+    std::atomic<bool> m_stopping{false}; // m_stopped, for the readers without the lock
     int m_keepLimit = 1;
 
     void work();
