@@ -44,7 +44,9 @@ private:
     WalkedFolder *m_parent = nullptr;
     WalkedFolder *m_anchorFolder = nullptr; // the folder above whose descriptor opens this one
     std::shared_ptr<KeptFolder> m_anchor;
+    bool m_claimed = false; // a thread reads it, or has read it
     bool m_done = false;
+    size_t m_items = 0;     // rows and subfolders, while they wait for the caller
 };
 
 // Reads one open folder of a walk. Each thread of a walk has its own reader, so that
@@ -82,7 +84,9 @@ private:
 // Reads a tree of folders on a few threads while the calling thread takes the folders
 // in the order the listing shows them: it waits for each folder it comes to, and gets
 // the same folders, rows and order whatever the threads did first. The threads read
-// ahead in about that order, so the folders the caller needs next are ready first.
+// ahead in about that order, so the folders the caller needs next are ready first, and
+// only so far ahead that a bounded number of rows waits for the caller; a folder that
+// no thread has come to yet the calling thread reads itself.
 //
 // Each folder is opened relative to an open folder above it and never through a link,
 // so that no long path is handed to the system and a folder swapped for a link while the
@@ -106,8 +110,8 @@ public:
 
     WalkedFolder &root() { return m_root; }
 
-    // Waits until the folder has been read. After stop() a folder that was not read
-    // stays unopened.
+    // Waits until the folder has been read, or reads it. After stop() a folder that was
+    // not read stays unopened.
     void wait(WalkedFolder &folder);
 
     // Ends the reading: no further folder is read. Returns once every thread is done.
@@ -120,13 +124,14 @@ private:
     std::atomic<int> m_kept{0}; // open folders kept for their subfolders; outlives every folder
     WalkedFolder m_root;
     MakeReader m_makeReader;
-    bool m_inline;                             // read on the calling thread, as waited for
-    std::unique_ptr<WalkReader> m_ownReader; // the calling thread's, without threads
+    bool m_inline;                           // no threads: read on the calling thread alone
+    std::unique_ptr<WalkReader> m_ownReader; // the calling thread's
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_workReady;
     std::condition_variable m_folderDone;
     std::vector<WalkedFolder *> m_pending; // the last is read next
+    size_t m_waiting = 0;                  // rows and subfolders read that the caller has not taken
     bool m_stopped = false;
     std::atomic<bool> m_stopping{false}; // m_stopped, for the readers without the lock
     int m_keepLimit = 1;
