@@ -114,7 +114,12 @@ void FolderWalk::wait(WalkedFolder &folder)
 {
     std::unique_lock lock(m_mutex);
     if (!folder.m_claimed && !m_stopped) {
+        // No thread has come to it yet: it is read here, and no thread may meet it later
+        // (the caller frees it once listed). It is near the end, where the next are.
         folder.m_claimed = true;
+        const auto pending = std::find(m_pending.rbegin(), m_pending.rend(), &folder);
+        if (pending != m_pending.rend())
+            m_pending.erase(std::next(pending).base());
         lock.unlock();
         std::vector<WalkedFolder *> made;
         readFolder(folder, *m_ownReader, made);
@@ -160,8 +165,6 @@ void FolderWalk::work()
             return;
         WalkedFolder *folder = m_pending.back();
         m_pending.pop_back();
-        if (folder->m_claimed) // the caller came to it first
-            continue;
         folder->m_claimed = true;
         lock.unlock();
         made.clear();
