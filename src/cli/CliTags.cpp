@@ -14,6 +14,8 @@
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -105,17 +107,43 @@ void writeTagJson(JsonWriter &w, const char *key, const std::vector<TagField> &f
     w.endObject();
 }
 
+// Appends bytes that are known to be plain ASCII text.
+void appendAscii(QByteArray &out, const char *text)
+{
+    const qsizetype n = qsizetype(std::strlen(text));
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    std::memcpy(out.data() + at, text, size_t(n));
+}
+
 void writeTagText(QByteArray &out, const char *kind, const std::vector<TagField> &fields, const QString &genreName)
 {
     // Appended piece by piece into the one text of the file (no line of its own).
-    const auto line = [&](const char *name, const QByteArray &value) {
-        out.append("  ").append(kind).append('.').append(name).append(": ").append(value).append('\n');
+    const auto line = [&](const char *name, const QString &value) {
+        // "  v1.artist: " in one piece.
+        const auto put = [](char *to, const char *text) {
+            const size_t length = std::strlen(text);
+            std::memcpy(to, text, length);
+            return to + length;
+        };
+        char prefix[32] = {' ', ' '};
+        char *p = put(prefix + 2, kind);
+        *p++ = '.';
+        p = put(p, name);
+        *p++ = ':';
+        *p++ = ' ';
+        const qsizetype n = p - prefix;
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        std::memcpy(out.data() + at, prefix, size_t(n));
+        AppendNameBytes(out, value);
+        out += '\n';
     };
     for (const TagField &f : fields)
         if (!f.value.isEmpty())
-            line(f.name, NameBytes(f.value));
+            line(f.name, f.value);
     if (!genreName.isEmpty())
-        line("genre", genreName.toUtf8());
+        line("genre", genreName);
 }
 
 bool isRegularFile(const QString &path)
@@ -176,8 +204,9 @@ QByteArray tagsJson(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v
 QByteArray tagsText(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
 {
     QByteArray text;
-    text.reserve(512);
-    text.append(NameBytes(path)).append(":\n");
+    text.reserve(1024);
+    AppendNameBytes(text, path);
+    appendAscii(text, ":\n");
     if (v1.HasID3v1Tag())
         writeTagText(text, "v1", v1Fields(v1), genreText(v1.Genre()));
     if (v2.HasID3v2Tag())

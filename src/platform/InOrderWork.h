@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 // Work on many independent items (files) spread over a few threads, with the results
 // handed back in the items' order, so that the output of a parallel run is byte for byte
 // that of a sequential one.
@@ -21,10 +23,14 @@
 namespace InOrderWork {
 
 // Threads worth starting for `count` items: none beside the caller for a short list
-// (starting a thread costs about as much as reading a few files), at most `most`.
-inline int ThreadsFor(qsizetype count, int most = 6, qsizetype itemsPerThread = 128)
+// (starting a thread costs about as much as reading a few files), at most `most` and at
+// most one per processor that this process may run on.
+inline int ThreadsFor(qsizetype count, int most = 8, qsizetype itemsPerThread = 128)
 {
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    cpu_set_t allowed;
+    const int cores = std::max(1, ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                                      ? CPU_COUNT(&allowed)
+                                      : int(std::thread::hardware_concurrency()));
     const qsizetype byCount = std::max<qsizetype>(1, count / itemsPerThread);
     return int(std::min<qsizetype>({qsizetype(cores), qsizetype(most), byCount}));
 }

@@ -66,8 +66,9 @@ public:
     {
     }
 
-    void read(int fd, WalkedFolder &folder) override
+    void read(int fd, WalkedFolder &folder, const std::atomic<bool> &stopping) override
     {
+        m_stopping = &stopping;
         if (m_folders)
             readFolders(fd, folder);
         else
@@ -78,8 +79,12 @@ private:
     FolderSearch &m_search;
     bool m_folders;
     NameOrder m_order;
+    // The extensions met, the first few in a short list that is searched without
+    // making the extension's text (most folders hold a handful of kinds of file).
+    std::vector<std::pair<QString, SharedText>> m_recent;
     QHash<QString, SharedText> m_extensions;
     std::vector<char> m_buffer;
+    const std::atomic<bool> *m_stopping = nullptr;
 
     const SearchOptions &options() const { return m_search.m_options; }
     void readFiles(int fd, WalkedFolder &folder);
@@ -94,13 +99,19 @@ std::unique_ptr<WalkReader> FolderSearch::makeReader(bool folders)
 
 SharedText FolderSearch::Reader::extensionOf(const QString &name)
 {
-    const QString extension = GetExtension(name);
-    const auto found = m_extensions.constFind(extension);
-    if (found != m_extensions.constEnd())
-        return *found;
-    const SharedText shared = m_search.sharedExtension(extension);
-    m_extensions.insert(extension, shared);
-    return shared;
+    // As GetExtension: what follows the last dot, nothing without a dot.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QStringView view = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+    for (const auto &[text, shared] : m_recent)
+        if (QStringView(text) == view) // a name without a dot and one ending in it, as the hash takes them
+            return shared;
+    const QString extension = dot < 0 ? QString() : view.toString();
+    auto found = m_extensions.constFind(extension);
+    if (found == m_extensions.constEnd())
+        found = m_extensions.insert(extension, m_search.sharedExtension(extension));
+    if (m_recent.size() < 16)
+        m_recent.emplace_back(extension, *found);
+    return *found;
 }
 
 void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
@@ -110,7 +121,7 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
     std::vector<GridRow> rows;
     const bool descend = m_search.descend();
     const bool showHidden = options().showHidden;
-    FolderEntries entries(fd, m_buffer);
+    FolderEntries entries(fd, m_buffer, m_stopping);
     while (const dirent64 *d = entries.next()) {
         if (isDotEntry(d->d_name))
             continue;
@@ -167,7 +178,7 @@ void FolderSearch::Reader::readFolders(int fd, WalkedFolder &folder)
     const SharedText location(LocationOf(folder.path)); // one text for all the rows of the folder
     const bool descend = m_search.descend();
     std::vector<FolderEntry> found;
-    FolderEntries entries(fd, m_buffer);
+    FolderEntries entries(fd, m_buffer, m_stopping);
     while (const dirent64 *d = entries.next()) {
         if (isDotEntry(d->d_name) || (d->d_type != DT_DIR && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN))
             continue;

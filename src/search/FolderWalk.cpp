@@ -1,7 +1,9 @@
 #include "search/FolderWalk.h"
 
 #include <algorithm>
+#include <utility>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,6 +32,9 @@ namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr size_t EntriesBuffer = 32 * 1024;
+// How many rows (and subfolders) the threads read ahead of the caller at most: a few
+// megabytes, however large the tree and however slowly the caller takes them.
+constexpr size_t ItemsAhead = 32 * 1024;
 
 int openFiles()
 {
@@ -59,6 +64,8 @@ int keepLimit(int threads)
 const dirent64 *FolderEntries::next()
 {
     if (m_at >= m_size) {
+        if (m_stopping && m_stopping->load(std::memory_order_relaxed))
+            return nullptr;
         if (m_buffer.size() < EntriesBuffer)
             m_buffer.resize(EntriesBuffer);
         const ssize_t got = ::getdents64(m_fd, m_buffer.data(), m_buffer.size());
@@ -79,10 +86,9 @@ FolderWalk::FolderWalk(const QByteArray &start, MakeReader makeReader, int threa
 {
     m_root.path = start;
     m_root.m_name = start;
-    if (m_inline) {
-        m_ownReader = m_makeReader();
+    m_ownReader = m_makeReader();
+    if (m_inline)
         return;
-    }
     m_pending.push_back(&m_root);
     for (int i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { work(); });
@@ -95,22 +101,44 @@ FolderWalk::~FolderWalk()
 
 int FolderWalk::DefaultThreads()
 {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
+    // The processors this process may run on, which a container or a user may limit.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                               ? CPU_COUNT(&allowed)
+                               : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(processors, 1, 6);
 }
 
 void FolderWalk::wait(WalkedFolder &folder)
 {
-    if (m_inline) {
-        if (!folder.m_done && !m_stopped) {
-            std::vector<WalkedFolder *> made;
-            readFolder(folder, *m_ownReader, made);
-            folder.m_done = true;
+    std::unique_lock lock(m_mutex);
+    if (!folder.m_claimed && !m_stopped) {
+        // No thread has come to it yet: it is read here, and no thread may meet it later
+        // (the caller frees it once listed). It is near the end, where the next are.
+        folder.m_claimed = true;
+        const auto pending = std::find(m_pending.rbegin(), m_pending.rend(), &folder);
+        if (pending != m_pending.rend())
+            m_pending.erase(std::next(pending).base());
+        lock.unlock();
+        std::vector<WalkedFolder *> made;
+        readFolder(folder, *m_ownReader, made);
+        lock.lock();
+        folder.m_done = true;
+        if (!m_inline && !made.empty()) {
+            m_pending.insert(m_pending.end(), made.rbegin(), made.rend());
+            m_workReady.notify_all();
         }
         return;
     }
     // Only the calling thread stops a walk, so once stopped every thread has ended.
-    std::unique_lock lock(m_mutex);
     m_folderDone.wait(lock, [&] { return folder.m_done || m_stopped; });
+    if (!folder.m_done)
+        return;
+    const bool wasFull = m_waiting >= ItemsAhead;
+    m_waiting -= std::exchange(folder.m_items, 0);
+    if (wasFull && m_waiting < ItemsAhead)
+        m_workReady.notify_all();
 }
 
 void FolderWalk::stop()
@@ -118,6 +146,7 @@ void FolderWalk::stop()
     {
         const std::lock_guard lock(m_mutex);
         m_stopped = true;
+        m_stopping = true;
     }
     m_workReady.notify_all();
     for (std::thread &thread : m_threads)
@@ -131,11 +160,12 @@ void FolderWalk::work()
     std::vector<WalkedFolder *> made;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_workReady.wait(lock, [this] { return m_stopped || !m_pending.empty(); });
+        m_workReady.wait(lock, [this] { return m_stopped || (!m_pending.empty() && m_waiting < ItemsAhead); });
         if (m_stopped)
             return;
         WalkedFolder *folder = m_pending.back();
         m_pending.pop_back();
+        folder->m_claimed = true;
         lock.unlock();
         made.clear();
         readFolder(*folder, *reader, made);
@@ -143,6 +173,8 @@ void FolderWalk::work()
         // Last in, first read: the first subfolder is read next, then its own first
         // subfolder, so the threads stay close to where the caller takes the folders.
         m_pending.insert(m_pending.end(), made.rbegin(), made.rend());
+        folder->m_items = folder->rows.size() + folder->subfolders.size();
+        m_waiting += folder->m_items;
         folder->m_done = true;
         m_folderDone.notify_all();
         if (made.size() > 1)
@@ -157,7 +189,7 @@ void FolderWalk::readFolder(WalkedFolder &folder, WalkReader &reader, std::vecto
     const int fd = open(folder);
     if (fd >= 0) {
         folder.opened = true;
-        reader.read(fd, folder);
+        reader.read(fd, folder, m_stopping);
     }
     const QByteArray base = folder.path.endsWith('/') ? folder.path : folder.path + '/';
     std::shared_ptr<KeptFolder> anchor;

@@ -44,7 +44,9 @@ private:
     WalkedFolder *m_parent = nullptr;
     WalkedFolder *m_anchorFolder = nullptr; // the folder above whose descriptor opens this one
     std::shared_ptr<KeptFolder> m_anchor;
+    bool m_claimed = false; // a thread reads it, or has read it
     bool m_done = false;
+    size_t m_items = 0;     // rows and subfolders, while they wait for the caller
 };
 
 // Reads one open folder of a walk. Each thread of a walk has its own reader, so that
@@ -54,20 +56,27 @@ class WalkReader
 public:
     virtual ~WalkReader() = default;
     // Fills rows, subfolders and complete of an opened folder; fd stays the walk's.
-    virtual void read(int fd, WalkedFolder &folder) = 0;
+    // `stopping` is set when the walk is stopped (see FolderEntries).
+    virtual void read(int fd, WalkedFolder &folder, const std::atomic<bool> &stopping) = 0;
 };
 
 // The entries of an open folder, read in large batches straight from the system.
 class FolderEntries
 {
 public:
-    FolderEntries(int fd, std::vector<char> &buffer) : m_fd(fd), m_buffer(buffer) {}
+    // A set `stopping` ends the entries at the next batch: a stopped walk shows nothing
+    // of a folder it was reading, and a folder of a million entries would hold it up.
+    FolderEntries(int fd, std::vector<char> &buffer, const std::atomic<bool> *stopping = nullptr)
+        : m_fd(fd), m_buffer(buffer), m_stopping(stopping)
+    {
+    }
     // The next entry, or nullptr at the end (or when the folder can no longer be read).
     const dirent64 *next();
 
 private:
     int m_fd;
     std::vector<char> &m_buffer;
+    const std::atomic<bool> *m_stopping;
     size_t m_size = 0;
     size_t m_at = 0;
 };
@@ -75,7 +84,9 @@ private:
 // Reads a tree of folders on a few threads while the calling thread takes the folders
 // in the order the listing shows them: it waits for each folder it comes to, and gets
 // the same folders, rows and order whatever the threads did first. The threads read
-// ahead in about that order, so the folders the caller needs next are ready first.
+// ahead in about that order, so the folders the caller needs next are ready first, and
+// only so far ahead that a bounded number of rows waits for the caller; a folder that
+// no thread has come to yet the calling thread reads itself.
 //
 // Each folder is opened relative to an open folder above it and never through a link,
 // so that no long path is handed to the system and a folder swapped for a link while the
@@ -99,8 +110,8 @@ public:
 
     WalkedFolder &root() { return m_root; }
 
-    // Waits until the folder has been read. After stop() a folder that was not read
-    // stays unopened.
+    // Waits until the folder has been read, or reads it. After stop() a folder that was
+    // not read stays unopened.
     void wait(WalkedFolder &folder);
 
     // Ends the reading: no further folder is read. Returns once every thread is done.
@@ -113,14 +124,16 @@ private:
     std::atomic<int> m_kept{0}; // open folders kept for their subfolders; outlives every folder
     WalkedFolder m_root;
     MakeReader m_makeReader;
-    bool m_inline;                             // read on the calling thread, as waited for
-    std::unique_ptr<WalkReader> m_ownReader; // the calling thread's, without threads
+    bool m_inline;                           // no threads: read on the calling thread alone
+    std::unique_ptr<WalkReader> m_ownReader; // the calling thread's
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_workReady;
     std::condition_variable m_folderDone;
     std::vector<WalkedFolder *> m_pending; // the last is read next
+    size_t m_waiting = 0;                  // rows and subfolders read that the caller has not taken
     bool m_stopped = false;
+    std::atomic<bool> m_stopping{false}; // m_stopped, for the readers without the lock
     int m_keepLimit = 1;
 
     void work();

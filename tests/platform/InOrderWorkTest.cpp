@@ -62,4 +62,18 @@ TEST(InOrderWorkTest, ThreadsOnlyForListsLongEnough)
     EXPECT_EQ(InOrderWork::ThreadsFor(100), 1);
     EXPECT_LE(InOrderWork::ThreadsFor(100000, 6), 6);
     EXPECT_GE(InOrderWork::ThreadsFor(100000, 6), 1);
+    // Never more than the processors the process may run on.
+    cpu_set_t one;
+    cpu_set_t allowed;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const int onOne = InOrderWork::ThreadsFor(100000);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(onOne, 1);
 }
