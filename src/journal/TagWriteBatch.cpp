@@ -2,7 +2,7 @@
 
 #include "journal/TagSnapshot.h"
 #include "platform/FileNames.h"
-#include "platform/WorkerPool.h"
+#include "platform/InOrderWork.h"
 #include "tags/FileTagWrite.h"
 
 #include <QFileInfo>
@@ -80,7 +80,7 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
     const qsizetype total = qsizetype(files.size());
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);
-    WorkerPool pool(WorkerPool::ThreadsFor(total, kMostThreads, kFilesPerThread));
+    const int threads = InOrderWork::ThreadsFor(total, kMostThreads, kFilesPerThread);
     std::vector<FileTagWrite> writes(static_cast<size_t>(group));
     std::vector<qsizetype> stepOf(static_cast<size_t>(group));
     std::vector<TagRecord> snapshots(static_cast<size_t>(group));
@@ -89,19 +89,21 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
         if (cancel && *cancel)
             break;
         std::vector<char> prepared(static_cast<size_t>(count), 0);
-        pool.ForEach(count, [&](qsizetype k) {
+        // Each file's slot (its write, its snapshot, its outcome) is touched by one thread only.
+        const auto prepare = [&](qsizetype k) -> char {
             File &f = files[size_t(first + k)];
             FileTagWrite &w = writes[size_t(k)];
             f.error = changesProblem(m_v1, m_v2, f.changes);
-            prepared[size_t(k)] = f.error.isEmpty() && w.Prepare(f.path, m_v1, m_v2, f.changes);
-            if (prepared[size_t(k)]) {
+            if (f.error.isEmpty() && w.Prepare(f.path, m_v1, m_v2, f.changes)) {
                 snapshots[size_t(k)] = TagRecordOf(w, f.path);
-            } else {
-                f.tried = true;
-                if (f.error.isEmpty())
-                    f.error = w.Error();
+                return 1;
             }
-        });
+            f.tried = true;
+            if (f.error.isEmpty())
+                f.error = w.Error();
+            return 0;
+        };
+        InOrderWork::ForEachInOrder<char>(count, threads, prepare, [&](qsizetype k, char ok) { prepared[size_t(k)] = ok; });
         std::vector<TagRecord> records;
         for (qsizetype k = 0; k < count; ++k) {
             if (!prepared[size_t(k)])
@@ -118,24 +120,24 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
         m_steps += journaled;
         if (progress)
             progress(first, total);
-        pool.ForEach(count, [&](qsizetype k) {
-            if (!prepared[size_t(k)])
-                return;
+        const auto commit = [&](qsizetype k) -> char {
             FileTagWrite &w = writes[size_t(k)];
+            if (!prepared[size_t(k)])
+                return 0;
             if (cancel && *cancel) {
                 w.Close();
-                return;
+                return 0;
             }
             File &f = files[size_t(first + k)];
             f.tried = true;
             if (!w.Commit())
                 f.error = w.Error();
+            return 1;
+        };
+        InOrderWork::ForEachInOrder<char>(count, threads, commit, [&](qsizetype k, char tried) {
+            if (tried)
+                m_journal.Step(stepOf[size_t(k)], files[size_t(first + k)].error.isEmpty());
         });
-        for (qsizetype k = 0; k < count; ++k) {
-            const File &f = files[size_t(first + k)];
-            if (prepared[size_t(k)] && f.tried)
-                m_journal.Step(stepOf[size_t(k)], f.error.isEmpty());
-        }
         if (progress)
             progress(first + count, total);
     }
