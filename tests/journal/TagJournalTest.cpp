@@ -276,4 +276,25 @@ TEST_F(TagJournalTest, ABatchLargerThanAGroupIsJournaledGroupByGroup)
     EXPECT_EQ(contents(), before);
 }
 
+// Enough files for the batch to read and write them on several threads: every file is
+// written once and journaled in its place, and the undo puts each one back.
+TEST_F(TagJournalTest, FilesWrittenOnSeveralThreadsAreJournaledInTheirOrder)
+{
+    QStringList names;
+    for (int i = 0; i < 400; ++i) {
+        names << QStringLiteral("p%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
+        make(names.back(), mp3("old " + QByteArray::number(i), i % 4 ? 300 : 0, audio(i)));
+    }
+    const std::map<QString, QByteArray> before = contents();
+    const QString id = setTags(names, QStringLiteral("Parallel"));
+    const JournalBatch b = load(id);
+    ASSERT_EQ(b.tags.size(), size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        ASSERT_EQ(b.tags[size_t(i)].path, EncodeFileName(path(names[i])));
+    EXPECT_EQ(b.doneCount(), names.size());
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_EQ(report.undone, names.size());
+    EXPECT_EQ(contents(), before);
+}
+
 } // namespace
