@@ -52,5 +52,6 @@ struct StepOutcome
 
 // Runs the steps of a batch in order through the program's rename operation, following
 // folders renamed by earlier steps, and records each outcome in the journal when one is
-// given.
+// given. A batch of files in several folders renames its folders in parallel, each
+// folder's steps in their order.
 std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal);
