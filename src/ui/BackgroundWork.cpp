@@ -62,13 +62,16 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     m_panel->show();
     m_poll->start();
     emit runningChanged(true);
-    m_thread = std::thread([this, work = std::move(work)] {
+    m_thread = std::thread([this, work = std::move(work)]() mutable {
         work(
             [this](qsizetype done, qsizetype total) {
                 m_total.store(total, std::memory_order_relaxed);
                 m_done.store(done, std::memory_order_relaxed);
             },
             m_cancel);
+        // What the work alone still holds (a plan of 100,000 steps) is freed here, before
+        // the window's thread joins this one.
+        work = nullptr;
         m_ended.store(true, std::memory_order_release);
     });
     return true;
@@ -82,7 +85,8 @@ void BackgroundWork::cancel()
 
 void BackgroundWork::waitForFinished()
 {
-    if (m_thread.joinable())
+    // A `finished` may start the next piece of the same operation.
+    while (m_thread.joinable())
         end();
 }
 

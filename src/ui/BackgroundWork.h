@@ -41,7 +41,11 @@ public:
     bool isRunning() const { return m_thread.joinable(); }
     // Asks the running work to stop after its current item.
     void cancel();
-    // Waits until running work has ended and its `finished` has run.
+    // Whether Cancel was asked of the work that ran last; its `finished` reads it before
+    // it goes on with a next piece of work.
+    bool isCancelled() const { return m_cancel.load(); }
+    // Waits until running work has ended and its `finished` has run (and so has any work
+    // that a `finished` started).
     void waitForFinished();
 
     qsizetype threshold() const { return m_threshold; }

@@ -58,8 +58,7 @@ struct SharedSettings;
 // frmMainPreview.cpp (Preview), frmMainApply.cpp (Apply, Undo and the log viewer),
 // frmMainTags.cpp and frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
 class BackgroundWork;
-struct BatchRun;
-class RenameLogBuilder;
+struct RenameJob;
 
 class frmMain : public QMainWindow
 {
@@ -315,8 +314,11 @@ private:
     int minimumWindowHeight() const;
 
     // frmMainApply.cpp
-    void finishApply(BatchRun &run, RenameLogBuilder &log, const QString &workError);
-    void finishUndo(BatchRun &run, const QString &workError);
+    void runRenameJob(std::shared_ptr<RenameJob> job);
+    void applyRan(const std::shared_ptr<RenameJob> &job);
+    void applyFailed(const QString &description);
+    void finishApply(RenameJob &job);
+    void finishUndo(RenameJob &job);
     // While work runs, the window's controls and actions wait; the status bar stays live.
     void holdControlsForWork(bool running);
 
