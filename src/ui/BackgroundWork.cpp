@@ -41,7 +41,7 @@ BackgroundWork::~BackgroundWork()
     }
 }
 
-bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished)
+bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted)
 {
     if (m_thread.joinable())
         return false;
@@ -56,6 +56,7 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
         return true;
     }
     m_caption = caption;
+    m_counted = counted;
     m_finished = std::move(finished);
     m_cancelButton->setEnabled(true);
     showProgress();
@@ -100,6 +101,11 @@ void BackgroundWork::poll()
 
 void BackgroundWork::showProgress()
 {
+    if (!m_counted) {
+        m_bar->setRange(0, 0);
+        m_bar->setFormat(m_caption);
+        return;
+    }
     const qsizetype total = m_total.load(std::memory_order_relaxed);
     const qsizetype done = std::min(m_done.load(std::memory_order_relaxed), total);
     // A progress bar counts in int; a count past its range is scaled.

@@ -36,8 +36,9 @@ public:
     ~BackgroundWork() override;
 
     // Runs `work` over `items` items with `caption` beside the count; `finished` follows.
+    // Work that cannot count its steps (`counted` false) shows its caption on a busy bar.
     // Only one piece of work runs at a time: run() returns false while another runs.
-    bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished);
+    bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted = true);
     bool isRunning() const { return m_thread.joinable(); }
     // Asks the running work to stop after its current item.
     void cancel();
@@ -72,6 +73,7 @@ private:
     std::atomic<qsizetype> m_total{0};
     qsizetype m_threshold = 200;
     QString m_caption;
+    bool m_counted = true;
 
     void poll();
     void showProgress();

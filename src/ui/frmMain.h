@@ -98,6 +98,8 @@ public:
     class LivePreview *Live() const { return m_livePreview; }
     // Apply, Undo and Set Tag of many files run there, off the window's thread.
     BackgroundWork *Work() const { return m_work; }
+    // A grid of at least this many rows is previewed there too.
+    static constexpr int PreviewRowsAtOnce = 5000;
 
     // `BuildLogHeader`: the head of the rename log for the selected tab and its controls.
     QString BuildLogHeader() const;
@@ -298,7 +300,10 @@ private:
                          const std::vector<struct StatusOfEntry> &statuses);
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
-    void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);
+    // `then` follows a successful preview (at once, or once the work's thread is done).
+    void RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then = {});
+    bool showPreview(struct PreviewWork &work);
+    void previewShown(const struct StatusCounts &counts, const struct PreviewRunResult &result);
     // frmMainSearch.cpp
     void buildSearch();
     void vsFiles_RowColChange(int iGridRow);
@@ -314,6 +319,7 @@ private:
     int minimumWindowHeight() const;
 
     // frmMainApply.cpp
+    void applyPreviewed();
     void runRenameJob(std::shared_ptr<RenameJob> job);
     void applyRan(const std::shared_ptr<RenameJob> &job);
     void applyFailed(const QString &description);

@@ -140,10 +140,17 @@ void frmMain::cmdApply_Click()
         m_cmdApply->setEnabled(false);
         if (!CheckPreviewInput(key, inputs))
             return;
-        RunPreview(key, inputs);
-        if (!m_cmdApply->isEnabled())
-            return;
+        RunPreview(key, inputs, [this] {
+            if (m_cmdApply->isEnabled())
+                applyPreviewed();
+        });
+        return;
     }
+    applyPreviewed();
+}
+
+void frmMain::applyPreviewed()
+{
     try {
         RenameListState &state = RenameState();
         state.setLastErrorText(QString());
