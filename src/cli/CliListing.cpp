@@ -85,7 +85,7 @@ public:
     {
         const GridRow &row = m_grid.row(i);
         m_line.truncate(0); // keeps the line's buffer from row to row
-        m_line += NameBytes(row.name);
+        AppendNameBytes(m_line, row.name);
         m_line += '\t';
         m_line += cached(m_sizes, row.sizeKB, i, ColSize);
         m_line += '\t';
@@ -95,7 +95,8 @@ public:
         m_line += '\t';
         if (&row.location.text() != m_location) {
             m_location = &row.location.text();
-            m_locationBytes = NameBytes(row.location);
+            m_locationBytes.truncate(0);
+            AppendNameBytes(m_locationBytes, row.location);
         }
         m_line += m_locationBytes;
         m_line += '\n';
@@ -122,13 +123,6 @@ private:
         return *it;
     }
 };
-
-void writeTextRows(CliOutput &out, const FileGridModel &grid)
-{
-    TextRowWriter writer(grid);
-    for (int i = 0; i < grid.count(); ++i)
-        writer.write(out, i);
-}
 
 void writeJsonRows(CliOutput &out, const FileGridModel &grid)
 {
@@ -173,17 +167,30 @@ int RunList(const QStringList &args)
     if (const std::optional<CliError> error = ReadListingRequest(parsed, request))
         return Refuse(out, ListCommand, *error);
 
-    FileGridModel grid;
+    // The rows stay until the process ends, which frees them at once: freeing a hundred
+    // thousand rows one by one takes a good part of the time their listing took. The
+    // grid of an earlier run in the same process goes then.
+    static FileGridModel *kept = nullptr;
+    delete kept;
+    kept = new FileGridModel;
+    FileGridModel &grid = *kept;
     grid.setLocale(request.options.locale);
+    // Text lines are written as each folder's rows come in, while later folders are read.
+    TextRowWriter writer(grid);
+    if (!out.json()) {
+        QObject::connect(&grid, &QAbstractItemModel::rowsInserted, &grid, [&](const QModelIndex &, int first, int last) {
+            for (int i = first; i <= last; ++i)
+                writer.write(out, i);
+        });
+    }
     ListFolder(request, grid, out);
     if (out.json()) {
         BeginJsonDocument(out, ListCommand);
         out.jsonWriter().member("folder", request.folder);
         writeJsonRows(out, grid);
         EndJsonDocument(out, true);
-    } else {
-        writeTextRows(out, grid);
     }
+    QObject::disconnect(&grid, &QAbstractItemModel::rowsInserted, &grid, nullptr);
     out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
     return ExitOk;
 }

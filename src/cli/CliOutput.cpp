@@ -108,9 +108,9 @@ bool isTerminal(int fd)
 
 // A name may hold control characters; written raw to a terminal, an escape sequence in a
 // name would drive the terminal. There each of them shows as "?", as ls shows them.
-void maskControls(QByteArray &bytes)
+void maskControls(QByteArray &bytes, qsizetype from = 0)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    for (qsizetype i = from; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
         if (b < 0x20 || b == 0x7F) {
             bytes[i] = '?';
@@ -129,6 +129,14 @@ QByteArray NameBytes(const QString &name, int fd)
     if (isTerminal(fd))
         maskControls(bytes);
     return bytes;
+}
+
+void AppendNameBytes(QByteArray &out, const QString &name, int fd)
+{
+    const qsizetype start = out.size();
+    AppendEncodedFileName(out, name);
+    if (isTerminal(fd))
+        maskControls(out, start);
 }
 
 QByteArray RowPathBytes(const GridRow &row)

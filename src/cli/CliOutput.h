@@ -69,5 +69,7 @@ private:
 // The bytes of names and paths as the system knows them, for raw output on standard
 // output (fd 1) or standard error (fd 2). On a terminal, control characters show as "?".
 QByteArray NameBytes(const QString &name, int fd = 1);
+// The same bytes added at the end of out.
+void AppendNameBytes(QByteArray &out, const QString &name, int fd = 1);
 // The full path of a row's item in the system's bytes.
 QByteArray RowPathBytes(const GridRow &row);

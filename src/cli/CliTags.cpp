@@ -3,6 +3,7 @@
 #include "cli/CliCommon.h"
 #include "engine/RunTime.h"
 #include "platform/FileNames.h"
+#include "platform/InOrderWork.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
 #include "journal/TagBatchJournal.h"
@@ -12,6 +13,8 @@
 #include "tags/WriteTag.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
+
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -104,17 +107,43 @@ void writeTagJson(JsonWriter &w, const char *key, const std::vector<TagField> &f
     w.endObject();
 }
 
+// Appends bytes that are known to be plain ASCII text.
+void appendAscii(QByteArray &out, const char *text)
+{
+    const qsizetype n = qsizetype(std::strlen(text));
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    std::memcpy(out.data() + at, text, size_t(n));
+}
+
 void writeTagText(QByteArray &out, const char *kind, const std::vector<TagField> &fields, const QString &genreName)
 {
     // Appended piece by piece into the one text of the file (no line of its own).
-    const auto line = [&](const char *name, const QByteArray &value) {
-        out.append("  ").append(kind).append('.').append(name).append(": ").append(value).append('\n');
+    const auto line = [&](const char *name, const QString &value) {
+        // "  v1.artist: " in one piece.
+        const auto put = [](char *to, const char *text) {
+            const size_t length = std::strlen(text);
+            std::memcpy(to, text, length);
+            return to + length;
+        };
+        char prefix[32] = {' ', ' '};
+        char *p = put(prefix + 2, kind);
+        *p++ = '.';
+        p = put(p, name);
+        *p++ = ':';
+        *p++ = ' ';
+        const qsizetype n = p - prefix;
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        std::memcpy(out.data() + at, prefix, size_t(n));
+        AppendNameBytes(out, value);
+        out += '\n';
     };
     for (const TagField &f : fields)
         if (!f.value.isEmpty())
-            line(f.name, NameBytes(f.value));
+            line(f.name, f.value);
     if (!genreName.isEmpty())
-        line("genre", genreName.toUtf8());
+        line("genre", genreName);
 }
 
 bool isRegularFile(const QString &path)
@@ -132,56 +161,72 @@ std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files)
     return std::nullopt;
 }
 
-// The reading of one file, in text or JSON.
-bool readOneFile(CliOutput &out, const QString &path, const QString &shownArg)
+// What reading one file gives: its part of the output, made on whichever thread read it.
+struct FileTagsOut
 {
-    JsonWriter &w = out.jsonWriter();
-    if (!isRegularFile(path)) {
-        out.error({shownArg, QStringLiteral("no such file")});
-        if (out.json()) {
-            w.beginObject();
-            w.member("path", path);
-            w.nullMember("v1");
-            w.nullMember("v2");
-            w.member("error", "no such file");
-            w.endObject();
-        }
-        return false;
-    }
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2;
-    ReadBothTags(path, v1, v2);
-    const QString v1Genre = genreText(v1.Genre());
-    const QString v2Genre = genreText(v2.Genre(), v2.OtherGenreName());
-    if (out.json()) {
-        w.beginObject();
-        w.member("path", path);
-        if (v1.HasID3v1Tag())
-            writeTagJson(w, "v1", v1Fields(v1), v1.Genre(), v1Genre);
-        else
-            w.nullMember("v1");
-        if (v2.HasID3v2Tag()) {
-            writeTagJson(w, "v2", v2Fields(v2), v2.Genre(), v2Genre);
-            w.member("v2_version", int(v2.TagVersion()));
-        } else {
-            w.nullMember("v2");
-            w.nullMember("v2_version");
-        }
-        w.nullMember("error");
-        w.endObject();
-        return true;
-    }
-    QByteArray text;
-    text.reserve(512);
-    text.append(NameBytes(path)).append(":\n");
+    bool found = false; // a regular file
+    QByteArray bytes;   // its lines, or its JSON object
+};
+
+QByteArray missingFileJson(const QString &path)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.member("path", path);
+    w.nullMember("v1");
+    w.nullMember("v2");
+    w.member("error", "no such file");
+    w.endObject();
+    return w.take();
+}
+
+QByteArray tagsJson(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.member("path", path);
     if (v1.HasID3v1Tag())
-        writeTagText(text, "v1", v1Fields(v1), v1Genre);
+        writeTagJson(w, "v1", v1Fields(v1), v1.Genre(), genreText(v1.Genre()));
+    else
+        w.nullMember("v1");
+    if (v2.HasID3v2Tag()) {
+        writeTagJson(w, "v2", v2Fields(v2), v2.Genre(), genreText(v2.Genre(), v2.OtherGenreName()));
+        w.member("v2_version", int(v2.TagVersion()));
+    } else {
+        w.nullMember("v2");
+        w.nullMember("v2_version");
+    }
+    w.nullMember("error");
+    w.endObject();
+    return w.take();
+}
+
+QByteArray tagsText(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+{
+    QByteArray text;
+    text.reserve(1024);
+    AppendNameBytes(text, path);
+    appendAscii(text, ":\n");
+    if (v1.HasID3v1Tag())
+        writeTagText(text, "v1", v1Fields(v1), genreText(v1.Genre()));
     if (v2.HasID3v2Tag())
-        writeTagText(text, "v2", v2Fields(v2), v2Genre);
+        writeTagText(text, "v2", v2Fields(v2), genreText(v2.Genre(), v2.OtherGenreName()));
     if (!v1.HasID3v1Tag() && !v2.HasID3v2Tag())
         text += "  (no tag)\n";
-    out.write(text);
-    return true;
+    return text;
+}
+
+// The reading of one file, in text or JSON. Touches nothing shared, so that files are
+// read on several threads at once.
+FileTagsOut readOneFile(const QString &path, bool json)
+{
+    cMP3ID3v1 v1;
+    cMP3ID3v2 v2;
+    // The open itself tells a regular file; a file that exists but cannot be opened
+    // shows as one without a tag.
+    if (!ReadBothTags(path, v1, v2) && !isRegularFile(path))
+        return {false, json ? missingFileJson(path) : QByteArray()};
+    return {true, json ? tagsJson(path, v1, v2) : tagsText(path, v1, v2)};
 }
 
 std::optional<CliError> readGenre(const ParsedArgs &parsed, TagFieldChanges &changes)
@@ -291,8 +336,21 @@ int RunTagsRead(const QStringList &args)
         out.jsonWriter().beginArray();
     }
     int failed = 0;
-    for (qsizetype i = 0; i < files.size(); ++i)
-        failed += readOneFile(out, files.at(i), parsed.positionals().at(i)) ? 0 : 1;
+    // Files are read on a few threads; their parts go out in the order of the arguments.
+    const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
+    const auto put = [&](qsizetype i, FileTagsOut &&file) {
+        if (!file.found) {
+            out.error({parsed.positionals().at(i), QStringLiteral("no such file")});
+            ++failed;
+        }
+        if (out.json()) {
+            out.jsonWriter().rawValue(file.bytes);
+            if (out.jsonWriter().bytes().size() >= 1 << 16)
+                out.flushJson();
+        } else
+            out.write(file.bytes);
+    };
+    InOrderWork::ForEachInOrder<FileTagsOut>(files.size(), InOrderWork::ThreadsFor(files.size()), read, put);
     if (out.json()) {
         out.jsonWriter().endArray();
         EndJsonDocument(out, failed == 0);

@@ -97,6 +97,14 @@ void JsonWriter::endObject()
         m_out += '\n';
 }
 
+void JsonWriter::rawValue(const QByteArray &json)
+{
+    beforeValue();
+    m_out.append(json.constData(), json.endsWith('\n') ? json.size() - 1 : json.size());
+    if (m_hasMember.empty())
+        m_out += '\n';
+}
+
 void JsonWriter::beginArray()
 {
     beforeValue();

@@ -29,6 +29,9 @@ public:
     void value(int number) { value(static_cast<qint64>(number)); }
     void value(bool flag);
     void null();
+    // A complete value written by another writer (one made on another thread); the line
+    // feed that ended that writer's document is dropped.
+    void rawValue(const QByteArray &json);
 
     // A member in one call: key and value.
     template <typename T> void member(const char *name, const T &v)

@@ -5,6 +5,13 @@
 #include "search/ShellPaths.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -18,14 +25,59 @@ bool isFolderOnDisk(const QString &path)
     return ::lstat(EncodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A run of the plan's steps that is done as a whole: one step, or the steps of a circle.
+struct Unit
+{
+    size_t first = 0;
+    size_t last = 0; // one past the unit's last step
+};
+
+std::vector<Unit> unitsOf(const std::vector<RenameStep> &steps)
+{
+    std::vector<Unit> units;
+    units.reserve(steps.size());
+    for (size_t i = 0; i < steps.size();) {
+        size_t j = i + 1;
+        const quint32 cycle = steps[i].cycle;
+        if (cycle != 0)
+            while (j < steps.size() && steps[j].cycle == cycle)
+                ++j;
+        units.push_back({i, j});
+        i = j;
+    }
+    return units;
+}
+
+// What one thread of a batch keeps: its open folder, and the changes it made, each with
+// the unit that made it (so that the changes of several threads go back into the plan's
+// order).
+struct Lane
+{
+    OpenRenameFolder openFolder;
+    std::vector<DoneStep> done;
+    std::vector<size_t> unitOf; // parallel to done
+};
+
+// Below this many steps a batch runs on the calling thread alone: starting threads would
+// cost more than they save.
+constexpr size_t kParallelSteps = 256;
+// Renames in different folders go on in parallel in the system; a few threads are enough
+// to keep it busy.
+constexpr size_t kMostThreads = 6;
+
 // Runs the steps of one plan and keeps what they did.
+//
+// A batch of files only, in several folders, runs its folders in parallel: the steps of
+// one folder (its chains and circles) stay in their order on one thread, and no step of
+// one folder can touch a name of another. A batch that renames a folder (or an item of
+// unknown kind) runs in order on the calling thread, since a folder's rename moves every
+// item below it.
 class Executor
 {
 public:
     Executor(const RenamePlan &plan, const RunControl &control) : m_plan(plan), m_control(control)
     {
         m_result.entries.resize(plan.entries.size());
-        m_result.done.reserve(plan.steps.size());
     }
 
     BatchResult run()
@@ -47,26 +99,12 @@ public:
                 return std::move(m_result);
             }
         }
-        const size_t n = m_plan.steps.size();
-        size_t i = 0;
-        while (i < n) {
-            if (m_control.cancel && m_control.cancel->load()) {
-                m_result.cancelled = true;
-                break;
-            }
-            size_t j = i + 1;
-            const quint32 cycle = m_plan.steps[i].cycle;
-            if (cycle != 0)
-                while (j < n && m_plan.steps[j].cycle == cycle)
-                    ++j;
-            if (cycle != 0)
-                runCircle(i, j);
-            else
-                runPlain(i);
-            i = j;
-            if (m_control.progress)
-                m_control.progress(static_cast<qsizetype>(i), static_cast<qsizetype>(n));
-        }
+        const std::vector<Unit> units = unitsOf(m_plan.steps);
+        const std::vector<std::vector<size_t>> groups = parallelGroups(units);
+        if (groups.empty())
+            runInOrder(units);
+        else
+            runInParallel(units, groups);
         finish();
         return std::move(m_result);
     }
@@ -75,28 +113,181 @@ private:
     const RenamePlan &m_plan;
     const RunControl &m_control;
     BatchResult m_result;
-    OpenRenameFolder m_openFolder; // the folder of the last step, reused by the next ones in it
+    bool m_parallel = false;
+    std::mutex m_observerLock; // the observer hears of one step at a time
+
+    bool cancelRequested() const { return m_control.cancel && m_control.cancel->load(); }
+
+    void runInOrder(const std::vector<Unit> &units)
+    {
+        Lane lane;
+        lane.done.reserve(m_plan.steps.size());
+        for (size_t u = 0; u < units.size(); ++u) {
+            if (cancelRequested()) {
+                m_result.cancelled = true;
+                break;
+            }
+            runUnit(units, u, lane);
+            if (m_control.progress)
+                m_control.progress(static_cast<qsizetype>(units[u].last), static_cast<qsizetype>(m_plan.steps.size()));
+        }
+        m_result.done = std::move(lane.done);
+    }
+
+    // The units of each folder, in the plan's order, when the batch may run its folders in
+    // parallel; none when it must run in order.
+    std::vector<std::vector<size_t>> parallelGroups(const std::vector<Unit> &units) const
+    {
+        if (m_control.threads == 1 || m_plan.steps.size() < kParallelSteps || std::thread::hardware_concurrency() < 2)
+            return {};
+        QHash<QString, size_t> groupOf;
+        std::vector<std::vector<size_t>> groups;
+        for (size_t u = 0; u < units.size(); ++u) {
+            for (size_t k = units[u].first; k < units[u].last; ++k)
+                if (m_plan.steps[k].kind != ItemKind::File)
+                    return {};
+            const QString &folder = m_plan.steps[units[u].first].folder;
+            auto it = groupOf.constFind(folder);
+            if (it == groupOf.cend()) {
+                it = groupOf.insert(folder, groups.size());
+                groups.emplace_back();
+            }
+            groups[*it].push_back(u);
+        }
+        if (groups.size() < 2)
+            return {};
+        // Two paths of one folder (through a link) would share its names: such a batch
+        // runs in order.
+        QSet<std::pair<quint64, quint64>> seen;
+        for (auto it = groupOf.cbegin(); it != groupOf.cend(); ++it) {
+            struct stat st {};
+            if (::stat(EncodeFileName(it.key()).constData(), &st) != 0)
+                continue;
+            const std::pair<quint64, quint64> id{quint64(st.st_dev), quint64(st.st_ino)};
+            if (seen.contains(id))
+                return {};
+            seen.insert(id);
+        }
+        return groups;
+    }
+
+    void runInParallel(const std::vector<Unit> &units, const std::vector<std::vector<size_t>> &groups)
+    {
+        m_parallel = true;
+        const size_t most = m_control.threads > 0 ? size_t(m_control.threads) : kMostThreads;
+        const size_t threads = std::min<size_t>({most, std::thread::hardware_concurrency(), groups.size()});
+        std::vector<Lane> lanes(threads);
+        std::atomic<size_t> nextGroup{0};
+        std::atomic<qsizetype> stepsRun{0};
+        std::atomic_bool cancelled{false};
+        std::mutex lock;
+        std::condition_variable finished;
+        size_t running = threads;
+        std::exception_ptr failure;
+        const auto work = [&](Lane &lane) {
+            try {
+                for (size_t g = nextGroup++; g < groups.size(); g = nextGroup++) {
+                    for (const size_t u : groups[g]) {
+                        if (cancelRequested()) {
+                            cancelled = true;
+                            nextGroup = groups.size();
+                            break;
+                        }
+                        runUnit(units, u, lane);
+                        stepsRun += static_cast<qsizetype>(units[u].last - units[u].first);
+                    }
+                }
+            } catch (...) {
+                const std::lock_guard<std::mutex> held(lock);
+                failure = std::current_exception();
+                nextGroup = groups.size();
+            }
+            const std::lock_guard<std::mutex> held(lock);
+            --running;
+            finished.notify_one();
+        };
+        std::vector<std::thread> pool;
+        pool.reserve(threads);
+        for (Lane &lane : lanes)
+            pool.emplace_back(work, std::ref(lane));
+        // The progress is told on the batch's own thread, while the others rename.
+        const qsizetype total = static_cast<qsizetype>(m_plan.steps.size());
+        qsizetype told = -1;
+        {
+            std::unique_lock<std::mutex> held(lock);
+            while (running > 0) {
+                finished.wait_for(held, std::chrono::milliseconds(20));
+                const qsizetype now = stepsRun.load();
+                if (m_control.progress && now != told && running > 0) {
+                    told = now;
+                    held.unlock();
+                    m_control.progress(now, total);
+                    held.lock();
+                }
+            }
+        }
+        for (std::thread &t : pool)
+            t.join();
+        if (failure)
+            std::rethrow_exception(failure);
+        if (m_control.progress && stepsRun.load() != told)
+            m_control.progress(stepsRun.load(), total);
+        m_result.cancelled = cancelled.load();
+        mergeLanes(lanes, units.size());
+    }
+
+    // The changes of all threads in the plan's order (of the units that made them).
+    void mergeLanes(std::vector<Lane> &lanes, size_t unitCount)
+    {
+        std::vector<size_t> slot(unitCount + 1, 0);
+        for (const Lane &lane : lanes)
+            for (const size_t u : lane.unitOf)
+                ++slot[u + 1];
+        for (size_t u = 0; u < unitCount; ++u)
+            slot[u + 1] += slot[u];
+        m_result.done.resize(slot[unitCount]);
+        for (Lane &lane : lanes)
+            for (size_t k = 0; k < lane.done.size(); ++k)
+                m_result.done[slot[lane.unitOf[k]]++] = std::move(lane.done[k]);
+    }
+
+    void runUnit(const std::vector<Unit> &units, size_t u, Lane &lane)
+    {
+        const Unit &unit = units[u];
+        if (m_plan.steps[unit.first].cycle != 0)
+            runCircle(unit.first, unit.last, lane);
+        else
+            runPlain(unit.first, lane);
+        lane.unitOf.resize(lane.done.size(), u);
+    }
 
     // One call of the rename operation, recorded and reported.
-    DoneStep attempt(const RenameStep &step, bool rollback)
+    DoneStep attempt(const RenameStep &step, bool rollback, Lane &lane)
     {
         DoneStep d;
         d.step = step;
         d.rollback = rollback;
         d.actualFolder = m_result.folders.resolve(step.folder);
-        const RenameOutcome r = RenameFile(d.actualFolder, step.fromName, step.toName, &m_openFolder);
+        const RenameOutcome r = RenameFile(d.actualFolder, step.fromName, step.toName, &lane.openFolder);
         d.ok = r.ok;
         d.errorText = r.errorText;
         if (d.ok && step.fromName != step.toName) {
+            // Only a batch run in order renames folders (or items of unknown kind).
             const bool folder = step.kind == ItemKind::Folder
                 || (step.kind == ItemKind::Unknown && isFolderOnDisk(ShellItemPath(d.actualFolder, step.toName)));
             if (folder) {
                 m_result.folders.add(ShellItemPath(step.folder, step.itemName), step.toName);
-                m_openFolder.forget(); // the open folder's path may now name another one
+                lane.openFolder.forget(); // the open folder's path may now name another one
             }
         }
-        if (m_control.observer)
-            m_control.observer->stepDone(d);
+        if (m_control.observer) {
+            if (m_parallel) {
+                const std::lock_guard<std::mutex> held(m_observerLock);
+                m_control.observer->stepDone(d);
+            } else {
+                m_control.observer->stepDone(d);
+            }
+        }
         return d;
     }
 
@@ -112,21 +303,21 @@ private:
         o.errorText = d.errorText;
     }
 
-    void runPlain(size_t i)
+    void runPlain(size_t i, Lane &lane)
     {
         const RenameStep &step = m_plan.steps[i];
-        DoneStep d = attempt(step, false);
+        DoneStep d = attempt(step, false, lane);
         noteEntry(step.entry, d);
         if (d.ok)
-            m_result.done.push_back(std::move(d));
+            lane.done.push_back(std::move(d));
     }
 
     // A circle: the first step moves one item to a temporary name, the last one brings it
     // to its new name. When the planned temporary name happens to exist, the names
     // '<planned>-1', '<planned>-2'... are tried, so that the journal can still find it.
-    void runCircle(size_t first, size_t last)
+    void runCircle(size_t first, size_t last, Lane &lane)
     {
-        const size_t doneBefore = m_result.done.size();
+        const size_t doneBefore = lane.done.size();
         QString temporary;
         for (size_t k = first; k < last; ++k) {
             RenameStep step = m_plan.steps[k];
@@ -135,51 +326,51 @@ private:
                 const QString planned = step.toName;
                 for (int attemptNo = 0; attemptNo < 100; ++attemptNo) {
                     step.toName = temporary = attemptNo == 0 ? planned : planned + QLatin1Char('-') + QString::number(attemptNo);
-                    d = attempt(step, false);
+                    d = attempt(step, false, lane);
                     if (d.ok || d.errorText != SystemErrorText(EEXIST))
                         break;
                 }
-                if (!putBackOnFailure(d, first, last, doneBefore))
+                if (!putBackOnFailure(d, first, last, doneBefore, lane))
                     return;
                 continue;
             }
             if (step.fromTemporary) {
                 step.fromName = temporary;
             }
-            DoneStep d = attempt(step, false);
-            if (!putBackOnFailure(d, first, last, doneBefore))
+            DoneStep d = attempt(step, false, lane);
+            if (!putBackOnFailure(d, first, last, doneBefore, lane))
                 return;
         }
-        for (size_t k = doneBefore; k < m_result.done.size(); ++k)
-            noteEntry(m_result.done[k].step.entry, m_result.done[k]);
+        for (size_t k = doneBefore; k < lane.done.size(); ++k)
+            noteEntry(lane.done[k].step.entry, lane.done[k]);
     }
 
     // Records a successful step of a circle, or undoes the circle's earlier steps after a
     // failed one and fails all its entries. False when the circle ended.
-    bool putBackOnFailure(DoneStep &d, size_t first, size_t last, size_t doneBefore)
+    bool putBackOnFailure(DoneStep &d, size_t first, size_t last, size_t doneBefore, Lane &lane)
     {
         if (d.ok) {
-            m_result.done.push_back(std::move(d));
+            lane.done.push_back(std::move(d));
             return true;
         }
         const QString reason = d.errorText;
         const QString failedName = d.step.fromTemporary ? d.step.toName : d.step.fromName;
         bool allBack = true;
-        for (size_t k = m_result.done.size(); k > doneBefore; --k) {
-            const DoneStep &done = m_result.done[k - 1];
+        for (size_t k = lane.done.size(); k > doneBefore; --k) {
+            const DoneStep &done = lane.done[k - 1];
             RenameStep back = done.step;
             std::swap(back.fromName, back.toName);
             std::swap(back.fromTemporary, back.toTemporary);
             // The item's key for followed folders stays its name at the start.
-            DoneStep b = attempt(back, true);
+            DoneStep b = attempt(back, true, lane);
             if (!b.ok) {
                 allBack = false;
                 noteStuck(done, b.errorText);
             }
-            m_result.done.push_back(std::move(b));
+            lane.done.push_back(std::move(b));
         }
         if (allBack)
-            m_result.done.resize(doneBefore); // nothing changed on disk in the end
+            lane.done.resize(doneBefore); // nothing changed on disk in the end
         for (size_t k = first; k < last; ++k) {
             const qint32 entry = m_plan.steps[k].entry;
             if (entry < 0 || static_cast<size_t>(entry) >= m_result.entries.size())

@@ -98,7 +98,10 @@ struct BatchResult
     bool cancelled = false;            // stopped between two steps on request
 };
 
-// Hooks of a batch, called on the thread that runs it. The journal implements them.
+// Hooks of a batch. batchStarting and batchFinished are called on the thread that runs
+// the batch; stepDone may come from the batch's worker threads (a batch of files in
+// several folders renames its folders in parallel), but never from two at a time. The
+// journal implements them.
 class BatchObserver
 {
 public:
@@ -116,13 +119,20 @@ public:
 struct RunControl
 {
     BatchObserver *observer = nullptr;
-    // Called after each step or circle with the number of steps run and the total.
+    // Called on the batch's thread with the number of steps run and the total: after each
+    // step or circle, or every few milliseconds while the folders are renamed in parallel.
     std::function<void(qsizetype done, qsizetype total)> progress;
-    // Read between steps (never inside a circle); when set, the batch stops there.
+    // Read between steps (never inside a circle); when set, the batch stops there, on
+    // every thread it runs on.
     const std::atomic_bool *cancel = nullptr;
+    // The most threads the batch may rename on: 0 lets it choose, 1 runs it in order on
+    // the calling thread.
+    int threads = 0;
 };
 
-// Executes the plan. Nothing ever replaces an existing item. When a step of a circle
+// Executes the plan. Nothing ever replaces an existing item. A batch that renames files
+// only, in several folders, renames the folders in parallel, each folder's steps in their
+// order; BatchResult::done is then in the plan's order all the same. When a step of a circle
 // fails, the circle's earlier steps are put back, so that no item is left under a
 // temporary name; every entry of that circle then fails.
 BatchResult RunRenamePlan(const RenamePlan &plan, const RunControl &control = {});

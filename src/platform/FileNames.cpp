@@ -158,6 +158,25 @@ QByteArray EncodeFileName(QStringView text)
     return out;
 }
 
+void AppendEncodedFileName(QByteArray &out, QStringView text)
+{
+    // Every unit takes at most three bytes (a pair four for its two).
+    const qsizetype start = out.size();
+    out.resize(start + 3 * text.size());
+    char *p = out.data() + start;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            *p++ = char(unit);
+            ++i;
+        } else {
+            p = putEncodedUnit(p, text, i);
+        }
+    }
+    out.truncate(p - out.constData());
+}
+
 bool HasEscapedBytes(QStringView name)
 {
     for (const QChar c : name)

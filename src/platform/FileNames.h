@@ -22,6 +22,9 @@
 
 QString DecodeFileName(QByteArrayView bytes);
 QByteArray EncodeFileName(QStringView text);
+// The same bytes as EncodeFileName, added at the end of out (for lines of output made by
+// the hundred thousand, without a buffer of their own each).
+void AppendEncodedFileName(QByteArray &out, QStringView text);
 
 // The text to show a person: every escaped byte becomes the replacement character
 // U+FFFD, so that the display and text tools never meet a lone surrogate.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/FileGridModel.h"
-#include "search/NameOrder.h"
+#include "search/FolderWalk.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 // What a search lists, as the main window's controls stand when it starts.
 struct SearchOptions
@@ -22,6 +24,8 @@ struct SearchOptions
     QString filterPattern;          // the text of `cmbFilterPattern`
     QLocale locale;                 // the order of names
     bool numbersByValue = true;     // digit runs in names sort by their value
+    int threads = -1;               // threads that read the folders of a recursive search:
+                                    // -1 as suits the machine, 0 the calling thread alone
 };
 
 // The status bar panels a search writes to.
@@ -30,8 +34,10 @@ inline QString FilesPanel() { return QStringLiteral("Files"); }
 
 // The folder search: lists the files or the subfolders of a folder into the grid model,
 // optionally through all deeper subfolders. Each folder's entries are listed, and its
-// subfolders entered, in the order of their names (NameOrder); a link is listed as an item of its own and never entered; a
-// folder that cannot be read ends its own listing silently.
+// subfolders entered, in the order of their names (NameOrder); a link is listed as an
+// item of its own and never entered; a folder that cannot be read ends its own listing
+// silently. A recursive search reads the folders on a few threads (FolderWalk), and
+// lists them, reports and yields on the calling thread exactly as one thread would.
 class FolderSearch
 {
 public:
@@ -61,7 +67,7 @@ public:
     void setCancelSearch(bool cancel) { m_cancel = cancel; }
 
 private:
-    struct Entry;
+    class Reader; // reads one folder into rows, on whichever thread of the walk
 
     FileGridModel &m_grid;
     SearchOptions m_options;
@@ -72,26 +78,27 @@ private:
     bool m_cancel = false;
     QStringList m_foundExtensions;
     QSet<QString> m_foundKeys;
+    std::mutex m_extensionsMutex;             // the readers share m_extensions
     QHash<QString, SharedText> m_extensions; // never shrinks: its texts stay where they are
     QSet<const QString *> m_addedTexts;       // the shared texts offered to AddExtension
-    NameOrder m_order;
     QString m_trashFolder;
     QString m_documentsFolder;
+    std::unique_ptr<FolderWalk> m_walk;       // the folders of the running search
 
-    // Each folder is opened relative to the open folder above it (or as a path at the
-    // start), so that no path is handed to the system and a path past PATH_MAX lists too.
-    void listFiles(int parentFd, const char *name, const QByteArray &folder, bool clearFirst);
-    void listFolders(int parentFd, const char *name, const QByteArray &folder, bool clearFirst);
+    void walk(const QString &sFolder, bool clearFirst, bool folders);
+    std::unique_ptr<WalkReader> makeReader(bool folders);
+    // List a folder that the walk reads and its subfolders; true when every folder of
+    // the tree was waited for (none was left out by a cancel), so that it can be freed.
+    bool listFiles(WalkedFolder &folder, bool clearFirst);
+    bool listFolders(WalkedFolder &folder, bool clearFirst);
     bool begin(const QByteArray &folder, bool clearFirst);
     bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
     bool takes(const QString &name) const;
     bool yieldToEvents();
     void postResult();
     QStringList rebuiltPatterns();
-    SharedText sharedExtension(const QString &name);
+    SharedText sharedExtension(const QString &extension);
     void addFoundExtension(const SharedText &extension);
-    GridRow fileRow(const Entry &entry, const SharedText &location);
-    GridRow folderRow(const Entry &entry, const SharedText &location, const QByteArray &path);
     FolderPicture pictureFor(const QByteArray &path) const;
 };
 

@@ -4,10 +4,11 @@
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
-void ReadBothTags(const QString &sPath, cMP3ID3v1 &oV1, cMP3ID3v2 &oV2)
+bool ReadBothTags(const QString &sPath, cMP3ID3v1 &oV1, cMP3ID3v2 &oV2)
 {
     TagFile file;
     file.Open(sPath, false);
     oV2.setMP3File(sPath, file);
     oV1.setMP3File(sPath, file);
+    return file.IsOpen();
 }

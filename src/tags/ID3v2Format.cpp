@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include <cstring>
 #include <optional>
 
 namespace ID3v2 {
@@ -40,13 +41,25 @@ bool isAlnum(char c)
     return isIdChar(c) || (c >= 'a' && c <= 'z');
 }
 
+// Where the zero bytes from iFrom end, at iTo at the most: padding is looked at eight
+// bytes at a time, as a tag may carry kilobytes of it.
+qsizetype zerosEnd(const QByteArray &baData, qsizetype iFrom, qsizetype iTo)
+{
+    const char *p = baData.constData();
+    qsizetype i = iFrom;
+    for (quint64 word = 0; i + 8 <= iTo; i += 8) {
+        std::memcpy(&word, p + i, 8);
+        if (word != 0)
+            break;
+    }
+    while (i < iTo && p[i] == 0)
+        ++i;
+    return i;
+}
+
 bool allZero(const QByteArray &baData, qsizetype iFrom, qsizetype iTo)
 {
-    for (qsizetype i = iFrom; i < iTo; ++i) {
-        if (baData.at(i) != 0)
-            return false;
-    }
-    return true;
+    return zerosEnd(baData, iFrom, iTo) >= iTo;
 }
 
 // The frames' places in the body: header offset and content size.
@@ -87,6 +100,7 @@ struct Walk
 Walk walkFrames(const QByteArray &baBody, qsizetype iStart, bool bSyncsafe)
 {
     Walk w;
+    w.spans.reserve(16);
     qsizetype pos = iStart;
     while (pos + kHeaderSize <= baBody.size()) {
         const char *p = baBody.constData() + pos;
@@ -269,10 +283,30 @@ void readCompressedFrame(quint8 iVersion, const char *pHeader, const QByteArray 
     oTag.frames.append(frame);
 }
 
+// The identifier of a frame header as text. The usual ones are shared texts, so that a
+// tag read costs no memory of its own for them.
+QString frameIdText(const char *p)
+{
+    static const QString known[] = {
+        QStringLiteral("TIT2"), QStringLiteral("TPE1"), QStringLiteral("TALB"), QStringLiteral("TYER"),
+        QStringLiteral("TRCK"), QStringLiteral("TCON"), QStringLiteral("COMM"), QStringLiteral("TDRC"),
+        QStringLiteral("TENC"), QStringLiteral("TPE2"), QStringLiteral("TPOS"), QStringLiteral("TCOM"),
+        QStringLiteral("TXXX"), QStringLiteral("APIC"), QStringLiteral("PRIV"), QStringLiteral("TSSE"),
+        QStringLiteral("TLEN"), QStringLiteral("USLT"), QStringLiteral("WXXX"), QStringLiteral("TCOP"),
+    };
+    for (const QString &id : known) {
+        const QChar *c = id.constData();
+        if (c[0] == QLatin1Char(p[0]) && c[1] == QLatin1Char(p[1]) && c[2] == QLatin1Char(p[2])
+            && c[3] == QLatin1Char(p[3]))
+            return id;
+    }
+    return QString::fromLatin1(p, 4);
+}
+
 void readFrame(quint8 iVersion, bool bAllUnsync, const QByteArray &baBody, const Span &oSpan, Tag &oTag)
 {
     const char *p = baBody.constData() + oSpan.at;
-    const QString id = QString::fromLatin1(p, 4);
+    const QString id = frameIdText(p);
     QByteArray data = baBody.mid(oSpan.at + kHeaderSize, oSpan.size);
     FormatInfo info = formatInfo(iVersion, quint8(p[9]));
     info.unsync = info.unsync || (iVersion == 4 && bAllUnsync);
@@ -566,9 +600,7 @@ quint32 TagSize(const Header &oHeader, const QByteArray &baBody)
 Extent MeasureExtent(const Header &oHeader, const QByteArray &baBody, qsizetype iFramesEnd)
 {
     const qsizetype areaEnd = qsizetype(qMin<qint64>(oHeader.size, baBody.size()));
-    qsizetype end = qMin(iFramesEnd, areaEnd);
-    while (end < areaEnd && baBody.at(end) == 0)
-        ++end;
+    const qsizetype end = zerosEnd(baBody, qMin(iFramesEnd, areaEnd), areaEnd);
     Extent extent;
     extent.end = kHeaderSize + end;
     if (quint64(end) != oHeader.size)

@@ -2,6 +2,7 @@
 
 #include "engine/RunTime.h"
 #include "search/GridRow.h"
+#include "tags/TagFile.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -228,6 +229,10 @@ struct Id3FileTagReader::Readers
 {
     cMP3ID3v1 v1;
     cMP3ID3v2 v2;
+    // The file of the last path asked for, kept open for the other tag of the same file
+    // (a mask that names both tags reads them through one open, as ReadBothTags does).
+    QString path;
+    TagFile file;
 };
 
 Id3FileTagReader::Id3FileTagReader() : m_readers(std::make_unique<Readers>()) {}
@@ -236,12 +241,17 @@ Id3FileTagReader::~Id3FileTagReader() = default;
 
 Id3TagFields Id3FileTagReader::Read(const QString &sPath, Id3Version version)
 {
-    if (version == Id3Version::V1) {
-        m_readers->v1.setMP3File(sPath);
-        return FieldsOf(m_readers->v1);
+    Readers &r = *m_readers;
+    if (sPath != r.path || !r.file.IsOpen()) {
+        r.path = sPath;
+        r.file.Open(sPath, false);
     }
-    m_readers->v2.setMP3File(sPath);
-    return FieldsOf(m_readers->v2);
+    if (version == Id3Version::V1) {
+        r.v1.setMP3File(sPath, r.file);
+        return FieldsOf(r.v1);
+    }
+    r.v2.setMP3File(sPath, r.file);
+    return FieldsOf(r.v2);
 }
 
 bool RenameByID3Mask(const QString &sMask, RenameContext &ctx, IId3TagReader &reader)

@@ -58,8 +58,10 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
     m_bytesRead = 0;
     m_systemReads = 0;
     const QByteArray path = EncodeFileName(sPath);
+    // Without O_NONBLOCK, opening a named pipe for reading would wait for a writer; the
+    // check below refuses anything but a regular file anyway.
     do {
-        m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY | O_NONBLOCK) | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         return fail(SystemErrorText(errno));

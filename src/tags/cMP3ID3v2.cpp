@@ -18,15 +18,25 @@ constexpr qint32 kSubscriptOutOfRange = 9;
 
 QString valueKey(const QString &sFrame, qint32 iNumber)
 {
+    // Made for every value read, so in one piece for the usual single-digit number.
+    if (iNumber >= 0 && iNumber <= 9) {
+        QString key(sFrame.size() + 2, Qt::Uninitialized);
+        QChar *out = std::copy(sFrame.cbegin(), sFrame.cend(), key.data());
+        out[0] = QLatin1Char(':');
+        out[1] = QLatin1Char(char('0' + iNumber));
+        return key;
+    }
     return sFrame + QLatin1Char(':') + QString::number(iNumber);
 }
 
+// Made once: tags are read on several threads at once, and the application's path is
+// not to be asked for from all of them.
 QString errorSource()
 {
-    const QString exe = QCoreApplication::instance()
+    static const QString source = (QCoreApplication::instance()
         ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-        : QStringLiteral("tessaly");
-    return exe + QStringLiteral(".cMP3ID3v2");
+        : QStringLiteral("tessaly")) + QStringLiteral(".cMP3ID3v2");
+    return source;
 }
 
 // Four bytes at the file offset lAt, from the block that starts at lBlockAt where it
@@ -207,11 +217,14 @@ void cMP3ID3v2::ReadFrames(TagFile &oFile)
         return;
     }
     h.size = ID3v2::TagSize(h, body);
-    const ID3v2::Tag tag = ID3v2::ParseTag(h, body.size() > qint64(h.size) ? body.left(h.size) : body);
+    ID3v2::Tag tag = ID3v2::ParseTag(h, body.size() > qint64(h.size) ? body.left(h.size) : body);
     m_unwritable = tag.unwritable;
-    for (const ID3v2::Frame &frame : tag.frames) {
-        storeValue(frame.id, {frame.text, frame.content, true, frame.flags});
+    m_FrameIds.reserve(tag.frames.size());
+    m_FrameValueCounts.reserve(tag.frames.size());
+    m_FrameValues.reserve(tag.frames.size());
+    for (ID3v2::Frame &frame : tag.frames) {
         StoreFrame(frame.id, frame.text);
+        storeValue(frame.id, {std::move(frame.text), std::move(frame.content), true, frame.flags});
     }
     const ID3v2::Extent extent = ID3v2::MeasureExtent(h, body, tag.framesEnd);
     // A header cut short by the end of the file is all the tag there is, and no area to reuse.
@@ -219,15 +232,14 @@ void cMP3ID3v2::ReadFrames(TagFile &oFile)
     m_oldTag = {at, header, qMin(at + extent.end, oFile.Length()), extent.wholeArea && headerWhole};
 }
 
-void cMP3ID3v2::storeValue(const QString &sId, const StoredValue &oValue)
+void cMP3ID3v2::storeValue(const QString &sId, StoredValue oValue)
 {
-    qint32 n = 1;
-    if (!m_FrameValueCounts.contains(sId))
+    auto count = m_FrameValueCounts.find(sId);
+    if (count == m_FrameValueCounts.end()) {
         m_FrameIds.append(sId);
-    else
-        n = m_FrameValueCounts.value(sId) + 1;
-    m_FrameValueCounts.insert(sId, n);
-    m_FrameValues.insert(valueKey(sId, n), oValue);
+        count = m_FrameValueCounts.insert(sId, 0);
+    }
+    m_FrameValues.insert(valueKey(sId, ++*count), std::move(oValue));
 }
 
 void cMP3ID3v2::StoreFrame(const QString &sId, const QString &sValue)

@@ -160,7 +160,7 @@ private:
     qint32 FindTagStart(TagFile &oFile);
     void ReadFrames(TagFile &oFile);
     void StoreFrame(const QString &sId, const QString &sValue);
-    void storeValue(const QString &sId, const StoredValue &oValue);
+    void storeValue(const QString &sId, StoredValue oValue);
     void applyGenreRule(const QString &sValue);
     void resetAll();
     void setFrame(const QString &sId, const QString &sStored);

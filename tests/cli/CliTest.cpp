@@ -449,6 +449,50 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
 }
 
+TEST_F(CliTest, TagsReadOfManyFilesKeepsTheOrderOfTheArguments)
+{
+    // Enough files for the read to spread over threads; each names its number in both tags.
+    const auto tagged = [](int i) {
+        const QByteArray title = "Title " + QByteArray::number(i);
+        QByteArray frame = "TIT2" + QByteArray(4, '\0') + QByteArray(2, '\0') + '\0' + title;
+        frame[7] = char(title.size() + 1);
+        QByteArray v2 = QByteArray("ID3\x03\x00\x00\x00\x00\x00", 9) + char(frame.size()) + frame;
+        QByteArray v1 = "TAG" + ("Song " + QByteArray::number(i)).leftJustified(30, '\0');
+        v1 += QByteArray(30 + 30 + 4 + 30, '\0') + char(255);
+        return v2 + QByteArray(500 + i % 300, '\0') + v1;
+    };
+    const int count = 700;
+    QStringList args{"tags", "read"};
+    QByteArray expected;
+    for (int i = count - 1; i >= 0; --i) {
+        const QString name = QStringLiteral("%1.mp3").arg(i);
+        WriteTestFile(files() + QLatin1Char('/') + name, tagged(i));
+        if (i == count / 2)
+            args << QStringLiteral("gone.mp3");
+        args << name;
+        expected += (files() + QLatin1Char('/') + name).toUtf8() + ":\n  v1.title: Song " + QByteArray::number(i)
+            + "\n  v2.title: Title " + QByteArray::number(i) + "\n";
+    }
+    const CliResult text = run(args);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, "tessaly-cli: gone.mp3: no such file\n");
+    EXPECT_EQ(text.out, expected);
+
+    args.insert(2, QStringLiteral("--json"));
+    const QJsonArray read = json(run(args)).value("files").toArray();
+    ASSERT_EQ(read.size(), count + 1);
+    for (int k = 0; k < read.size(); ++k) {
+        const QJsonObject file = read.at(k).toObject();
+        const QString arg = args.at(k + 3);
+        EXPECT_EQ(file.value("path").toString(), files() + QLatin1Char('/') + arg);
+        if (arg == QLatin1String("gone.mp3")) {
+            EXPECT_EQ(file.value("error").toString(), "no such file");
+            continue;
+        }
+        EXPECT_EQ(file.value("v2").toObject().value("title").toString(), QStringLiteral("Title ") + arg.chopped(4));
+    }
+}
+
 TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
 {
     makeFiles({QStringLiteral("a b c.txt")});

@@ -19,12 +19,15 @@ namespace {
 
 using Files = std::map<QString, QByteArray>;
 
-Files folderContents(const QString &path)
+// Every file below a folder with its content, by its path inside the folder.
+Files folderContents(const QString &path, const QString &prefix = QString())
 {
     Files files;
     const QDir dir(path);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files[name] = ReadTestFile(dir.filePath(name));
+        files[prefix + name] = ReadTestFile(dir.filePath(name));
+    for (const QString &name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        files.merge(folderContents(dir.filePath(name), prefix + name + QLatin1Char('/')));
     return files;
 }
 
@@ -99,7 +102,7 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
                 QString reason;
                 ASSERT_TRUE(KeepUnfinished(store, open[0].batch.id, reason)) << reason.toStdString();
                 for (const auto &[name, content] : folderContents(folder))
-                    EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+                    EXPECT_FALSE(name.section(QLatin1Char('/'), -1).startsWith(QLatin1Char('.'))) << name.toStdString();
                 const UndoReport report = UndoJournalBatch(store, open[0].batch.id);
                 EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
             }
@@ -119,6 +122,20 @@ TEST(JournalKillTest, RenamesOf20000FilesSurviveKillsAtRandomMoments)
     for (int i = 0; i < 20000; ++i)
         WriteTestFile(folder + QStringLiteral("/f%1").arg(i), QByteArray::number(i));
     killAndRecover(QStringLiteral("rename"), folder, dir.path() + QStringLiteral("/state"), folderContents(folder), 4);
+}
+
+// The same batch spread over eight folders, which it renames in parallel.
+TEST(JournalKillTest, RenamesOf20000FilesInEightFoldersSurviveKillsAtRandomMoments)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/files");
+    for (int k = 0; k < 8; ++k) {
+        const QString sub = folder + QStringLiteral("/folder %1").arg(k);
+        QDir().mkpath(sub);
+        for (int i = 0; i < 2500; ++i)
+            WriteTestFile(sub + QStringLiteral("/f%1").arg(i), QByteArray::number(k * 10000 + i));
+    }
+    killAndRecover(QStringLiteral("rename-folders"), folder, dir.path() + QStringLiteral("/state"), folderContents(folder), 6);
 }
 
 // An MP3 file with an ID3v2.3 title, padding of its own size, audio and an ID3v1 record.

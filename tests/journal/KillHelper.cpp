@@ -3,6 +3,7 @@
 //
 //   journal_kill_helper rename DIR    renames every file "fN" of DIR to "gN" (and swaps
 //                                     every hundredth pair through a temporary name)
+//   journal_kill_helper rename-folders DIR   the same in every folder of DIR, in one batch
 //   journal_kill_helper tags DIR      writes a new ID3v2 title into every MP3 file of DIR
 //
 // The journal goes where XDG_STATE_HOME points. Prints "started" once the plan is on disk.
@@ -39,10 +40,10 @@ private:
     JournalObserver &m_journal;
 };
 
-int renameAll(const QString &dir)
+// The entries that rename every file "fN" of a folder.
+void addEntries(const QString &dir, std::vector<PlannedEntry> &entries)
 {
     const QStringList names = QDir(dir).entryList(QDir::Files, QDir::Name);
-    std::vector<PlannedEntry> entries;
     for (const QString &name : names) {
         PlannedEntry e;
         e.folder = dir;
@@ -58,6 +59,18 @@ int renameAll(const QString &dir)
         e.kind = ItemKind::File;
         entries.push_back(e);
     }
+}
+
+// Renames the files of DIR, or with `inFolders` those of each folder of DIR (a batch
+// that renames its folders in parallel).
+int renameAll(const QString &dir, bool inFolders)
+{
+    std::vector<PlannedEntry> entries;
+    if (!inFolders)
+        addEntries(dir, entries);
+    else
+        for (const QString &sub : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            addEntries(dir + QLatin1Char('/') + sub, entries);
     JournalObserver journal(BatchKind::Apply, QStringLiteral("kill test"));
     Announcing announcing(journal);
     RunControl control;
@@ -100,7 +113,9 @@ int main(int argc, char **argv)
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString dir = QString::fromLocal8Bit(argv[2]);
     if (mode == QLatin1String("rename"))
-        return renameAll(dir);
+        return renameAll(dir, false);
+    if (mode == QLatin1String("rename-folders"))
+        return renameAll(dir, true);
     if (mode == QLatin1String("tags"))
         return tagAll(dir);
     return 2;

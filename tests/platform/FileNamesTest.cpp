@@ -20,6 +20,9 @@ TEST_P(FileNamesRoundTrip, KeepsEveryByte)
 {
     const QByteArray &bytes = GetParam().bytes;
     EXPECT_EQ(EncodeFileName(DecodeFileName(bytes)), bytes);
+    QByteArray line("x\t");
+    AppendEncodedFileName(line, DecodeFileName(bytes));
+    EXPECT_EQ(line, "x\t" + bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +82,9 @@ TEST(FileNames, TypedTextEncodesAsUtf8)
     EXPECT_EQ(EncodeFileName(u"n_caf\u00e9"), QByteArray("n_caf\xC3\xA9"));
     // A lone surrogate that no name decodes to cannot become a byte of its own.
     EXPECT_EQ(EncodeFileName(QString(QChar(0xD800))), QByteArray("\xEF\xBF\xBD"));
+    QByteArray appended;
+    AppendEncodedFileName(appended, QString(QChar(0xD800)) + QStringLiteral("a\u00e9"));
+    EXPECT_EQ(appended, QByteArray("\xEF\xBF\xBD" "a\xC3\xA9"));
 }
 
 TEST(FileNames, KeptPartsOfANameKeepTheirBytes)

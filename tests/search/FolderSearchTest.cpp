@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -440,4 +441,108 @@ TEST_F(FolderSearchTest, AStartFolderThatIsALinkIsListed)
     ASSERT_EQ(::symlink(QFile::encodeName(m_root + QStringLiteral("real")).constData(),
                         QFile::encodeName(m_root + QStringLiteral("link")).constData()), 0);
     EXPECT_EQ(listNames(options(), m_root + QStringLiteral("link")), QStringList{"r.txt"});
+}
+
+namespace {
+
+// Every column the listing fills, row by row in the listed order.
+QStringList listedRows(const FileGridModel &grid)
+{
+    QStringList rows;
+    for (int i = 0; i < grid.count(); ++i) {
+        const GridRow &row = grid.row(i);
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                    .arg(row.location.text(), row.name, row.extension.text())
+                    .arg(row.sizeKB)
+                    .arg(row.modifiedMs)
+                    .arg(row.checked)
+                    .arg(static_cast<int>(row.picture));
+    }
+    return rows;
+}
+
+int openFileCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
+
+TEST_F(FolderSearchTest, ThreadsListTheSameRowsInTheSameOrderAsOneThread)
+{
+    const QString odd = DecodeFileName("caf\xE9");
+    const QStringList names{"a10", "a2", "B1", QStringLiteral("Ångström"), ".9", "10", "9", "x.tar.gz", odd, "Zeta (3)"};
+    int made = 0;
+    for (const QString &top : names) {
+        for (const QString &middle : {QStringLiteral("m2"), QStringLiteral("M10"), QStringLiteral(".h")}) {
+            const QString folderPath = top + QLatin1Char('/') + middle;
+            for (const QString &name : names.mid(made % 4, 4))
+                file(folderPath + QLatin1Char('/') + name + QStringLiteral(".txt"), made++ % 3000);
+        }
+        file(top + QStringLiteral("/top ") + top);
+    }
+    folder(QStringLiteral("empty/deeper"));
+    ASSERT_EQ(::symlink("a2", EncodeFileName(m_root + QStringLiteral("link")).constData()), 0);
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    for (const bool folders : {false, true}) {
+        for (const bool hidden : {false, true}) {
+            o.searchFolders = folders;
+            o.showHidden = hidden;
+            o.threads = 0;
+            m_status.clear();
+            listNames(o);
+            const QStringList expected = listedRows(m_grid);
+            const QStringList expectedStatus = m_status;
+            const QStringList expectedPatterns = m_patterns;
+            ASSERT_GT(expected.size(), folders ? 20 : 90);
+            // Several runs, so that the threads finish the folders in different orders.
+            for (const int threads : {1, 3, 8, 8, 8}) {
+                o.threads = threads;
+                m_status.clear();
+                listNames(o);
+                EXPECT_EQ(listedRows(m_grid), expected) << threads << " threads, folders " << folders;
+                EXPECT_EQ(m_status, expectedStatus);
+                EXPECT_EQ(m_patterns, expectedPatterns);
+            }
+        }
+    }
+}
+
+// A tree deeper than the process may hold folders open at once is listed to its last
+// level, and the search leaves no folder open. Each level has a second subfolder, so
+// that the folder stays needed until the whole deep branch before it is listed.
+TEST_F(FolderSearchTest, TreesDeeperThanTheOpenFileLimitAreListedWhole)
+{
+    const int levels = 150;
+    QString path;
+    for (int i = 0; i < levels; ++i) {
+        file(path + QStringLiteral("z/z%1.txt").arg(i));
+        path += QStringLiteral("d%1/").arg(i % 10);
+        file(path + QStringLiteral("f%1.txt").arg(i));
+    }
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int openBefore = openFileCount();
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(openBefore + 40);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    for (const bool folders : {false, true}) {
+        o.searchFolders = folders;
+        for (const int threads : {0, 4}) {
+            o.threads = threads;
+            const QStringList names = listNames(o);
+            EXPECT_EQ(names.size(), 2 * levels) << threads << " threads, folders " << folders;
+            if (!folders) {
+                EXPECT_TRUE(names.contains(QStringLiteral("f%1.txt").arg(levels - 1)));
+                EXPECT_TRUE(names.contains(QStringLiteral("z%1.txt").arg(levels - 1)));
+            }
+            EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+        }
+    }
+    const int openAfter = openFileCount();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(openAfter, openBefore);
 }

@@ -2,16 +2,20 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
+// A search looks at entries on several threads at once.
+std::mutex g_mutex;
 QByteArray g_armed;
 bool g_vanished = false;
 
 void vanishIfArmed(int dirFd, const char *path)
 {
+    const std::lock_guard lock(g_mutex);
     if (g_armed.isEmpty() || path == nullptr || std::strcmp(path, g_armed.constData()) != 0)
         return;
     g_armed.clear();
@@ -29,11 +33,16 @@ Fn next(const char *symbol)
 
 void VanishOnNextStat(const QByteArray &name)
 {
+    const std::lock_guard lock(g_mutex);
     g_armed = name;
     g_vanished = false;
 }
 
-bool VanishedOnStat() { return g_vanished; }
+bool VanishedOnStat()
+{
+    const std::lock_guard lock(g_mutex);
+    return g_vanished;
+}
 
 // The buffers are passed through untouched, so they need no type here.
 extern "C" int fstatat(int dirFd, const char *path, void *buffer, int flags)

@@ -338,6 +338,23 @@ TEST_F(Id3MaskFiles, TracksComeFromBothTagsOfAFile)
               QStringList({"07-03-3 Song.mp3"}));
 }
 
+TEST_F(Id3MaskFiles, BothTagsOfEachFileComeFromThatFile)
+{
+    for (const char *name : {"a", "b"}) {
+        const QString path = write(QLatin1String(name) + QStringLiteral(".mp3"));
+        cMP3ID3v1 v1;
+        v1.setMP3File(path);
+        v1.setTitle(QLatin1String(name) + QStringLiteral("1"));
+        ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
+        cMP3ID3v2 v2;
+        v2.setMP3File(path);
+        v2.setArtist(QLatin1String(name) + QStringLiteral("2"));
+        ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
+    }
+    EXPECT_EQ(run(QStringLiteral("<ID3V2!Artist>-<ID3V1!Title>"), {"a.mp3", "gone.mp3", "b.mp3"}),
+              QStringList({"a2-a1", "-", "b2-b1"}));
+}
+
 TEST_F(Id3MaskFiles, ATagFullOfTokensGivesItsTextOnce)
 {
     cMP3ID3v2 v2;

@@ -2,6 +2,7 @@
 #include "TagTestData.h"
 
 #include "tags/BothTags.h"
+#include "tags/ID3v2Format.h"
 #include "tags/TagFile.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -106,4 +107,57 @@ TEST_F(TagFileReadTest, BothTagsReadThroughOneFileAsEachReaderReadsThemAlone)
     EXPECT_FALSE(v1.HasID3v1Tag());
     EXPECT_FALSE(v2tag.HasID3v2Tag());
     EXPECT_FALSE(v1.ErrorDescription().isEmpty());
+}
+
+TEST_F(TagFileReadTest, ATagLargerThanTheFirstReadAndFilesNoLongerThanARecord)
+{
+    const QByteArray title = TestFrame("TIT2", QByteArray("\0First frame", 12));
+    const QByteArray picture = TestFrame("PRIV", "owner\0" + QByteArray(3 * TagFile::HeadSize, 'p'));
+    const QByteArray artist = TestFrame("TPE1", QByteArray("\0After the picture", 18));
+    const QByteArray shortTag = TestTag(3, TestFrame("TIT2", QByteArray("\0Short", 6)));
+    // A header whose size reaches past the end of a short file: the frame inside still counts.
+    const QByteArray cutTag = TestTagHeader(3, 500) + TestFrame("TIT2", QByteArray("\0Cut", 4)) + QByteArray(20, '\0');
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool v1;
+        QString v1Title;
+        bool v2;
+        QString v2Title;
+        QString v2Artist;
+    };
+    const QList<Case> cases = {
+        {"big.mp3", TestTag(3, title + picture + artist, 100) + TestAudio(5000) + v1Record("One", "A"), true, "One", true,
+         "First frame", "After the picture"},
+        {"record-only.mp3", v1Record("Alone", "A"), false, "", false, "", ""},
+        {"record-and-a-byte.mp3", "x" + v1Record("Kept", "A"), true, "Kept", false, "", ""},
+        {"short-v2.mp3", shortTag + TestAudio(20), false, "", true, "Short", ""},
+        {"cut-v2.mp3", cutTag, false, "", true, "Cut", ""},
+    };
+    // A file of 128 bytes or fewer holds no ID3v1 tag, even when it is one whole record.
+    ASSERT_EQ(cases[1].bytes.size(), 128);
+    ASSERT_EQ(cases[2].bytes.size(), 129);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QLatin1String(c.name), c.bytes);
+        cMP3ID3v1 v1;
+        cMP3ID3v2 v2;
+        EXPECT_TRUE(ReadBothTags(path, v1, v2));
+        EXPECT_EQ(v1.HasID3v1Tag(), c.v1);
+        EXPECT_EQ(v1.Title().left(c.v1Title.size()), c.v1Title);
+        EXPECT_EQ(v2.HasID3v2Tag(), c.v2);
+        EXPECT_EQ(v2.Title(), c.v2Title);
+        EXPECT_EQ(v2.Artist(), c.v2Artist);
+        cMP3ID3v2 alone;
+        alone.setMP3File(path);
+        EXPECT_EQ(alone.FrameIds(), v2.FrameIds());
+        EXPECT_EQ(alone.OldTagEnd(), v2.OldTagEnd());
+    }
+    // The large tag's frames come whole, the one beyond the first read included.
+    cMP3ID3v1 v1;
+    cMP3ID3v2 v2;
+    ReadBothTags(m_dir.filePath(QStringLiteral("big.mp3")), v1, v2);
+    EXPECT_EQ(v2.FrameIds(), (QStringList{"TIT2", "PRIV", "TPE1"}));
+    EXPECT_EQ(v2.OldTagEnd(), ID3v2::kHeaderSize + title.size() + picture.size() + artist.size() + 100);
 }

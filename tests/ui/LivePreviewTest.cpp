@@ -66,7 +66,7 @@ TEST_F(LivePreviewTest, TheNewNamesFollowTheBoxesAfterAPause)
 
     // The names are the preview's: Apply renames exactly them.
     get<QPushButton>("cmdApply")->click();
-    QTest::qWaitFor([this] { return QFileInfo::exists(m_dir.filePath(QStringLiteral("new_c.txt"))); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(m_dir.filePath(QStringLiteral("new_c.txt"))); }, 5000));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("new_a.txt"))));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("b.txt"))));
     EXPECT_TRUE(m_platform.messages.shown.isEmpty()) << m_platform.messages.shown.join(u'|').toStdString();
@@ -82,7 +82,7 @@ TEST_F(LivePreviewTest, ApplyRightAfterTypingRenamesByWhatTheBoxesHold)
     ASSERT_EQ(newNames().first(), QStringLiteral("ABa.txt"));
     QTest::keyClicks(box("txtPrefix"), QStringLiteral("C"));
     get<QPushButton>("cmdApply")->click();
-    QTest::qWaitFor([this] { return !window().Work()->isRunning(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().Work()->isRunning(); }, 5000));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABCa.txt"))));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABa.txt"))));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABCc.txt"))));

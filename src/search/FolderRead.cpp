@@ -1,0 +1,223 @@
+// The reading of one folder of a search into rows, on a thread of the walk.
+
+#include "search/FolderSearch.h"
+
+#include "platform/FileNames.h"
+#include "search/NameOrder.h"
+#include "search/SearchPattern.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool isDotEntry(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+enum class Kind { File, Folder, LinkedFolder, Vanished, Unreadable };
+
+// What an entry is; `st` receives its properties (a link's target where it resolves).
+// An entry that another program removed after the folder was read is Vanished: it is
+// no item any more, and the rest of the folder is still there to list.
+Kind classify(int dirFd, const char *name, struct stat &st)
+{
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Kind::Vanished : Kind::Unreadable;
+    if (S_ISDIR(st.st_mode))
+        return Kind::Folder;
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target {};
+        if (::fstatat(dirFd, name, &target, 0) == 0) {
+            st = target;
+            return S_ISDIR(target.st_mode) ? Kind::LinkedFolder : Kind::File;
+        }
+    }
+    return Kind::File;
+}
+
+qint64 modifiedMsOf(const struct stat &st)
+{
+    return static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+// A subfolder met in a listing of folders, until the folder's entries are in order.
+struct FolderEntry
+{
+    QByteArray bytes;    // the name as the system returned it
+    QString name;        // the same name as text (DecodeFileName)
+    bool folder = false; // a real folder, entered by a recursive search
+    qint64 modifiedMs = NoModifiedTime;
+};
+
+} // namespace
+
+// Each thread of a walk has one: its own collator and its own cache of the extensions'
+// shared texts in front of the search's.
+class FolderSearch::Reader : public WalkReader
+{
+public:
+    Reader(FolderSearch &search, bool folders)
+        : m_search(search)
+        , m_folders(folders)
+        , m_order(search.m_options.numbersByValue, search.m_options.locale)
+    {
+    }
+
+    void read(int fd, WalkedFolder &folder, const std::atomic<bool> &stopping) override
+    {
+        m_stopping = &stopping;
+        if (m_folders)
+            readFolders(fd, folder);
+        else
+            readFiles(fd, folder);
+    }
+
+private:
+    FolderSearch &m_search;
+    bool m_folders;
+    NameOrder m_order;
+    // The extensions met, the first few in a short list that is searched without
+    // making the extension's text (most folders hold a handful of kinds of file).
+    std::vector<std::pair<QString, SharedText>> m_recent;
+    QHash<QString, SharedText> m_extensions;
+    std::vector<char> m_buffer;
+    const std::atomic<bool> *m_stopping = nullptr;
+
+    const SearchOptions &options() const { return m_search.m_options; }
+    void readFiles(int fd, WalkedFolder &folder);
+    void readFolders(int fd, WalkedFolder &folder);
+    SharedText extensionOf(const QString &name);
+};
+
+std::unique_ptr<WalkReader> FolderSearch::makeReader(bool folders)
+{
+    return std::make_unique<Reader>(*this, folders);
+}
+
+SharedText FolderSearch::Reader::extensionOf(const QString &name)
+{
+    // As GetExtension: what follows the last dot, nothing without a dot.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QStringView view = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+    for (const auto &[text, shared] : m_recent)
+        if (QStringView(text) == view) // a name without a dot and one ending in it, as the hash takes them
+            return shared;
+    const QString extension = dot < 0 ? QString() : view.toString();
+    auto found = m_extensions.constFind(extension);
+    if (found == m_extensions.constEnd())
+        found = m_extensions.insert(extension, m_search.sharedExtension(extension));
+    if (m_recent.size() < 16)
+        m_recent.emplace_back(extension, *found);
+    return *found;
+}
+
+void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
+{
+    const SharedText location(LocationOf(folder.path)); // one text for all the rows of the folder
+    std::vector<QByteArray> subfolders;
+    std::vector<GridRow> rows;
+    const bool descend = m_search.descend();
+    const bool showHidden = options().showHidden;
+    FolderEntries entries(fd, m_buffer, m_stopping);
+    while (const dirent64 *d = entries.next()) {
+        if (isDotEntry(d->d_name))
+            continue;
+        const bool hidden = d->d_name[0] == '.';
+        // Most entries say what they are: a folder or an unwanted file needs no
+        // further look. Hidden folders are entered all the same.
+        if (d->d_type == DT_DIR) {
+            if (descend)
+                subfolders.emplace_back(d->d_name);
+            continue;
+        }
+        if (d->d_type == DT_REG && hidden && !showHidden)
+            continue;
+        QString name = DecodeFileName(d->d_name);
+        if (d->d_type == DT_REG && !m_search.takes(name))
+            continue;
+        struct stat st {};
+        const Kind kind = classify(fd, d->d_name, st);
+        if (kind == Kind::Vanished)
+            continue;
+        if (kind == Kind::Unreadable) {
+            folder.complete = false;
+            break;
+        }
+        if (kind == Kind::Folder) {
+            if (descend)
+                subfolders.emplace_back(d->d_name);
+            continue;
+        }
+        if (kind == Kind::LinkedFolder || (hidden && !showHidden) || !m_search.takes(name))
+            continue;
+        GridRow row;
+        row.sizeKB = SizeInKB(static_cast<qint64>(st.st_size));
+        row.extension = extensionOf(name);
+        row.modifiedMs = modifiedMsOf(st);
+        row.location = location;
+        row.name = std::move(name);
+        rows.push_back(std::move(row));
+    }
+    m_order.sort(rows, [](const GridRow &row) { return row.name; });
+    folder.rows = std::move(rows);
+    // A folder that could not be read to its end lists no subfolders.
+    if (!folder.complete)
+        return;
+    m_order.sort(subfolders, [](const QByteArray &name) { return DecodeFileName(name); });
+    folder.subfolders.resize(subfolders.size());
+    for (size_t i = 0; i < subfolders.size(); ++i)
+        folder.subfolders[i].enter = std::move(subfolders[i]);
+}
+
+void FolderSearch::Reader::readFolders(int fd, WalkedFolder &folder)
+{
+    const QByteArray base = folder.path.endsWith('/') ? folder.path : folder.path + '/';
+    const SharedText location(LocationOf(folder.path)); // one text for all the rows of the folder
+    const bool descend = m_search.descend();
+    std::vector<FolderEntry> found;
+    FolderEntries entries(fd, m_buffer, m_stopping);
+    while (const dirent64 *d = entries.next()) {
+        if (isDotEntry(d->d_name) || (d->d_type != DT_DIR && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN))
+            continue;
+        if (d->d_name[0] == '.' && !options().showHidden)
+            continue;
+        struct stat st {};
+        const Kind kind = classify(fd, d->d_name, st);
+        if (kind == Kind::Vanished)
+            continue;
+        if (kind == Kind::Unreadable) {
+            folder.complete = false;
+            break;
+        }
+        if (kind == Kind::File)
+            continue;
+        FolderEntry entry;
+        entry.folder = kind == Kind::Folder;
+        entry.bytes = QByteArray(d->d_name);
+        entry.name = DecodeFileName(entry.bytes);
+        entry.modifiedMs = modifiedMsOf(st);
+        found.push_back(std::move(entry));
+    }
+    // The folders read so far are listed and entered even when the rest is unread.
+    m_order.sort(found, [](const FolderEntry &entry) { return entry.name; });
+    folder.subfolders.resize(found.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        FolderEntry &entry = found[i];
+        WalkedSubfolder &subfolder = folder.subfolders[i];
+        if (m_search.takes(entry.name)) {
+            GridRow row;
+            row.isFolder = true;
+            row.extension = extensionOf(entry.name);
+            row.modifiedMs = entry.modifiedMs;
+            row.location = location;
+            row.picture = m_search.pictureFor(base + entry.bytes);
+            row.name = std::move(entry.name);
+            subfolder.row = std::move(row);
+        }
+        if (descend && entry.folder)
+            subfolder.enter = std::move(entry.bytes);
+    }
+}
