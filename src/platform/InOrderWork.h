@@ -48,7 +48,11 @@ void ForEachInOrder(qsizetype count, int threads, Make make, Take take, qsizetyp
     window = std::max(window, run * threads);
     std::mutex lock;
     std::condition_variable changed;
-    std::vector<std::optional<Result>> results(static_cast<size_t>(count));
+    // Every item between taken and next has its place in a ring: claims stay inside the
+    // window, so fewer than window + run items are ever under way or waiting.
+    const qsizetype ring = std::min(count, window + run);
+    std::vector<std::optional<Result>> results(static_cast<size_t>(ring));
+    const auto slot = [&](qsizetype i) -> std::optional<Result> & { return results[size_t(i % ring)]; };
     qsizetype next = 0;  // the first item nobody has claimed
     qsizetype taken = 0; // the first item not handed to take yet
 
@@ -71,7 +75,7 @@ void ForEachInOrder(qsizetype count, int threads, Make make, Take take, qsizetyp
             made.push_back(make(i));
         const std::lock_guard<std::mutex> held(lock);
         for (qsizetype i = first; i < end; ++i)
-            results[size_t(i)].emplace(std::move(made[size_t(i - first)]));
+            slot(i).emplace(std::move(made[size_t(i - first)]));
     };
     const auto worker = [&] {
         for (;;) {
@@ -95,7 +99,7 @@ void ForEachInOrder(qsizetype count, int threads, Make make, Take take, qsizetyp
         std::unique_lock<std::mutex> held(lock);
         // The results that are ready in order go out together; while the next one is still
         // being made elsewhere, the calling thread makes a run of its own.
-        while (!results[size_t(taken)]) {
+        while (!slot(taken)) {
             qsizetype first = 0, end = 0;
             if (claim(held, false, first, end)) {
                 held.unlock();
@@ -107,9 +111,9 @@ void ForEachInOrder(qsizetype count, int threads, Make make, Take take, qsizetyp
             }
         }
         const qsizetype from = taken;
-        while (taken < count && results[size_t(taken)]) {
-            ready.push_back(std::move(*results[size_t(taken)]));
-            results[size_t(taken)].reset();
+        while (taken < count && slot(taken)) {
+            ready.push_back(std::move(*slot(taken)));
+            slot(taken).reset();
             ++taken;
         }
         held.unlock();
