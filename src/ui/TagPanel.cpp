@@ -259,18 +259,11 @@ void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sM
     QString reason;
     if (!batch.Run(files, reason, progress, &cancel))
         failure = reason;
-    QStringList log;
     for (size_t k = 0; k < targets.size(); ++k) {
-        if (!files[k].tried)
-            continue;
-        TagTarget &target = targets[k];
-        target.written = true;
-        target.error = files[k].error;
-        log << QStringLiteral("Set Tag [%1] = %2")
-                   .arg(ShownFileName(target.path),
-                        target.error.isEmpty() ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
+        targets[k].written = files[k].tried;
+        targets[k].error = files[k].error;
     }
-    batch.Finish(log.join(QStringLiteral("\r\n")));
+    batch.Finish();
 }
 
 void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, const QString &sKind,
