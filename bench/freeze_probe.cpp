@@ -140,6 +140,8 @@ int main(int argc, char **argv)
          [&] {
              window.OpenFolder(folder);
              window.findChild<QCheckBox *>(QStringLiteral("chkSearchIncSubFlder"))->setChecked(true);
+             // Hidden files too, so that every file of the tree is a row.
+             window.findChild<QCheckBox *>(QStringLiteral("chkShowHidden"))->setChecked(true);
              button("cmdSearch")->click();
          },
          idle},
