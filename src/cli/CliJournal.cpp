@@ -72,12 +72,18 @@ bool isUndoKind(BatchKind kind)
 
 // The batch that a plain `undo` takes: the newest that is no undo itself and has not been
 // undone or rolled back.
-QString newestUndoable(const std::vector<JournalBatch> &batches)
+// Loads the newest batch that is no undo and has not been undone; false when there is
+// none. Batches are read newest first, one at a time, so that the rest of a long history
+// is not read at all.
+bool loadNewestUndoable(const JournalStore &store, JournalBatch &batch)
 {
-    for (const JournalBatch &b : batches)
-        if (!isUndoKind(b.kind) && b.undoneBy.isEmpty() && b.end != BatchEnd::RolledBack)
-            return b.id;
-    return {};
+    for (const QString &id : store.Ids()) {
+        QString reason;
+        if (store.Load(id, batch, reason) && !isUndoKind(batch.kind) && batch.undoneBy.isEmpty()
+            && batch.end != BatchEnd::RolledBack)
+            return true;
+    }
+    return false;
 }
 
 void writeUndoReport(CliOutput &out, const QString &id, const UndoReport &report)
@@ -183,19 +189,21 @@ int RunUndo(const QStringList &args)
         if (open.empty())
             return Refuse(out, UndoCommand, {QStringLiteral("--keep"), QStringLiteral("no batch in the journal is unfinished")});
         id = open.front().id;
-    } else if (id.isEmpty()) {
-        id = newestUndoable(store.List());
-        if (id.isEmpty())
-            return Refuse(out, UndoCommand, {QStringLiteral("BATCH"), QStringLiteral("no batch in the journal can be undone")});
     }
     JournalBatch batch;
-    QString reason;
-    if (!store.Load(id, batch, reason))
-        return Refuse(out, UndoCommand, {id, reason});
+    if (id.isEmpty()) {
+        if (!loadNewestUndoable(store, batch))
+            return Refuse(out, UndoCommand, {QStringLiteral("BATCH"), QStringLiteral("no batch in the journal can be undone")});
+        id = batch.id;
+    } else {
+        QString reason;
+        if (!store.Load(id, batch, reason))
+            return Refuse(out, UndoCommand, {id, reason});
+    }
 
     if (parsed.has("keep"))
         return keepUnfinished(out, store, batch);
-    const UndoReport report = batch.end == BatchEnd::Open ? RollBackUnfinished(store, id) : UndoJournalBatch(store, id);
+    const UndoReport report = batch.end == BatchEnd::Open ? RollBackUnfinished(store, id) : UndoJournalBatch(store, std::move(batch));
     std::vector<CliError> errors;
     if (!report.error.isEmpty())
         errors.push_back({id, report.error});

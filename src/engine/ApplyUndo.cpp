@@ -65,6 +65,26 @@ private:
     }
 };
 
+// The grid position of each entry's row (-1 where no row shows it), all found before any
+// row changes. Right after a preview every entry's row is where its RowLocation says, so
+// the finder of RowFinder is only built when one is not.
+std::vector<int> rowPositions(const FileGridModel &grid, const CFiles &list, bool undo)
+{
+    std::unique_ptr<RowFinder> rows;
+    std::vector<int> positions;
+    positions.reserve(static_cast<size_t>(list.Count()));
+    for (const CFile &f : list) {
+        int pos = f.RowLocation() - 1;
+        if (pos < 0 || pos >= grid.count() || grid.row(pos).id != f.RowId()) {
+            if (!rows)
+                rows = std::make_unique<RowFinder>(grid, list, undo);
+            pos = rows->find(f, undo ? f.NewFile() : f.OriginalFile());
+        }
+        positions.push_back(pos);
+    }
+    return positions;
+}
+
 // Moves every row's location to where its folder now lies.
 void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
 {
@@ -119,60 +139,87 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
 
 std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid)
 {
-    // Right after a preview every entry's row is where its RowLocation says; the finder
-    // is only built when one is not.
-    std::unique_ptr<RowFinder> rows;
+    const std::vector<int> positions = rowPositions(grid, list, false);
     std::vector<StatusQuery> queries;
-    queries.reserve(static_cast<size_t>(list.Count()));
+    queries.reserve(positions.size());
+    size_t k = 0;
     for (const CFile &f : list) {
-        int pos = f.RowLocation() - 1;
-        if (pos < 0 || pos >= grid.count() || grid.row(pos).id != f.RowId()) {
-            if (!rows)
-                rows = std::make_unique<RowFinder>(grid, list, false);
-            pos = rows->find(f, f.OriginalFile());
-        }
+        const int pos = positions[k++];
         queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder});
     }
     return queries;
 }
 
-RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
+std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
 {
     grid.resetNewNameColours();
-    const RowFinder rows(grid, list, false);
+    const std::vector<int> positions = rowPositions(grid, list, false);
     std::vector<PlannedEntry> entries;
-    entries.reserve(static_cast<size_t>(list.Count()));
-    const std::vector<StatusOfEntry> *statuses = options.statuses;
+    entries.reserve(positions.size());
     for (const CFile &f : list) {
-        const int pos = rows.find(f, f.OriginalFile());
+        const int pos = positions[entries.size()];
         const GridRow *row = pos >= 0 ? &grid.row(pos) : nullptr;
         PlannedEntry e;
         e.folder = f.Folder();
         e.oldName = f.OriginalFile();
         e.newName = f.NewFile();
         e.kind = kindOf(row);
-        if (statuses && entries.size() < statuses->size()) {
-            const StatusOfEntry &s = (*statuses)[entries.size()];
-            e.caseFolding = s.caseFolding;
-            if (IsConflict(s.status))
-                e.skipReason = s.reason;
-        }
         entries.push_back(std::move(e));
     }
-    return PlanBatch(std::move(entries), options.completeChains);
+    if (options.statuses)
+        TakeStatuses(entries, *options.statuses);
+    return entries;
+}
+
+std::vector<StatusQuery> StatusQueriesOf(const std::vector<PlannedEntry> &entries)
+{
+    std::vector<StatusQuery> queries;
+    queries.reserve(entries.size());
+    for (const PlannedEntry &e : entries)
+        queries.push_back({e.folder, e.oldName, e.newName, e.kind == ItemKind::Folder});
+    return queries;
+}
+
+void TakeStatuses(std::vector<PlannedEntry> &entries, const std::vector<StatusOfEntry> &statuses)
+{
+    for (size_t k = 0; k < entries.size() && k < statuses.size(); ++k) {
+        entries[k].caseFolding = statuses[k].caseFolding;
+        if (IsConflict(statuses[k].status))
+            entries[k].skipReason = statuses[k].reason;
+    }
+}
+
+RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
+{
+    return PlanBatch(PrepareApplyEntries(list, grid, options), options.completeChains);
+}
+
+std::vector<RenameStep> UndoStepsOf(const BatchResult &result)
+{
+    // Entries that were not renamed leave the list, so the steps point at the entries kept.
+    std::vector<qint32> newIndex(result.entries.size(), -1);
+    qint32 kept = 0;
+    for (size_t k = 0; k < result.entries.size(); ++k)
+        if (result.entries[k].state == State::Done)
+            newIndex[k] = kept++;
+    return reversalOf(result, newIndex);
 }
 
 void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result)
 {
-    const RowFinder rows(grid, list, false);
+    Q_UNUSED(plan);
+    FinishApply(list, grid, result, UndoStepsOf(result));
+}
+
+void FinishApply(CFiles &list, FileGridModel &grid, const BatchResult &result, std::vector<RenameStep> undoSteps)
+{
+    const std::vector<int> positions = rowPositions(grid, list, false);
     const size_t n = static_cast<size_t>(list.Count());
     std::vector<bool> keep(n, false);
-    std::vector<qint32> newIndex(n, -1);
-    qint32 kept = 0;
     for (size_t k = 0; k < n && k < result.entries.size(); ++k) {
         CFile &f = list.Item(static_cast<qint32>(k + 1));
         const EntryOutcome &o = result.entries[k];
-        const int pos = rows.find(f, f.OriginalFile());
+        const int pos = positions[k];
         if (o.state == State::Done) {
             if (pos >= 0) {
                 showName(grid, pos, f.NewFile());
@@ -180,14 +227,12 @@ void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, cons
             }
             f.setFolder(o.finalFolder);
             keep[k] = true;
-            newIndex[k] = kept++;
         } else if (o.state != State::NotRun && pos >= 0) {
             grid.setOutcome(pos, RowOutcome::RenameError, o.errorText);
         }
     }
-    Q_UNUSED(plan);
     list.KeepOnly(keep);
-    list.setUndoSteps(reversalOf(result, newIndex));
+    list.setUndoSteps(std::move(undoSteps));
     list.setApplied(true);
     followRenamedFolders(grid, result.folders);
 }
@@ -195,12 +240,17 @@ void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, cons
 RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid)
 {
     grid.resetNewNameColours();
-    const RowFinder rows(grid, list, true);
+    return UndoPlanOf(list, grid);
+}
+
+RenamePlan UndoPlanOf(const CFiles &list, const FileGridModel &grid)
+{
+    const std::vector<int> positions = rowPositions(grid, list, true);
     RenamePlan plan;
     plan.undo = true;
-    plan.entries.reserve(static_cast<size_t>(list.Count()));
+    plan.entries.reserve(positions.size());
     for (const CFile &f : list) {
-        const int pos = rows.find(f, f.NewFile());
+        const int pos = positions[plan.entries.size()];
         PlannedEntry e;
         e.folder = f.Folder();
         e.oldName = f.NewFile();
@@ -221,12 +271,17 @@ RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid)
 void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result)
 {
     Q_UNUSED(plan);
-    const RowFinder rows(grid, list, true);
+    FinishUndo(list, grid, result);
+}
+
+void FinishUndo(CFiles &list, FileGridModel &grid, const BatchResult &result)
+{
+    const std::vector<int> positions = rowPositions(grid, list, true);
     const qint32 n = list.Count();
     for (qint32 k = 1; k <= n && static_cast<size_t>(k) <= result.entries.size(); ++k) {
         CFile &f = list.Item(k);
         const EntryOutcome &o = result.entries[static_cast<size_t>(k - 1)];
-        const int pos = rows.find(f, f.NewFile());
+        const int pos = positions[static_cast<size_t>(k - 1)];
         if (o.state == State::Done && pos >= 0) {
             showName(grid, pos, f.OriginalFile());
             grid.setOutcome(pos, RowOutcome::Undone);

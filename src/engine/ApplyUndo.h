@@ -12,9 +12,11 @@ class FileGridModel;
 // thread (see RenameBatch.h):
 //
 //   1. Prepare* (window thread) resets column 2's colour of every row and reads the rename
-//      list and the grid into a plan of plain values;
+//      list and the grid into a plan of plain values (PrepareApplyEntries stops before the
+//      planning, which may then run on the renaming's thread);
 //   2. RunRenamePlan (any thread, with the journal's observer, progress and cancel) renames;
-//   3. Finish* (window thread) marks the rows with the outcomes and updates the list.
+//   3. Finish* (window thread) marks the rows with the outcomes and updates the list (the
+//      steps for a later Undo can be worked out before, on any thread: UndoStepsOf).
 //
 // The rename log is built from the plan and the result by the log (AddOutcomeLines).
 // ApplyRenameList and UndoRenameList do all three on the calling thread.
@@ -49,18 +51,34 @@ struct BatchRun
 // now shows its item at the same path, or nothing when no row does, and is renamed all
 // the same.
 RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options = {});
+// PrepareApply without the planning: the entries in the list's order, ready for PlanBatch
+// (RenamePlanner.h) on any thread. Without options.statuses, the statuses can be worked
+// out from the entries and taken into them later, on any thread too.
+std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, FileGridModel &grid, const ApplyOptions &options = {});
+std::vector<StatusQuery> StatusQueriesOf(const std::vector<PlannedEntry> &entries);
+// Conflicts are skipped with their reason; names compare as each folder's file system does.
+void TakeStatuses(std::vector<PlannedEntry> &entries, const std::vector<StatusOfEntry> &statuses);
 // Marks each row "Rename File (OK)" (showing its new name) or "Rename File (Error)" in red;
 // failed and skipped entries leave the list (entries not run after a cancel leave it
 // too, unmarked), so that afterwards it holds exactly what was renamed, each entry with
 // the folder its item now lies in, and the steps that Undo reverses. Rows inside renamed
 // folders follow them.
 void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result);
+// The same with the steps that Undo reverses worked out before (UndoStepsOf, any thread).
+void FinishApply(CFiles &list, FileGridModel &grid, const BatchResult &result, std::vector<RenameStep> undoSteps);
+// The renames that reverse what an Apply did, last first, numbered by the entries that
+// FinishApply keeps in the list (any thread).
+std::vector<RenameStep> UndoStepsOf(const BatchResult &result);
 
 // Undo: reverses exactly the steps Apply did, last first, circles included, and marks
 // each entry's row "Undo (OK)" or "Undo (Error)" in red; after a Re&fresh, the row that
 // shows the renamed item takes its old name again. The list keeps its entries.
 RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid);
+// PrepareUndo without resetting the colours, which is then the caller's (window thread).
+RenamePlan UndoPlanOf(const CFiles &list, const FileGridModel &grid);
 void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result);
+// The same from the result alone (the plan may be gone by then).
+void FinishUndo(CFiles &list, FileGridModel &grid, const BatchResult &result);
 
 BatchRun ApplyRenameList(CFiles &list, FileGridModel &grid, const ApplyOptions &options = {},
                          const RunControl &control = {});

@@ -2,14 +2,13 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/FolderLanes.h"
 #include "search/ShellPaths.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
-#include <condition_variable>
-#include <exception>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -61,9 +60,6 @@ struct Lane
 // Below this many steps a batch runs on the calling thread alone: starting threads would
 // cost more than they save.
 constexpr size_t kParallelSteps = 256;
-// Renames in different folders go on in parallel in the system; a few threads are enough
-// to keep it busy.
-constexpr size_t kMostThreads = 6;
 
 // Runs the steps of one plan and keeps what they did.
 //
@@ -156,82 +152,45 @@ private:
         }
         if (groups.size() < 2)
             return {};
-        // Two paths of one folder (through a link) would share its names: such a batch
-        // runs in order.
-        QSet<std::pair<quint64, quint64>> seen;
-        for (auto it = groupOf.cbegin(); it != groupOf.cend(); ++it) {
-            struct stat st {};
-            if (::stat(EncodeFileName(it.key()).constData(), &st) != 0)
-                continue;
-            const std::pair<quint64, quint64> id{quint64(st.st_dev), quint64(st.st_ino)};
-            if (seen.contains(id))
-                return {};
-            seen.insert(id);
-        }
+        std::vector<QByteArray> folders;
+        folders.reserve(groupOf.size());
+        for (auto it = groupOf.cbegin(); it != groupOf.cend(); ++it)
+            folders.push_back(EncodeFileName(it.key()));
+        if (!FolderLanes::AreDistinct(folders))
+            return {};
         return groups;
     }
 
     void runInParallel(const std::vector<Unit> &units, const std::vector<std::vector<size_t>> &groups)
     {
         m_parallel = true;
-        const size_t most = m_control.threads > 0 ? size_t(m_control.threads) : kMostThreads;
+        const size_t most = m_control.threads > 0 ? size_t(m_control.threads) : FolderLanes::kMostThreads;
         const size_t threads = std::min<size_t>({most, std::thread::hardware_concurrency(), groups.size()});
         std::vector<Lane> lanes(threads);
-        std::atomic<size_t> nextGroup{0};
         std::atomic<qsizetype> stepsRun{0};
         std::atomic_bool cancelled{false};
-        std::mutex lock;
-        std::condition_variable finished;
-        size_t running = threads;
-        std::exception_ptr failure;
-        const auto work = [&](Lane &lane) {
-            try {
-                for (size_t g = nextGroup++; g < groups.size(); g = nextGroup++) {
-                    for (const size_t u : groups[g]) {
-                        if (cancelRequested()) {
-                            cancelled = true;
-                            nextGroup = groups.size();
-                            break;
-                        }
-                        runUnit(units, u, lane);
-                        stepsRun += static_cast<qsizetype>(units[u].last - units[u].first);
-                    }
+        const auto work = [&](size_t group, size_t lane) {
+            for (const size_t u : groups[group]) {
+                if (cancelRequested()) {
+                    cancelled = true;
+                    return;
                 }
-            } catch (...) {
-                const std::lock_guard<std::mutex> held(lock);
-                failure = std::current_exception();
-                nextGroup = groups.size();
+                runUnit(units, u, lanes[lane]);
+                stepsRun += static_cast<qsizetype>(units[u].last - units[u].first);
             }
-            const std::lock_guard<std::mutex> held(lock);
-            --running;
-            finished.notify_one();
         };
-        std::vector<std::thread> pool;
-        pool.reserve(threads);
-        for (Lane &lane : lanes)
-            pool.emplace_back(work, std::ref(lane));
         // The progress is told on the batch's own thread, while the others rename.
         const qsizetype total = static_cast<qsizetype>(m_plan.steps.size());
         qsizetype told = -1;
-        {
-            std::unique_lock<std::mutex> held(lock);
-            while (running > 0) {
-                finished.wait_for(held, std::chrono::milliseconds(20));
-                const qsizetype now = stepsRun.load();
-                if (m_control.progress && now != told && running > 0) {
-                    told = now;
-                    held.unlock();
-                    m_control.progress(now, total);
-                    held.lock();
-                }
+        const auto tell = [&] {
+            const qsizetype now = stepsRun.load();
+            if (m_control.progress && now != told) {
+                told = now;
+                m_control.progress(now, total);
             }
-        }
-        for (std::thread &t : pool)
-            t.join();
-        if (failure)
-            std::rethrow_exception(failure);
-        if (m_control.progress && stepsRun.load() != told)
-            m_control.progress(stepsRun.load(), total);
+        };
+        FolderLanes::Run(groups.size(), threads, work, tell);
+        tell();
         m_result.cancelled = cancelled.load();
         mergeLanes(lanes, units.size());
     }

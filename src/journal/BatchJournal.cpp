@@ -100,6 +100,29 @@ void BatchJournal::Step(qsizetype index, bool done)
         flushGroup();
 }
 
+bool BatchJournal::AddTagSteps(const std::vector<TagRecord> &steps, QString &reason)
+{
+    const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
+                               .arg(ShownFileName(m_store.folder()));
+    if (m_fd < 0) {
+        reason = failed.arg(QStringLiteral("an earlier write failed"));
+        return false;
+    }
+    QByteArray records;
+    if (!m_pending.empty())
+        records = journal::EncodeSteps(m_pending);
+    records += journal::EncodeTagSteps(steps);
+    if (!writeAll(records) || ::fdatasync(m_fd) != 0) {
+        reason = failed.arg(systemText(errno));
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    m_pending.clear();
+    m_lastFlush = m_lastSync = std::chrono::steady_clock::now();
+    return true;
+}
+
 void BatchJournal::TemporaryName(qsizetype index, const QByteArray &name)
 {
     if (m_fd < 0)

@@ -33,6 +33,10 @@ public:
     // reason (in words for the user) when the journal cannot be written.
     bool Begin(JournalBatch &batch, QString &reason);
     void Step(qsizetype index, bool done);
+    // Appends more steps of a tag batch with the outcomes not written yet, and flushes them
+    // to disk: the snapshots of the files that are written next. False with the reason
+    // (then nothing more is written to the journal, and those files must not be written).
+    bool AddTagSteps(const std::vector<TagRecord> &steps, QString &reason);
     // Records the temporary name a step of a circle has just used.
     void TemporaryName(qsizetype index, const QByteArray &name);
     // Writes what is left, the log and the end, and drops batches beyond the limits.

@@ -11,7 +11,9 @@ namespace {
 constexpr char kMagic[] = "TESSALY-JOURNAL\n";
 constexpr quint8 kVersion = 1;
 constexpr quint8 kRenameSteps = 1;
-constexpr quint8 kTagSteps = 2;
+constexpr quint8 kTagSteps = 2;        // tag records of the first form
+constexpr quint8 kWrittenTagSteps = 3; // tag records of the second form
+constexpr qsizetype kHashSize = 32;    // SHA-256
 
 // CRC-32 (the polynomial of zip and PNG), four bytes at a time.
 using CrcTables = std::array<std::array<quint32, 256>, 4>;
@@ -51,16 +53,9 @@ class Writer
 {
 public:
     void u8(quint8 v) { m_out.append(char(v)); }
-    void u32(quint32 v)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_out.append(char((v >> (8 * i)) & 0xFF));
-    }
-    void u64(quint64 v)
-    {
-        for (int i = 0; i < 8; ++i)
-            m_out.append(char((v >> (8 * i)) & 0xFF));
-    }
+    void u32(quint32 v) { little(v, 4); }
+    void u64(quint64 v) { little(v, 8); }
+    void reserve(qsizetype size) { m_out.reserve(size); }
     void bytes(const QByteArray &b)
     {
         u32(quint32(b.size()));
@@ -70,6 +65,13 @@ public:
     QByteArray &out() { return m_out; }
 
 private:
+    void little(quint64 v, int count)
+    {
+        char bytes[8];
+        for (int i = 0; i < count; ++i)
+            bytes[i] = char((v >> (8 * i)) & 0xFF);
+        m_out.append(bytes, count);
+    }
     QByteArray m_out;
 };
 
@@ -228,29 +230,82 @@ bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
 
 void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
 {
+    qsizetype size = 0;
+    for (const TagRecord &s : steps)
+        size += s.path.size() + s.target.size() + s.id3v2.size() + s.id3v1.size() + 2 * kHashSize + 80;
+    w.reserve(w.out().size() + size + 64);
     w.u32(quint32(steps.size()));
     for (const TagRecord &s : steps) {
         w.bytes(s.path);
         w.bytes(s.target);
+        if (s.form == TagRecord::Form::RestHash) {
+            w.bytes(s.id3v2);
+            w.bytes(s.id3v1);
+            w.u64(quint64(s.size));
+            w.bytes(s.restHash);
+            continue;
+        }
         w.bytes(s.id3v2);
+        w.u64(quint64(s.id3v2Length));
         w.bytes(s.id3v1);
         w.u64(quint64(s.size));
-        w.bytes(s.restHash);
+        w.u8(s.throughCopy ? 1 : 0);
+        w.u64(quint64(s.writtenSize));
+        w.u64(quint64(s.writtenHeadLength));
+        w.u64(quint64(s.writtenTailLength));
+        w.bytes(s.writtenHeadHash);
+        w.bytes(s.writtenTailHash);
     }
 }
 
-bool decodeTags(Reader &r, std::vector<TagRecord> &steps)
+bool decodeTagOfFirstForm(Reader &r, TagRecord &s)
+{
+    if (!r.bytes(s.id3v2) || !r.bytes(s.id3v1) || !r.i64(s.size) || !r.bytes(s.restHash))
+        return false;
+    s.id3v2Length = s.id3v2.size();
+    return true;
+}
+
+bool decodeTagOfSecondForm(Reader &r, TagRecord &s)
+{
+    s.form = TagRecord::Form::Written;
+    quint8 flags = 0;
+    if (!r.bytes(s.id3v2) || !r.i64(s.id3v2Length) || !r.bytes(s.id3v1) || !r.i64(s.size) || !r.u8(flags)
+        || flags > 1 || !r.i64(s.writtenSize) || !r.i64(s.writtenHeadLength) || !r.i64(s.writtenTailLength)
+        || !r.bytes(s.writtenHeadHash) || !r.bytes(s.writtenTailHash))
+        return false;
+    s.throughCopy = flags & 1;
+    // The regions lie inside their files, and what lies between them is as long before
+    // the write as after it.
+    const auto inside = [](qint64 head, qint64 tail, qint64 size) {
+        return head >= 0 && tail >= 0 && size >= 0 && head <= size && tail <= size - head;
+    };
+    return s.id3v2Length >= s.id3v2.size() && inside(s.id3v2Length, s.id3v1.size(), s.size)
+        && inside(s.writtenHeadLength, s.writtenTailLength, s.writtenSize)
+        && s.size - s.id3v2Length - s.id3v1.size() == s.writtenSize - s.writtenHeadLength - s.writtenTailLength
+        && s.writtenHeadHash.size() == kHashSize && s.writtenTailHash.size() == kHashSize;
+}
+
+bool decodeTags(Reader &r, quint8 stepKind, std::vector<TagRecord> &steps)
 {
     quint32 count = 0;
     if (!r.count(count, 5 * 4 + 8))
         return false;
-    steps.resize(count);
-    for (TagRecord &s : steps) {
-        if (!r.bytes(s.path) || !r.bytes(s.target) || !r.bytes(s.id3v2) || !r.bytes(s.id3v1) || !r.i64(s.size)
-            || !r.bytes(s.restHash))
+    const size_t first = steps.size();
+    steps.resize(first + count);
+    for (size_t i = first; i < steps.size(); ++i) {
+        TagRecord &s = steps[i];
+        if (!r.bytes(s.path) || !r.bytes(s.target))
+            return false;
+        if (!(stepKind == kTagSteps ? decodeTagOfFirstForm(r, s) : decodeTagOfSecondForm(r, s)))
             return false;
     }
     return true;
+}
+
+quint8 tagStepKind(const std::vector<TagRecord> &steps)
+{
+    return !steps.empty() && steps.front().form == TagRecord::Form::Written ? kWrittenTagSteps : kTagSteps;
 }
 
 bool decodePlan(Reader &r, JournalBatch &batch)
@@ -266,9 +321,9 @@ bool decodePlan(Reader &r, JournalBatch &batch)
     batch.kind = BatchKind(kind);
     if (stepKind == kRenameSteps && !decodeRenames(r, batch.renames))
         return false;
-    if (stepKind == kTagSteps && !decodeTags(r, batch.tags))
+    if ((stepKind == kTagSteps || stepKind == kWrittenTagSteps) && !decodeTags(r, stepKind, batch.tags))
         return false;
-    if (stepKind != kRenameSteps && stepKind != kTagSteps)
+    if (stepKind != kRenameSteps && stepKind != kTagSteps && stepKind != kWrittenTagSteps)
         return false;
     batch.states.assign(size_t(batch.stepCount()), StepState::Pending);
     return r.atEnd();
@@ -312,6 +367,19 @@ bool applyRecord(RecordType type, Reader &r, JournalBatch &batch)
         if (!r.u32(index) || index >= batch.renames.size() || !r.bytes(name) || !batch.renames[index].temporary)
             return false;
         SetTemporaryName(batch, index, name);
+        return true;
+    }
+    case RecordType::TagSteps: {
+        // More files of a tag batch, each of whose snapshots went to disk before its write.
+        quint8 stepKind = 0;
+        if (!batch.isTagBatch() || !batch.renames.empty() || !r.u8(stepKind)
+            || (stepKind != kTagSteps && stepKind != kWrittenTagSteps))
+            return false;
+        std::vector<TagRecord> more;
+        if (!decodeTags(r, stepKind, more) || !r.atEnd())
+            return false;
+        batch.tags.insert(batch.tags.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        batch.states.resize(batch.tags.size(), StepState::Pending);
         return true;
     }
     case RecordType::Plan:
@@ -364,13 +432,21 @@ QByteArray EncodePlan(const JournalBatch &batch)
     w.text(batch.undoes);
     w.bytes(batch.temporaryPrefix);
     if (batch.isTagBatch()) {
-        w.u8(kTagSteps);
+        w.u8(tagStepKind(batch.tags));
         encodeTags(w, batch.tags);
     } else {
         w.u8(kRenameSteps);
         encodeRenames(w, batch.renames);
     }
     return record(RecordType::Plan, w.out());
+}
+
+QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps)
+{
+    Writer w;
+    w.u8(tagStepKind(steps));
+    encodeTags(w, steps);
+    return record(RecordType::TagSteps, w.out());
 }
 
 QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes)

@@ -166,6 +166,14 @@ std::vector<JournalBatch> JournalStore::List(std::vector<JournalProblem> *proble
     return batches;
 }
 
+QStringList JournalStore::Ids() const
+{
+    QStringList ids = files();
+    for (QString &name : ids)
+        name.chop(kSuffix.size());
+    return ids;
+}
+
 bool JournalStore::IsRunning(const QString &id) const
 {
     const int fd = ::open(EncodeFileName(pathOf(id)).constData(), O_RDONLY | O_CLOEXEC);

@@ -44,6 +44,8 @@ public:
     // Every readable batch, newest first. Files that are not journal files, or whose plan
     // is cut or damaged, are skipped and reported in `problems`.
     std::vector<JournalBatch> List(std::vector<JournalProblem> *problems = nullptr) const;
+    // The ids of the batches, newest first, read from the files' names alone.
+    QStringList Ids() const;
     // The batches that did not finish, newest first; a batch that is still running (in
     // this or another process) is none of them.
     std::vector<JournalBatch> Unfinished() const;

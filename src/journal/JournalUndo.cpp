@@ -124,7 +124,7 @@ void workOutRenames(JournalBatch &batch)
 void workOutTags(JournalBatch &batch)
 {
     for (size_t i = 0; i < batch.tags.size(); ++i) {
-        if (batch.states[i] == StepState::Pending && CompareWithSnapshot(batch.tags[i]) == TagFileState::TagsChanged)
+        if (batch.states[i] == StepState::Pending && CompareWithSnapshot(batch.tags[i]) == TagFileState::Undoable)
             batch.states[i] = StepState::Done;
     }
 }
@@ -182,10 +182,16 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
             skipped << QStringLiteral("%1: is no longer the item the batch renamed").arg(shownPath(from));
             continue;
         }
+        if (!produced.contains(from)) {
+            // The item as it lies now: the look-up above is its identity for the undo.
+            r.device = quint64(st.st_dev);
+            r.inode = quint64(st.st_ino);
+            r.isFolder = S_ISDIR(st.st_mode);
+        }
         produced.insert(JoinPath(r.folder, r.newName));
         reverse.push_back(std::move(r));
     }
-    IdentifySteps(reverse);
+    IdentifySteps(reverse, IdentityNeed::Unread);
     return reverse;
 }
 
@@ -270,12 +276,10 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
         if (state == TagFileState::AsSnapshot)
             continue;
         TagRecord now;
-        if (state == TagFileState::AudioChanged
-            || !TakeTagSnapshot(DecodeFileName(old.path), now, error)) {
+        if (state == TagFileState::Changed || !UndoRecordOf(old, now, error)) {
             report.skipped << QStringLiteral("%1: %2").arg(shownPath(old.path), error);
             continue;
         }
-        now.path = old.path;
         undo.tags.push_back(std::move(now));
         targets.push_back(&old);
     }
@@ -382,7 +386,13 @@ UndoReport UndoJournalBatch(const JournalStore &store, const QString &id)
     JournalBatch batch;
     if (!store.Load(id, batch, report.error))
         return report;
+    return UndoJournalBatch(store, std::move(batch));
+}
+
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch)
+{
     if (!batch.undoneBy.isEmpty() || batch.end == BatchEnd::RolledBack) {
+        UndoReport report;
         report.error = QStringLiteral("This batch has been undone already.");
         return report;
     }

@@ -28,6 +28,8 @@ struct UndoReport
 // (for a tag batch: whose audio is unchanged) is put back; the others are listed with
 // the reason. Nothing is ever overwritten. The undo is itself a batch in the journal.
 UndoReport UndoJournalBatch(const JournalStore &store, const QString &id);
+// The same for a batch loaded from the store (JournalStore::Load) just before.
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch);
 
 // A batch that did not finish, with its steps worked out from the disk.
 struct UnfinishedBatch

@@ -3,9 +3,14 @@
 #include "engine/RenameFile.h"
 #include "journal/BatchJournal.h"
 #include "platform/FileNames.h"
+#include "platform/FolderLanes.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,7 +75,7 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
             s.inode = earlier->inode;
             s.isFolder = earlier->isFolder;
             movedHere.remove(from);
-        } else {
+        } else if (need != IdentityNeed::Unread || s.inode == 0) {
             struct stat st {};
             if (::fstatat(AT_FDCWD, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 s.device = quint64(st.st_dev);
@@ -110,23 +115,79 @@ QByteArray StartName(const std::vector<RenameRecord> &steps, const std::vector<q
     return steps[index].oldName;
 }
 
+namespace {
+
+// The steps of each folder, in the batch's order, when the batch may run its folders in
+// parallel: it renames no folder (which would move the items below it) and has steps in
+// several folders. None when it must run in order.
+std::vector<std::vector<size_t>> parallelGroups(const std::vector<RenameRecord> &steps)
+{
+    constexpr size_t kParallelSteps = 256;
+    if (steps.size() < kParallelSteps || std::thread::hardware_concurrency() < 2)
+        return {};
+    QHash<QByteArray, size_t> groupOf;
+    std::vector<std::vector<size_t>> groups;
+    std::vector<QByteArray> folders;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].isFolder)
+            return {};
+        auto it = groupOf.constFind(steps[i].folder);
+        if (it == groupOf.cend()) {
+            it = groupOf.insert(steps[i].folder, groups.size());
+            groups.emplace_back();
+            folders.push_back(steps[i].folder);
+        }
+        groups[*it].push_back(i);
+    }
+    if (groups.size() < 2 || !FolderLanes::AreDistinct(folders))
+        return {};
+    return groups;
+}
+
+} // namespace
+
 std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal)
 {
     std::vector<StepOutcome> outcomes(steps.size());
-    const std::vector<qsizetype> earlier = EarlierSteps(steps);
-    FolderMoves moves;
-    for (size_t i = 0; i < steps.size(); ++i) {
+    const auto run = [&](size_t i, OpenRenameFolder &open, const QByteArray &folder) {
         const RenameRecord &s = steps[i];
         StepOutcome &o = outcomes[i];
-        o.folder = moves.resolve(s.folder);
+        o.folder = folder;
         const RenameOutcome r = RenameFile(DecodeFileName(o.folder), DecodeFileName(s.oldName),
-                                           DecodeFileName(s.newName));
+                                           DecodeFileName(s.newName), &open);
         o.done = r.ok;
         o.errorText = r.errorText;
-        if (o.done && s.isFolder && s.oldName != s.newName)
+    };
+    const std::vector<std::vector<size_t>> groups = parallelGroups(steps);
+    if (!groups.empty()) {
+        // No folder moves: each step is made where the batch found its folder.
+        const size_t threads = std::min<size_t>({FolderLanes::kMostThreads, std::thread::hardware_concurrency(),
+                                                 groups.size()});
+        std::vector<OpenRenameFolder> open(threads);
+        std::mutex journalLock;
+        FolderLanes::Run(groups.size(), threads, [&](size_t group, size_t lane) {
+            for (const size_t i : groups[group]) {
+                run(i, open[lane], steps[i].folder);
+                if (journal) {
+                    const std::lock_guard<std::mutex> held(journalLock);
+                    journal->Step(qsizetype(i), outcomes[i].done);
+                }
+            }
+        });
+        return outcomes;
+    }
+    const std::vector<qsizetype> earlier = EarlierSteps(steps);
+    FolderMoves moves;
+    OpenRenameFolder open;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RenameRecord &s = steps[i];
+        run(i, open, moves.resolve(s.folder));
+        if (outcomes[i].done && s.isFolder && s.oldName != s.newName) {
             moves.add(JoinPath(s.folder, StartName(steps, earlier, i)), s.newName);
+            open.forget(); // the open folder's path may now name another one
+        }
         if (journal)
-            journal->Step(qsizetype(i), o.done);
+            journal->Step(qsizetype(i), outcomes[i].done);
     }
     return outcomes;
 }

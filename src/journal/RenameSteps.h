@@ -32,8 +32,9 @@ QByteArray JoinPath(const QByteArray &folder, const QByteArray &name);
 // before the batch starts. A step whose item is missing keeps 0. With ChainsOnly, only
 // the steps that need it get one: those of a chain or a circle (a name that another step
 // of the batch gives or takes) and folders; the others are told done or not by their
-// names alone, which saves a look-up per file on a large batch.
-enum class IdentityNeed { All, ChainsOnly };
+// names alone, which saves a look-up per file on a large batch. With Unread, the steps
+// whose identity the caller has read already (a non-zero inode) keep it.
+enum class IdentityNeed { All, ChainsOnly, Unread };
 void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need = IdentityNeed::All);
 
 // For each step, the earlier step of the batch that gave its item the name it starts
@@ -52,5 +53,6 @@ struct StepOutcome
 
 // Runs the steps of a batch in order through the program's rename operation, following
 // folders renamed by earlier steps, and records each outcome in the journal when one is
-// given.
+// given. A batch of files in several folders renames its folders in parallel, each
+// folder's steps in their order.
 std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal);

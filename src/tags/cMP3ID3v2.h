@@ -126,6 +126,20 @@ public:
     // The same through a file already open for writing (as read by setMP3File(path, file)).
     bool UpdateTag(TagFile &oFile);
 
+    // Where UpdateTag(oFile) puts the store, worked out without writing: the new tag's
+    // bytes and whether they go over the old area in place or at the front of a copy.
+    struct Placement
+    {
+        QByteArray area;      // the new tag, its zero padding included
+        bool inPlace = false; // written at offset 0 over the old area, which is as long
+        qint64 keepFront = 0; // a copy: the bytes before the old tag, which follow the new one
+        qint64 copyFrom = 0;  // where the bytes after the old tag start (its real end; 0 without one)
+    };
+    // False, with ErrorDescription, whenever UpdateTag(oFile) would fail before writing.
+    bool PlaceTag(TagFile &oFile, Placement &oPlacement);
+    // Tells the store that a placement was written, as UpdateTag does after its write.
+    void TagPlaced(const Placement &oPlacement);
+
     QString ErrorDescription() const { return m_ErrorDescription; }
     qint32 ErrorNumber() const { return m_ErrorNumber; }
     QString ErrorSource() const { return m_ErrorSource; }
@@ -167,7 +181,7 @@ private:
     bool removeFrame(const QString &sFrame);
     void setError(qint32 iNumber, const QString &sDescription);
     bool buildFrames(QByteArray &oFrames);
-    bool writeTag(TagFile &oFile, const QByteArray &baFrames);
+    bool placeTag(TagFile &oFile, const QByteArray &baFrames, Placement &oPlacement);
     void rememberWrittenTag(qint64 lArea);
 
     QString m_MP3File;

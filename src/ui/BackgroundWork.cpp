@@ -41,7 +41,7 @@ BackgroundWork::~BackgroundWork()
     }
 }
 
-bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished)
+bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted)
 {
     if (m_thread.joinable())
         return false;
@@ -56,19 +56,23 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
         return true;
     }
     m_caption = caption;
+    m_counted = counted;
     m_finished = std::move(finished);
     m_cancelButton->setEnabled(true);
     showProgress();
     m_panel->show();
     m_poll->start();
     emit runningChanged(true);
-    m_thread = std::thread([this, work = std::move(work)] {
+    m_thread = std::thread([this, work = std::move(work)]() mutable {
         work(
             [this](qsizetype done, qsizetype total) {
                 m_total.store(total, std::memory_order_relaxed);
                 m_done.store(done, std::memory_order_relaxed);
             },
             m_cancel);
+        // What the work alone still holds (a plan of 100,000 steps) is freed here, before
+        // the window's thread joins this one.
+        work = nullptr;
         m_ended.store(true, std::memory_order_release);
     });
     return true;
@@ -82,7 +86,8 @@ void BackgroundWork::cancel()
 
 void BackgroundWork::waitForFinished()
 {
-    if (m_thread.joinable())
+    // A `finished` may start the next piece of the same operation.
+    while (m_thread.joinable())
         end();
 }
 
@@ -96,6 +101,11 @@ void BackgroundWork::poll()
 
 void BackgroundWork::showProgress()
 {
+    if (!m_counted) {
+        m_bar->setRange(0, 0);
+        m_bar->setFormat(m_caption);
+        return;
+    }
     const qsizetype total = m_total.load(std::memory_order_relaxed);
     const qsizetype done = std::min(m_done.load(std::memory_order_relaxed), total);
     // A progress bar counts in int; a count past its range is scaled.

@@ -36,12 +36,17 @@ public:
     ~BackgroundWork() override;
 
     // Runs `work` over `items` items with `caption` beside the count; `finished` follows.
+    // Work that cannot count its steps (`counted` false) shows its caption on a busy bar.
     // Only one piece of work runs at a time: run() returns false while another runs.
-    bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished);
+    bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted = true);
     bool isRunning() const { return m_thread.joinable(); }
     // Asks the running work to stop after its current item.
     void cancel();
-    // Waits until running work has ended and its `finished` has run.
+    // Whether Cancel was asked of the work that ran last; its `finished` reads it before
+    // it goes on with a next piece of work.
+    bool isCancelled() const { return m_cancel.load(); }
+    // Waits until running work has ended and its `finished` has run (and so has any work
+    // that a `finished` started).
     void waitForFinished();
 
     qsizetype threshold() const { return m_threshold; }
@@ -68,6 +73,7 @@ private:
     std::atomic<qsizetype> m_total{0};
     qsizetype m_threshold = 200;
     QString m_caption;
+    bool m_counted = true;
 
     void poll();
     void showProgress();

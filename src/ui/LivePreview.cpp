@@ -13,32 +13,9 @@
 
 #include <exception>
 
-namespace {
-
-// The rows of the grid as they stood when a run began, with their identities, so that
-// the entries of the run point at the same rows as those of a Preview.
-class GridSnapshot : public FileGridModel
+struct LivePreview::Run : PreviewWork
 {
-public:
-    explicit GridSnapshot(std::vector<GridRow> rows)
-    {
-        for (GridRow &row : rows)
-            m_rows.push_back(std::move(row));
-    }
-};
-
-} // namespace
-
-struct LivePreview::Run
-{
-    QString key;
-    PreviewInputs inputs;
-    SharedSettings settings;
-    QLocale locale;
-    std::vector<GridRow> rows;
-    RenameListState state;
-    PreviewRunResult result;
-    std::vector<StatusOfEntry> statuses;
+    using PreviewWork::PreviewWork;
 };
 
 LivePreview::LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent)
@@ -117,14 +94,12 @@ void LivePreview::start()
         m_again = true;
         return;
     }
-    auto run = std::make_shared<Run>();
-    run->key = m_window.tabKey();
-    run->inputs = m_window.inputs();
-    run->settings = modGlobal::Settings();
-    run->locale = QLocale();
+    const QString key = m_window.tabKey();
+    PreviewInputs inputs = m_window.inputs();
+    const SharedSettings &settings = modGlobal::Settings();
     // The check of the entries is quick and shows no message: a refusal says why on the
     // status panel and leaves the new names empty.
-    const ValidationResult check = ValidateInput(run->key, run->inputs, run->settings);
+    const ValidationResult check = ValidateInput(key, inputs, settings);
     if (!check.ok) {
         PreviewRunResult refused;
         refused.errorMessage = check.message;
@@ -132,26 +107,12 @@ void LivePreview::start()
         emit shown();
         return;
     }
-    run->rows.reserve(static_cast<size_t>(m_grid.count()));
-    for (int i = 0; i < m_grid.count(); ++i)
-        run->rows.push_back(m_grid.row(i));
+    auto run = std::make_shared<Run>(m_grid, key, std::move(inputs), settings);
     join();
     m_running = true;
     const quint64 generation = m_generation;
     m_worker = std::thread([this, run, generation, mask = m_mask] {
-        try {
-            GridSnapshot rows(std::move(run->rows));
-            RenameContext ctx{rows, run->state, run->settings, run->locale, run->inputs.chkResetOnEachFolder};
-            run->result = RunPreviewMethod(run->key, run->inputs, ctx, mask);
-            // What Apply would do with each entry reads the folders: here too, not on
-            // the window's thread.
-            if (run->result.ok)
-                run->statuses = WorkOutStatuses(StatusQueriesOf(run->state.RenameList(), rows),
-                                                run->settings.CompleteChains != 0);
-        } catch (const std::exception &e) {
-            run->result = PreviewRunResult{};
-            run->result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
-        }
+        run->run(mask);
         // The object waits for this thread before it goes, so it is still there.
         QMetaObject::invokeMethod(this, [this, run, generation] { finish(generation, run); }, Qt::QueuedConnection);
     });

@@ -3,6 +3,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/Preview.h"
 #include "settings/modGlobal.h"
+#include "ui/PreviewWork.h"
 
 #include <QObject>
 

@@ -58,8 +58,7 @@ struct SharedSettings;
 // frmMainPreview.cpp (Preview), frmMainApply.cpp (Apply, Undo and the log viewer),
 // frmMainTags.cpp and frmMainId3.cpp (the tag panel, Set Tag and the mask editor).
 class BackgroundWork;
-struct BatchRun;
-class RenameLogBuilder;
+struct RenameJob;
 
 class frmMain : public QMainWindow
 {
@@ -99,6 +98,8 @@ public:
     class LivePreview *Live() const { return m_livePreview; }
     // Apply, Undo and Set Tag of many files run there, off the window's thread.
     BackgroundWork *Work() const { return m_work; }
+    // A grid of at least this many rows is previewed there too.
+    static constexpr int PreviewRowsAtOnce = 5000;
 
     // `BuildLogHeader`: the head of the rename log for the selected tab and its controls.
     QString BuildLogHeader() const;
@@ -299,7 +300,10 @@ private:
                          const std::vector<struct StatusOfEntry> &statuses);
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
-    void RunPreview(const QString &sTabKey, const PreviewInputs &inputs);
+    // `then` follows a successful preview (at once, or once the work's thread is done).
+    void RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then = {});
+    bool showPreview(struct PreviewWork &work);
+    void previewShown(const struct StatusCounts &counts, const struct PreviewRunResult &result);
     // frmMainSearch.cpp
     void buildSearch();
     void vsFiles_RowColChange(int iGridRow);
@@ -315,8 +319,12 @@ private:
     int minimumWindowHeight() const;
 
     // frmMainApply.cpp
-    void finishApply(BatchRun &run, RenameLogBuilder &log, const QString &workError);
-    void finishUndo(BatchRun &run, const QString &workError);
+    void applyPreviewed();
+    void runRenameJob(std::shared_ptr<RenameJob> job);
+    void applyRan(const std::shared_ptr<RenameJob> &job);
+    void applyFailed(const QString &description);
+    void finishApply(RenameJob &job);
+    void finishUndo(RenameJob &job);
     // While work runs, the window's controls and actions wait; the status bar stays live.
     void holdControlsForWork(bool running);
 

@@ -3,6 +3,7 @@
 
 #include "engine/ApplyUndo.h"
 #include "engine/EntryStatus.h"
+#include "engine/RenamePlanner.h"
 #include "engine/RenameList.h"
 #include "journal/JournalObserver.h"
 #include "journal/JournalStore.h"
@@ -17,6 +18,7 @@
 #include "ui/dlgViewLog.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
@@ -33,37 +35,96 @@ QString frmMain::BuildLogHeader() const
     return ::BuildLogHeader(key, page ? page->Caption() : QString(), ReadPreviewInputs(), QLocale());
 }
 
-namespace {
-
-// Runs a plan on the work's thread; a failure outside the per-file renames (memory) comes
-// back as text instead of leaving the thread.
-// The journal records the batch before its first change; when it cannot, nothing is
-// renamed and the result says why. The log's lines of the outcomes are written there
-// too, so that the window's thread only closes the log.
-BackgroundWork::Work runPlan(std::shared_ptr<BatchRun> run, std::shared_ptr<QString> error,
-                             std::shared_ptr<JournalObserver> journal, std::shared_ptr<RenameLogBuilder> log = {})
+// One Apply or Undo as it goes between the window's thread and the work's thread. The
+// window hands over plain values; the work checks them against the disk, plans, renames,
+// writes the log's lines and the journal, and frees the plan and the journal on its own
+// thread, so that the window's thread gets back only what it shows.
+struct RenameJob
 {
-    return [run = std::move(run), error = std::move(error), journal = std::move(journal), log = std::move(log)](
-               const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
-        RunControl control;
-        control.progress = progress;
-        control.cancel = &cancel;
-        control.observer = journal.get();
-        try {
-            run->result = RunRenamePlan(run->plan, control);
-            if (log && !run->result.refused)
-                AddOutcomeLines(*log, run->plan, run->result);
-        } catch (const std::exception &e) {
-            *error = QString::fromLocal8Bit(e.what());
-        }
-    };
-}
+    bool apply = true;
+    std::vector<PlannedEntry> entries; // Apply: checked and planned on the work's thread
+    bool completeChains = true;
+    bool checked = false;      // Apply: the entries hold their statuses
+    StatusCounts counts;       // Apply: what the check found
+    bool agreed = false;       // Apply: the user agreed to skip the conflicts
+    QString undoes;            // Undo: the Apply it reverses, unless that has been undone since
+    bool undoneAlready = false;
+    BatchRun run;
+    std::shared_ptr<JournalObserver> journal;
+    RenameLogBuilder log;
+    std::vector<RenameStep> undoSteps; // Apply: what a later Undo reverses
+    QString batchId;
+    QString error; // a failure outside the per-file renames (memory)
+    QString statusBefore; // the status text to put back when the batch does not run
+
+    explicit RenameJob(QString logHead) : log(std::move(logHead)) {}
+    bool waitsForAnswer() const { return apply && checked && counts.conflicts > 0 && !agreed; }
+};
+
+namespace {
 
 QString summaryOf(const BatchRun &run)
 {
     const QString summary = RenameSummary(run.successCount(), run.failCount());
     return run.result.cancelled ? (summary.isEmpty() ? QString() : summary + QLatin1Char(' ')) + QStringLiteral("Cancelled.")
                                 : summary;
+}
+
+// Whether the batch may run: Apply's entries get their statuses as the disk stands now
+// (rows that cannot get their names are skipped, once the user has agreed); another
+// program (the command line, another window) may have undone the Apply that Undo would
+// reverse, and undoing it again would trade the names of a swap back.
+bool checkJob(RenameJob &job, JournalStore &store)
+{
+    if (job.apply) {
+        if (!job.checked) {
+            const std::vector<StatusOfEntry> statuses = WorkOutStatuses(StatusQueriesOf(job.entries), job.completeChains);
+            job.counts = CountStatuses(statuses);
+            TakeStatuses(job.entries, statuses);
+            job.checked = true;
+        }
+        return !job.waitsForAnswer();
+    }
+    JournalBatch applied;
+    QString reason;
+    job.undoneAlready = !job.undoes.isEmpty() && store.Load(job.undoes, applied, reason) && !applied.undoneBy.isEmpty();
+    return !job.undoneAlready;
+}
+
+// Runs a batch on the work's thread. The journal records the batch before its first
+// change; when it cannot, nothing is renamed and the result says why. The log is
+// finished there too, and a failure outside the per-file renames comes back as text
+// instead of leaving the thread.
+BackgroundWork::Work runJob(std::shared_ptr<RenameJob> job)
+{
+    return [job = std::move(job), store = JournalStore()](const BackgroundWork::Progress &progress,
+                                                          const std::atomic_bool &cancel) mutable {
+        RunControl control;
+        control.progress = progress;
+        control.cancel = &cancel;
+        control.observer = job->journal.get();
+        BatchRun &run = job->run;
+        try {
+            if (!checkJob(*job, store))
+                return; // the window asks or tells, and the journal has nothing yet
+            if (job->apply)
+                run.plan = PlanBatch(std::move(job->entries), job->completeChains);
+            run.result = RunRenamePlan(run.plan, control);
+            if (!job->apply || !run.result.refused) {
+                AddOutcomeLines(job->log, run.plan, run.result);
+                job->log.finish(QDateTime::currentDateTime(), QLocale(), summaryOf(run));
+            }
+            if (job->apply && !run.result.refused)
+                job->undoSteps = UndoStepsOf(run.result);
+        } catch (const std::exception &e) {
+            job->error = QString::fromLocal8Bit(e.what());
+        }
+        job->journal->setLog(job->log.text());
+        job->batchId = job->journal->batchId();
+        job->journal.reset();
+        run.plan = RenamePlan();
+        run.result.done = std::vector<DoneStep>();
+    };
 }
 
 } // namespace
@@ -79,57 +140,80 @@ void frmMain::cmdApply_Click()
         m_cmdApply->setEnabled(false);
         if (!CheckPreviewInput(key, inputs))
             return;
-        RunPreview(key, inputs);
-        if (!m_cmdApply->isEnabled())
-            return;
+        RunPreview(key, inputs, [this] {
+            if (m_cmdApply->isEnabled())
+                applyPreviewed();
+        });
+        return;
     }
+    applyPreviewed();
+}
+
+void frmMain::applyPreviewed()
+{
     try {
         RenameListState &state = RenameState();
         state.setLastErrorText(QString());
-        // The statuses as the disk stands now; rows that cannot get their names are
-        // skipped, after the user agreed.
-        ApplyOptions options;
-        options.completeChains = m_settings.CompleteChains != 0;
-        std::vector<StatusOfEntry> statuses;
-        {
-            BusyPointer busy;
-            statuses = WorkOutStatuses(StatusQueriesOf(state.RenameList(), *GridModel()), options.completeChains);
-        }
-        const StatusCounts counts = CountStatuses(statuses);
-        if (counts.conflicts > 0 && !CurrentPlatform().messages->question(this, ConflictQuestion(counts)))
-            return;
-        options.statuses = &statuses;
-        auto run = std::make_shared<BatchRun>();
-        auto log = std::make_shared<RenameLogBuilder>(BuildLogHeader());
-        auto error = std::make_shared<QString>();
-        std::shared_ptr<JournalObserver> journal;
+        auto job = std::make_shared<RenameJob>(BuildLogHeader());
+        job->completeChains = m_settings.CompleteChains != 0;
+        job->statusBefore = StatusPanel(QStringLiteral("Message"))->text();
         {
             BusyPointer busy;
             SetStatusText(QString(), QStringLiteral("Message"));
-            log->start(QDateTime::currentDateTime(), QLocale());
-            journal = std::make_shared<JournalObserver>(BatchKind::Apply, log->text());
+            job->log.start(QDateTime::currentDateTime(), QLocale());
+            job->journal = std::make_shared<JournalObserver>(BatchKind::Apply, job->log.text());
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
-            run->plan = PrepareApply(state.RenameList(), *GridModel(), options);
+            ApplyOptions options;
+            options.completeChains = job->completeChains;
+            job->entries = PrepareApplyEntries(state.RenameList(), *GridModel(), options);
         }
-        m_work->run(tr("Renaming"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal, log),
-                    [this, run, log, error, journal] {
-                        m_appliedBatch = journal->batchId();
-                        finishApply(*run, *log, *error);
-                        journal->setLog(log->text());
-                    });
+        runRenameJob(std::move(job));
     } catch (const std::exception &e) {
-        const QString lastError = RenameState().LastErrorText();
-        CurrentPlatform().messages->critical(
-            this, !lastError.isEmpty() ? lastError
-                                       : QStringLiteral("Unable to rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+        applyFailed(QString::fromLocal8Bit(e.what()));
     }
 }
 
-void frmMain::finishApply(BatchRun &run, RenameLogBuilder &log, const QString &workError)
+void frmMain::runRenameJob(std::shared_ptr<RenameJob> job)
+{
+    const qsizetype items = static_cast<qsizetype>(job->apply ? job->entries.size() : job->run.plan.steps.size());
+    m_work->run(job->apply ? tr("Renaming") : tr("Undoing"), items, runJob(job), [this, job] {
+        if (job->apply)
+            applyRan(job);
+        else
+            finishUndo(*job);
+    });
+}
+
+void frmMain::applyFailed(const QString &description)
+{
+    const QString lastError = RenameState().LastErrorText();
+    CurrentPlatform().messages->critical(
+        this, !lastError.isEmpty() ? lastError : QStringLiteral("Unable to rename files.\r\n\r\n") + description);
+}
+
+void frmMain::applyRan(const std::shared_ptr<RenameJob> &job)
+{
+    if (!job->waitsForAnswer()) {
+        m_appliedBatch = job->batchId;
+        finishApply(*job);
+        return;
+    }
+    // Nothing has been renamed yet: the batch goes on once the user agrees to skip the
+    // entries that cannot get their names.
+    if (m_work->isCancelled() || !CurrentPlatform().messages->question(this, ConflictQuestion(job->counts))) {
+        SetStatusText(m_work->isCancelled() ? QStringLiteral("Cancelled.") : job->statusBefore, QStringLiteral("Message"));
+        return;
+    }
+    job->agreed = true;
+    runRenameJob(job);
+}
+
+void frmMain::finishApply(RenameJob &job)
 {
     try {
-        if (!workError.isEmpty())
-            throw std::runtime_error(workError.toStdString());
+        if (!job.error.isEmpty())
+            throw std::runtime_error(job.error.toStdString());
+        BatchRun &run = job.run;
         if (run.result.refused) {
             // Nothing was renamed: the list stays for another try.
             SetStatusText(QString(), QStringLiteral("Message"));
@@ -138,66 +222,56 @@ void frmMain::finishApply(BatchRun &run, RenameLogBuilder &log, const QString &w
         }
         {
             const GatheredChanges marks(*GridModel());
-            FinishApply(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+            FinishApply(RenameState().RenameList(), *GridModel(), run.result, std::move(job.undoSteps));
         }
-        const QString summary = summaryOf(run);
-        SetStatusText(summary, QStringLiteral("Message"));
-        log.finish(QDateTime::currentDateTime(), QLocale(), summary);
+        SetStatusText(summaryOf(run), QStringLiteral("Message"));
         SetPreviewCaptionRefresh();
         m_cmdApply->setEnabled(false);
         m_cmdUndo->setEnabled(true);
         if (m_settings.ShowRenameLog == 1)
-            ShowRenameLog(log.text());
+            ShowRenameLog(job.log.text());
     } catch (const std::exception &e) {
-        const QString lastError = RenameState().LastErrorText();
-        CurrentPlatform().messages->critical(
-            this, !lastError.isEmpty() ? lastError
-                                       : QStringLiteral("Unable to rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+        applyFailed(QString::fromLocal8Bit(e.what()));
     }
 }
 
 void frmMain::cmdUndo_Click()
 {
-    // Another program (the command line, another window) may have undone this Apply from
-    // the history since: undoing it again would trade the names of a swap back.
-    JournalBatch applied;
-    QString reason;
-    if (!m_appliedBatch.isEmpty() && JournalStore().Load(m_appliedBatch, applied, reason) && !applied.undoneBy.isEmpty()) {
-        m_cmdUndo->setEnabled(false);
-        CurrentPlatform().messages->information(
-            this, QStringLiteral("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
-        return;
-    }
     try {
-        auto run = std::make_shared<BatchRun>();
-        auto error = std::make_shared<QString>();
+        auto job = std::make_shared<RenameJob>(QStringLiteral("Undo"));
+        job->apply = false;
+        job->undoes = m_appliedBatch;
+        job->statusBefore = StatusPanel(QStringLiteral("Message"))->text();
         {
             BusyPointer busy;
             SetStatusText(QString(), QStringLiteral("Message"));
             SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
-            run->plan = PrepareUndo(RenameState().RenameList(), *GridModel());
+            // Column 2's colours are reset once it is sure that the batch runs.
+            job->run.plan = UndoPlanOf(RenameState().RenameList(), *GridModel());
         }
-        auto journal = std::make_shared<JournalObserver>(BatchKind::Undo, QStringLiteral("Undo"));
-        journal->setUndoes(m_appliedBatch);
-        m_work->run(tr("Undoing"), static_cast<qsizetype>(run->plan.steps.size()), runPlan(run, error, journal),
-                    [this, run, error, journal] {
-                        finishUndo(*run, *error);
-                        RenameLogBuilder log(QStringLiteral("Undo"));
-                        AddOutcomeLines(log, run->plan, run->result);
-                        log.finish(QDateTime::currentDateTime(), QLocale(), summaryOf(*run));
-                        journal->setLog(log.text());
-                    });
+        job->journal = std::make_shared<JournalObserver>(BatchKind::Undo, QStringLiteral("Undo"));
+        job->journal->setUndoes(m_appliedBatch);
+        runRenameJob(std::move(job));
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
             this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
-void frmMain::finishUndo(BatchRun &run, const QString &workError)
+void frmMain::finishUndo(RenameJob &job)
 {
+    if (job.undoneAlready) {
+        SetStatusText(job.statusBefore, QStringLiteral("Message"));
+        m_cmdUndo->setEnabled(false);
+        CurrentPlatform().messages->information(
+            this, QStringLiteral("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+        return;
+    }
     try {
-        if (!workError.isEmpty())
-            throw std::runtime_error(workError.toStdString());
+        if (!job.error.isEmpty())
+            throw std::runtime_error(job.error.toStdString());
+        BatchRun &run = job.run;
+        GridModel()->resetNewNameColours();
         if (run.result.refused) {
             SetStatusText(QString(), QStringLiteral("Message"));
             CurrentPlatform().messages->information(
@@ -206,7 +280,7 @@ void frmMain::finishUndo(BatchRun &run, const QString &workError)
         }
         {
             const GatheredChanges marks(*GridModel());
-            FinishUndo(RenameState().RenameList(), *GridModel(), run.plan, run.result);
+            FinishUndo(RenameState().RenameList(), *GridModel(), run.result);
         }
         SetStatusText(summaryOf(run), QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);

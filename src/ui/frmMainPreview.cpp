@@ -9,6 +9,7 @@
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 #include "ui/LivePreview.h"
+#include "ui/PreviewWork.h"
 #include "ui/Platform.h"
 #include "ui/TabDate.h"
 #include "ui/TabGeneral.h"
@@ -134,11 +135,26 @@ bool frmMain::CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs)
     return false;
 }
 
-void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
+void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then)
 {
     if (GridModel()->count() > 0)
         ClearPreviewColumn(*GridModel());
     SetStatusText(QString(), MessagePanel());
+    if (GridModel()->count() >= PreviewRowsAtOnce) {
+        // A long list is previewed on the work's thread, on a copy of its rows, while the
+        // window stays live; the outcome shows as it would here.
+        SetStatusText(GeneratingPreviewText(), MessagePanel());
+        auto work = std::make_shared<PreviewWork>(*GridModel(), sTabKey, inputs, m_settings, *m_renameState);
+        m_work->run(
+            tr("Previewing"), GridModel()->count(),
+            [work, mask = m_id3MaskMethod](const BackgroundWork::Progress &, const std::atomic_bool &) { work->run(mask); },
+            [this, work, then = std::move(then)] {
+                if (showPreview(*work) && then)
+                    then();
+            },
+            false);
+        return;
+    }
     BusyPointer busy;
     SetStatusText(GeneratingPreviewText(), MessagePanel());
     // A long list takes a moment: the panel says so while the method runs.
@@ -161,8 +177,35 @@ void frmMain::RunPreview(const QString &sTabKey, const PreviewInputs &inputs)
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
     const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
-    SetStatusText(PreviewSummary(counts), MessagePanel());
     busy.release();
+    previewShown(counts, result);
+    if (then)
+        then();
+}
+
+bool frmMain::showPreview(PreviewWork &work)
+{
+    if (m_work->isCancelled()) {
+        // Nothing of the run is kept: column 2 stays empty, and so there is nothing to apply.
+        m_renameState->NewRenameList();
+        m_cmdApply->setEnabled(false);
+        m_cmdUndo->setEnabled(false);
+        SetStatusText(QStringLiteral("Cancelled."), MessagePanel());
+        return false;
+    }
+    *m_renameState = std::move(work.state);
+    if (!work.result.ok) {
+        CurrentPlatform().messages->critical(this, work.result.errorMessage);
+        return false;
+    }
+    ShowNewNames(m_renameState->RenameList(), *GridModel());
+    previewShown(MarkStatuses(m_renameState->RenameList(), work.statuses, *GridModel()), work.result);
+    return true;
+}
+
+void frmMain::previewShown(const StatusCounts &counts, const PreviewRunResult &result)
+{
+    SetStatusText(PreviewSummary(counts), MessagePanel());
     // A new preview takes the place of the last one: what was applied can no longer be
     // undone from here, and only a list with entries can be applied.
     m_cmdApply->setEnabled(false);

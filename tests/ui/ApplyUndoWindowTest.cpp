@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "engine/RenameList.h"
+#include "journal/JournalStore.h"
 #include "search/FileGridModel.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
+#include "ui/BackgroundWork.h"
 #include "ui/dlgViewLog.h"
 
 #include <QApplication>
@@ -210,7 +212,31 @@ TEST_F(StatusWindowTest, PreviewMarksEveryRowAndSumsThemUp)
     EXPECT_EQ(column2(rowOf(QStringLiteral("a.txt"))), QStringLiteral("b.txt"));
 }
 
-TEST_F(StatusWindowTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons)
+namespace {
+
+// On the window's thread, or with every batch on the work's thread, where the check of
+// the entries runs before the question.
+class StatusBothThreadsTest : public StatusWindowTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        StatusWindowTest::SetUp();
+        if (GetParam())
+            window().Work()->setThreshold(1);
+    }
+    void click(const char *name)
+    {
+        button(name)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window().Work()->isRunning(), 30000);
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(WindowAndWork, StatusBothThreadsTest, ::testing::Bool());
+
+TEST_P(StatusBothThreadsTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons)
 {
     for (const QString &name : kNames + QStringList{QStringLiteral("held.txt")})
         WriteTestFile(path(name), name.toUtf8());
@@ -219,18 +245,22 @@ TEST_F(StatusWindowTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons)
     m_settings.ShowRenameLog = 1;
     window().setLogViewerShower([&](dlgViewLog &, const QString &text) { log = text; });
     previewNames(kNewNames);
+    const QString summary = message();
+    const size_t batches = JournalStore().List().size();
 
     messages.answer = false;
-    button("cmdApply")->click();
+    click("cmdApply");
     const QString question = QStringLiteral("2 of 6 new names cannot be given (a duplicate, an existing name or an "
                                             "invalid name). Rename the other 4?");
     EXPECT_EQ(messages.questions, QStringList{question});
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a.txt"));
     EXPECT_TRUE(button("cmdApply")->isEnabled());
     EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(message(), summary);
+    EXPECT_EQ(JournalStore().List().size(), batches);
 
     messages.answer = true;
-    button("cmdApply")->click();
+    click("cmdApply");
     EXPECT_EQ(messages.questions.size(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("b.txt"));
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("a.txt"));
@@ -246,7 +276,7 @@ TEST_F(StatusWindowTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons)
                                                                              path(QStringLiteral("b.txt")))));
     EXPECT_FALSE(log.contains(QStringLiteral(".tessaly-")));
 
-    button("cmdUndo")->click();
+    click("cmdUndo");
     for (const QString &name : kNames)
         EXPECT_EQ(ReadTestFile(path(name)), name.toUtf8()) << name.toStdString();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("f.txt"))));

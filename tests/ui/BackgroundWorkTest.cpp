@@ -186,6 +186,37 @@ TEST_F(WindowWorkTest, ClosingTheWindowStopsTheWorkAndKeepsItsOutcome)
         ASSERT_NE(QFile::exists(path(QStringLiteral("x_") + names[i])), QFile::exists(path(names[i]))) << i;
 }
 
+TEST_F(WindowWorkTest, APreviewOfALongListRunsOffTheWindowThreadAndShowsWhatItWouldHere)
+{
+    const int n = frmMain::PreviewRowsAtOnce;
+    WriteTestFile(path(QStringLiteral("x_f00001.txt")), "held"); // one conflict
+    previewFiles(n);
+    ASSERT_TRUE(window().Work()->isRunning());
+    EXPECT_FALSE(window().centralWidget()->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(message(), QStringLiteral("Generating Preview..."));
+    waitForWork();
+    EXPECT_EQ(message(), QStringLiteral("Done. %1 to rename, 1 conflict").arg(n - 1));
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(column2(i), QStringLiteral("x_") + names[i]) << i;
+    EXPECT_EQ(static_cast<NewNameMark>(window().GridModel()->index(1, ColNewName).data(FileGridModel::NewNameMarkRole).toInt()),
+              NewNameMark::Conflict);
+    EXPECT_EQ(window().RenameState().RenameList().Count(), n);
+    EXPECT_TRUE(get<QPushButton>("cmdApply")->isEnabled());
+}
+
+TEST_F(WindowWorkTest, ACancelledPreviewLeavesNothingToApply)
+{
+    previewFiles(frmMain::PreviewRowsAtOnce);
+    ASSERT_TRUE(window().Work()->isRunning());
+    get<QPushButton>("cmdCancelWork")->click();
+    waitForWork();
+    EXPECT_EQ(message(), QStringLiteral("Cancelled."));
+    EXPECT_EQ(column2(0), QString());
+    EXPECT_EQ(window().RenameState().RenameList().Count(), 0);
+    EXPECT_FALSE(get<QPushButton>("cmdApply")->isEnabled());
+}
+
 TEST_F(WindowWorkTest, SetTagWritesManyFilesOffTheWindowThreadAndMarksTheirRows)
 {
     std::vector<GridRow> rows;

@@ -9,12 +9,14 @@
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
 #include "ui/UnfinishedBatches.h"
+#include "ui/BackgroundWork.h"
 #include "ui/dlgRenameHistory.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -237,9 +239,33 @@ TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
     history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
 }
 
+namespace {
+
+// On the window's thread, or with every batch on the work's thread, which reads the
+// journal before it renames.
+class HistoryBothThreadsTest : public RenameHistoryTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        RenameHistoryTest::SetUp();
+        if (GetParam())
+            window().Work()->setThreshold(1);
+    }
+    void click(const char *name)
+    {
+        get<QPushButton>(name)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window().Work()->isRunning(), 30000);
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(WindowAndWork, HistoryBothThreadsTest, ::testing::Bool());
+
 // Another program (the command line, a second window) undoes the window's Apply of a
 // swap: the window's Undo then refuses, instead of trading the names back once more.
-TEST_F(RenameHistoryTest, TheWindowsUndoRefusesAnApplyUndoneElsewhere)
+TEST_P(HistoryBothThreadsTest, TheWindowsUndoRefusesAnApplyUndoneElsewhere)
 {
     const QStringList names{QStringLiteral("ab.txt"), QStringLiteral("ba.txt")};
     for (const QString &name : names)
@@ -248,8 +274,9 @@ TEST_F(RenameHistoryTest, TheWindowsUndoRefusesAnApplyUndoneElsewhere)
     selectTab(QStringLiteral("General"));
     get<QCheckBox>("chkReverseFileName")->setChecked(true);
     get<QPushButton>("cmdPreview")->click();
-    get<QPushButton>("cmdApply")->click();
+    click("cmdApply");
     ASSERT_EQ(ReadTestFile(path(QStringLiteral("ab.txt"))), "ba.txt");
+    const QString summary = window().StatusPanel(QStringLiteral("Message"))->text();
 
     const std::vector<JournalBatch> batches = JournalStore().List();
     ASSERT_EQ(batches.size(), 1u);
@@ -257,11 +284,13 @@ TEST_F(RenameHistoryTest, TheWindowsUndoRefusesAnApplyUndoneElsewhere)
     ASSERT_EQ(ReadTestFile(path(QStringLiteral("ab.txt"))), "ab.txt");
 
     ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
-    get<QPushButton>("cmdUndo")->click();
+    click("cmdUndo");
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("ab.txt"))), "ab.txt");
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("ba.txt"))), "ba.txt");
     ASSERT_FALSE(messages.informations.isEmpty());
     EXPECT_EQ(messages.informations.last(),
               QStringLiteral("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
     EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
+    EXPECT_EQ(window().StatusPanel(QStringLiteral("Message"))->text(), summary);
+    EXPECT_EQ(window().GridModel()->index(0, ColNewName).data().toString(), QStringLiteral("Rename File (OK)"));
 }
