@@ -17,6 +17,11 @@ struct Crypto
     decltype(&EVP_DigestInit_ex) init = nullptr;
     decltype(&EVP_DigestUpdate) update = nullptr;
     decltype(&EVP_DigestFinal_ex) final = nullptr;
+    decltype(&EVP_Digest) digest = nullptr;
+    // SHA-256 looked up once: EVP_sha256() makes every digest look the algorithm up again,
+    // under a lock that the threads of a tag batch, each hashing a few small regions per
+    // file, would share.
+    EVP_MD *fetched = nullptr;
     bool loaded = false;
 };
 
@@ -36,7 +41,11 @@ const Crypto &crypto()
         // The library stays loaded for the rest of the process.
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
             && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
-            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final);
+            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final)
+            && find(library, "EVP_Digest", c.digest);
+        decltype(&EVP_MD_fetch) fetch = nullptr;
+        if (c.loaded && find(library, "EVP_MD_fetch", fetch))
+            c.fetched = fetch(nullptr, "SHA256", nullptr);
         return c;
     }();
     return functions;
@@ -50,7 +59,7 @@ Sha256::Sha256()
     if (c.loaded) {
         EVP_MD_CTX *context = c.newContext();
         m_context = context;
-        m_failed = !context || c.init(context, c.sha256(), nullptr) != 1;
+        m_failed = !context || c.init(context, c.fetched ? c.fetched : c.sha256(), nullptr) != 1;
     } else {
         m_fallback = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     }
@@ -84,6 +93,15 @@ QByteArray Sha256::Result()
 
 QByteArray Sha256::Of(const char *pData, qsizetype iSize)
 {
+    // One call without a context of its own, where the library is there.
+    const Crypto &c = crypto();
+    if (c.loaded && c.fetched) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (c.digest(pData, size_t(iSize), digest, &length, c.fetched, nullptr) != 1)
+            return {};
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    }
     Sha256 hash;
     hash.Add(pData, iSize);
     return hash.Result();
