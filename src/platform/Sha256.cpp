@@ -13,10 +13,13 @@ struct Crypto
 {
     decltype(&EVP_MD_CTX_new) newContext = nullptr;
     decltype(&EVP_MD_CTX_free) freeContext = nullptr;
-    decltype(&EVP_sha256) sha256 = nullptr;
     decltype(&EVP_DigestInit_ex) init = nullptr;
     decltype(&EVP_DigestUpdate) update = nullptr;
     decltype(&EVP_DigestFinal_ex) final = nullptr;
+    decltype(&EVP_Digest) digest = nullptr;
+    // The algorithm, fetched once: looking it up on every hash takes a lock that the
+    // threads of a tag batch would share.
+    EVP_MD *md = nullptr;
     bool loaded = false;
 };
 
@@ -34,9 +37,13 @@ const Crypto &crypto()
         if (!library)
             return c;
         // The library stays loaded for the rest of the process.
+        decltype(&EVP_MD_fetch) fetch = nullptr;
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
-            && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
-            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final);
+            && find(library, "EVP_DigestInit_ex", c.init) && find(library, "EVP_DigestUpdate", c.update)
+            && find(library, "EVP_DigestFinal_ex", c.final) && find(library, "EVP_Digest", c.digest)
+            && find(library, "EVP_MD_fetch", fetch);
+        c.md = c.loaded ? fetch(nullptr, "SHA256", nullptr) : nullptr;
+        c.loaded = c.md != nullptr;
         return c;
     }();
     return functions;
@@ -50,7 +57,7 @@ Sha256::Sha256()
     if (c.loaded) {
         EVP_MD_CTX *context = c.newContext();
         m_context = context;
-        m_failed = !context || c.init(context, c.sha256(), nullptr) != 1;
+        m_failed = !context || c.init(context, c.md, nullptr) != 1;
     } else {
         m_fallback = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     }
@@ -84,7 +91,12 @@ QByteArray Sha256::Result()
 
 QByteArray Sha256::Of(const char *pData, qsizetype iSize)
 {
-    Sha256 hash;
-    hash.Add(pData, iSize);
-    return hash.Result();
+    const Crypto &c = crypto();
+    if (!c.loaded)
+        return QCryptographicHash::hash(QByteArrayView(pData, iSize), QCryptographicHash::Sha256);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (c.digest(pData, size_t(iSize), digest, &length, c.md, nullptr) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
 }
