@@ -13,13 +13,15 @@ struct Crypto
 {
     decltype(&EVP_MD_CTX_new) newContext = nullptr;
     decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
     decltype(&EVP_DigestInit_ex) init = nullptr;
     decltype(&EVP_DigestUpdate) update = nullptr;
     decltype(&EVP_DigestFinal_ex) final = nullptr;
     decltype(&EVP_Digest) digest = nullptr;
-    // The algorithm, fetched once: looking it up on every hash takes a lock that the
-    // threads of a tag batch would share.
-    EVP_MD *md = nullptr;
+    // SHA-256 looked up once: EVP_sha256() makes every digest look the algorithm up again,
+    // under a lock that the threads of a tag batch, each hashing a few small regions per
+    // file, would share.
+    EVP_MD *fetched = nullptr;
     bool loaded = false;
 };
 
@@ -37,13 +39,13 @@ const Crypto &crypto()
         if (!library)
             return c;
         // The library stays loaded for the rest of the process.
-        decltype(&EVP_MD_fetch) fetch = nullptr;
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
-            && find(library, "EVP_DigestInit_ex", c.init) && find(library, "EVP_DigestUpdate", c.update)
-            && find(library, "EVP_DigestFinal_ex", c.final) && find(library, "EVP_Digest", c.digest)
-            && find(library, "EVP_MD_fetch", fetch);
-        c.md = c.loaded ? fetch(nullptr, "SHA256", nullptr) : nullptr;
-        c.loaded = c.md != nullptr;
+            && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
+            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final)
+            && find(library, "EVP_Digest", c.digest);
+        decltype(&EVP_MD_fetch) fetch = nullptr;
+        if (c.loaded && find(library, "EVP_MD_fetch", fetch))
+            c.fetched = fetch(nullptr, "SHA256", nullptr);
         return c;
     }();
     return functions;
@@ -57,7 +59,7 @@ Sha256::Sha256()
     if (c.loaded) {
         EVP_MD_CTX *context = c.newContext();
         m_context = context;
-        m_failed = !context || c.init(context, c.md, nullptr) != 1;
+        m_failed = !context || c.init(context, c.fetched ? c.fetched : c.sha256(), nullptr) != 1;
     } else {
         m_fallback = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     }
@@ -91,12 +93,16 @@ QByteArray Sha256::Result()
 
 QByteArray Sha256::Of(const char *pData, qsizetype iSize)
 {
+    // One call without a context of its own, where the library is there.
     const Crypto &c = crypto();
-    if (!c.loaded)
-        return QCryptographicHash::hash(QByteArrayView(pData, iSize), QCryptographicHash::Sha256);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (c.digest(pData, size_t(iSize), digest, &length, c.md, nullptr) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    if (c.loaded && c.fetched) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (c.digest(pData, size_t(iSize), digest, &length, c.fetched, nullptr) != 1)
+            return {};
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    }
+    Sha256 hash;
+    hash.Add(pData, iSize);
+    return hash.Result();
 }

@@ -54,7 +54,7 @@ protected:
         EXPECT_TRUE(batch.Run(files, reason)) << reason.toStdString();
         for (const TagWriteBatch::File &f : files)
             EXPECT_TRUE(f.tried && f.error.isEmpty()) << f.error.toStdString();
-        batch.Finish(QStringLiteral("log"));
+        batch.Finish();
         return batch.batchId();
     }
     QString titleV2(const QString &name) const
@@ -289,8 +289,12 @@ TEST_F(TagJournalTest, FilesWrittenOnSeveralThreadsAreJournaledInTheirOrder)
     const QString id = setTags(names, QStringLiteral("Parallel"));
     const JournalBatch b = load(id);
     ASSERT_EQ(b.tags.size(), size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i)
+    const QStringList log = b.log.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(log.size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
         ASSERT_EQ(b.tags[size_t(i)].path, EncodeFileName(path(names[i])));
+        ASSERT_EQ(log[i], QStringLiteral("Set Tag [%1] = OK").arg(path(names[i])));
+    }
     EXPECT_EQ(b.doneCount(), names.size());
     const UndoReport report = UndoJournalBatch(store, id);
     EXPECT_EQ(report.undone, names.size());
