@@ -2,8 +2,10 @@
 // A timer that should fire every 50 ms records when it does; the longest gap between two
 // of its ticks while an operation runs is the longest time the window could not paint or
 // take a click. The window is the real one (offscreen), driven through its controls.
-//   freeze_probe FOLDER     FOLDER: a tree to list recursively (its files are renamed
-//                           and back, and its MP3 files get tags)
+//   freeze_probe FOLDER [SLOW_MS]
+//     FOLDER: a tree to list recursively (its files are renamed and back, and its MP3
+//     files get tags). SLOW_MS: also tell on stderr of every event that the window took
+//     at least that many milliseconds for, and whose object it was (what held the window).
 #include "search/FileGridModel.h"
 #include "settings/SettingsFile.h"
 #include "settings/modGlobal.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +34,34 @@
 #include <vector>
 
 namespace {
+
+// The application that can time each event it hands out (nested ones count with theirs).
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    qint64 slowMs = -1;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (slowMs < 0 || m_depth > 0)
+            return QApplication::notify(receiver, event);
+        const int type = event->type(); // the event may be gone afterwards
+        const QByteArray what = QByteArray(receiver->metaObject()->className()) + ' ' + receiver->objectName().toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        ++m_depth;
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        if (clock.elapsed() >= slowMs)
+            std::fprintf(stderr, "  slow event: %4lld ms, type %d, %s\n", static_cast<long long>(clock.elapsed()), type,
+                         what.constData());
+        return done;
+    }
+
+private:
+    int m_depth = 0;
+};
 
 // Says yes to every question and keeps every message to itself.
 class QuietMessages : public IMessageBox
@@ -108,11 +139,13 @@ private:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: freeze_probe FOLDER\n");
+    TimedApplication app(argc, argv);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: freeze_probe FOLDER [SLOW_MS]\n");
         return 2;
     }
+    if (argc == 3)
+        app.slowMs = QByteArray(argv[2]).toLongLong();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir state;
     qputenv("XDG_CONFIG_HOME", state.filePath(QStringLiteral("config")).toLocal8Bit());

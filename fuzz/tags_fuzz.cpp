@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to both tag readers, in memory and through a file, and writes a
 // tag into the file: a read must never crash, and a write must never lose a byte of
-// what followed the old tag.
+// what followed the old tag. Both tags written through one open keep the bytes between
+// their regions, and the journal's record of that write undoes it to the byte.
+#include "journal/TagSnapshot.h"
+#include "tags/FileTagWrite.h"
 #include "tags/ID3v2Format.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
@@ -113,6 +116,39 @@ void checkWrite(const QByteArray &input)
         std::abort();
 }
 
+void checkUndoneWrite(const QByteArray &input)
+{
+    writeFile(input);
+    TagFieldChanges changes;
+    changes.artist = QStringLiteral("fuzz");
+    changes.title = QStringLiteral("fuzz \u00e4 title");
+    FileTagWrite write;
+    if (!write.Prepare(fuzzPath(), true, true, changes)) {
+        if (readFile() != input)
+            std::abort(); // a refused write changed the file
+        return;
+    }
+    const TagRecord record = TagRecordOf(write, fuzzPath());
+    const qint64 rest = write.OldSize() - write.OldHead().size() - write.OldTail().size();
+    if (write.OldHead() != input.left(write.OldHead().size()) || write.OldTail() != input.right(write.OldTail().size())
+        || rest < 0)
+        std::abort();
+    if (!write.Commit()) {
+        if (readFile() != input)
+            std::abort();
+        return;
+    }
+    const QByteArray after = readFile();
+    if (after.size() != write.NewSize() || after.left(write.NewHead().size()) != write.NewHead()
+        || after.right(write.NewTail().size()) != write.NewTail()
+        || after.mid(write.NewHead().size(), rest) != input.mid(write.OldHead().size(), rest))
+        std::abort();
+    QString error;
+    if (CompareWithSnapshot(record, &error) == TagFileState::Changed || !RestoreTagSnapshot(record, error)
+        || readFile() != input)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -127,5 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     cMP3ID3v1 v1;
     v1.setMP3File(fuzzPath());
     checkWrite(input);
+    checkUndoneWrite(input);
     return 0;
 }

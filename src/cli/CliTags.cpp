@@ -6,7 +6,7 @@
 #include "platform/InOrderWork.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
-#include "journal/TagBatchJournal.h"
+#include "journal/TagWriteBatch.h"
 #include "tags/BothTags.h"
 #include "tags/GenreTable.h"
 #include "tags/TagsFromNames.h"
@@ -390,7 +390,8 @@ struct TagSetFile
     qsizetype journalIndex = -1; // its place in the journal's batch
 };
 
-// What each file gets, before anything is written.
+// What each file gets, before anything is written. A file to write is looked at when it
+// is opened for its write; the others here.
 std::vector<TagSetFile> planTagSet(const QStringList &files, const TagFieldChanges &changes,
                                    const std::optional<NameMask> &nameMask)
 {
@@ -399,15 +400,16 @@ std::vector<TagSetFile> planTagSet(const QStringList &files, const TagFieldChang
     for (const QString &path : files) {
         TagSetFile f;
         f.path = path;
-        if (!isRegularFile(path)) {
+        const bool mp3 = GetExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).toUpper() == QLatin1String("MP3");
+        if (mp3)
+            f.changes = changesFor(path, changes, nameMask, f.error);
+        if (!f.changes && !isRegularFile(path)) {
             f.outcome = QStringLiteral("failed");
             f.error = QStringLiteral("no such file");
-        } else if (GetExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)).toUpper() != QLatin1String("MP3")) {
+        } else if (!mp3) {
             f.outcome = QStringLiteral("not-mp3");
-        } else {
-            f.changes = changesFor(path, changes, nameMask, f.error);
-            if (!f.changes)
-                f.outcome = QStringLiteral("no-match");
+        } else if (!f.changes) {
+            f.outcome = QStringLiteral("no-match");
         }
         plan.push_back(std::move(f));
     }
@@ -455,64 +457,55 @@ int RunTagsSet(const QStringList &args)
     const QString kind = kinds.join(QLatin1Char('+'));
 
     std::vector<TagSetFile> plan = planTagSet(files, changes, nameMask);
-    // The old tags of every file to write go to the journal first, so that the batch can
-    // be undone (tessaly-cli undo); when the journal cannot be written, no file is.
-    QStringList toWrite;
+    std::vector<TagWriteBatch::File> toWrite;
     for (TagSetFile &f : plan)
         if (f.changes) {
-            f.journalIndex = toWrite.size();
-            toWrite.append(f.path);
+            f.journalIndex = qsizetype(toWrite.size());
+            toWrite.push_back({f.path, *f.changes, false, QString()});
         }
-    TagBatchJournal journal(QStringLiteral("Set Tag %1").arg(kind));
-    if (!toWrite.isEmpty()) {
-        QString reason;
-        if (!journal.Begin(toWrite, reason)) {
-            const CliError error{QString(), QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason};
-            out.error(error);
-            if (out.json()) {
-                BeginJsonDocument(out, TagsSetCommand);
-                EndJsonDocument(out, false, {error});
-            }
-            return ExitFailed;
+    // Every file's old tags go to the journal before it is written, so that the batch can
+    // be undone (tessaly-cli undo); when the journal cannot be written, no file is.
+    TagWriteBatch batch(QStringLiteral("Set Tag %1").arg(kind), kinds.contains(TagKindV1()), kinds.contains(TagKindV2()));
+    QString reason;
+    Progress progress(out);
+    const bool journaled = batch.Run(toWrite, reason, [&](qsizetype done, qsizetype) {
+        progress.tick("Setting tags... files:", qint64(done));
+    });
+    progress.finish();
+    if (!journaled && batch.batchId().isEmpty()) {
+        const CliError error{QString(), QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason};
+        out.error(error);
+        if (out.json()) {
+            BeginJsonDocument(out, TagsSetCommand);
+            EndJsonDocument(out, false, {error});
         }
+        return ExitFailed;
     }
 
-    Progress progress(out);
-    QStringList log;
+    batch.Finish();
     int written = 0;
     int failed = 0;
-    for (size_t i = 0; i < plan.size(); ++i) {
-        TagSetFile &f = plan[i];
-        if (f.changes && !journal.isPlanned(f.journalIndex)) {
-            // Its old tags could not be read, so no write could succeed either.
-            f.outcome = QStringLiteral("failed");
-            f.error = journal.problem(f.journalIndex);
-        } else if (f.changes) {
-            for (const QString &k : kinds)
-                if (f.error = WriteTagChangesToFile(f.path, k, *f.changes); !f.error.trimmed().isEmpty())
-                    break;
-            const bool ok = f.error.trimmed().isEmpty();
-            if (!ok)
+    for (TagSetFile &f : plan) {
+        if (f.changes) {
+            const TagWriteBatch::File &w = toWrite[size_t(f.journalIndex)];
+            f.error = w.tried ? w.error : reason;
+            if (!f.error.isEmpty()) {
                 f.outcome = QStringLiteral("failed");
-            journal.Written(f.journalIndex, ok);
-            log << QStringLiteral("Set Tag [%1] = %2")
-                       .arg(ShownFileName(f.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + f.error);
+                if (!isRegularFile(f.path))
+                    f.error = QStringLiteral("no such file");
+            }
         }
         (f.outcome == QLatin1String("set") ? written : failed) += 1;
-        progress.tick("Setting tags... files:", qint64(i + 1));
     }
-    progress.finish();
-    if (!toWrite.isEmpty())
-        journal.Finish(log.join(QStringLiteral("\r\n")));
 
     JsonWriter &w = out.jsonWriter();
     if (out.json()) {
         BeginJsonDocument(out, TagsSetCommand);
         w.member("tag", kind);
-        if (toWrite.isEmpty())
+        if (batch.batchId().isEmpty())
             w.nullMember("batch");
         else
-            w.member("batch", journal.batchId());
+            w.member("batch", batch.batchId());
         w.key("files");
         w.beginArray();
     }

@@ -39,16 +39,41 @@ struct RenameRecord
     qint32 entry = -1;
 };
 
-// One tag write of a batch: the file's tag bytes before the write and a fingerprint of
-// everything else, so that the old tag can be put back while the audio is unchanged.
+// One tag write of a batch: the bytes that the write replaces at the start of the file
+// (the head: the ID3v2 tag's area) and at its end (the tail: an ID3v1 record), as they
+// were before it, and how to tell later that the file is still as the write left it.
+//
+// Records come in two forms. The first (written before tags were written through one
+// open) holds a SHA-256 of everything between head and tail, which an undo reads in
+// full. The second holds what the write puts into head and tail: their lengths and a
+// SHA-256 of each, and the file's length after it; an undo reads only those regions.
 struct TagRecord
 {
+    enum class Form : quint8
+    {
+        RestHash = 1,   // the first form
+        Written = 2,    // the second form
+    };
+    Form form = Form::RestHash;
     QByteArray path;    // the file, as the batch named it
     QByteArray target;  // the file that is really replaced (a link's target), for its temporary files
-    QByteArray id3v2;   // the ID3v2 area at the start (empty when there is none)
-    QByteArray id3v1;   // the last 128 bytes when they hold an ID3v1 tag, else empty
+    // The head's bytes, [0, id3v2Length): id3v2 and then zero bytes up to that length. In
+    // the second form id3v2 ends before the head's last zero bytes: most of a tag's area
+    // is zero padding, which the journal need not keep.
+    QByteArray id3v2;
+    qint64 id3v2Length = 0;
+    QByteArray id3v1;   // the tail's bytes, the last id3v1.size() bytes (empty when there is none)
     qint64 size = 0;    // the whole file's size
-    QByteArray restHash; // SHA-256 of the bytes between the two tags
+    QByteArray restHash; // the first form: SHA-256 of the bytes between head and tail
+
+    // The second form: the write's head [0, writtenHeadLength) and tail (the last
+    // writtenTailLength bytes of writtenSize), with a SHA-256 of the bytes it puts into each.
+    qint64 writtenSize = 0;
+    qint64 writtenHeadLength = 0;
+    qint64 writtenTailLength = 0;
+    QByteArray writtenHeadHash;
+    QByteArray writtenTailHash;
+    bool throughCopy = false; // the write replaces the file by a copy made beside it
 };
 
 enum class StepState : quint8

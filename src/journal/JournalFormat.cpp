@@ -11,10 +11,13 @@ namespace {
 constexpr char kMagic[] = "TESSALY-JOURNAL\n";
 constexpr quint8 kVersion = 1;
 constexpr quint8 kRenameSteps = 1;
-constexpr quint8 kTagSteps = 2;
+constexpr quint8 kTagSteps = 2;        // tag records of the first form
+constexpr quint8 kWrittenTagSteps = 3; // tag records of the second form
+constexpr qsizetype kHashSize = 32;    // SHA-256
 
-// CRC-32 (the polynomial of zip and PNG), four bytes at a time.
-using CrcTables = std::array<std::array<quint32, 256>, 4>;
+// CRC-32 (the polynomial of zip and PNG), eight bytes at a time: the plan of a tag batch
+// of many files is checked once as it is written and once as it is read.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
 
 CrcTables makeCrcTables()
 {
@@ -26,7 +29,7 @@ CrcTables makeCrcTables()
         t[0][i] = c;
     }
     for (quint32 i = 0; i < 256; ++i) {
-        for (size_t k = 1; k < 4; ++k)
+        for (size_t k = 1; k < t.size(); ++k)
             t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     }
     return t;
@@ -37,9 +40,11 @@ quint32 crc32(const char *data, qsizetype size)
     static const CrcTables t = makeCrcTables();
     const auto *p = reinterpret_cast<const quint8 *>(data);
     quint32 c = 0xFFFFFFFFu;
-    for (; size >= 4; size -= 4, p += 4) {
-        c ^= quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-        c = t[3][c & 0xFF] ^ t[2][(c >> 8) & 0xFF] ^ t[1][(c >> 16) & 0xFF] ^ t[0][c >> 24];
+    for (; size >= 8; size -= 8, p += 8) {
+        const quint32 low = c ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+        const quint32 high = quint32(p[4]) | quint32(p[5]) << 8 | quint32(p[6]) << 16 | quint32(p[7]) << 24;
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
+            ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
     }
     for (; size > 0; --size, ++p)
         c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
@@ -51,16 +56,9 @@ class Writer
 {
 public:
     void u8(quint8 v) { m_out.append(char(v)); }
-    void u32(quint32 v)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_out.append(char((v >> (8 * i)) & 0xFF));
-    }
-    void u64(quint64 v)
-    {
-        for (int i = 0; i < 8; ++i)
-            m_out.append(char((v >> (8 * i)) & 0xFF));
-    }
+    void u32(quint32 v) { little(v, 4); }
+    void u64(quint64 v) { little(v, 8); }
+    void reserve(qsizetype size) { m_out.reserve(size); }
     void bytes(const QByteArray &b)
     {
         u32(quint32(b.size()));
@@ -70,6 +68,13 @@ public:
     QByteArray &out() { return m_out; }
 
 private:
+    void little(quint64 v, int count)
+    {
+        char bytes[8];
+        for (int i = 0; i < count; ++i)
+            bytes[i] = char((v >> (8 * i)) & 0xFF);
+        m_out.append(bytes, count);
+    }
     QByteArray m_out;
 };
 
@@ -226,31 +231,115 @@ bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
     return true;
 }
 
-void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
+void encodeTag(Writer &w, const TagRecord &s)
 {
-    w.u32(quint32(steps.size()));
-    for (const TagRecord &s : steps) {
-        w.bytes(s.path);
-        w.bytes(s.target);
+    w.bytes(s.path);
+    w.bytes(s.target);
+    if (s.form == TagRecord::Form::RestHash) {
         w.bytes(s.id3v2);
         w.bytes(s.id3v1);
         w.u64(quint64(s.size));
         w.bytes(s.restHash);
+        return;
     }
+    w.bytes(s.id3v2);
+    w.u64(quint64(s.id3v2Length));
+    w.bytes(s.id3v1);
+    w.u64(quint64(s.size));
+    w.u8(s.throughCopy ? 1 : 0);
+    w.u64(quint64(s.writtenSize));
+    w.u64(quint64(s.writtenHeadLength));
+    w.u64(quint64(s.writtenTailLength));
+    w.bytes(s.writtenHeadHash);
+    w.bytes(s.writtenTailHash);
 }
 
-bool decodeTags(Reader &r, std::vector<TagRecord> &steps)
+quint8 tagStepKind(TagRecord::Form form)
+{
+    return form == TagRecord::Form::Written ? kWrittenTagSteps : kTagSteps;
+}
+
+quint8 tagStepKind(const std::vector<TagRecord> &steps)
+{
+    return tagStepKind(steps.empty() ? TagRecord::Form::RestHash : steps.front().form);
+}
+
+// The tag steps of a plan or a TagSteps record: their kind, their count, each step.
+void encodeTags(Writer &w, TagRecord::Form form, const std::vector<QByteArray> &encoded)
+{
+    qsizetype size = 5;
+    for (const QByteArray &step : encoded)
+        size += step.size();
+    w.reserve(w.out().size() + size);
+    w.u8(tagStepKind(form));
+    w.u32(quint32(encoded.size()));
+    for (const QByteArray &step : encoded)
+        w.out().append(step);
+}
+
+void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
+{
+    std::vector<QByteArray> encoded;
+    encoded.reserve(steps.size());
+    for (const TagRecord &s : steps)
+        encoded.push_back(EncodeTagStep(s));
+    encodeTags(w, steps.empty() ? TagRecord::Form::RestHash : steps.front().form, encoded);
+}
+
+bool decodeTagOfFirstForm(Reader &r, TagRecord &s)
+{
+    if (!r.bytes(s.id3v2) || !r.bytes(s.id3v1) || !r.i64(s.size) || !r.bytes(s.restHash))
+        return false;
+    s.id3v2Length = s.id3v2.size();
+    return true;
+}
+
+bool decodeTagOfSecondForm(Reader &r, TagRecord &s)
+{
+    s.form = TagRecord::Form::Written;
+    quint8 flags = 0;
+    if (!r.bytes(s.id3v2) || !r.i64(s.id3v2Length) || !r.bytes(s.id3v1) || !r.i64(s.size) || !r.u8(flags)
+        || flags > 1 || !r.i64(s.writtenSize) || !r.i64(s.writtenHeadLength) || !r.i64(s.writtenTailLength)
+        || !r.bytes(s.writtenHeadHash) || !r.bytes(s.writtenTailHash))
+        return false;
+    s.throughCopy = flags & 1;
+    // The regions lie inside their files, and what lies between them is as long before
+    // the write as after it.
+    const auto inside = [](qint64 head, qint64 tail, qint64 size) {
+        return head >= 0 && tail >= 0 && size >= 0 && head <= size && tail <= size - head;
+    };
+    return s.id3v2Length >= s.id3v2.size() && inside(s.id3v2Length, s.id3v1.size(), s.size)
+        && inside(s.writtenHeadLength, s.writtenTailLength, s.writtenSize)
+        && s.size - s.id3v2Length - s.id3v1.size() == s.writtenSize - s.writtenHeadLength - s.writtenTailLength
+        && s.writtenHeadHash.size() == kHashSize && s.writtenTailHash.size() == kHashSize;
+}
+
+bool decodeTags(Reader &r, quint8 stepKind, std::vector<TagRecord> &steps)
 {
     quint32 count = 0;
     if (!r.count(count, 5 * 4 + 8))
         return false;
-    steps.resize(count);
-    for (TagRecord &s : steps) {
-        if (!r.bytes(s.path) || !r.bytes(s.target) || !r.bytes(s.id3v2) || !r.bytes(s.id3v1) || !r.i64(s.size)
-            || !r.bytes(s.restHash))
+    const size_t first = steps.size();
+    steps.resize(first + count);
+    for (size_t i = first; i < steps.size(); ++i) {
+        TagRecord &s = steps[i];
+        if (!r.bytes(s.path) || !r.bytes(s.target))
+            return false;
+        if (!(stepKind == kTagSteps ? decodeTagOfFirstForm(r, s) : decodeTagOfSecondForm(r, s)))
             return false;
     }
     return true;
+}
+
+// The plan's fields before its steps.
+void encodePlanHead(Writer &w, const JournalBatch &batch)
+{
+    w.u64(quint64(batch.created.toMSecsSinceEpoch()));
+    w.u8(quint8(batch.kind));
+    w.bytes(batch.folder);
+    w.text(batch.method);
+    w.text(batch.undoes);
+    w.bytes(batch.temporaryPrefix);
 }
 
 bool decodePlan(Reader &r, JournalBatch &batch)
@@ -266,9 +355,9 @@ bool decodePlan(Reader &r, JournalBatch &batch)
     batch.kind = BatchKind(kind);
     if (stepKind == kRenameSteps && !decodeRenames(r, batch.renames))
         return false;
-    if (stepKind == kTagSteps && !decodeTags(r, batch.tags))
+    if ((stepKind == kTagSteps || stepKind == kWrittenTagSteps) && !decodeTags(r, stepKind, batch.tags))
         return false;
-    if (stepKind != kRenameSteps && stepKind != kTagSteps)
+    if (stepKind != kRenameSteps && stepKind != kTagSteps && stepKind != kWrittenTagSteps)
         return false;
     batch.states.assign(size_t(batch.stepCount()), StepState::Pending);
     return r.atEnd();
@@ -314,6 +403,19 @@ bool applyRecord(RecordType type, Reader &r, JournalBatch &batch)
         SetTemporaryName(batch, index, name);
         return true;
     }
+    case RecordType::TagSteps: {
+        // More files of a tag batch, each of whose snapshots went to disk before its write.
+        quint8 stepKind = 0;
+        if (!batch.isTagBatch() || !batch.renames.empty() || !r.u8(stepKind)
+            || (stepKind != kTagSteps && stepKind != kWrittenTagSteps))
+            return false;
+        std::vector<TagRecord> more;
+        if (!decodeTags(r, stepKind, more) || !r.atEnd())
+            return false;
+        batch.tags.insert(batch.tags.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        batch.states.resize(batch.tags.size(), StepState::Pending);
+        return true;
+    }
     case RecordType::Plan:
         return false; // only the first record is a plan
     }
@@ -357,20 +459,43 @@ QByteArray FileHeader()
 QByteArray EncodePlan(const JournalBatch &batch)
 {
     Writer w;
-    w.u64(quint64(batch.created.toMSecsSinceEpoch()));
-    w.u8(quint8(batch.kind));
-    w.bytes(batch.folder);
-    w.text(batch.method);
-    w.text(batch.undoes);
-    w.bytes(batch.temporaryPrefix);
+    encodePlanHead(w, batch);
     if (batch.isTagBatch()) {
-        w.u8(kTagSteps);
         encodeTags(w, batch.tags);
     } else {
         w.u8(kRenameSteps);
         encodeRenames(w, batch.renames);
     }
     return record(RecordType::Plan, w.out());
+}
+
+QByteArray EncodeTagStep(const TagRecord &step)
+{
+    Writer w;
+    encodeTag(w, step);
+    return w.out();
+}
+
+QByteArray EncodeTagPlan(const JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags)
+{
+    Writer w;
+    encodePlanHead(w, batch);
+    encodeTags(w, form, encodedTags);
+    return record(RecordType::Plan, w.out());
+}
+
+QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps)
+{
+    Writer w;
+    encodeTags(w, steps);
+    return record(RecordType::TagSteps, w.out());
+}
+
+QByteArray EncodeTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags)
+{
+    Writer w;
+    encodeTags(w, form, encodedTags);
+    return record(RecordType::TagSteps, w.out());
 }
 
 QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes)

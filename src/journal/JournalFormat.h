@@ -16,6 +16,7 @@
 //   End       how the batch ended
 //   UndoneBy  the id of an undo batch of this one
 //   TemporaryName  the temporary name a step of a circle used
+//   TagSteps  more files of a tag batch (its plan holds the first of them)
 
 namespace journal {
 
@@ -27,12 +28,21 @@ enum class RecordType : quint8
     End = 4,
     UndoneBy = 5,
     TemporaryName = 6,
+    TagSteps = 7,
 };
 
 // The first bytes of every journal file.
 QByteArray FileHeader();
 
 QByteArray EncodePlan(const JournalBatch &batch);
+// A record of more tag steps, which follow the batch's steps so far. All the records of
+// one plan or one such record have one form.
+QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps);
+// The same from steps encoded one by one (EncodeTagStep), so that the threads that make
+// a big batch's steps encode them too. EncodeTagPlan ignores batch.tags.
+QByteArray EncodeTagStep(const TagRecord &step);
+QByteArray EncodeTagPlan(const JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags);
+QByteArray EncodeTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags);
 // One record of step outcomes.
 QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes);
 QByteArray EncodeLog(const QString &log);

@@ -124,7 +124,7 @@ void workOutRenames(JournalBatch &batch)
 void workOutTags(JournalBatch &batch)
 {
     for (size_t i = 0; i < batch.tags.size(); ++i) {
-        if (batch.states[i] == StepState::Pending && CompareWithSnapshot(batch.tags[i]) == TagFileState::TagsChanged)
+        if (batch.states[i] == StepState::Pending && CompareWithSnapshot(batch.tags[i]) == TagFileState::Undoable)
             batch.states[i] = StepState::Done;
     }
 }
@@ -276,12 +276,10 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
         if (state == TagFileState::AsSnapshot)
             continue;
         TagRecord now;
-        if (state == TagFileState::AudioChanged
-            || !TakeTagSnapshot(DecodeFileName(old.path), now, error)) {
+        if (state == TagFileState::Changed || !UndoRecordOf(old, now, error)) {
             report.skipped << QStringLiteral("%1: %2").arg(shownPath(old.path), error);
             continue;
         }
-        now.path = old.path;
         undo.tags.push_back(std::move(now));
         targets.push_back(&old);
     }

@@ -1,7 +1,7 @@
 #include "tags/WriteTag.h"
 
 #include "tags/GenreTable.h"
-#include "tags/TagFile.h"
+#include "tags/FileTagWrite.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -36,27 +36,8 @@ void SetTrack(cMP3ID3v2 &tag, const QString &sTrack)
     tag.setTrack(slash < 0 || number.contains(u'/') ? number : number + present.mid(slash));
 }
 
-template <typename Tag> QString Written(Tag &tag, TagFile &file)
+template <typename Tag> void SetFields(Tag &tag, const TagFieldChanges &changes)
 {
-    // The writer looks at the file again before it writes, from the disk.
-    file.ForgetReads();
-    if (file.IsOpen() ? tag.UpdateTag(file) : tag.UpdateTag())
-        return {};
-    // Set Tag tells success by an empty text, so a failure must never come back blank.
-    const QString sError = tag.ErrorDescription();
-    return sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
-}
-
-// One open of the file for reading and writing serves both the reading of the old tag
-// and the positioned writes of the new one. A file that cannot be opened for writing is
-// read on its own, so that the reader and the writer each report their own error.
-template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, const TagFieldChanges &changes)
-{
-    TagFile file;
-    if (file.Open(sPath, true))
-        tag.setMP3File(sPath, file);
-    else
-        tag.setMP3File(sPath);
     if (changes.artist)
         tag.setArtist(*changes.artist);
     if (changes.year)
@@ -75,32 +56,45 @@ template <typename Tag> QString WriteFields(Tag &tag, const QString &sPath, cons
         tag.setComment(*changes.comment);
     if (changes.track)
         SetTrack(tag, *changes.track);
-    return Written(tag, file);
 }
 
 } // namespace
+
+void ApplyTagChanges(cMP3ID3v1 &tag, const TagFieldChanges &changes)
+{
+    SetFields(tag, changes);
+}
+
+void ApplyTagChanges(cMP3ID3v2 &tag, const TagFieldChanges &changes)
+{
+    SetFields(tag, changes);
+}
+
+QString ChangesProblem(const QString &sKind, const TagFieldChanges &changes)
+{
+    // The genre goes into the tag as one unsigned byte.
+    if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
+        return QStringLiteral("Overflow");
+    if (changes.track)
+        return TrackProblem(sKind, *changes.track);
+    return {};
+}
 
 QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes)
 {
     const bool v1 = sKind == TagKindV1();
     if (!v1 && sKind != TagKindV2())
         return {};
-    // The genre goes into the tag as one unsigned byte.
-    if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
-        return QStringLiteral("Overflow");
-    if (changes.track) {
-        if (const QString problem = TrackProblem(sKind, *changes.track); !problem.isEmpty())
-            return problem;
-    }
-    if (v1) {
-        cMP3ID3v1 tag;
-        return WriteFields(tag, sPath, changes);
-    }
-    cMP3ID3v2 tag;
-    return WriteFields(tag, sPath, changes);
+    if (const QString problem = ChangesProblem(sKind, changes); !problem.isEmpty())
+        return problem;
+    // One open of the file serves the reading of the old tag and the writing of the new.
+    FileTagWrite write;
+    if (write.Prepare(sPath, v1, !v1, changes) && write.Commit())
+        return {};
+    return write.Error();
 }
 
-QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+TagFieldChanges ChangesOfFields(const TagWriteFields &fields)
 {
     TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment,
                             false, std::nullopt};
@@ -110,7 +104,12 @@ QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWrit
         changes.noGenre = true;
     if (!fields.track.trimmed().isEmpty())
         changes.track = fields.track;
-    return WriteTagChangesToFile(sPath, sKind, changes);
+    return changes;
+}
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    return WriteTagChangesToFile(sPath, sKind, ChangesOfFields(fields));
 }
 
 QString TrackProblem(const QString &sKind, const QString &sTrack)

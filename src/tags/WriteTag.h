@@ -4,6 +4,9 @@
 
 #include <optional>
 
+class cMP3ID3v1;
+class cMP3ID3v2;
+
 // The tag kinds of the tag panel, as the captions of its options read.
 inline QString TagKindV1() { return QStringLiteral("ID3V1"); }
 inline QString TagKindV2() { return QStringLiteral("ID3V2"); }
@@ -50,6 +53,9 @@ struct TagFieldChanges
     std::optional<QString> track;
 };
 
+// The changes that WriteTagToFile writes for the panel's fields.
+TagFieldChanges ChangesOfFields(const TagWriteFields &fields);
+
 // As WriteTagToFile, but only the fields given are set (in the same order); every other
 // field keeps what the file's present tag holds.
 QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes);
@@ -57,3 +63,12 @@ QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const 
 // Empty when a track text can be written into a tag of the kind; else the reason
 // ("Type mismatch" for no number, "Overflow" for an ID3v1 track beyond 255).
 QString TrackProblem(const QString &sKind, const QString &sTrack);
+
+// Empty when the changes can be written into a tag of the kind; else the reason that
+// WriteTagChangesToFile gives before it touches the file ("Overflow", a track's problem).
+QString ChangesProblem(const QString &sKind, const TagFieldChanges &changes);
+
+// Sets the fields given into a tag read from its file, as WriteTagChangesToFile does
+// before it writes (ChangesProblem checked first).
+void ApplyTagChanges(cMP3ID3v1 &tag, const TagFieldChanges &changes);
+void ApplyTagChanges(cMP3ID3v2 &tag, const TagFieldChanges &changes);

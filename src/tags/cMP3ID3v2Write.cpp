@@ -24,6 +24,7 @@ QByteArray tagArea(const QByteArray &baFrames, qint64 lArea)
 
 bool cMP3ID3v2::buildFrames(QByteArray &oFrames)
 {
+    storeReady();
     oFrames.clear();
     for (const QString &id : std::as_const(m_FrameIds)) {
         if (id.contains(QLatin1String("ID3")))
@@ -50,23 +51,31 @@ bool cMP3ID3v2::buildFrames(QByteArray &oFrames)
 
 bool cMP3ID3v2::UpdateTag()
 {
-    if (!m_unwritable.isEmpty()) {
-        setError(0, m_unwritable);
-        return false;
-    }
-    QByteArray frames;
-    if (!buildFrames(frames))
-        return false;
     TagFile file;
-    if (!file.Open(m_MP3File, true)) {
-        setError(0, file.ErrorText());
-        return false;
-    }
-    return writeTag(file, frames);
+    file.Open(m_MP3File, true);
+    return UpdateTag(file);
 }
 
 bool cMP3ID3v2::UpdateTag(TagFile &oFile)
 {
+    Placement placement;
+    if (!PlaceTag(oFile, placement))
+        return false;
+    QString error;
+    const bool written = placement.inPlace
+        ? oFile.WriteAt(0, placement.area)
+        : ReplaceFileThroughCopy(m_MP3File, placement.area, oFile, placement.copyFrom, error, placement.keepFront);
+    if (!written) {
+        setError(0, placement.inPlace ? oFile.ErrorText() : error);
+        return false;
+    }
+    TagPlaced(placement);
+    return true;
+}
+
+bool cMP3ID3v2::PlaceTag(TagFile &oFile, Placement &oPlacement)
+{
+    // What the store cannot write, and a file that did not open, fail before the file is looked at.
     if (!m_unwritable.isEmpty()) {
         setError(0, m_unwritable);
         return false;
@@ -78,10 +87,10 @@ bool cMP3ID3v2::UpdateTag(TagFile &oFile)
         setError(0, oFile.ErrorText());
         return false;
     }
-    return writeTag(oFile, frames);
+    return placeTag(oFile, frames, oPlacement);
 }
 
-bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
+bool cMP3ID3v2::placeTag(TagFile &oFile, const QByteArray &baFrames, Placement &oPlacement)
 {
     const QString before = m_ErrorDescription;
     m_ErrorDescription.clear();
@@ -113,11 +122,7 @@ bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
     const qint64 length = ID3v2::kHeaderSize + baFrames.size();
     // In place only over an area that is all tag, at the very start of the file.
     if (replacing && m_oldTag.at == 0 && m_oldTag.wholeArea && length < m_oldTag.end) {
-        if (!oFile.WriteAt(0, tagArea(baFrames, m_oldTag.end))) {
-            setError(0, oFile.ErrorText());
-            return false;
-        }
-        rememberWrittenTag(m_oldTag.end);
+        oPlacement = {tagArea(baFrames, m_oldTag.end), true, 0, m_oldTag.end};
         return true;
     }
     const qint64 area = (length / kAreaStep + 1) * kAreaStep;
@@ -125,15 +130,14 @@ bool cMP3ID3v2::writeTag(TagFile &oFile, const QByteArray &baFrames)
         setError(6, QStringLiteral("Overflow"));
         return false;
     }
-    QString error;
-    const qint64 keepFront = replacing ? m_oldTag.at : 0;
-    const qint64 copyFrom = replacing ? qMin(m_oldTag.end, oFile.Length()) : 0;
-    if (!ReplaceFileThroughCopy(m_MP3File, tagArea(baFrames, area), oFile, copyFrom, error, keepFront)) {
-        setError(0, error);
-        return false;
-    }
-    rememberWrittenTag(area);
+    oPlacement = {tagArea(baFrames, area), false, replacing ? m_oldTag.at : 0,
+                  replacing ? qMin(m_oldTag.end, oFile.Length()) : 0};
     return true;
+}
+
+void cMP3ID3v2::TagPlaced(const Placement &oPlacement)
+{
+    rememberWrittenTag(oPlacement.area.size());
 }
 
 void cMP3ID3v2::rememberWrittenTag(qint64 lArea)

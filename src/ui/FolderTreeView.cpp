@@ -1,19 +1,46 @@
 #include "ui/FolderTreeView.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 
+namespace {
+
+// The folder model asks for the icon and the type of every item of a folder that it
+// reads, files included, on the window's thread each time the folder changes; for a file
+// the answer comes from the MIME database, which for a folder of a thousand files being
+// renamed holds the window for tens of milliseconds per change. The tree shows folders
+// only: files get neither icon nor type.
+class FolderIconProvider : public QFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override { return info.isDir() ? QFileIconProvider::icon(info) : QIcon(); }
+    QString type(const QFileInfo &info) const override { return info.isDir() ? QFileIconProvider::type(info) : QString(); }
+};
+
+} // namespace
+
+FolderTreeView::~FolderTreeView()
+{
+    // The model goes before the icon provider that it uses.
+    setModel(nullptr);
+    delete m_model;
+}
+
 FolderTreeView::FolderTreeView(QWidget *parent)
     : QTreeView(parent)
     , m_model(new QFileSystemModel(this))
+    , m_icons(std::make_unique<FolderIconProvider>())
 {
     setObjectName(QStringLiteral("ftv"));
     setAccessibleName(tr("Folders"));
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(true);
+    m_model->setIconProvider(m_icons.get());
     m_model->setRootPath(QDir::rootPath());
     setModel(m_model);
     setRootIndex(m_model->index(QDir::rootPath()).parent());

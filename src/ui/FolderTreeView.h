@@ -2,6 +2,9 @@
 
 #include <QTreeView>
 
+#include <memory>
+
+class QAbstractFileIconProvider;
 class QFileSystemModel;
 
 // The folder tree `ftv`: the folders of the file system, from the root. Selecting a
@@ -12,6 +15,7 @@ class FolderTreeView : public QTreeView
 
 public:
     explicit FolderTreeView(QWidget *parent = nullptr);
+    ~FolderTreeView() override;
 
     // Makes a folder the selected one, opening the tree down to it. False, and the
     // selection unchanged, when the folder does not exist.
@@ -29,5 +33,6 @@ protected:
 
 private:
     QFileSystemModel *m_model;
+    std::unique_ptr<QAbstractFileIconProvider> m_icons; // outlives the model, which uses it
     bool m_changedByPress = false;
 };

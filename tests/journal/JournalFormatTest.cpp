@@ -88,6 +88,66 @@ TEST(JournalFormat, TagStepsReadBack)
     EXPECT_EQ(read.end, BatchEnd::Open);
 }
 
+// Records of the second form keep the head without its zero bytes and what the write
+// leaves; a tag batch's later groups follow its plan in records of their own.
+TEST(JournalFormat, TagStepsOfTheSecondFormReadBackGroupByGroup)
+{
+    const auto record = [](const QByteArray &name) {
+        TagRecord t;
+        t.form = TagRecord::Form::Written;
+        t.path = "/m/" + name;
+        t.id3v2 = QByteArray("ID3\x03\0\0\0\0\x02\x00TIT2", 14);
+        t.id3v2Length = 266;
+        t.id3v1 = QByteArray(128, 'x');
+        t.size = 5000;
+        t.throughCopy = name == "b.mp3";
+        t.target = t.throughCopy ? "/real/b.mp3" : QByteArray();
+        t.writtenSize = t.throughCopy ? 6782 : 5000;
+        t.writtenHeadLength = t.throughCopy ? 2048 : 266;
+        t.writtenTailLength = 128;
+        t.writtenHeadHash = QByteArray(32, '\x01');
+        t.writtenTailHash = QByteArray(32, '\x02');
+        return t;
+    };
+    JournalBatch b;
+    b.kind = BatchKind::SetTag;
+    b.tags = {record("a.mp3")};
+    const QByteArray bytes = journal::FileHeader() + journal::EncodePlan(b)
+        + journal::EncodeSteps({{0, StepState::Done}}) + journal::EncodeTagSteps({record("b.mp3"), record("c.mp3")})
+        + journal::EncodeSteps({{2, StepState::Failed}});
+    JournalBatch read;
+    QString reason;
+    ASSERT_TRUE(journal::DecodeBatch(bytes, read, reason)) << reason.toStdString();
+    ASSERT_EQ(read.tags.size(), 3u);
+    EXPECT_EQ(read.states, (std::vector<StepState>{StepState::Done, StepState::Pending, StepState::Failed}));
+    const TagRecord &t = read.tags[1];
+    const TagRecord want = record("b.mp3");
+    EXPECT_EQ(t.form, TagRecord::Form::Written);
+    EXPECT_EQ(t.path, want.path);
+    EXPECT_EQ(t.target, want.target);
+    EXPECT_EQ(t.id3v2, want.id3v2);
+    EXPECT_EQ(t.id3v2Length, 266);
+    EXPECT_EQ(t.id3v1, want.id3v1);
+    EXPECT_EQ(t.size, 5000);
+    EXPECT_TRUE(t.throughCopy);
+    EXPECT_EQ(t.writtenSize, 6782);
+    EXPECT_EQ(t.writtenHeadLength, 2048);
+    EXPECT_EQ(t.writtenTailLength, 128);
+    EXPECT_EQ(t.writtenHeadHash, want.writtenHeadHash);
+    EXPECT_EQ(t.writtenTailHash, want.writtenTailHash);
+
+    // A record whose regions do not add up is damaged, and so is its plan.
+    TagRecord bad = record("d.mp3");
+    bad.writtenSize += 1;
+    b.tags = {bad};
+    JournalBatch damaged;
+    EXPECT_FALSE(journal::DecodeBatch(journal::FileHeader() + journal::EncodePlan(b), damaged, reason));
+    // More tag steps after a plan of renames are not read.
+    JournalBatch renames;
+    EXPECT_TRUE(journal::DecodeBatch(fileOf(sampleBatch()) + journal::EncodeTagSteps({record("e.mp3")}), renames, reason));
+    EXPECT_TRUE(renames.tags.empty());
+}
+
 // A crash can cut the file anywhere: a cut plan is refused, a cut later record ends the
 // reading there and leaves the batch open.
 TEST(JournalFormat, EveryCutIsRefusedOrReadAsOpen)

@@ -163,4 +163,14 @@ TEST(JournalKillTest, SetTagOn500FilesSurvivesKillsAtRandomMoments)
     killAndRecover(QStringLiteral("tags"), folder, dir.path() + QStringLiteral("/state"), folderContents(folder), 6);
 }
 
+TEST(JournalKillTest, SetTagOfBothTagsThroughOneOpenSurvivesKillsAtRandomMoments)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/music");
+    QDir().mkpath(folder);
+    for (int i = 0; i < 500; ++i)
+        WriteTestFile(folder + QStringLiteral("/t%1.mp3").arg(i, 3, 10, QLatin1Char('0')), mp3(i));
+    killAndRecover(QStringLiteral("tagbatch"), folder, dir.path() + QStringLiteral("/state"), folderContents(folder), 4);
+}
+
 } // namespace

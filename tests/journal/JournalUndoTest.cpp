@@ -307,7 +307,7 @@ TEST_F(JournalUndoTest, ASetTagOnATagWithLyingSizesIsUndoneToTheByte)
         changes.title = QStringLiteral("A title written by Set Tag");
         ASSERT_EQ(WriteTagChangesToFile(path(QStringLiteral("song.mp3")), QStringLiteral("ID3V2"), changes), QString());
         ASSERT_NE(ReadTestFile(path(QStringLiteral("song.mp3"))), before);
-        EXPECT_EQ(CompareWithSnapshot(snapshot, &error), TagFileState::TagsChanged) << error.toStdString();
+        EXPECT_EQ(CompareWithSnapshot(snapshot, &error), TagFileState::Undoable) << error.toStdString();
         EXPECT_TRUE(RestoreTagSnapshot(snapshot, error)) << error.toStdString();
         EXPECT_EQ(ReadTestFile(path(QStringLiteral("song.mp3"))), before);
     }

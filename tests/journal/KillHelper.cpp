@@ -5,6 +5,8 @@
 //                                     every hundredth pair through a temporary name)
 //   journal_kill_helper rename-folders DIR   the same in every folder of DIR, in one batch
 //   journal_kill_helper tags DIR      writes a new ID3v2 title into every MP3 file of DIR
+//   journal_kill_helper tagbatch DIR  writes a new artist and title into both tags of every
+//                                     MP3 file of DIR, each file opened once (as tessaly-cli)
 //
 // The journal goes where XDG_STATE_HOME points. Prints "started" once the plan is on disk.
 
@@ -12,6 +14,7 @@
 #include "engine/RenamePlanner.h"
 #include "journal/JournalObserver.h"
 #include "journal/TagBatchJournal.h"
+#include "journal/TagWriteBatch.h"
 #include "tags/WriteTag.h"
 
 #include <QCoreApplication>
@@ -103,6 +106,33 @@ int tagAll(const QString &dir)
     return failed == 0 ? 0 : 1;
 }
 
+int tagBatch(const QString &dir)
+{
+    std::vector<TagWriteBatch::File> files;
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.mp3")}, QDir::Files, QDir::Name)) {
+        TagWriteBatch::File f;
+        f.path = dir + QLatin1Char('/') + name;
+        f.changes.title = QStringLiteral("A title long enough that some tags must grow into a new copy of the file");
+        f.changes.artist = QStringLiteral("Artist");
+        files.push_back(f);
+    }
+    TagWriteBatch batch(QStringLiteral("kill test"), true, true);
+    bool announced = false;
+    QString reason;
+    const bool journaled = batch.Run(files, reason, [&](qsizetype, qsizetype) {
+        if (!announced) {
+            std::printf("started\n");
+            std::fflush(stdout);
+            announced = true;
+        }
+    });
+    batch.Finish();
+    int failed = journaled ? 0 : 1;
+    for (const TagWriteBatch::File &f : files)
+        failed += f.tried && f.error.isEmpty() ? 0 : 1;
+    return failed == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,5 +148,7 @@ int main(int argc, char **argv)
         return renameAll(dir, true);
     if (mode == QLatin1String("tags"))
         return tagAll(dir);
+    if (mode == QLatin1String("tagbatch"))
+        return tagBatch(dir);
     return 2;
 }

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -201,6 +203,24 @@ TEST_F(SearchUi, StartupFolderThatDoesNotExistLeavesTheTree)
     EXPECT_TRUE(m_controller->SelectStartupFolder(m_root));
     EXPECT_EQ(ftv.selectedFolder(), m_root);
     EXPECT_EQ(names(), QStringList{QStringLiteral("x.txt")});
+}
+
+// The tree shows folders with their icons; of files (which it never shows) it asks
+// nothing, so that a folder of many files that changes costs the window little.
+TEST_F(SearchUi, TheTreeGivesFoldersTheirIconsAndFilesNone)
+{
+    ASSERT_TRUE(QDir(m_root).mkdir(QStringLiteral("sub")));
+    WriteTestFile(m_root + QStringLiteral("/a.mp3"));
+    const QAbstractFileIconProvider *icons = ftv.folderModel()->iconProvider();
+    ASSERT_NE(icons, nullptr);
+    const QFileInfo folder(m_root + QStringLiteral("/sub"));
+    const QFileInfo file(m_root + QStringLiteral("/a.mp3"));
+    EXPECT_FALSE(icons->icon(folder).isNull());
+    EXPECT_FALSE(icons->type(folder).isEmpty());
+    EXPECT_TRUE(icons->icon(file).isNull());
+    EXPECT_TRUE(icons->type(file).isEmpty());
+    ASSERT_TRUE(ftv.SelectFolder(folder.filePath()));
+    QTRY_VERIFY(!ftv.folderModel()->fileIcon(ftv.currentIndex()).isNull());
 }
 
 TEST_F(SearchUi, InPlaceRenameGoesThroughTheRenameOperation)

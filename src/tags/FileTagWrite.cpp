@@ -1,0 +1,132 @@
+#include "tags/FileTagWrite.h"
+
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kRecordSize = 128;
+
+} // namespace
+
+bool FileTagWrite::fail(const QString &sError)
+{
+    // Set Tag tells success by an empty text, so a failure must never come back blank.
+    m_error = sError.trimmed().isEmpty() ? QStringLiteral("The tag could not be written.") : sError;
+    m_file.Close();
+    return false;
+}
+
+bool FileTagWrite::Prepare(const QString &sPath, bool bV1, bool bV2, const TagFieldChanges &changes)
+{
+    m_path = sPath;
+    m_oldHead.clear();
+    m_oldTail.clear();
+    m_newHead.clear();
+    m_newTail.clear();
+    m_area.clear();
+    m_keepFront = 0;
+    m_copy = false;
+    m_error.clear();
+    if (!m_file.Open(sPath, true))
+        return fail(m_file.ErrorText());
+    m_oldSize = m_file.Length();
+    // The ID3v1 write's failures come first, as when the two kinds are written one after
+    // the other, ID3v1 first.
+    if (bV1 && m_oldSize <= kRecordSize)
+        return fail(sPath + QStringLiteral(" is not a valid MP3 file."));
+    if ((bV2 && !prepareV2(sPath, changes)) || (bV1 && !prepareV1(changes)))
+        return false;
+    // What was read is no longer needed: many writes may wait for their turn at once.
+    m_file.ForgetReads();
+    return true;
+}
+
+bool FileTagWrite::prepareV2(const QString &sPath, const TagFieldChanges &changes)
+{
+    cMP3ID3v2 tag;
+    tag.setMP3File(sPath, m_file);
+    ApplyTagChanges(tag, changes);
+    cMP3ID3v2::Placement placement;
+    if (!tag.PlaceTag(m_file, placement))
+        return fail(tag.ErrorDescription());
+    m_copy = !placement.inPlace;
+    // In place the new tag covers exactly the old area; a copy drops everything up to the
+    // old tag's end and puts the new tag and the bytes that stood before the old tag there.
+    if (!m_file.ReadAt(0, placement.copyFrom, m_oldHead))
+        return fail(m_file.ErrorText());
+    m_newHead = placement.area;
+    if (m_copy) {
+        m_area = placement.area;
+        m_keepFront = placement.keepFront;
+        m_newHead += m_oldHead.left(placement.keepFront);
+    }
+    return true;
+}
+
+bool FileTagWrite::prepareV1(const TagFieldChanges &changes)
+{
+    QByteArray record;
+    if (!m_file.ReadAt(m_oldSize - kRecordSize, kRecordSize, record))
+        return fail(m_file.ErrorText());
+    cMP3ID3v1 tag;
+    // A record is written over only where it lies after the ID3v2 tag's bytes; the last
+    // 128 bytes of a file that is nearly all ID3v2 tag are that tag's, and stay its own.
+    if (tag.ParseRecord(record) && m_oldSize - kRecordSize >= m_oldHead.size())
+        m_oldTail = record;
+    ApplyTagChanges(tag, changes);
+    m_newTail = tag.RenderRecord();
+    return true;
+}
+
+bool FileTagWrite::Commit()
+{
+    if (!m_file.IsOpen())
+        return fail(m_error);
+    // Another program that made the file longer or shorter since Prepare moved the
+    // places that the write would use.
+    struct stat st {};
+    if (::fstat(m_file.Handle(), &st) != 0 || st.st_size != m_oldSize)
+        return fail(QStringLiteral("The file changed while its tags were being written; nothing was written."));
+    if (!m_copy)
+        return writeInPlace();
+    QString error;
+    if (!ReplaceFileThroughCopy(m_path, m_area, m_file, m_oldHead.size(), m_oldSize - m_oldTail.size(), m_newTail,
+                                error, m_keepFront))
+        return fail(error);
+    m_file.Close();
+    return true;
+}
+
+bool FileTagWrite::writeInPlace()
+{
+    // The record first: an append is what a full disk refuses, and then nothing else has
+    // been written.
+    const qint64 tailAt = m_oldSize - m_oldTail.size();
+    const auto putTailBack = [&] {
+        if (m_oldTail.isEmpty()) {
+            if (::ftruncate(m_file.Handle(), m_oldSize) != 0) {
+                // The write's own error is the one reported.
+            }
+        } else {
+            m_file.WriteAt(tailAt, m_oldTail);
+        }
+    };
+    if (!m_newTail.isEmpty() && !m_file.WriteAt(tailAt, m_newTail)) {
+        const QString error = m_file.ErrorText();
+        putTailBack();
+        return fail(error);
+    }
+    if (!m_newHead.isEmpty() && !m_file.WriteAt(0, m_newHead)) {
+        const QString error = m_file.ErrorText();
+        m_file.WriteAt(0, m_oldHead);
+        if (!m_newTail.isEmpty())
+            putTailBack();
+        return fail(error);
+    }
+    m_file.Close();
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tags/TagFile.h"
+#include "tags/WriteTag.h"
+
+#include <QByteArray>
+#include <QString>
+
+// One file's write of its ID3v1 tag, its ID3v2 tag or both, through one open of the file
+// and worked out in full before anything is written. Prepare reads the tags once, sets
+// the fields into each kind asked for and makes the new bytes; Commit writes them and
+// closes the file.
+//
+// A write changes at most two regions of the file: the head, from its start to where the
+// ID3v2 tag that goes really ends (with any bytes that stood before that tag), and the
+// tail, the ID3v1 record at its end. Everything between them stays as it is; the head
+// and the tail may change their lengths, so the file's length may change. Between
+// Prepare and Commit the old and the new bytes of both regions can be read, so that a
+// journal keeps what Commit will overwrite.
+//
+// The new ID3v2 tag goes in place over the old tag's area when it fits and that area
+// holds nothing but the tag (the head keeps its length); otherwise the file is rewritten
+// through a complete copy that replaces it, with both new tags in it. The ID3v1 record
+// goes over the last 128 bytes when they hold one after the head, else it is appended.
+class FileTagWrite
+{
+public:
+    // Opens sPath for reading and writing and works out the write of the changes into
+    // the ID3v1 tag (bV1), the ID3v2 tag (bV2) or both. False with Error() when a write
+    // of either kind would fail (ChangesProblem is the caller's): then nothing is written.
+    bool Prepare(const QString &sPath, bool bV1, bool bV2, const TagFieldChanges &changes);
+    // Writes what Prepare worked out and closes the file. False with Error() when the
+    // write fails, or the file's length is no longer the one Prepare read; the file is
+    // then left as it was.
+    bool Commit();
+    // Closes the file without writing.
+    void Close() { m_file.Close(); }
+
+    // The failure's text; never empty after a failure.
+    QString Error() const { return m_error; }
+
+    qint64 OldSize() const { return m_oldSize; }
+    // The bytes that the file's first OldHead().size() bytes and last OldTail().size()
+    // bytes hold now, and those the write puts there.
+    const QByteArray &OldHead() const { return m_oldHead; }
+    const QByteArray &OldTail() const { return m_oldTail; }
+    const QByteArray &NewHead() const { return m_newHead; }
+    const QByteArray &NewTail() const { return m_newTail; }
+    qint64 NewSize() const { return m_oldSize - m_oldHead.size() - m_oldTail.size() + m_newHead.size() + m_newTail.size(); }
+    // True when the write replaces the file by a copy (a temporary file beside it).
+    bool ThroughCopy() const { return m_copy; }
+
+private:
+    bool fail(const QString &sError);
+    bool prepareV2(const QString &sPath, const TagFieldChanges &changes);
+    bool prepareV1(const TagFieldChanges &changes);
+    bool writeInPlace();
+
+    QString m_path;
+    TagFile m_file;
+    qint64 m_oldSize = 0;
+    QByteArray m_oldHead;
+    QByteArray m_oldTail;
+    QByteArray m_newHead;
+    QByteArray m_newTail;
+    // The new ID3v2 tag, and for a copy the bytes before the old tag that follow it.
+    QByteArray m_area;
+    qint64 m_keepFront = 0;
+    bool m_copy = false;
+    QString m_error;
+};

@@ -1,0 +1,304 @@
+// Tag batches written through one open of each file (TagWriteBatch): what their journal
+// keeps, and how undo and recovery use it.
+#include "journal/BatchJournal.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalUndo.h"
+#include "journal/TagSnapshot.h"
+#include "journal/TagWriteBatch.h"
+#include "JournalTestSupport.h"
+#include "tags/FileTagWrite.h"
+#include "tags/cMP3ID3v1.h"
+#include "tags/cMP3ID3v2.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <sys/resource.h>
+
+namespace {
+
+// An ID3v2.3 tag holding a title, `padding` zero bytes after it, audio, and an ID3v1 record.
+QByteArray mp3(const QByteArray &title, int padding, const QByteArray &audio, bool withV1 = true)
+{
+    const QByteArray frame = "TIT2" + QByteArray("\0\0\0", 3) + char(title.size() + 1) + QByteArray("\0\0\0", 3) + title;
+    const int size = int(frame.size()) + padding;
+    const QByteArray tag = "ID3" + QByteArray("\x03\0\0\0\0", 5) + char(size >> 7) + char(size & 0x7f) + frame
+        + QByteArray(padding, '\0');
+    return tag + audio + (withV1 ? "TAG" + title.leftJustified(125, '\0') : QByteArray());
+}
+
+QByteArray audio(int n)
+{
+    QByteArray bytes;
+    for (int k = 0; k < 200; ++k)
+        bytes += "\xff\xfb\x90\x64" + QByteArray::number(n * 7919 + k);
+    return bytes;
+}
+
+class TagJournalTest : public JournalFixture
+{
+protected:
+    // Writes artist and title into both tags of the files as tessaly-cli tags set does.
+    QString setTags(const QStringList &names, const QString &title)
+    {
+        std::vector<TagWriteBatch::File> files;
+        for (const QString &name : names) {
+            TagWriteBatch::File f;
+            f.path = path(name);
+            f.changes.artist = QStringLiteral("The Band");
+            f.changes.title = title;
+            files.push_back(f);
+        }
+        TagWriteBatch batch(QStringLiteral("Set Tag ID3V1+ID3V2"), true, true, store);
+        QString reason;
+        EXPECT_TRUE(batch.Run(files, reason)) << reason.toStdString();
+        for (const TagWriteBatch::File &f : files)
+            EXPECT_TRUE(f.tried && f.error.isEmpty()) << f.error.toStdString();
+        batch.Finish();
+        return batch.batchId();
+    }
+    QString titleV2(const QString &name) const
+    {
+        cMP3ID3v2 t;
+        t.setMP3File(path(name));
+        return t.Title();
+    }
+    QString titleV1(const QString &name) const
+    {
+        cMP3ID3v1 t;
+        t.setMP3File(path(name));
+        return t.Title().trimmed();
+    }
+    JournalBatch load(const QString &id) const
+    {
+        JournalBatch b;
+        QString reason;
+        EXPECT_TRUE(store.Load(id, b, reason)) << reason.toStdString();
+        return b;
+    }
+};
+
+TEST_F(TagJournalTest, AWriteInPlaceIsJournaledByItsRegionsAndUndoneToTheByte)
+{
+    const QByteArray before = mp3("old", 500, audio(1));
+    make(QStringLiteral("a.mp3"), before);
+    const QString id = setTags({QStringLiteral("a.mp3")}, QStringLiteral("New title"));
+    EXPECT_EQ(titleV2(QStringLiteral("a.mp3")), QStringLiteral("New title"));
+    EXPECT_EQ(titleV1(QStringLiteral("a.mp3")), QStringLiteral("New title"));
+    EXPECT_EQ(QFile(path(QStringLiteral("a.mp3"))).size(), before.size());
+
+    const JournalBatch b = load(id);
+    ASSERT_EQ(b.tags.size(), 1u);
+    const TagRecord &t = b.tags[0];
+    EXPECT_EQ(t.form, TagRecord::Form::Written);
+    EXPECT_FALSE(t.throughCopy);
+    // The whole old tag area and the ID3v1 record, the padding's zero bytes not kept.
+    EXPECT_EQ(t.id3v2Length, before.size() - audio(1).size() - 128);
+    EXPECT_LT(t.id3v2.size(), 40);
+    EXPECT_EQ(t.id3v1, before.right(128));
+    EXPECT_EQ(t.writtenSize, before.size());
+    EXPECT_EQ(b.states, std::vector<StepState>{StepState::Done});
+
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_TRUE(report.error.isEmpty() && report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(report.undone, 1);
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.mp3"))), before);
+    // The undo is a batch of its own, which can be undone in turn.
+    const UndoReport redo = UndoJournalBatch(store, report.undoBatchId);
+    EXPECT_EQ(redo.undone, 1);
+    EXPECT_EQ(titleV2(QStringLiteral("a.mp3")), QStringLiteral("New title"));
+}
+
+// No room for the new tag, or no tag at all: the file is replaced by a copy with both
+// new tags; the undo puts the old head and tail back around the audio the copy holds.
+TEST_F(TagJournalTest, AWriteThroughACopyIsUndoneToTheByte)
+{
+    const QByteArray tight = mp3("old", 0, audio(2));
+    const QByteArray bare = audio(3);
+    make(QStringLiteral("tight.mp3"), tight);
+    make(QStringLiteral("bare.mp3"), bare);
+    const QString id = setTags({QStringLiteral("tight.mp3"), QStringLiteral("bare.mp3")},
+                               QStringLiteral("A title that needs more room than the old tag has"));
+    const QString title = QStringLiteral("A title that needs more room than the old tag has");
+    for (const QString &name : {QStringLiteral("tight.mp3"), QStringLiteral("bare.mp3")}) {
+        EXPECT_EQ(titleV2(name), title);
+        EXPECT_EQ(titleV1(name), title.left(30));
+    }
+    const JournalBatch b = load(id);
+    ASSERT_EQ(b.tags.size(), 2u);
+    EXPECT_TRUE(b.tags[0].throughCopy && b.tags[1].throughCopy);
+    EXPECT_TRUE(b.tags[1].id3v1.isEmpty()); // the record was appended
+
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"bare.mp3", bare}, {"tight.mp3", tight}}));
+}
+
+// Undo writes old tag bytes only over the bytes that the write left: a file whose tag
+// regions or size changed since is reported with the reason and left as it is.
+TEST_F(TagJournalTest, UndoRefusesAFileWhoseTagsOrSizeChangedSince)
+{
+    const QStringList names{QStringLiteral("kept.mp3"), QStringLiteral("retagged.mp3"), QStringLiteral("grown.mp3")};
+    for (int i = 0; i < names.size(); ++i)
+        make(names[i], mp3("old", 300, audio(10 + i)));
+    const std::map<QString, QByteArray> before = contents();
+    const QString id = setTags(names, QStringLiteral("Batch title"));
+    // Another program writes its own title in place, and another file grows at its end.
+    TagFieldChanges other;
+    other.title = QStringLiteral("Another program's title");
+    ASSERT_EQ(WriteTagChangesToFile(path(names[1]), TagKindV2(), other), QString());
+    const QByteArray retagged = ReadTestFile(path(names[1]));
+    const QByteArray grown = ReadTestFile(path(names[2])) + "more";
+    make(names[2], grown);
+
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_EQ(report.undone, 1);
+    ASSERT_EQ(report.skipped.size(), 2);
+    EXPECT_TRUE(report.skipped[0].contains(QStringLiteral("tags have changed"))) << report.skipped[0].toStdString();
+    EXPECT_TRUE(report.skipped[1].contains(QStringLiteral("size has changed"))) << report.skipped[1].toStdString();
+    EXPECT_EQ(ReadTestFile(path(names[0])), before.at(names[0]));
+    EXPECT_EQ(ReadTestFile(path(names[1])), retagged);
+    EXPECT_EQ(ReadTestFile(path(names[2])), grown);
+}
+
+// A write in place changes the ID3v1 record first and the ID3v2 area after it; a crash
+// between the two leaves a file that recovery must still put back.
+TEST_F(TagJournalTest, AWriteCutBetweenItsTwoRegionsIsRolledBack)
+{
+    const QByteArray before = mp3("old", 400, audio(4));
+    make(QStringLiteral("cut.mp3"), before);
+    FileTagWrite write;
+    TagFieldChanges changes;
+    changes.title = QStringLiteral("New");
+    ASSERT_TRUE(write.Prepare(path(QStringLiteral("cut.mp3")), true, true, changes)) << write.Error().toStdString();
+    JournalBatch b;
+    b.kind = BatchKind::SetTag;
+    b.folder = EncodeFileName(files());
+    b.tags.push_back(TagRecordOf(write, path(QStringLiteral("cut.mp3"))));
+    {
+        BatchJournal journal(store);
+        QString reason;
+        ASSERT_TRUE(journal.Begin(b, reason)) << reason.toStdString();
+        // Only the record reaches the file; the journal is dropped as a killed program leaves it.
+        QByteArray cut = before;
+        cut.replace(cut.size() - 128, 128, write.NewTail());
+        make(QStringLiteral("cut.mp3"), cut);
+        write.Close();
+    }
+    std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].done, 1);
+    const UndoReport report = RollBackUnfinished(store, b.id);
+    EXPECT_TRUE(report.error.isEmpty() && report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("cut.mp3"))), before);
+}
+
+// The record layout of journals written before tags were written by one open: the plan
+// built here byte by byte, as those versions wrote it, with the SHA-256 of the audio.
+QByteArray le(quint64 v, int n)
+{
+    QByteArray b;
+    for (int i = 0; i < n; ++i)
+        b += char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+QByteArray field(const QByteArray &bytes)
+{
+    return le(quint64(bytes.size()), 4) + bytes;
+}
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+QByteArray journalRecord(quint8 type, const QByteArray &payload)
+{
+    const QByteArray head = char(type) + field(payload);
+    return head + le(crc32(head), 4);
+}
+
+TEST_F(TagJournalTest, AJournalOfTheFirstFormIsStillUndone)
+{
+    const QByteArray old = mp3("old", 0, audio(5));
+    const qsizetype tagSize = old.size() - audio(5).size() - 128;
+    const QByteArray written = mp3("a longer title from then", 0, audio(5));
+    make(QStringLiteral("then.mp3"), written);
+    const QByteArray file = EncodeFileName(path(QStringLiteral("then.mp3")));
+    const QByteArray plan = le(1700000000000ULL, 8) + char(4) + field(EncodeFileName(files())) + field("Set Tag ID3V2")
+        + field({}) + field({}) + char(2) + le(1, 4) + field(file) + field(file) + field(old.left(tagSize))
+        + field(old.right(128)) + le(quint64(old.size()), 8)
+        + field(QCryptographicHash::hash(audio(5), QCryptographicHash::Sha256));
+    const QByteArray journalFile = QByteArray("TESSALY-JOURNAL\n") + char(1) + journalRecord(1, plan)
+        + journalRecord(2, le(1, 4) + le(0, 4) + char(1)) + journalRecord(4, QByteArray(1, char(1)));
+    QDir().mkpath(store.folder());
+    WriteTestFile(store.pathOf(QStringLiteral("20231114-221320-000-1-0000")), journalFile);
+
+    const JournalBatch b = load(QStringLiteral("20231114-221320-000-1-0000"));
+    ASSERT_EQ(b.tags.size(), 1u);
+    EXPECT_EQ(b.tags[0].form, TagRecord::Form::RestHash);
+    const UndoReport report = UndoJournalBatch(store, b.id);
+    EXPECT_TRUE(report.error.isEmpty() && report.skipped.isEmpty())
+        << report.error.toStdString() << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("then.mp3"))), old);
+}
+
+// More files than may be open at once: each group's snapshots go to the journal before
+// its files are written, and the batch reads back and undoes as one.
+TEST_F(TagJournalTest, ABatchLargerThanAGroupIsJournaledGroupByGroup)
+{
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const qsizetype group = TagWriteBatch::GroupSize();
+    QStringList names;
+    for (int i = 0; i < 3 * group + 1; ++i) {
+        names << QStringLiteral("g%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
+        make(names.back(), mp3("old", i % 2 ? 300 : 0, audio(i), i % 3 != 0));
+    }
+    const std::map<QString, QByteArray> before = contents();
+    const QString id = setTags(names, QStringLiteral("Grouped"));
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(group, 18);
+    const JournalBatch b = load(id);
+    EXPECT_EQ(b.tags.size(), size_t(names.size()));
+    EXPECT_EQ(b.doneCount(), names.size());
+    for (const QString &name : names)
+        ASSERT_EQ(titleV2(name), QStringLiteral("Grouped")) << name.toStdString();
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_EQ(report.undone, names.size());
+    EXPECT_EQ(contents(), before);
+}
+
+// Enough files for the batch to read and write them on several threads: every file is
+// written once and journaled in its place, and the undo puts each one back.
+TEST_F(TagJournalTest, FilesWrittenOnSeveralThreadsAreJournaledInTheirOrder)
+{
+    QStringList names;
+    for (int i = 0; i < 400; ++i) {
+        names << QStringLiteral("p%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
+        make(names.back(), mp3("old " + QByteArray::number(i), i % 4 ? 300 : 0, audio(i)));
+    }
+    const std::map<QString, QByteArray> before = contents();
+    const QString id = setTags(names, QStringLiteral("Parallel"));
+    const JournalBatch b = load(id);
+    ASSERT_EQ(b.tags.size(), size_t(names.size()));
+    const QStringList log = b.log.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(log.size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(b.tags[size_t(i)].path, EncodeFileName(path(names[i])));
+        ASSERT_EQ(log[i], QStringLiteral("Set Tag [%1] = OK").arg(path(names[i])));
+    }
+    EXPECT_EQ(b.doneCount(), names.size());
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_EQ(report.undone, names.size());
+    EXPECT_EQ(contents(), before);
+}
+
+} // namespace
