@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -62,6 +63,7 @@ private:
     QProgressBar *m_bar;
     QPushButton *m_cancelButton;
     QTimer *m_poll;
+    QElapsedTimer m_shown; // since the bar last showed the count
     // A plain thread, joined before `finished` reads what the work wrote. The window's
     // thread learns of the end from an atomic flag that the progress timer reads, so that
     // no event crosses between the threads.
