@@ -51,6 +51,7 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     m_ended = false;
     m_done = 0;
     m_total = items;
+    m_reported = false;
     if (items < m_threshold) {
         work([](qsizetype, qsizetype) {}, m_cancel);
         if (finished)
@@ -71,6 +72,7 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
             [this](qsizetype done, qsizetype total) {
                 m_total.store(total, std::memory_order_relaxed);
                 m_done.store(done, std::memory_order_relaxed);
+                m_reported.store(true, std::memory_order_relaxed);
             },
             m_cancel);
         // What the work alone still holds (a plan of 100,000 steps) is freed here, before
@@ -106,7 +108,7 @@ void BackgroundWork::poll()
 
 void BackgroundWork::showProgress()
 {
-    if (!m_counted) {
+    if (!m_counted && !m_reported.load(std::memory_order_relaxed)) {
         m_bar->setRange(0, 0);
         m_bar->setFormat(m_caption);
         return;
