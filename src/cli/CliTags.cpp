@@ -482,7 +482,7 @@ int RunTagsSet(const QStringList &args)
         return ExitFailed;
     }
 
-    QStringList log;
+    batch.Finish();
     int written = 0;
     int failed = 0;
     for (TagSetFile &f : plan) {
@@ -494,14 +494,9 @@ int RunTagsSet(const QStringList &args)
                 if (!isRegularFile(f.path))
                     f.error = QStringLiteral("no such file");
             }
-            if (w.tried)
-                log << QStringLiteral("Set Tag [%1] = %2")
-                           .arg(ShownFileName(f.path), f.error.isEmpty() ? QStringLiteral("OK")
-                                                                          : QStringLiteral("ERROR : ") + f.error);
         }
         (f.outcome == QLatin1String("set") ? written : failed) += 1;
     }
-    batch.Finish(log.join(QStringLiteral("\r\n")));
 
     JsonWriter &w = out.jsonWriter();
     if (out.json()) {

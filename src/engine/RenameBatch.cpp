@@ -139,10 +139,10 @@ private:
         QHash<QString, size_t> groupOf;
         std::vector<std::vector<size_t>> groups;
         for (size_t u = 0; u < units.size(); ++u) {
-            for (size_t k = units[u].first; k < units[u].last; ++k)
-                if (m_plan.steps[k].kind != ItemKind::File)
-                    return {};
             const QString &folder = m_plan.steps[units[u].first].folder;
+            for (size_t k = units[u].first; k < units[u].last; ++k)
+                if (m_plan.steps[k].kind != ItemKind::File || m_plan.steps[k].folder != folder)
+                    return {};
             auto it = groupOf.constFind(folder);
             if (it == groupOf.cend()) {
                 it = groupOf.insert(folder, groups.size());

@@ -58,6 +58,17 @@ bool BatchJournal::writeAll(const QByteArray &bytes)
 
 bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
 {
+    return begin(batch, [&] { return journal::EncodePlan(batch); }, reason);
+}
+
+bool BatchJournal::Begin(JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags,
+                         QString &reason)
+{
+    return begin(batch, [&] { return journal::EncodeTagPlan(batch, form, encodedTags); }, reason);
+}
+
+bool BatchJournal::begin(JournalBatch &batch, const std::function<QByteArray()> &plan, QString &reason)
+{
     const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
                                .arg(ShownFileName(m_store.folder()));
     if (!makeFolders(EncodeFileName(m_store.folder()))) {
@@ -77,7 +88,7 @@ bool BatchJournal::Begin(JournalBatch &batch, QString &reason)
     // Held while the batch runs (the system lets go when the process ends), so that a
     // program started meanwhile does not take a running batch for one cut short.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
-    const bool ok = writeAll(journal::FileHeader() + journal::EncodePlan(batch)) && ::fdatasync(m_fd) == 0
+    const bool ok = writeAll(journal::FileHeader() + plan()) && ::fdatasync(m_fd) == 0
         && syncFolder(EncodeFileName(m_store.folder()));
     if (!ok) {
         reason = failed.arg(systemText(errno));
@@ -102,6 +113,16 @@ void BatchJournal::Step(qsizetype index, bool done)
 
 bool BatchJournal::AddTagSteps(const std::vector<TagRecord> &steps, QString &reason)
 {
+    return addRecord(journal::EncodeTagSteps(steps), reason);
+}
+
+bool BatchJournal::AddTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags, QString &reason)
+{
+    return addRecord(journal::EncodeTagSteps(form, encodedTags), reason);
+}
+
+bool BatchJournal::addRecord(const QByteArray &record, QString &reason)
+{
     const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
                                .arg(ShownFileName(m_store.folder()));
     if (m_fd < 0) {
@@ -111,7 +132,7 @@ bool BatchJournal::AddTagSteps(const std::vector<TagRecord> &steps, QString &rea
     QByteArray records;
     if (!m_pending.empty())
         records = journal::EncodeSteps(m_pending);
-    records += journal::EncodeTagSteps(steps);
+    records += record;
     if (!writeAll(records) || ::fdatasync(m_fd) != 0) {
         reason = failed.arg(systemText(errno));
         ::close(m_fd);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,11 +33,14 @@ public:
     // Gives the batch an id and its time, writes its plan and flushes it. False with the
     // reason (in words for the user) when the journal cannot be written.
     bool Begin(JournalBatch &batch, QString &reason);
+    // The same for a tag batch whose steps were encoded one by one (EncodeTagStep); batch.tags is not read.
+    bool Begin(JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags, QString &reason);
     void Step(qsizetype index, bool done);
     // Appends more steps of a tag batch with the outcomes not written yet, and flushes them
     // to disk: the snapshots of the files that are written next. False with the reason
     // (then nothing more is written to the journal, and those files must not be written).
     bool AddTagSteps(const std::vector<TagRecord> &steps, QString &reason);
+    bool AddTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags, QString &reason);
     // Records the temporary name a step of a circle has just used.
     void TemporaryName(qsizetype index, const QByteArray &name);
     // Writes what is left, the log and the end, and drops batches beyond the limits.
@@ -52,6 +56,8 @@ public:
     static constexpr std::chrono::milliseconds kGroupTime {50};
 
 private:
+    bool begin(JournalBatch &batch, const std::function<QByteArray()> &plan, QString &reason);
+    bool addRecord(const QByteArray &record, QString &reason);
     void flushGroup();
     bool writeAll(const QByteArray &bytes);
 

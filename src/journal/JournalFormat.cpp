@@ -15,8 +15,9 @@ constexpr quint8 kTagSteps = 2;        // tag records of the first form
 constexpr quint8 kWrittenTagSteps = 3; // tag records of the second form
 constexpr qsizetype kHashSize = 32;    // SHA-256
 
-// CRC-32 (the polynomial of zip and PNG), four bytes at a time.
-using CrcTables = std::array<std::array<quint32, 256>, 4>;
+// CRC-32 (the polynomial of zip and PNG), eight bytes at a time: the plan of a tag batch
+// of many files is checked once as it is written and once as it is read.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
 
 CrcTables makeCrcTables()
 {
@@ -28,7 +29,7 @@ CrcTables makeCrcTables()
         t[0][i] = c;
     }
     for (quint32 i = 0; i < 256; ++i) {
-        for (size_t k = 1; k < 4; ++k)
+        for (size_t k = 1; k < t.size(); ++k)
             t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     }
     return t;
@@ -39,9 +40,11 @@ quint32 crc32(const char *data, qsizetype size)
     static const CrcTables t = makeCrcTables();
     const auto *p = reinterpret_cast<const quint8 *>(data);
     quint32 c = 0xFFFFFFFFu;
-    for (; size >= 4; size -= 4, p += 4) {
-        c ^= quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-        c = t[3][c & 0xFF] ^ t[2][(c >> 8) & 0xFF] ^ t[1][(c >> 16) & 0xFF] ^ t[0][c >> 24];
+    for (; size >= 8; size -= 8, p += 8) {
+        const quint32 low = c ^ (quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+        const quint32 high = quint32(p[4]) | quint32(p[5]) << 8 | quint32(p[6]) << 16 | quint32(p[7]) << 24;
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
+            ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
     }
     for (; size > 0; --size, ++p)
         c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
@@ -228,34 +231,59 @@ bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
     return true;
 }
 
-void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
+void encodeTag(Writer &w, const TagRecord &s)
 {
-    qsizetype size = 0;
-    for (const TagRecord &s : steps)
-        size += s.path.size() + s.target.size() + s.id3v2.size() + s.id3v1.size() + 2 * kHashSize + 80;
-    w.reserve(w.out().size() + size + 64);
-    w.u32(quint32(steps.size()));
-    for (const TagRecord &s : steps) {
-        w.bytes(s.path);
-        w.bytes(s.target);
-        if (s.form == TagRecord::Form::RestHash) {
-            w.bytes(s.id3v2);
-            w.bytes(s.id3v1);
-            w.u64(quint64(s.size));
-            w.bytes(s.restHash);
-            continue;
-        }
+    w.bytes(s.path);
+    w.bytes(s.target);
+    if (s.form == TagRecord::Form::RestHash) {
         w.bytes(s.id3v2);
-        w.u64(quint64(s.id3v2Length));
         w.bytes(s.id3v1);
         w.u64(quint64(s.size));
-        w.u8(s.throughCopy ? 1 : 0);
-        w.u64(quint64(s.writtenSize));
-        w.u64(quint64(s.writtenHeadLength));
-        w.u64(quint64(s.writtenTailLength));
-        w.bytes(s.writtenHeadHash);
-        w.bytes(s.writtenTailHash);
+        w.bytes(s.restHash);
+        return;
     }
+    w.bytes(s.id3v2);
+    w.u64(quint64(s.id3v2Length));
+    w.bytes(s.id3v1);
+    w.u64(quint64(s.size));
+    w.u8(s.throughCopy ? 1 : 0);
+    w.u64(quint64(s.writtenSize));
+    w.u64(quint64(s.writtenHeadLength));
+    w.u64(quint64(s.writtenTailLength));
+    w.bytes(s.writtenHeadHash);
+    w.bytes(s.writtenTailHash);
+}
+
+quint8 tagStepKind(TagRecord::Form form)
+{
+    return form == TagRecord::Form::Written ? kWrittenTagSteps : kTagSteps;
+}
+
+quint8 tagStepKind(const std::vector<TagRecord> &steps)
+{
+    return tagStepKind(steps.empty() ? TagRecord::Form::RestHash : steps.front().form);
+}
+
+// The tag steps of a plan or a TagSteps record: their kind, their count, each step.
+void encodeTags(Writer &w, TagRecord::Form form, const std::vector<QByteArray> &encoded)
+{
+    qsizetype size = 5;
+    for (const QByteArray &step : encoded)
+        size += step.size();
+    w.reserve(w.out().size() + size);
+    w.u8(tagStepKind(form));
+    w.u32(quint32(encoded.size()));
+    for (const QByteArray &step : encoded)
+        w.out().append(step);
+}
+
+void encodeTags(Writer &w, const std::vector<TagRecord> &steps)
+{
+    std::vector<QByteArray> encoded;
+    encoded.reserve(steps.size());
+    for (const TagRecord &s : steps)
+        encoded.push_back(EncodeTagStep(s));
+    encodeTags(w, steps.empty() ? TagRecord::Form::RestHash : steps.front().form, encoded);
 }
 
 bool decodeTagOfFirstForm(Reader &r, TagRecord &s)
@@ -303,9 +331,15 @@ bool decodeTags(Reader &r, quint8 stepKind, std::vector<TagRecord> &steps)
     return true;
 }
 
-quint8 tagStepKind(const std::vector<TagRecord> &steps)
+// The plan's fields before its steps.
+void encodePlanHead(Writer &w, const JournalBatch &batch)
 {
-    return !steps.empty() && steps.front().form == TagRecord::Form::Written ? kWrittenTagSteps : kTagSteps;
+    w.u64(quint64(batch.created.toMSecsSinceEpoch()));
+    w.u8(quint8(batch.kind));
+    w.bytes(batch.folder);
+    w.text(batch.method);
+    w.text(batch.undoes);
+    w.bytes(batch.temporaryPrefix);
 }
 
 bool decodePlan(Reader &r, JournalBatch &batch)
@@ -425,14 +459,8 @@ QByteArray FileHeader()
 QByteArray EncodePlan(const JournalBatch &batch)
 {
     Writer w;
-    w.u64(quint64(batch.created.toMSecsSinceEpoch()));
-    w.u8(quint8(batch.kind));
-    w.bytes(batch.folder);
-    w.text(batch.method);
-    w.text(batch.undoes);
-    w.bytes(batch.temporaryPrefix);
+    encodePlanHead(w, batch);
     if (batch.isTagBatch()) {
-        w.u8(tagStepKind(batch.tags));
         encodeTags(w, batch.tags);
     } else {
         w.u8(kRenameSteps);
@@ -441,11 +469,32 @@ QByteArray EncodePlan(const JournalBatch &batch)
     return record(RecordType::Plan, w.out());
 }
 
+QByteArray EncodeTagStep(const TagRecord &step)
+{
+    Writer w;
+    encodeTag(w, step);
+    return w.out();
+}
+
+QByteArray EncodeTagPlan(const JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags)
+{
+    Writer w;
+    encodePlanHead(w, batch);
+    encodeTags(w, form, encodedTags);
+    return record(RecordType::Plan, w.out());
+}
+
 QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps)
 {
     Writer w;
-    w.u8(tagStepKind(steps));
     encodeTags(w, steps);
+    return record(RecordType::TagSteps, w.out());
+}
+
+QByteArray EncodeTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags)
+{
+    Writer w;
+    encodeTags(w, form, encodedTags);
     return record(RecordType::TagSteps, w.out());
 }
 

@@ -38,6 +38,11 @@ QByteArray EncodePlan(const JournalBatch &batch);
 // A record of more tag steps, which follow the batch's steps so far. All the records of
 // one plan or one such record have one form.
 QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps);
+// The same from steps encoded one by one (EncodeTagStep), so that the threads that make
+// a big batch's steps encode them too. EncodeTagPlan ignores batch.tags.
+QByteArray EncodeTagStep(const TagRecord &step);
+QByteArray EncodeTagPlan(const JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags);
+QByteArray EncodeTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags);
 // One record of step outcomes.
 QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes);
 QByteArray EncodeLog(const QString &log);

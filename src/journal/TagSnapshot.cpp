@@ -3,14 +3,13 @@
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "platform/RealPath.h"
+#include "platform/Sha256.h"
 #include "tags/ID3v2Format.h"
 #include "tags/FileTagWrite.h"
 #include "tags/TagFile.h"
 #include "tags/cMP3ID3v2.h"
 
 #include <QDir>
-
-#include <openssl/evp.h>
 
 #include <cerrno>
 #include <dirent.h>
@@ -53,26 +52,19 @@ bool readLayout(TagFile &file, TagLayout &layout)
     return true;
 }
 
-// SHA-256 through libcrypto, which uses the processor's SHA instructions where there are
-// any: the hash reads every byte of the audio, so it is most of a Set Tag's time.
+// SHA-256 with the processor's SHA instructions where there are any: the hash reads every
+// byte of the audio, so it is most of a Set Tag's time.
 bool hashRange(TagFile &file, qint64 from, qint64 to, QByteArray &hash)
 {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> sha(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!sha || EVP_DigestInit_ex(sha.get(), EVP_sha256(), nullptr) != 1)
-        return false;
+    Sha256 sha;
     QByteArray block;
     for (qint64 pos = from; pos < to; pos += kBlock) {
         if (!file.ReadAt(pos, qMin(kBlock, to - pos), block))
             return false;
-        if (EVP_DigestUpdate(sha.get(), block.constData(), size_t(block.size())) != 1)
-            return false;
+        sha.Add(block.constData(), block.size());
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(sha.get(), digest, &length) != 1)
-        return false;
-    hash = QByteArray(reinterpret_cast<const char *>(digest), int(length));
-    return true;
+    hash = sha.Result();
+    return !hash.isEmpty();
 }
 
 // The tags and the audio fingerprint of a file as it is now.
@@ -155,14 +147,7 @@ bool restoreFirstForm(const TagRecord &step, QString &error)
 
 QByteArray sha256(const char *data, qint64 size)
 {
-    // Fetched once: looking the algorithm up on every call takes a lock that the
-    // threads of a tag batch would share.
-    static EVP_MD *const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!md || EVP_Digest(data, size_t(size), digest, &length, md, nullptr) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    return Sha256::Of(data, size);
 }
 
 QByteArray sha256(const QByteArray &bytes)
@@ -337,12 +322,12 @@ TagRecord TagRecordOf(const FileTagWrite &write, const QString &path)
     TagRecord step;
     step.form = TagRecord::Form::Written;
     step.path = EncodeFileName(path);
-    step.id3v2 = withoutTrailingZeros(write.OldHead());
-    step.id3v2Length = write.OldHead().size();
+    step.id3v2 = write.OldHeadKept();
+    step.id3v2Length = write.OldHeadLength();
     step.id3v1 = write.OldTail();
     step.size = write.OldSize();
     step.writtenSize = write.NewSize();
-    step.writtenHeadLength = write.NewHead().size();
+    step.writtenHeadLength = write.NewHeadLength();
     step.writtenTailLength = write.NewTail().size();
     step.writtenHeadHash = sha256(write.NewHead());
     step.writtenTailHash = sha256(write.NewTail());

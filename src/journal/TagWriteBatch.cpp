@@ -1,5 +1,6 @@
 #include "journal/TagWriteBatch.h"
 
+#include "journal/JournalFormat.h"
 #include "journal/TagSnapshot.h"
 #include "platform/FileNames.h"
 #include "platform/InOrderWork.h"
@@ -61,16 +62,15 @@ qsizetype TagWriteBatch::GroupSize()
     return qBound<qsizetype>(1, (qsizetype(limit.rlim_cur) - 64) / 2, kLargestGroup);
 }
 
-bool TagWriteBatch::journalGroup(const std::vector<File> &files, std::vector<TagRecord> records, QString &reason)
+bool TagWriteBatch::journalGroup(const std::vector<File> &files, const std::vector<QByteArray> &steps, QString &reason)
 {
     if (m_begun)
-        return m_journal.AddTagSteps(records, reason);
+        return m_journal.AddTagSteps(TagRecord::Form::Written, steps, reason);
     JournalBatch batch;
     batch.kind = BatchKind::SetTag;
     batch.method = m_method;
     batch.folder = EncodeFileName(QFileInfo(files.front().path).path());
-    batch.tags = std::move(records);
-    m_begun = m_journal.Begin(batch, reason);
+    m_begun = m_journal.Begin(batch, TagRecord::Form::Written, steps, reason);
     return m_begun;
 }
 
@@ -81,43 +81,46 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);
     const int threads = InOrderWork::ThreadsFor(total, kMostThreads, kFilesPerThread);
+    // A slot per file of the group (its write, its journal step, its log line), each
+    // touched by one thread at a time.
     std::vector<FileTagWrite> writes(static_cast<size_t>(group));
+    std::vector<QByteArray> steps(static_cast<size_t>(group));
+    std::vector<QString> lines(static_cast<size_t>(group));
     std::vector<qsizetype> stepOf(static_cast<size_t>(group));
-    std::vector<TagRecord> snapshots(static_cast<size_t>(group));
     for (qsizetype first = 0; first < total; first += group) {
         const qsizetype count = qMin(group, total - first);
         if (cancel && *cancel)
             break;
         std::vector<char> prepared(static_cast<size_t>(count), 0);
-        // Each file's slot (its write, its snapshot, its outcome) is touched by one thread only.
         const auto prepare = [&](qsizetype k) -> char {
             File &f = files[size_t(first + k)];
             FileTagWrite &w = writes[size_t(k)];
+            lines[size_t(k)].clear();
             f.error = changesProblem(m_v1, m_v2, f.changes);
             if (f.error.isEmpty() && w.Prepare(f.path, m_v1, m_v2, f.changes)) {
-                snapshots[size_t(k)] = TagRecordOf(w, f.path);
+                steps[size_t(k)] = journal::EncodeTagStep(TagRecordOf(w, f.path));
                 return 1;
             }
             f.tried = true;
             if (f.error.isEmpty())
                 f.error = w.Error();
+            lines[size_t(k)] = logLine(f);
             return 0;
         };
-        InOrderWork::ForEachInOrder<char>(count, threads, prepare, [&](qsizetype k, char ok) { prepared[size_t(k)] = ok; });
-        std::vector<TagRecord> records;
-        for (qsizetype k = 0; k < count; ++k) {
-            if (!prepared[size_t(k)])
-                continue;
-            stepOf[size_t(k)] = m_steps + qsizetype(records.size());
-            records.push_back(std::move(snapshots[size_t(k)]));
-        }
-        const qsizetype journaled = qsizetype(records.size());
-        if (journaled > 0 && !journalGroup(files, std::move(records), reason)) {
+        std::vector<QByteArray> journaled;
+        InOrderWork::ForEachInOrder<char>(count, threads, prepare, [&](qsizetype k, char ok) {
+            prepared[size_t(k)] = ok;
+            if (ok) {
+                stepOf[size_t(k)] = m_steps + qsizetype(journaled.size());
+                journaled.push_back(std::move(steps[size_t(k)]));
+            }
+        });
+        if (!journaled.empty() && !journalGroup(files, journaled, reason)) {
             for (qsizetype k = 0; k < count; ++k)
                 writes[size_t(k)].Close();
             return false;
         }
-        m_steps += journaled;
+        m_steps += qsizetype(journaled.size());
         if (progress)
             progress(first, total);
         const auto commit = [&](qsizetype k) -> char {
@@ -132,20 +135,36 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
             f.tried = true;
             if (!w.Commit())
                 f.error = w.Error();
+            lines[size_t(k)] = logLine(f);
             return 1;
         };
-        InOrderWork::ForEachInOrder<char>(count, threads, commit, [&](qsizetype k, char tried) {
-            if (tried)
+        InOrderWork::ForEachInOrder<char>(count, threads, commit, [&](qsizetype k, char written) {
+            if (written)
                 m_journal.Step(stepOf[size_t(k)], files[size_t(first + k)].error.isEmpty());
         });
+        for (qsizetype k = 0; k < count; ++k) {
+            if (!lines[size_t(k)].isEmpty())
+                m_log.append(std::move(lines[size_t(k)]));
+        }
         if (progress)
             progress(first + count, total);
     }
     return true;
 }
 
-void TagWriteBatch::Finish(const QString &log)
+QString TagWriteBatch::logLine(const File &f)
+{
+    return QStringLiteral("Set Tag [") + ShownFileName(f.path) + QStringLiteral("] = ")
+        + (f.error.isEmpty() ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + f.error);
+}
+
+QString TagWriteBatch::Log() const
+{
+    return m_log.join(QStringLiteral("\r\n"));
+}
+
+void TagWriteBatch::Finish()
 {
     if (m_begun)
-        m_journal.Finish(log);
+        m_journal.Finish(Log());
 }

@@ -5,6 +5,7 @@
 #include "tags/WriteTag.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -41,8 +42,11 @@ public:
     // then no later file is written, and none at all when it fails at the start.
     bool Run(std::vector<File> &files, QString &reason, const Progress &progress = {},
              const std::atomic_bool *cancel = nullptr);
+    // The batch's log: a line for each file tried, in the files' order: "Set Tag [FILE] =
+    // OK", or "= ERROR : " and the reason.
+    QString Log() const;
     // Ends the batch with its log; nothing when no file reached the journal.
-    void Finish(const QString &log);
+    void Finish();
     // The journal's id of the batch; empty when no file reached the journal.
     QString batchId() const { return m_journal.id(); }
 
@@ -50,7 +54,8 @@ public:
     static qsizetype GroupSize();
 
 private:
-    bool journalGroup(const std::vector<File> &files, std::vector<TagRecord> records, QString &reason);
+    bool journalGroup(const std::vector<File> &files, const std::vector<QByteArray> &steps, QString &reason);
+    static QString logLine(const File &f);
 
     QString m_method;
     bool m_v1;
@@ -58,4 +63,5 @@ private:
     BatchJournal m_journal;
     bool m_begun = false;
     qsizetype m_steps = 0;
+    QStringList m_log;
 };

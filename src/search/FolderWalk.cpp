@@ -107,7 +107,8 @@ int FolderWalk::DefaultThreads()
     const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
                                ? CPU_COUNT(&allowed)
                                : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(processors, 1, 6);
+    // On one processor a thread of its own only adds switches between the two.
+    return processors <= 1 ? 0 : std::min(processors, 6);
 }
 
 void FolderWalk::wait(WalkedFolder &folder)

@@ -105,7 +105,7 @@ public:
     FolderWalk(const FolderWalk &) = delete;
     FolderWalk &operator=(const FolderWalk &) = delete;
 
-    // The threads that suit this machine for a walk.
+    // The threads that suit this machine for a walk (none on a single processor).
     static int DefaultThreads();
 
     WalkedFolder &root() { return m_root; }

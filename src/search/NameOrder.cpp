@@ -24,41 +24,90 @@ NameOrder::NameOrder(bool numbersByValue, const QLocale &locale)
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_collator.setNumericMode(true);
     m_collator.setIgnorePunctuation(false);
+    if (m_numbersByValue)
+        m_ascii = AsciiOrder::For(collationLocale(locale), m_collator);
+}
+
+int NameOrder::collate(const QString &a, const QString &b) const
+{
+    if (m_ascii && m_ascii->takes(a) && m_ascii->takes(b))
+        return m_ascii->compare(a, b);
+    return m_collator.compare(a, b);
 }
 
 int NameOrder::compare(const QString &a, const QString &b) const
 {
-    const int order = m_numbersByValue ? m_collator.compare(a, b) : a.compare(b, Qt::CaseInsensitive);
+    const int order = m_numbersByValue ? collate(a, b) : a.compare(b, Qt::CaseInsensitive);
     if (order != 0)
         return order;
     return a.compare(b, Qt::CaseSensitive);
 }
 
+// Names that compare equal fall back to their characters, then to where they stood.
 std::vector<int> NameOrder::sortedPositions(const std::vector<QString> &names) const
 {
-    std::vector<int> positions(names.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    auto byKeys = [&](const auto &keys, auto compareKeys) {
-        std::sort(positions.begin(), positions.end(), [&](int a, int b) {
-            const int order = compareKeys(keys[size_t(a)], keys[size_t(b)]);
-            if (order != 0)
-                return order < 0;
-            const int tie = names[size_t(a)].compare(names[size_t(b)], Qt::CaseSensitive);
-            return tie != 0 ? tie < 0 : a < b;
-        });
+    const auto tie = [&](int a, int b) {
+        const int order = names[size_t(a)].compare(names[size_t(b)], Qt::CaseSensitive);
+        return order != 0 ? order < 0 : a < b;
     };
-    if (m_numbersByValue) {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(names.size());
-        for (const QString &name : names)
-            keys.push_back(m_collator.sortKey(name));
-        byKeys(keys, [](const QCollatorSortKey &a, const QCollatorSortKey &b) { return a.compare(b); });
-    } else {
+    if (!m_numbersByValue) {
         std::vector<QString> keys;
         keys.reserve(names.size());
         for (const QString &name : names)
             keys.push_back(name.toCaseFolded());
-        byKeys(keys, [](const QString &a, const QString &b) { return a.compare(b); });
+        std::vector<int> positions(names.size());
+        std::iota(positions.begin(), positions.end(), 0);
+        std::sort(positions.begin(), positions.end(), [&](int a, int b) {
+            const int order = keys[size_t(a)].compare(keys[size_t(b)]);
+            return order != 0 ? order < 0 : tie(a, b);
+        });
+        return positions;
     }
+    // Plain names sort without the collator; the others by its keys; the two runs then
+    // merge by the collator's own comparison.
+    std::vector<int> plain;
+    std::vector<int> others;
+    for (int i = 0; i < int(names.size()); ++i)
+        (m_ascii && m_ascii->takes(names[size_t(i)]) ? plain : others).push_back(i);
+    std::sort(plain.begin(), plain.end(), [&](int a, int b) {
+        const int order = m_ascii->compare(names[size_t(a)], names[size_t(b)]);
+        return order != 0 ? order < 0 : tie(a, b);
+    });
+    sortByKeys(others, names);
+    if (plain.empty())
+        return others;
+    if (others.empty())
+        return plain;
+    std::vector<int> positions(names.size());
+    std::merge(plain.begin(), plain.end(), others.begin(), others.end(), positions.begin(), [&](int a, int b) {
+        const int order = m_collator.compare(names[size_t(a)], names[size_t(b)]);
+        return order != 0 ? order < 0 : tie(a, b);
+    });
     return positions;
+}
+
+void NameOrder::sortByKeys(std::vector<int> &positions, const std::vector<QString> &names) const
+{
+    if (positions.size() < 2)
+        return;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(positions.size());
+    for (const int i : positions)
+        keys.push_back(m_collator.sortKey(names[size_t(i)]));
+    // Sorted by key through the keys' own places, then back to the names' positions.
+    std::vector<int> byKey(positions.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
+        const int order = keys[size_t(a)].compare(keys[size_t(b)]);
+        if (order != 0)
+            return order < 0;
+        const int pa = positions[size_t(a)];
+        const int pb = positions[size_t(b)];
+        const int text = names[size_t(pa)].compare(names[size_t(pb)], Qt::CaseSensitive);
+        return text != 0 ? text < 0 : pa < pb;
+    });
+    std::vector<int> sorted(positions.size());
+    for (size_t k = 0; k < byKey.size(); ++k)
+        sorted[k] = positions[size_t(byKey[k])];
+    positions = std::move(sorted);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "search/AsciiOrder.h"
 #include "search/Permute.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,4 +51,8 @@ public:
 private:
     bool m_numbersByValue;
     QCollator m_collator;
+    std::shared_ptr<const AsciiOrder> m_ascii; // the collator's order of plain names, where it has one
+
+    int collate(const QString &a, const QString &b) const;
+    void sortByKeys(std::vector<int> &positions, const std::vector<QString> &names) const;
 };

@@ -94,7 +94,7 @@ QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const 
     return write.Error();
 }
 
-QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+TagFieldChanges ChangesOfFields(const TagWriteFields &fields)
 {
     TagFieldChanges changes{fields.artist, fields.year, std::nullopt, fields.title, fields.album, fields.comment,
                             false, std::nullopt};
@@ -104,7 +104,12 @@ QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWrit
         changes.noGenre = true;
     if (!fields.track.trimmed().isEmpty())
         changes.track = fields.track;
-    return WriteTagChangesToFile(sPath, sKind, changes);
+    return changes;
+}
+
+QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields)
+{
+    return WriteTagChangesToFile(sPath, sKind, ChangesOfFields(fields));
 }
 
 QString TrackProblem(const QString &sKind, const QString &sTrack)

@@ -53,6 +53,9 @@ struct TagFieldChanges
     std::optional<QString> track;
 };
 
+// The changes that WriteTagToFile writes for the panel's fields.
+TagFieldChanges ChangesOfFields(const TagWriteFields &fields);
+
 // As WriteTagToFile, but only the fields given are set (in the same order); every other
 // field keeps what the file's present tag holds.
 QString WriteTagChangesToFile(const QString &sPath, const QString &sKind, const TagFieldChanges &changes);

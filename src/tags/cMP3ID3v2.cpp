@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,7 @@ void cMP3ID3v2::resetAll()
     m_FrameIds.clear();
     m_FrameValueCounts.clear();
     m_FrameValues.clear();
+    m_unstored.clear();
     m_TagStart = 0;
     m_version = 0;
     for (QString *field : {&m_Title, &m_Artist, &m_Album, &m_Year, &m_Comment, &m_Track,
@@ -161,8 +163,15 @@ void cMP3ID3v2::ReadTag(TagFile &file)
         ReadFrames(file);
     }
     // A version-2.4 tag keeps the year in TDRC.
-    if (!m_FrameValueCounts.contains(QStringLiteral("TYER")) && m_FrameValueCounts.contains(QStringLiteral("TDRC")))
-        m_Year = FrameValues(QStringLiteral("TDRC:1")).left(4);
+    const auto firstRead = [&](QLatin1String id) -> const StoredValue * {
+        for (const auto &[frameId, value] : std::as_const(m_unstored))
+            if (frameId == id)
+                return &value;
+        return nullptr;
+    };
+    if (!firstRead(QLatin1String("TYER")))
+        if (const StoredValue *date = firstRead(QLatin1String("TDRC")))
+            m_Year = date->text.left(4);
 }
 
 qint32 cMP3ID3v2::FindTagStart(TagFile &oFile)
@@ -219,12 +228,10 @@ void cMP3ID3v2::ReadFrames(TagFile &oFile)
     h.size = ID3v2::TagSize(h, body);
     ID3v2::Tag tag = ID3v2::ParseTag(h, body.size() > qint64(h.size) ? body.left(h.size) : body);
     m_unwritable = tag.unwritable;
-    m_FrameIds.reserve(tag.frames.size());
-    m_FrameValueCounts.reserve(tag.frames.size());
-    m_FrameValues.reserve(tag.frames.size());
+    m_unstored.reserve(tag.frames.size());
     for (ID3v2::Frame &frame : tag.frames) {
         StoreFrame(frame.id, frame.text);
-        storeValue(frame.id, {std::move(frame.text), std::move(frame.content), true, frame.flags});
+        m_unstored.append({frame.id, {std::move(frame.text), std::move(frame.content), true, frame.flags}});
     }
     const ID3v2::Extent extent = ID3v2::MeasureExtent(h, body, tag.framesEnd);
     // A header cut short by the end of the file is all the tag there is, and no area to reuse.
@@ -232,7 +239,23 @@ void cMP3ID3v2::ReadFrames(TagFile &oFile)
     m_oldTag = {at, header, qMin(at + extent.end, oFile.Length()), extent.wholeArea && headerWhole};
 }
 
+void cMP3ID3v2::fillStore() const
+{
+    QList<std::pair<QString, StoredValue>> frames = std::exchange(m_unstored, {});
+    m_FrameIds.reserve(m_FrameIds.size() + frames.size());
+    m_FrameValueCounts.reserve(m_FrameValueCounts.size() + frames.size());
+    m_FrameValues.reserve(m_FrameValues.size() + frames.size());
+    for (auto &[id, value] : frames)
+        appendValue(id, std::move(value));
+}
+
 void cMP3ID3v2::storeValue(const QString &sId, StoredValue oValue)
+{
+    storeReady();
+    appendValue(sId, std::move(oValue));
+}
+
+void cMP3ID3v2::appendValue(const QString &sId, StoredValue oValue) const
 {
     auto count = m_FrameValueCounts.find(sId);
     if (count == m_FrameValueCounts.end()) {
@@ -289,6 +312,7 @@ void cMP3ID3v2::applyGenreRule(const QString &sValue)
 
 QString cMP3ID3v2::Frame(qint32 Index)
 {
+    storeReady();
     if (Index < 1 || Index > m_FrameIds.size()) {
         setError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         return {};
@@ -303,6 +327,7 @@ void cMP3ID3v2::AddTag(const QString &sFrame, const QString &sTag)
 
 bool cMP3ID3v2::removeFrame(const QString &sFrame)
 {
+    storeReady();
     if (!m_FrameValueCounts.contains(sFrame))
         return false;
     m_FrameIds.removeOne(sFrame);
@@ -322,6 +347,7 @@ bool cMP3ID3v2::RemoveFrame(const QString &Frame)
 
 bool cMP3ID3v2::RemoveTag(const QString &sFrame, qint32 tagIndex)
 {
+    storeReady();
     const QString key = valueKey(sFrame, tagIndex);
     if (!m_FrameValues.contains(key)) {
         setError(kInvalidCall, QStringLiteral("Invalid procedure call or argument"));
@@ -389,6 +415,18 @@ bool IsDescribedComment(const QByteArray &baContent)
 QString cMP3ID3v2::ReadableComment() const
 {
     const QString id = QStringLiteral("COMM");
+    // Frames that are not in the store yet are all read from the file, in their order.
+    if (!m_unstored.isEmpty()) {
+        bool described = false;
+        for (const auto &[frameId, value] : std::as_const(m_unstored)) {
+            if (frameId != id)
+                continue;
+            if (!IsDescribedComment(value.content))
+                return value.text;
+            described = true;
+        }
+        return described ? QString() : m_Comment;
+    }
     bool describedOnly = false;
     for (qint32 n = 1; n <= m_FrameValueCounts.value(id); ++n) {
         const StoredValue value = m_FrameValues.value(valueKey(id, n));
@@ -407,6 +445,7 @@ void cMP3ID3v2::setComment(const QString &sData)
     // The new text replaces the comments without a description; comments that carry one
     // stay as they were read, after it, so that a new comment costs no other program its data.
     const QString id = QStringLiteral("COMM");
+    storeReady();
     QList<StoredValue> described;
     for (qint32 n = 1; n <= m_FrameValueCounts.value(id); ++n) {
         const StoredValue value = m_FrameValues.value(valueKey(id, n));

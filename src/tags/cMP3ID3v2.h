@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class TagFile;
 
@@ -25,6 +28,10 @@ class TagFile;
 // Failures never escape as exceptions: operations return false (or an empty value) and
 // set ErrorDescription, ErrorNumber and ErrorSource (the executable's name followed by
 // ".cMP3ID3v2"). No file stays open between calls.
+//
+// The store is made from the frames read the first time anything asks for it (reading
+// only the properties, as the command line's tags read and the ID3 mask do, makes none),
+// so even the const members may change the object: it is for one thread at a time.
 class cMP3ID3v2
 {
 public:
@@ -99,14 +106,30 @@ public:
     static QString GenreName(quint8 Genre);
 
     // The store.
-    qint32 FrameCount() const { return qint32(m_FrameIds.size()); }
+    qint32 FrameCount() const
+    {
+        storeReady();
+        return qint32(m_FrameIds.size());
+    }
     // The identifier at a 1-based position; "" with "Subscript out of range" when out of range.
     QString Frame(qint32 Index);
     // The number of values of a frame; 0 when the frame is not in the store.
-    qint32 TagsInFrame(const QString &Frame) const { return m_FrameValueCounts.value(Frame, 0); }
-    const QStringList &FrameIds() const { return m_FrameIds; }
+    qint32 TagsInFrame(const QString &Frame) const
+    {
+        storeReady();
+        return m_FrameValueCounts.value(Frame, 0);
+    }
+    const QStringList &FrameIds() const
+    {
+        storeReady();
+        return m_FrameIds;
+    }
     // Value n of a frame by its key, identifier & ":" & n ("TIT2:1"); "" when missing.
-    QString FrameValues(const QString &sKey) const { return m_FrameValues.value(sKey).text; }
+    QString FrameValues(const QString &sKey) const
+    {
+        storeReady();
+        return m_FrameValues.value(sKey).text;
+    }
     // Adds sTag as the next value of sFrame (appending sFrame when new); no property changes.
     void AddTag(const QString &sFrame, const QString &sTag);
     // Removes value tagIndex of sFrame and renumbers the rest; the frame goes with its
@@ -175,6 +198,14 @@ private:
     void ReadFrames(TagFile &oFile);
     void StoreFrame(const QString &sId, const QString &sValue);
     void storeValue(const QString &sId, StoredValue oValue);
+    void appendValue(const QString &sId, StoredValue oValue) const;
+    // Makes the store from the frames read, when they are not in it yet.
+    void storeReady() const
+    {
+        if (!m_unstored.isEmpty())
+            fillStore();
+    }
+    void fillStore() const;
     void applyGenreRule(const QString &sValue);
     void resetAll();
     void setFrame(const QString &sId, const QString &sStored);
@@ -191,9 +222,11 @@ private:
         m_OtherGenreName, m_LinkTo, m_OriginalArtist, m_Composer, m_Copyright, m_AudioURL,
         m_BuyURL, m_ArtistURL, m_Lyrics;
     quint8 m_Genre = 255;
-    QStringList m_FrameIds;
-    QHash<QString, qint32> m_FrameValueCounts;
-    QHash<QString, StoredValue> m_FrameValues;
+    mutable QStringList m_FrameIds;
+    mutable QHash<QString, qint32> m_FrameValueCounts;
+    mutable QHash<QString, StoredValue> m_FrameValues;
+    // The frames read and not in the store yet, in the order of the tag.
+    mutable QList<std::pair<QString, StoredValue>> m_unstored;
     // Why the tag read must not be written over; empty when it may be.
     QString m_unwritable;
     OldTag m_oldTag;

@@ -24,6 +24,7 @@ QByteArray tagArea(const QByteArray &baFrames, qint64 lArea)
 
 bool cMP3ID3v2::buildFrames(QByteArray &oFrames)
 {
+    storeReady();
     oFrames.clear();
     for (const QString &id : std::as_const(m_FrameIds)) {
         if (id.contains(QLatin1String("ID3")))

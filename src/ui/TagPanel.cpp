@@ -2,6 +2,7 @@
 
 #include "engine/RunTime.h"
 #include "journal/TagBatchJournal.h"
+#include "journal/TagWriteBatch.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "tags/BothTags.h"
@@ -166,8 +167,10 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
         setTagFailed(callbacks, QString::fromLocal8Bit(e.what()));
         return;
     }
-    writeTagBatch(std::move(targets), QStringLiteral("Set Tag %1").arg(SelectedKind()),
-                  [writer = m_writer, fields = FieldsToWrite(), kind = SelectedKind()](size_t, const QString &sPath) {
+    const TagWriteFields fields = FieldsToWrite();
+    std::vector<TagFieldChanges> changes(targets.size(), ChangesOfFields(fields));
+    writeTagBatch(std::move(targets), QStringLiteral("Set Tag %1").arg(SelectedKind()), SelectedKind(), std::move(changes),
+                  [writer = m_writer, fields, kind = SelectedKind()](size_t, const QString &sPath) {
                       return writer(sPath, kind, fields);
                   },
                   callbacks);
@@ -196,55 +199,87 @@ void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QStr
         callbacks.status(QStringLiteral("Set Tag information done."));
         return;
     }
-    writeTagBatch(std::move(targets), QStringLiteral("Tags From Names %1").arg(sKind),
-                  [writer = m_changesWriter, changes = std::move(changes), sKind](size_t k, const QString &sPath) {
-                      return writer(sPath, sKind, changes[k]);
-                  },
-                  callbacks);
+    WriteOne writeOne = [writer = m_changesWriter, changes, sKind](size_t k, const QString &sPath) {
+        return writer(sPath, sKind, changes[k]);
+    };
+    writeTagBatch(std::move(targets), QStringLiteral("Tags From Names %1").arg(sKind), sKind, std::move(changes),
+                  std::move(writeOne), callbacks);
 }
 
-void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, WriteOne writeOne,
-                             const SetTagCallbacks &callbacks)
+void TagPanel::writeOneByOne(std::vector<TagTarget> &targets, const QString &sMethod, const WriteOne &writeOne,
+                             QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+                             const std::atomic_bool &cancel)
+{
+    // The old tags go to the journal before the first write, so that the batch can be
+    // undone; when the journal cannot be written, no file is.
+    QStringList paths;
+    for (const TagTarget &target : targets)
+        paths << target.path;
+    TagBatchJournal journal(sMethod);
+    QString reason;
+    if (!journal.Begin(paths, reason)) {
+        failure = reason;
+        return;
+    }
+    QStringList log;
+    const qsizetype total = static_cast<qsizetype>(targets.size());
+    for (qsizetype k = 0; k < total && !cancel; ++k) {
+        TagTarget &target = targets[size_t(k)];
+        try {
+            // A file without a snapshot could not be read, so its write fails as well.
+            target.error = writeOne(size_t(k), target.path);
+        } catch (const RunTimeError &e) {
+            failure = e.Description();
+            break;
+        } catch (const std::exception &e) {
+            failure = QString::fromLocal8Bit(e.what());
+            break;
+        }
+        target.written = true;
+        const bool ok = target.error.trimmed().isEmpty();
+        journal.Written(k, ok);
+        log << QStringLiteral("Set Tag [%1] = %2")
+                   .arg(ShownFileName(target.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
+        progress(k + 1, total);
+    }
+    journal.Finish(log.join(QStringLiteral("\r\n")));
+}
+
+void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
+                              const std::vector<TagFieldChanges> &changes, QString &failure,
+                              const std::function<void(qsizetype, qsizetype)> &progress, const std::atomic_bool &cancel)
+{
+    std::vector<TagWriteBatch::File> files;
+    files.reserve(targets.size());
+    for (size_t k = 0; k < targets.size(); ++k)
+        files.push_back({targets[k].path, changes[k], false, QString()});
+    // Every file's old tags reach the journal before it is written; when the journal
+    // cannot be written, no file (or no further file) is.
+    TagWriteBatch batch(sMethod, sKind == TagKindV1(), sKind == TagKindV2());
+    QString reason;
+    if (!batch.Run(files, reason, progress, &cancel))
+        failure = reason;
+    for (size_t k = 0; k < targets.size(); ++k) {
+        targets[k].written = files[k].tried;
+        targets[k].error = files[k].error;
+    }
+    batch.Finish();
+}
+
+void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, const QString &sKind,
+                             std::vector<TagFieldChanges> changes, WriteOne writeOne, const SetTagCallbacks &callbacks)
 {
     auto targets = std::make_shared<std::vector<TagTarget>>(std::move(targetList));
     // The files are written off the window's thread from plain values; the rows are
     // marked on the window's thread once the work has ended (or was cancelled).
     auto failure = std::make_shared<QString>();
-    BackgroundWork::Work write = [targets, failure, writeOne = std::move(writeOne), sMethod](
+    BackgroundWork::Work write = [targets, failure, ownWriters = m_ownWriters, sMethod, sKind,
+                                  changes = std::move(changes), writeOne = std::move(writeOne)](
                                      const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
-        // The old tags go to the journal before the first write, so that the batch can
-        // be undone; when the journal cannot be written, no file is.
-        QStringList paths;
-        for (const TagTarget &target : *targets)
-            paths << target.path;
-        TagBatchJournal journal(sMethod);
-        QString reason;
-        if (!journal.Begin(paths, reason)) {
-            *failure = reason;
-            return;
-        }
-        QStringList log;
-        const qsizetype total = static_cast<qsizetype>(targets->size());
-        for (qsizetype k = 0; k < total && !cancel; ++k) {
-            TagTarget &target = (*targets)[size_t(k)];
-            try {
-                // A file without a snapshot could not be read, so its write fails as well.
-                target.error = writeOne(size_t(k), target.path);
-            } catch (const RunTimeError &e) {
-                *failure = e.Description();
-                break;
-            } catch (const std::exception &e) {
-                *failure = QString::fromLocal8Bit(e.what());
-                break;
-            }
-            target.written = true;
-            const bool ok = target.error.trimmed().isEmpty();
-            journal.Written(k, ok);
-            log << QStringLiteral("Set Tag [%1] = %2")
-                       .arg(ShownFileName(target.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
-            progress(k + 1, total);
-        }
-        journal.Finish(log.join(QStringLiteral("\r\n")));
+        if (ownWriters)
+            writeByOneOpen(*targets, sMethod, sKind, changes, *failure, progress, cancel);
+        else
+            writeOneByOne(*targets, sMethod, writeOne, *failure, progress, cancel);
     };
     auto finished = [this, targets, failure, callbacks] {
         markWritten(*targets);

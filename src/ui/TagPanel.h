@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -83,11 +84,22 @@ public:
     void SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind,
                           const SetTagCallbacks &callbacks);
 
-    // The writer of one file's tag; tests put another in its place.
+    // The writer of one file's tag; tests put another in its place. The panel's own writes
+    // go through a tag batch of the journal that opens each file once and writes several
+    // at a time; a writer put in its place is called file by file, and the journal keeps
+    // each file's old tags with a hash of its audio, as for any writer it cannot foresee.
     using Writer = std::function<QString(const QString &sPath, const QString &sKind, const TagWriteFields &)>;
-    void setWriter(Writer writer) { m_writer = std::move(writer); }
+    void setWriter(Writer writer)
+    {
+        m_writer = std::move(writer);
+        m_ownWriters = false;
+    }
     // Likewise for the fields that Tags From Names found.
-    void setChangesWriter(NameTagWriter writer) { m_changesWriter = std::move(writer); }
+    void setChangesWriter(NameTagWriter writer)
+    {
+        m_changesWriter = std::move(writer);
+        m_ownWriters = false;
+    }
 
 private:
     TagPanelControls m_c;
@@ -97,6 +109,7 @@ private:
     cMP3ID3v2 m_CurrentTagV2;
     Writer m_writer;
     NameTagWriter m_changesWriter;
+    bool m_ownWriters = true;
 
     bool isMp3Row(int iGridRow) const;
     void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
@@ -110,11 +123,21 @@ private:
         bool written = false;
     };
     std::vector<TagTarget> checkedMp3Rows();
-    // Writes the targets' files one by one (target k through writeOne(k, path)) off the
-    // window's thread, journaled under `sMethod`, and marks the written rows at the end.
+    // Writes the targets' files off the window's thread, journaled under `sMethod`, and
+    // marks the written rows at the end: with the panel's own writers, changes[k] into the
+    // tag of kind sKind of target k, through a tag batch; otherwise target k through
+    // writeOne(k, path), one by one.
     using WriteOne = std::function<QString(size_t index, const QString &sPath)>;
-    void writeTagBatch(std::vector<TagTarget> targets, const QString &sMethod, WriteOne writeOne,
-                       const SetTagCallbacks &callbacks);
+    void writeTagBatch(std::vector<TagTarget> targets, const QString &sMethod, const QString &sKind,
+                       std::vector<TagFieldChanges> changes, WriteOne writeOne, const SetTagCallbacks &callbacks);
+    // The two ways of writeTagBatch's work: each fills the targets' outcomes and the log,
+    // or the failure that stopped it.
+    static void writeByOneOpen(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
+                               const std::vector<TagFieldChanges> &changes, QString &failure,
+                               const std::function<void(qsizetype, qsizetype)> &progress, const std::atomic_bool &cancel);
+    static void writeOneByOne(std::vector<TagTarget> &targets, const QString &sMethod, const WriteOne &writeOne,
+                              QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+                              const std::atomic_bool &cancel);
     void markWritten(const std::vector<TagTarget> &targets);
     static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);
 };

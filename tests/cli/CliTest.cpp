@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -491,6 +492,22 @@ TEST_F(CliTest, TagsReadOfManyFilesKeepsTheOrderOfTheArguments)
         }
         EXPECT_EQ(file.value("v2").toObject().value("title").toString(), QStringLiteral("Title ") + arg.chopped(4));
     }
+}
+
+// The program starts without libcrypto: it is loaded on the first hash (platform/Sha256),
+// which reading tags or listing never makes. Code that calls libcrypto directly would
+// load it into every run again.
+TEST_F(CliTest, StartsWithoutLoadingLibcrypto)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TESSALY_CLI_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QByteArray loaded = p.readAllStandardOutput();
+    EXPECT_TRUE(loaded.contains("libQt6Core")) << Text(loaded);
+    EXPECT_FALSE(loaded.contains("libcrypto")) << Text(loaded);
 }
 
 TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)

@@ -126,7 +126,7 @@ int tagBatch(const QString &dir)
             announced = true;
         }
     });
-    batch.Finish(QString());
+    batch.Finish();
     int failed = journaled ? 0 : 1;
     for (const TagWriteBatch::File &f : files)
         failed += f.tried && f.error.isEmpty() ? 0 : 1;

@@ -159,3 +159,47 @@ TEST_F(ID3v2StoreTest, AddRemoveTagAndFrame)
     EXPECT_EQ(t.Frame(1), QString());
     EXPECT_EQ(t.ErrorDescription(), QStringLiteral("Subscript out of range"));
 }
+
+// The store is made from the frames read when it is first asked for: whatever is asked
+// first, a property, the readable comment, the store itself or a setter, the answers are
+// those of a store made at once.
+TEST_F(ID3v2StoreTest, TheStoreMadeOnFirstUseHoldsEveryFrameRead)
+{
+    const QByteArray frames = TestFrame("COMM", QByteArray("\0engiTunNORM\0 0000", 18))
+        + TestFrame("TIT2", text("Title")) + TestFrame("COMM", QByteArray("\0eng\0Hello", 10))
+        + TestFrame("TPE1", text("One")) + TestFrame("TPE1", text("Two"));
+    const QByteArray bytes = TestTag(3, frames, 16) + TestAudio();
+    const QStringList ids{"COMM", "TIT2", "TPE1"};
+
+    read(bytes);
+    EXPECT_EQ(m_tag.ReadableComment(), "Hello"); // before the store is made
+    EXPECT_EQ(m_tag.FrameIds(), ids);
+    EXPECT_EQ(m_tag.ReadableComment(), "Hello"); // from the store
+    EXPECT_EQ(m_tag.TagsInFrame(QStringLiteral("COMM")), 2);
+    EXPECT_EQ(m_tag.FrameValues(QStringLiteral("TPE1:2")), "Two");
+
+    read(bytes);
+    EXPECT_EQ(m_tag.FrameCount(), 3);
+    read(bytes);
+    EXPECT_EQ(m_tag.Frame(3), "TPE1");
+    read(bytes);
+    ASSERT_TRUE(m_tag.RemoveTag(QStringLiteral("TPE1"), 1));
+    EXPECT_EQ(m_tag.FrameValues(QStringLiteral("TPE1:1")), "Two");
+    read(bytes);
+    m_tag.setTitle(QStringLiteral("New"));
+    EXPECT_EQ(m_tag.FrameIds(), (QStringList{"COMM", "TPE1", "TIT2"}));
+    EXPECT_EQ(m_tag.TagsInFrame(QStringLiteral("COMM")), 2);
+    read(bytes);
+    m_tag.setComment(QStringLiteral("Mine"));
+    EXPECT_EQ(m_tag.TagsInFrame(QStringLiteral("COMM")), 2); // the described one stays
+    EXPECT_EQ(m_tag.ReadableComment(), "Mine");
+
+    // A write made before anything asked for the store writes every frame read.
+    read(bytes);
+    ASSERT_TRUE(m_tag.UpdateTag()) << m_tag.ErrorDescription().toStdString();
+    cMP3ID3v2 again;
+    again.setMP3File(m_tag.MP3File());
+    EXPECT_EQ(again.FrameIds(), ids);
+    EXPECT_EQ(again.TagsInFrame(QStringLiteral("TPE1")), 2);
+    EXPECT_EQ(again.ReadableComment(), "Hello");
+}

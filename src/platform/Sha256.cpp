@@ -1,0 +1,108 @@
+#include "platform/Sha256.h"
+
+#include <QCryptographicHash>
+
+#include <openssl/evp.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The functions of libcrypto that a digest needs, found once for the whole process.
+struct Crypto
+{
+    decltype(&EVP_MD_CTX_new) newContext = nullptr;
+    decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&EVP_DigestInit_ex) init = nullptr;
+    decltype(&EVP_DigestUpdate) update = nullptr;
+    decltype(&EVP_DigestFinal_ex) final = nullptr;
+    decltype(&EVP_Digest) digest = nullptr;
+    // SHA-256 looked up once: EVP_sha256() makes every digest look the algorithm up again,
+    // under a lock that the threads of a tag batch, each hashing a few small regions per
+    // file, would share.
+    EVP_MD *fetched = nullptr;
+    bool loaded = false;
+};
+
+template <typename F> bool find(void *library, const char *name, F &function)
+{
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+const Crypto &crypto()
+{
+    static const Crypto functions = [] {
+        Crypto c;
+        void *library = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return c;
+        // The library stays loaded for the rest of the process.
+        c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
+            && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
+            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final)
+            && find(library, "EVP_Digest", c.digest);
+        decltype(&EVP_MD_fetch) fetch = nullptr;
+        if (c.loaded && find(library, "EVP_MD_fetch", fetch))
+            c.fetched = fetch(nullptr, "SHA256", nullptr);
+        return c;
+    }();
+    return functions;
+}
+
+} // namespace
+
+Sha256::Sha256()
+{
+    const Crypto &c = crypto();
+    if (c.loaded) {
+        EVP_MD_CTX *context = c.newContext();
+        m_context = context;
+        m_failed = !context || c.init(context, c.fetched ? c.fetched : c.sha256(), nullptr) != 1;
+    } else {
+        m_fallback = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
+    }
+}
+
+Sha256::~Sha256()
+{
+    if (m_context)
+        crypto().freeContext(static_cast<EVP_MD_CTX *>(m_context));
+}
+
+void Sha256::Add(const char *pData, qsizetype iSize)
+{
+    if (m_fallback)
+        m_fallback->addData(QByteArrayView(pData, iSize));
+    else if (!m_failed)
+        m_failed = crypto().update(static_cast<EVP_MD_CTX *>(m_context), pData, size_t(iSize)) != 1;
+}
+
+QByteArray Sha256::Result()
+{
+    if (m_fallback)
+        return m_fallback->result();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (m_failed || crypto().final(static_cast<EVP_MD_CTX *>(m_context), digest, &length) != 1)
+        return {};
+    m_failed = true; // a context gives one digest
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+}
+
+QByteArray Sha256::Of(const char *pData, qsizetype iSize)
+{
+    // One call without a context of its own, where the library is there.
+    const Crypto &c = crypto();
+    if (c.loaded && c.fetched) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (c.digest(pData, size_t(iSize), digest, &length, c.fetched, nullptr) != 1)
+            return {};
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    }
+    Sha256 hash;
+    hash.Add(pData, iSize);
+    return hash.Result();
+}
