@@ -322,12 +322,12 @@ TagRecord TagRecordOf(const FileTagWrite &write, const QString &path)
     TagRecord step;
     step.form = TagRecord::Form::Written;
     step.path = EncodeFileName(path);
-    step.id3v2 = withoutTrailingZeros(write.OldHead());
-    step.id3v2Length = write.OldHead().size();
+    step.id3v2 = write.OldHeadKept();
+    step.id3v2Length = write.OldHeadLength();
     step.id3v1 = write.OldTail();
     step.size = write.OldSize();
     step.writtenSize = write.NewSize();
-    step.writtenHeadLength = write.NewHead().size();
+    step.writtenHeadLength = write.NewHeadLength();
     step.writtenTailLength = write.NewTail().size();
     step.writtenHeadHash = sha256(write.NewHead());
     step.writtenTailHash = sha256(write.NewTail());

@@ -12,6 +12,22 @@ constexpr qint64 kRecordSize = 128;
 
 } // namespace
 
+QByteArray FileTagWrite::Head::whole() const
+{
+    QByteArray bytes = kept;
+    bytes.resize(length, '\0');
+    return bytes;
+}
+
+void FileTagWrite::Head::set(const QByteArray &bytes)
+{
+    qsizetype n = bytes.size();
+    while (n > 0 && bytes.at(n - 1) == '\0')
+        --n;
+    kept = bytes.left(n);
+    length = bytes.size();
+}
+
 bool FileTagWrite::fail(const QString &sError)
 {
     // Set Tag tells success by an empty text, so a failure must never come back blank.
@@ -23,11 +39,11 @@ bool FileTagWrite::fail(const QString &sError)
 bool FileTagWrite::Prepare(const QString &sPath, bool bV1, bool bV2, const TagFieldChanges &changes)
 {
     m_path = sPath;
-    m_oldHead.clear();
+    m_oldHead = {};
     m_oldTail.clear();
-    m_newHead.clear();
+    m_newHead = {};
     m_newTail.clear();
-    m_area.clear();
+    m_area = 0;
     m_keepFront = 0;
     m_copy = false;
     m_error.clear();
@@ -56,14 +72,13 @@ bool FileTagWrite::prepareV2(const QString &sPath, const TagFieldChanges &change
     m_copy = !placement.inPlace;
     // In place the new tag covers exactly the old area; a copy drops everything up to the
     // old tag's end and puts the new tag and the bytes that stood before the old tag there.
-    if (!m_file.ReadAt(0, placement.copyFrom, m_oldHead))
+    QByteArray oldHead;
+    if (!m_file.ReadAt(0, placement.copyFrom, oldHead))
         return fail(m_file.ErrorText());
-    m_newHead = placement.area;
-    if (m_copy) {
-        m_area = placement.area;
-        m_keepFront = placement.keepFront;
-        m_newHead += m_oldHead.left(placement.keepFront);
-    }
+    m_oldHead.set(oldHead);
+    m_area = placement.area.size();
+    m_keepFront = m_copy ? placement.keepFront : 0;
+    m_newHead.set(m_copy ? placement.area + oldHead.left(m_keepFront) : placement.area);
     return true;
 }
 
@@ -75,7 +90,7 @@ bool FileTagWrite::prepareV1(const TagFieldChanges &changes)
     cMP3ID3v1 tag;
     // A record is written over only where it lies after the ID3v2 tag's bytes; the last
     // 128 bytes of a file that is nearly all ID3v2 tag are that tag's, and stay its own.
-    if (tag.ParseRecord(record) && m_oldSize - kRecordSize >= m_oldHead.size())
+    if (tag.ParseRecord(record) && m_oldSize - kRecordSize >= m_oldHead.length)
         m_oldTail = record;
     ApplyTagChanges(tag, changes);
     m_newTail = tag.RenderRecord();
@@ -94,8 +109,8 @@ bool FileTagWrite::Commit()
     if (!m_copy)
         return writeInPlace();
     QString error;
-    if (!ReplaceFileThroughCopy(m_path, m_area, m_file, m_oldHead.size(), m_oldSize - m_oldTail.size(), m_newTail,
-                                error, m_keepFront))
+    if (!ReplaceFileThroughCopy(m_path, m_newHead.whole().left(m_area), m_file, m_oldHead.length,
+                                m_oldSize - m_oldTail.size(), m_newTail, error, m_keepFront))
         return fail(error);
     m_file.Close();
     return true;
@@ -120,9 +135,9 @@ bool FileTagWrite::writeInPlace()
         putTailBack();
         return fail(error);
     }
-    if (!m_newHead.isEmpty() && !m_file.WriteAt(0, m_newHead)) {
+    if (m_newHead.length > 0 && !m_file.WriteAt(0, m_newHead.whole())) {
         const QString error = m_file.ErrorText();
-        m_file.WriteAt(0, m_oldHead);
+        m_file.WriteAt(0, m_oldHead.whole());
         if (!m_newTail.isEmpty())
             putTailBack();
         return fail(error);

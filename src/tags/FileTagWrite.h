@@ -41,12 +41,20 @@ public:
 
     qint64 OldSize() const { return m_oldSize; }
     // The bytes that the file's first OldHead().size() bytes and last OldTail().size()
-    // bytes hold now, and those the write puts there.
-    const QByteArray &OldHead() const { return m_oldHead; }
+    // bytes hold now, and those the write puts there. A head is mostly zero padding,
+    // which is not kept while the write waits: OldHeadKept gives the head without the zero
+    // bytes that end it, and OldHead and NewHead make the whole of it.
+    QByteArray OldHead() const { return m_oldHead.whole(); }
+    QByteArray NewHead() const { return m_newHead.whole(); }
+    const QByteArray &OldHeadKept() const { return m_oldHead.kept; }
+    qint64 OldHeadLength() const { return m_oldHead.length; }
+    qint64 NewHeadLength() const { return m_newHead.length; }
     const QByteArray &OldTail() const { return m_oldTail; }
-    const QByteArray &NewHead() const { return m_newHead; }
     const QByteArray &NewTail() const { return m_newTail; }
-    qint64 NewSize() const { return m_oldSize - m_oldHead.size() - m_oldTail.size() + m_newHead.size() + m_newTail.size(); }
+    qint64 NewSize() const
+    {
+        return m_oldSize - m_oldHead.length - m_oldTail.size() + m_newHead.length + m_newTail.size();
+    }
     // True when the write replaces the file by a copy (a temporary file beside it).
     bool ThroughCopy() const { return m_copy; }
 
@@ -56,16 +64,26 @@ private:
     bool prepareV1(const TagFieldChanges &changes);
     bool writeInPlace();
 
+    // A head: its bytes without the zero bytes that end it, and its whole length.
+    struct Head
+    {
+        QByteArray kept;
+        qint64 length = 0;
+        QByteArray whole() const;
+        void set(const QByteArray &bytes);
+    };
+
     QString m_path;
     TagFile m_file;
     qint64 m_oldSize = 0;
-    QByteArray m_oldHead;
+    Head m_oldHead;
     QByteArray m_oldTail;
-    QByteArray m_newHead;
+    // The new head: the new ID3v2 tag's area, and for a copy the bytes before the old
+    // tag, which follow it.
+    Head m_newHead;
     QByteArray m_newTail;
-    // The new ID3v2 tag, and for a copy the bytes before the old tag that follow it.
-    QByteArray m_area;
-    qint64 m_keepFront = 0;
+    qint64 m_area = 0;      // the new tag's length, at the start of the new head
+    qint64 m_keepFront = 0; // a copy: the bytes before the old tag, after the new tag
     bool m_copy = false;
     QString m_error;
 };

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/resource.h>
 
@@ -273,6 +274,47 @@ TEST_F(TagJournalTest, ABatchLargerThanAGroupIsJournaledGroupByGroup)
         ASSERT_EQ(titleV2(name), QStringLiteral("Grouped")) << name.toStdString();
     const UndoReport report = UndoJournalBatch(store, id);
     EXPECT_EQ(report.undone, names.size());
+    EXPECT_EQ(contents(), before);
+}
+
+// Cancel stops the batch before its next file is written: the outcomes, the journal and
+// the log hold exactly the files written, and undo puts those back.
+TEST_F(TagJournalTest, CancelStopsBeforeTheNextFileAndTheJournalHoldsWhatWasWritten)
+{
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    const qsizetype group = TagWriteBatch::GroupSize();
+    std::vector<TagWriteBatch::File> files;
+    for (int i = 0; i < 2 * group + 5; ++i) {
+        const QString name = QStringLiteral("c%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
+        make(name, mp3("old", 300, audio(i)));
+        TagWriteBatch::File f;
+        f.path = path(name);
+        f.changes.title = QStringLiteral("Cancelled");
+        files.push_back(f);
+    }
+    const std::map<QString, QByteArray> before = contents();
+    std::atomic_bool cancel{false};
+    TagWriteBatch batch(QStringLiteral("Set Tag ID3V2"), false, true, store);
+    QString reason;
+    // The first group is written; Cancel comes when it is done.
+    EXPECT_TRUE(batch.Run(files, reason, [&](qsizetype done, qsizetype) { cancel = done >= group; }, &cancel));
+    batch.Finish();
+    setrlimit(RLIMIT_NOFILE, &saved);
+    for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
+        const bool first = i < group;
+        ASSERT_EQ(files[size_t(i)].tried, first) << i;
+        ASSERT_EQ(titleV2(QFileInfo(files[size_t(i)].path).fileName()), first ? QStringLiteral("Cancelled") : QStringLiteral("old"))
+            << i;
+    }
+    const JournalBatch b = load(batch.batchId());
+    EXPECT_EQ(b.tags.size(), size_t(group));
+    EXPECT_EQ(b.doneCount(), group);
+    EXPECT_EQ(b.log.count(QStringLiteral("Set Tag [")), group);
+    EXPECT_EQ(UndoJournalBatch(store, b.id).undone, group);
     EXPECT_EQ(contents(), before);
 }
 
