@@ -1,6 +1,7 @@
 // Reading both tags of a file through one open file, its two ends read once.
 #include "TagTestData.h"
 
+#include "platform/FileNames.h"
 #include "tags/BothTags.h"
 #include "tags/ID3v2Format.h"
 #include "tags/TagFile.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,4 +163,19 @@ TEST_F(TagFileReadTest, ATagLargerThanTheFirstReadAndFilesNoLongerThanARecord)
     ReadBothTags(m_dir.filePath(QStringLiteral("big.mp3")), v1, v2);
     EXPECT_EQ(v2.FrameIds(), (QStringList{"TIT2", "PRIV", "TPE1"}));
     EXPECT_EQ(v2.OldTagEnd(), ID3v2::kHeaderSize + title.size() + picture.size() + artist.size() + 100);
+}
+
+// A named pipe is no file to read tags from: the open must neither wait for a writer
+// nor read it.
+TEST_F(TagFileReadTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const QString path = m_dir.filePath(QStringLiteral("pipe.mp3"));
+    ASSERT_EQ(::mkfifo(EncodeFileName(path).constData(), 0600), 0);
+    cMP3ID3v1 v1;
+    cMP3ID3v2 v2;
+    EXPECT_FALSE(ReadBothTags(path, v1, v2));
+    EXPECT_FALSE(v1.HasID3v1Tag());
+    EXPECT_FALSE(v2.HasID3v2Tag());
+    TagFile file;
+    EXPECT_FALSE(file.Open(path, false));
 }
