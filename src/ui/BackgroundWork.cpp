@@ -1,5 +1,6 @@
 #include "ui/BackgroundWork.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QProgressBar>
@@ -27,9 +28,10 @@ BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
     layout->addWidget(m_cancelButton);
     m_panel->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &BackgroundWork::cancel);
-    // The bar follows the work ten times a second instead of once per item, so that a
-    // quick batch does not flood the window's event queue.
-    m_poll->setInterval(100);
+    // The end of the work is looked for forty times a second, so that its outcome shows
+    // soon after; the bar follows the work ten times a second instead of once per item,
+    // so that a quick batch does not flood the window's event queue.
+    m_poll->setInterval(25);
     connect(m_poll, &QTimer::timeout, this, &BackgroundWork::poll);
 }
 
@@ -49,6 +51,7 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     m_ended = false;
     m_done = 0;
     m_total = items;
+    m_reported = false;
     if (items < m_threshold) {
         work([](qsizetype, qsizetype) {}, m_cancel);
         if (finished)
@@ -61,6 +64,7 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     m_cancelButton->setEnabled(true);
     showProgress();
     m_panel->show();
+    m_shown.start();
     m_poll->start();
     emit runningChanged(true);
     m_thread = std::thread([this, work = std::move(work)]() mutable {
@@ -68,6 +72,7 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
             [this](qsizetype done, qsizetype total) {
                 m_total.store(total, std::memory_order_relaxed);
                 m_done.store(done, std::memory_order_relaxed);
+                m_reported.store(true, std::memory_order_relaxed);
             },
             m_cancel);
         // What the work alone still holds (a plan of 100,000 steps) is freed here, before
@@ -93,15 +98,17 @@ void BackgroundWork::waitForFinished()
 
 void BackgroundWork::poll()
 {
-    if (m_ended.load(std::memory_order_acquire))
+    if (m_ended.load(std::memory_order_acquire)) {
         end();
-    else
+    } else if (m_shown.elapsed() >= 100) {
         showProgress();
+        m_shown.start();
+    }
 }
 
 void BackgroundWork::showProgress()
 {
-    if (!m_counted) {
+    if (!m_counted && !m_reported.load(std::memory_order_relaxed)) {
         m_bar->setRange(0, 0);
         m_bar->setFormat(m_caption);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -36,7 +37,8 @@ public:
     ~BackgroundWork() override;
 
     // Runs `work` over `items` items with `caption` beside the count; `finished` follows.
-    // Work that cannot count its steps (`counted` false) shows its caption on a busy bar.
+    // Without `counted`, the bar is a busy one until the work reports how far it has come
+    // (a preview never does; a batch does once its checks are done).
     // Only one piece of work runs at a time: run() returns false while another runs.
     bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted = true);
     bool isRunning() const { return m_thread.joinable(); }
@@ -62,6 +64,7 @@ private:
     QProgressBar *m_bar;
     QPushButton *m_cancelButton;
     QTimer *m_poll;
+    QElapsedTimer m_shown; // since the bar last showed the count
     // A plain thread, joined before `finished` reads what the work wrote. The window's
     // thread learns of the end from an atomic flag that the progress timer reads, so that
     // no event crosses between the threads.
@@ -71,6 +74,7 @@ private:
     std::atomic_bool m_cancel{false};
     std::atomic<qsizetype> m_done{0};
     std::atomic<qsizetype> m_total{0};
+    std::atomic_bool m_reported{false}; // the work has told how far it has come
     qsizetype m_threshold = 200;
     QString m_caption;
     bool m_counted = true;

@@ -176,12 +176,16 @@ void frmMain::applyPreviewed()
 void frmMain::runRenameJob(std::shared_ptr<RenameJob> job)
 {
     const qsizetype items = static_cast<qsizetype>(job->apply ? job->entries.size() : job->run.plan.steps.size());
-    m_work->run(job->apply ? tr("Renaming") : tr("Undoing"), items, runJob(job), [this, job] {
-        if (job->apply)
-            applyRan(job);
-        else
-            finishUndo(*job);
-    });
+    // The checks come first: the bar counts once the renames have begun.
+    m_work->run(
+        job->apply ? tr("Renaming") : tr("Undoing"), items, runJob(job),
+        [this, job] {
+            if (job->apply)
+                applyRan(job);
+            else
+                finishUndo(*job);
+        },
+        false);
 }
 
 void frmMain::applyFailed(const QString &description)

@@ -75,6 +75,32 @@ TEST(BackgroundWork, RunsOffTheThreadShowsProgressAndStopsOnCancel)
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
 }
 
+TEST(BackgroundWork, AnUncountedBarIsBusyUntilTheWorkTellsHowFarItHasCome)
+{
+    QWidget host;
+    BackgroundWork work(&host);
+    work.setThreshold(1);
+    auto *bar = host.findChild<QProgressBar *>(QStringLiteral("prgWork"));
+    ASSERT_TRUE(bar);
+    QSemaphore checked;
+    QSemaphore goOn;
+    ASSERT_TRUE(work.run(
+        QStringLiteral("Renaming"), 50,
+        [&](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
+            checked.acquire();
+            progress(1, 50);
+            goOn.acquire();
+        },
+        {}, false));
+    EXPECT_EQ(bar->maximum(), 0); // busy
+    checked.release();
+    QTRY_COMPARE(bar->value(), 1);
+    EXPECT_EQ(bar->maximum(), 50);
+    EXPECT_EQ(bar->text(), QStringLiteral("Renaming 1 of 50"));
+    goOn.release();
+    QTRY_VERIFY(!work.isRunning());
+}
+
 TEST(BackgroundWork, SmallWorkIsDoneBeforeRunReturns)
 {
     QWidget host;
