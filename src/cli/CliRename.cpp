@@ -20,6 +20,7 @@
 #include <QLocale>
 
 #include <exception>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -341,12 +342,44 @@ int RunPreview(const QStringList &args)
     return ExitOk;
 }
 
-int RunApply(const QStringList &args)
+namespace {
+
+// The values of one Apply: rows, entries, statuses, steps and outcomes by the hundred
+// thousand. They stay until the process ends, which frees them at once: freeing them one
+// by one takes a good part of the time the renames took. Those of an earlier run in the
+// same process go when the next one starts.
+struct ApplyValues
 {
     ParsedArgs parsed;
-    if (const std::optional<int> done = StartCommand(args, ApplyCommand, parsed))
+    std::optional<RenameRun> run;
+    PreviewStatuses statuses;
+    RenamePlan plan;
+    BatchResult result;
+};
+
+ApplyValues &freshApplyValues()
+{
+    static ApplyValues *kept = nullptr;
+    delete kept;
+    kept = new ApplyValues;
+    return *kept;
+}
+
+} // namespace
+
+int RunApply(const QStringList &args)
+{
+    ApplyValues &values = freshApplyValues();
+    const ParsedArgs &parsed = values.parsed;
+    if (const std::optional<int> done = StartCommand(args, ApplyCommand, values.parsed))
         return *done;
-    RenameRun run(ApplyCommand, parsed);
+    RenameRun &run = values.run.emplace(ApplyCommand, parsed);
+    // Standard output is written before the values are left to the process's end.
+    struct FlushAtReturn
+    {
+        CliOutput &out;
+        ~FlushAtReturn() { out.flush(); }
+    } flushAtReturn{run.out()};
     if (const std::optional<int> done = run.prepare([&] { return checkLogTarget(parsed); }))
         return *done;
     if (const std::optional<int> failed = run.makeNames())
@@ -361,9 +394,9 @@ int RunApply(const QStringList &args)
     log.start(QDateTime::currentDateTime(), locale);
     // Names that cannot be given (a duplicate, an existing item, a name the file system
     // refuses) are skipped with their reasons, as the window skips them when told to.
-    PreviewStatuses statuses;
+    PreviewStatuses &statuses = values.statuses;
     workOutStatuses(list, grid, statuses);
-    const RenamePlan plan = PrepareApply(list, grid, statuses.options);
+    const RenamePlan &plan = values.plan = PrepareApply(list, grid, statuses.options);
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
     JournalObserver journal(BatchKind::Apply, log.text());
@@ -373,7 +406,7 @@ int RunApply(const QStringList &args)
     if (!plan.steps.empty())
         control.observer = &journal;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
-    const BatchResult result = RunRenamePlan(plan, control);
+    const BatchResult &result = values.result = RunRenamePlan(plan, control);
     progress.finish();
     if (result.refused) {
         const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText};
@@ -384,7 +417,8 @@ int RunApply(const QStringList &args)
         }
         return ExitFailed;
     }
-    FinishApply(list, grid, plan, result);
+    // The outcomes go to the log and the output straight from the result: no list or row
+    // is shown afterwards.
     AddOutcomeLines(log, plan, result);
     const QString summary = RenameSummary(result.successCount, result.failCount);
     log.finish(QDateTime::currentDateTime(), locale, summary);

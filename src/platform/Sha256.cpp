@@ -17,7 +17,6 @@ struct Crypto
     decltype(&EVP_DigestInit_ex) init = nullptr;
     decltype(&EVP_DigestUpdate) update = nullptr;
     decltype(&EVP_DigestFinal_ex) final = nullptr;
-    decltype(&EVP_Digest) digest = nullptr;
     // SHA-256 looked up once: EVP_sha256() makes every digest look the algorithm up again,
     // under a lock that the threads of a tag batch, each hashing a few small regions per
     // file, would share.
@@ -41,8 +40,7 @@ const Crypto &crypto()
         // The library stays loaded for the rest of the process.
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
             && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
-            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final)
-            && find(library, "EVP_Digest", c.digest);
+            && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final);
         decltype(&EVP_MD_fetch) fetch = nullptr;
         if (c.loaded && find(library, "EVP_MD_fetch", fetch))
             c.fetched = fetch(nullptr, "SHA256", nullptr);
@@ -93,12 +91,24 @@ QByteArray Sha256::Result()
 
 QByteArray Sha256::Of(const char *pData, qsizetype iSize)
 {
-    // One call without a context of its own, where the library is there.
+    // Each thread keeps one context for all its digests, where the library is there: a
+    // tag batch hashes two small regions of every file.
     const Crypto &c = crypto();
     if (c.loaded && c.fetched) {
+        struct Context
+        {
+            EVP_MD_CTX *context = crypto().newContext();
+            ~Context()
+            {
+                if (context)
+                    crypto().freeContext(context);
+            }
+        };
+        thread_local Context mine;
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (c.digest(pData, size_t(iSize), digest, &length, c.fetched, nullptr) != 1)
+        if (!mine.context || c.init(mine.context, c.fetched, nullptr) != 1
+            || c.update(mine.context, pData, size_t(iSize)) != 1 || c.final(mine.context, digest, &length) != 1)
             return {};
         return QByteArray(reinterpret_cast<const char *>(digest), int(length));
     }
