@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -82,7 +83,7 @@ struct Step
 class Probe : public QObject
 {
 public:
-    Probe(std::vector<Step> steps) : m_steps(std::move(steps))
+    Probe(std::vector<Step> steps, std::function<QString()> said) : m_steps(std::move(steps)), m_said(std::move(said))
     {
         m_clock.start();
         connect(&m_tick, &QTimer::timeout, this, [this] { m_ticks.push_back(m_clock.elapsed()); });
@@ -93,6 +94,7 @@ public:
 
 private:
     std::vector<Step> m_steps;
+    std::function<QString()> m_said; // the status panel's message, to show that each step did its work
     size_t m_current = 0;
     QElapsedTimer m_clock;
     QTimer m_tick;
@@ -126,8 +128,9 @@ private:
             previous = m_ticks[k];
         }
         longest = std::max(longest, ended - previous);
-        std::printf("  %-12s %7lld ms in all, longest gap between two 50 ms ticks %5lld ms\n", m_steps[m_current].name,
-                    static_cast<long long>(ended - m_started), static_cast<long long>(longest));
+        std::printf("  %-12s %7lld ms in all, longest gap between two 50 ms ticks %5lld ms   (\"%s\")\n",
+                    m_steps[m_current].name, static_cast<long long>(ended - m_started), static_cast<long long>(longest),
+                    qPrintable(m_said()));
         std::fflush(stdout);
         ++m_current;
         QTimer::singleShot(300, this, &Probe::next);
@@ -199,7 +202,7 @@ int main(int argc, char **argv)
          },
          idle},
     };
-    Probe probe(std::move(steps));
+    Probe probe(std::move(steps), [&] { return window.StatusPanel(QStringLiteral("Message"))->text(); });
     const int result = app.exec();
     std::printf("  (%d rows)\n", window.GridModel()->count());
     return result;

@@ -6,6 +6,8 @@
 #include "ui/BackgroundWork.h"
 #include "ui/LivePreview.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -86,6 +88,32 @@ TEST_F(LivePreviewTest, ApplyRightAfterTypingRenamesByWhatTheBoxesHold)
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABCa.txt"))));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABa.txt"))));
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("ABCc.txt"))));
+    EXPECT_TRUE(m_platform.messages.shown.isEmpty()) << m_platform.messages.shown.join(u'|').toStdString();
+}
+
+// The same on a list long enough for Preview to run on the work's thread: Apply waits
+// for that preview, then renames by it.
+TEST_F(LivePreviewTest, ApplyRightAfterTypingOnALongListRenamesByWhatTheBoxesHold)
+{
+    startWindow(true);
+    const QString folder = m_dir.filePath(QStringLiteral("long"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    for (int i = 0; i < frmMain::PreviewRowsAtOnce; ++i) {
+        names << QStringLiteral("f%1.txt").arg(i);
+        WriteTestFile(folder + QLatin1Char('/') + names.last());
+    }
+    appendCheckedRows(folder, names);
+    QTest::keyClicks(box("txtPrefix"), QStringLiteral("AB"));
+    ASSERT_TRUE(settle());
+    QTest::keyClicks(box("txtPrefix"), QStringLiteral("C"));
+    get<QPushButton>("cmdApply")->click();
+    EXPECT_TRUE(window().Work()->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().Work()->isRunning(); }, 30000));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/ABCf0.txt")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/ABCf%1.txt").arg(names.size() - 1)));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/ABf0.txt")));
+    EXPECT_EQ(message(), QStringLiteral("%1 file(s) renamed successfully.").arg(names.size() + 3));
     EXPECT_TRUE(m_platform.messages.shown.isEmpty()) << m_platform.messages.shown.join(u'|').toStdString();
 }
 
