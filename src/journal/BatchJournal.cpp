@@ -88,7 +88,8 @@ bool BatchJournal::begin(JournalBatch &batch, const std::function<QByteArray()> 
     // Held while the batch runs (the system lets go when the process ends), so that a
     // program started meanwhile does not take a running batch for one cut short.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
-    const bool ok = writeAll(journal::FileHeader() + plan()) && ::fdatasync(m_fd) == 0
+    // The header and the plan in two writes: a large plan is not copied once more.
+    const bool ok = writeAll(journal::FileHeader()) && writeAll(plan()) && ::fdatasync(m_fd) == 0
         && syncFolder(EncodeFileName(m_store.folder()));
     if (!ok) {
         reason = failed.arg(systemText(errno));

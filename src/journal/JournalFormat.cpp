@@ -165,6 +165,27 @@ QByteArray record(RecordType type, const QByteArray &payload)
     return w.out();
 }
 
+// A record whose payload is written in place after its head, for the large plans of tag
+// batches: no copy of the payload is made.
+class RecordWriter : public Writer
+{
+public:
+    explicit RecordWriter(RecordType type)
+    {
+        u8(quint8(type));
+        u32(0); // the payload's length, once it is known
+    }
+    QByteArray finish()
+    {
+        QByteArray &bytes = out();
+        const quint32 length = quint32(bytes.size() - 5);
+        for (int i = 0; i < 4; ++i)
+            bytes[1 + i] = char((length >> (8 * i)) & 0xFF);
+        u32(crc32(bytes.constData(), bytes.size()));
+        return std::move(bytes);
+    }
+};
+
 void encodeRenames(Writer &w, const std::vector<RenameRecord> &steps)
 {
     // Folders are written once and referred to by number: a batch of 100,000 files
@@ -478,10 +499,10 @@ QByteArray EncodeTagStep(const TagRecord &step)
 
 QByteArray EncodeTagPlan(const JournalBatch &batch, TagRecord::Form form, const std::vector<QByteArray> &encodedTags)
 {
-    Writer w;
+    RecordWriter w(RecordType::Plan);
     encodePlanHead(w, batch);
     encodeTags(w, form, encodedTags);
-    return record(RecordType::Plan, w.out());
+    return w.finish();
 }
 
 QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps)
@@ -493,9 +514,9 @@ QByteArray EncodeTagSteps(const std::vector<TagRecord> &steps)
 
 QByteArray EncodeTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags)
 {
-    Writer w;
+    RecordWriter w(RecordType::TagSteps);
     encodeTags(w, form, encodedTags);
-    return record(RecordType::TagSteps, w.out());
+    return w.finish();
 }
 
 QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes)
@@ -536,6 +557,26 @@ QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name)
     w.u32(index);
     w.bytes(name);
     return record(RecordType::TemporaryName, w.out());
+}
+
+void ReadRecordHead(const char *head, quint8 &type, quint32 &length)
+{
+    Reader r(head, RecordHeadSize);
+    r.u8(type);
+    r.u32(length);
+}
+
+bool IsEndRecord(const QByteArray &record)
+{
+    qsizetype pos = 0;
+    RecordType type {};
+    const char *payload = nullptr;
+    qsizetype size = 0;
+    if (!nextRecord(record, pos, type, payload, size) || type != RecordType::End || pos != record.size())
+        return false;
+    JournalBatch batch;
+    Reader r(payload, size);
+    return applyRecord(type, r, batch);
 }
 
 bool HasEnd(const QByteArray &bytes)

@@ -60,4 +60,11 @@ bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, 
 // a batch that did not finish and for a file that DecodeBatch would refuse.
 bool HasEnd(const QByteArray &bytes);
 
+// The first bytes of a record, its type and the length of its payload: a record is
+// RecordHeadSize + length + 4 (its checksum) bytes long.
+constexpr qsizetype RecordHeadSize = 5;
+void ReadRecordHead(const char *head, quint8 &type, quint32 &length);
+// Whether the bytes are one whole, sound end record.
+bool IsEndRecord(const QByteArray &record);
+
 } // namespace journal

@@ -51,14 +51,41 @@ qint64 sizeOf(const QString &path)
     return ::stat(EncodeFileName(path).constData(), &st) == 0 ? qint64(st.st_size) : 0;
 }
 
-// Whether the journal file holds its batch's end, seen without decoding the plan: false
-// as well for a file that cannot be read.
+// Whether the journal file holds its batch's end, seen from the heads of its records: each
+// record's type and length are read and its payload skipped, and only an end record is
+// read and checked whole, so that the large plan of a tag batch is not read at all. A
+// crash cuts a journal only at its end, where no end record follows; false as well for a
+// file that cannot be read or does not start as a journal with a plan.
 bool hasEnd(const QString &path)
 {
-    QFile file;
-    QString reason;
-    return openFile(file, path, QIODevice::ReadOnly, reason) && file.size() <= kMaxFileSize
-        && journal::HasEnd(file.readAll());
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const QByteArray header = journal::FileHeader();
+    QByteArray bytes(qMax<qsizetype>(header.size(), journal::RecordHeadSize), '\0');
+    const auto readAt = [&](qint64 pos, qsizetype count) {
+        bytes.resize(count);
+        return ::pread(fd, bytes.data(), size_t(count), pos) == count;
+    };
+    bool found = false;
+    if (::fstat(fd, &st) == 0 && st.st_size <= kMaxFileSize && readAt(0, header.size()) && bytes == header) {
+        for (qint64 pos = header.size(), records = 0; readAt(pos, journal::RecordHeadSize); ++records) {
+            quint8 type = 0;
+            quint32 length = 0;
+            journal::ReadRecordHead(bytes.constData(), type, length);
+            const qint64 whole = journal::RecordHeadSize + qint64(length) + 4;
+            if (pos + whole > st.st_size || (records == 0 && type != quint8(journal::RecordType::Plan)))
+                break;
+            if (type == quint8(journal::RecordType::End)) {
+                found = readAt(pos, qsizetype(whole)) && journal::IsEndRecord(bytes);
+                break;
+            }
+            pos += whole;
+        }
+    }
+    ::close(fd);
+    return found;
 }
 
 } // namespace
@@ -191,10 +218,8 @@ std::vector<JournalBatch> JournalStore::Unfinished() const
     std::vector<JournalBatch> open;
     for (const QString &name : files()) {
         const QString id = name.chopped(kSuffix.size());
-        QFile file;
         QString reason;
-        if (!openFile(file, pathOf(id), QIODevice::ReadOnly, reason) || file.size() > kMaxFileSize
-            || journal::HasEnd(file.readAll()))
+        if (hasEnd(pathOf(id)))
             continue;
         JournalBatch batch;
         if (Load(id, batch, reason) && batch.end == BatchEnd::Open && !IsRunning(id))

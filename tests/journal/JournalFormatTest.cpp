@@ -270,6 +270,38 @@ TEST_F(JournalFormatTest, TheStoreKeepsItsLimitsAndEveryOpenBatch)
     EXPECT_EQ(kept, (std::vector<QString>{b.id, openId}));
 }
 
+// The start-up question and the limits look for a batch's end by the heads of its
+// records: an end behind a large plan and later records is seen, an end cut short is not.
+TEST_F(JournalFormatTest, TheEndOfABatchIsSeenBehindItsPlanAndACutEndIsNot)
+{
+    JournalBatch b;
+    b.kind = BatchKind::SetTag;
+    for (int i = 0; i < 200; ++i) {
+        TagRecord t;
+        t.path = "/m/" + QByteArray::number(i) + ".mp3";
+        t.id3v2 = QByteArray(1000, 'x');
+        t.id3v1 = QByteArray(128, 'y');
+        t.size = 5000;
+        t.restHash = QByteArray(32, '\x01');
+        b.tags.push_back(t);
+    }
+    QString reason;
+    {
+        BatchJournal journal(store);
+        ASSERT_TRUE(journal.Begin(b, reason)) << reason.toStdString();
+        journal.Finish(QStringLiteral("log"));
+    }
+    ASSERT_TRUE(store.Append(b.id, journal::EncodeUndoneBy(QStringLiteral("later")), reason));
+    EXPECT_TRUE(store.Unfinished().empty());
+
+    const QByteArray whole = ReadTestFile(store.pathOf(b.id));
+    // Without the undo's record and the end's last byte: a batch cut short.
+    WriteTestFile(store.pathOf(b.id), whole.left(whole.size() - journal::EncodeUndoneBy(QStringLiteral("later")).size() - 1));
+    const std::vector<JournalBatch> open = store.Unfinished();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].id, b.id);
+}
+
 TEST_F(JournalFormatTest, AStateFolderWhoseNameIsNotUtf8Works)
 {
     const JournalStore odd(dir.path() + DecodeFileName(QByteArray("/st\xff\xfe/journal")));
