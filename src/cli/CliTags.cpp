@@ -164,18 +164,18 @@ std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files)
 // What reading one file gives: its part of the output, made on whichever thread read it.
 struct FileTagsOut
 {
-    bool found = false; // a regular file
-    QByteArray bytes;   // its lines, or its JSON object
+    QString error;    // why the file could not be read; empty when it was
+    QByteArray bytes; // its lines, or its JSON object
 };
 
-QByteArray missingFileJson(const QString &path)
+QByteArray unreadFileJson(const QString &path, const QString &error)
 {
     JsonWriter w;
     w.beginObject();
     w.member("path", path);
     w.nullMember("v1");
     w.nullMember("v2");
-    w.member("error", "no such file");
+    w.member("error", error);
     w.endObject();
     return w.take();
 }
@@ -222,11 +222,14 @@ FileTagsOut readOneFile(const QString &path, bool json)
 {
     cMP3ID3v1 v1;
     cMP3ID3v2 v2;
-    // The open itself tells a regular file; a file that exists but cannot be opened
-    // shows as one without a tag.
-    if (!ReadBothTags(path, v1, v2) && !isRegularFile(path))
-        return {false, json ? missingFileJson(path) : QByteArray()};
-    return {true, json ? tagsJson(path, v1, v2) : tagsText(path, v1, v2)};
+    // The open itself tells a readable regular file; only when it fails is the file
+    // looked at again, to say why.
+    if (!ReadBothTags(path, v1, v2)) {
+        const QString why = isRegularFile(path) ? QStringLiteral("cannot be read: %1").arg(v1.ErrorDescription())
+                                                : QStringLiteral("no such file");
+        return {why, json ? unreadFileJson(path, why) : QByteArray()};
+    }
+    return {QString(), json ? tagsJson(path, v1, v2) : tagsText(path, v1, v2)};
 }
 
 std::optional<CliError> readGenre(const ParsedArgs &parsed, TagFieldChanges &changes)
@@ -339,8 +342,8 @@ int RunTagsRead(const QStringList &args)
     // Files are read on a few threads; their parts go out in the order of the arguments.
     const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
     const auto put = [&](qsizetype i, FileTagsOut &&file) {
-        if (!file.found) {
-            out.error({parsed.positionals().at(i), QStringLiteral("no such file")});
+        if (!file.error.isEmpty()) {
+            out.error({parsed.positionals().at(i), file.error});
             ++failed;
         }
         if (out.json()) {

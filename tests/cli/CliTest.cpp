@@ -3,6 +3,7 @@
 
 #include "journal/BatchJournal.h"
 #include "journal/JournalStore.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QProcess>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -492,6 +494,34 @@ TEST_F(CliTest, TagsReadOfManyFilesKeepsTheOrderOfTheArguments)
         }
         EXPECT_EQ(file.value("v2").toObject().value("title").toString(), QStringLiteral("Title ") + arg.chopped(4));
     }
+}
+
+// A file that exists but cannot be opened is a failure with its reason, never a file
+// without a tag.
+TEST_F(CliTest, TagsReadOfAFileThatCannotBeOpenedFailsWithTheReason)
+{
+    const QString path = files() + QStringLiteral("/locked.mp3");
+    WriteTestFile(path, QByteArray(200, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    OpenToOtherUsers(temp());
+    OpenToOtherUsers(files());
+    const QByteArray command = "LC_ALL=C.UTF-8 XDG_CONFIG_HOME=/nonexistent XDG_STATE_HOME=/nonexistent '"
+        TESSALY_CLI_PATH "' tags read '" + path.toUtf8() + "' 2>&1; echo \"rc=$?\"";
+    const BoundRun run = RunWherePermissionsBind([&] {
+        QByteArray output;
+        if (FILE *p = ::popen(command.constData(), "r")) {
+            char buffer[512];
+            while (const size_t n = ::fread(buffer, 1, sizeof buffer, p))
+                output.append(buffer, qsizetype(n));
+            ::pclose(p);
+        }
+        return output;
+    });
+    if (!run.ran)
+        GTEST_SKIP() << run.why.toStdString();
+    EXPECT_TRUE(run.output.startsWith("tessaly-cli: " + path.toUtf8() + ": cannot be read: ")) << Text(run.output);
+    EXPECT_FALSE(run.output.contains("(no tag)")) << Text(run.output);
+    EXPECT_TRUE(run.output.endsWith("rc=1\n")) << Text(run.output);
 }
 
 // The program starts without libcrypto: it is loaded on the first hash (platform/Sha256),
