@@ -6,11 +6,13 @@
 #include "journal/TagSnapshot.h"
 #include "journal/TagWriteBatch.h"
 #include "JournalTestSupport.h"
+#include "support/TestSupport.h"
 #include "tags/FileTagWrite.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -315,6 +317,52 @@ TEST_F(TagJournalTest, CancelStopsBeforeTheNextFileAndTheJournalHoldsWhatWasWrit
     EXPECT_EQ(b.doneCount(), group);
     EXPECT_EQ(b.log.count(QStringLiteral("Set Tag [")), group);
     EXPECT_EQ(UndoJournalBatch(store, b.id).undone, group);
+    EXPECT_EQ(contents(), before);
+}
+
+// The sample files of other software: both tags written through one open give the bytes
+// that writing ID3v1 and then ID3v2, each on its own, gives, and the batch undoes to the byte.
+TEST_F(TagJournalTest, EverySampleGetsBothTagsAsOneKindAfterTheOtherAndIsUndoneToTheByte)
+{
+    if (TestDataDir().isEmpty())
+        GTEST_SKIP() << "the sample files folder is not there";
+    TagFieldChanges changes;
+    changes.artist = QStringLiteral("The Band");
+    changes.title = QStringLiteral("A title long enough to need room \u00c4");
+    std::vector<TagWriteBatch::File> files;
+    std::map<QString, QByteArray> oneAfterTheOther;
+    for (const char *sub : {"mutagen", "taglib"}) {
+        const QDir samples(TestDataDir() + QStringLiteral("/id3/") + QLatin1String(sub));
+        for (const QString &name : samples.entryList(QDir::Files, QDir::Name)) {
+            const QString mine = QLatin1String(sub) + QLatin1Char('-') + name;
+            const QByteArray original = ReadTestFile(samples.filePath(name));
+            make(mine, original);
+            WriteTestFile(dir.filePath(mine), original);
+            const QString v1 = WriteTagChangesToFile(dir.filePath(mine), TagKindV1(), changes);
+            if (v1.isEmpty())
+                WriteTagChangesToFile(dir.filePath(mine), TagKindV2(), changes);
+            oneAfterTheOther[mine] = ReadTestFile(dir.filePath(mine));
+            files.push_back({path(mine), changes, false, QString()});
+        }
+    }
+    ASSERT_GE(files.size(), 30u);
+    const std::map<QString, QByteArray> before = contents();
+    TagWriteBatch batch(QStringLiteral("Set Tag ID3V1+ID3V2"), true, true, store);
+    QString reason;
+    ASSERT_TRUE(batch.Run(files, reason)) << reason.toStdString();
+    batch.Finish();
+    int written = 0;
+    for (const TagWriteBatch::File &f : files) {
+        const QString name = QFileInfo(f.path).fileName();
+        SCOPED_TRACE(name.toStdString());
+        written += f.error.isEmpty() ? 1 : 0;
+        // A refused write (a file of 128 bytes or fewer) leaves the file as it was.
+        EXPECT_EQ(ReadTestFile(f.path), f.error.isEmpty() ? oneAfterTheOther.at(name) : before.at(name));
+    }
+    EXPECT_GE(written, 30);
+    const UndoReport report = UndoJournalBatch(store, batch.batchId());
+    EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(report.undone, written);
     EXPECT_EQ(contents(), before);
 }
 
