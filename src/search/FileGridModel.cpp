@@ -368,7 +368,9 @@ void FileGridModel::setName(int i, const QString &name, const QString &extension
 {
     GridRow &r = m_rows[static_cast<size_t>(i)];
     r.name = name;
-    r.extension = extension;
+    // Most renames keep the extension: the row then keeps sharing its text with the others.
+    if (r.extension != extension)
+        r.extension = extension;
     emitRowChanged(i, ColFileName, ColExtension);
 }
 

@@ -311,7 +311,8 @@ std::vector<TagPanel::TagTarget> TagPanel::checkedMp3Rows()
         const GridRow &row = m_grid.row(i);
         if (!row.checked)
             continue;
-        if (row.extension.text().toUpper() != QLatin1String("MP3")) {
+        // As isMp3Row, without a new text for each of 100,000 rows.
+        if (row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) != 0) {
             m_grid.setOutcome(i, RowOutcome::NotMp3);
             continue;
         }

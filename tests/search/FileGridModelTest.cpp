@@ -36,6 +36,13 @@ TEST(FileGridModel, RowsKeepTheirIdentityAndOutcomesShowTheirCaption)
     EXPECT_TRUE(model.data(cell, FileGridModel::OutcomeIsErrorRole).toBool());
     EXPECT_EQ(RowPath(model.row(0)), QStringLiteral("/a.txt"));
 
+    // A new name brings its extension (and so its type) with it, or keeps the old one.
+    model.setName(0, QStringLiteral("a.md"), QStringLiteral("md"));
+    model.setName(1, QStringLiteral("c.txt"), QStringLiteral("txt"));
+    EXPECT_EQ(model.data(model.index(0, ColExtension)).toString(), QStringLiteral("md"));
+    EXPECT_EQ(model.data(model.index(1, ColExtension)).toString(), QStringLiteral("txt"));
+    EXPECT_EQ(model.data(model.index(1, ColFileName)).toString(), QStringLiteral("c.txt"));
+
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
 }
