@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Most inputs are given the journal's header, so that the records behind it are tried.
     const QByteArray raw(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The look for a batch's end by the heads of its records checks an end record alone.
+    if (journal::IsEndRecord(raw) && (raw.size() != 10 || raw.at(0) != char(journal::RecordType::End)))
+        std::abort();
     for (const QByteArray &bytes : {raw, journal::FileHeader() + raw}) {
         JournalBatch batch;
         QString reason;
