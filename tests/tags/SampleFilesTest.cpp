@@ -232,8 +232,9 @@ TEST(SampleFilesTest, EverySampleIsWrittenAndMutagenReadsItWithEveryOtherFrameAn
             continue;
         }
         const qint64 oldSize = before.takeFirst().section(QLatin1Char(' '), 1).toLongLong();
-        if (oldSize <= original.size())
+        if (oldSize <= original.size()) {
             EXPECT_EQ(ReadTestFile(path).mid(newSize), original.mid(oldSize));
+        }
         before.removeIf(isTitle);
         for (QStringList *lines : {&before, &after}) {
             for (QString &line : *lines)
