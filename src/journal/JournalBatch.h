@@ -56,7 +56,9 @@ struct TagRecord
     };
     Form form = Form::RestHash;
     QByteArray path;    // the file, as the batch named it
-    QByteArray target;  // the file that is really replaced (a link's target), for its temporary files
+    // The file that is really replaced (a link's target), for its temporary files; in the
+    // second form only for a write through a copy (a write in place leaves none).
+    QByteArray target;
     // The head's bytes, [0, id3v2Length): id3v2 and then zero bytes up to that length. In
     // the second form id3v2 ends before the head's last zero bytes: most of a tag's area
     // is zero padding, which the journal need not keep.
