@@ -280,11 +280,6 @@ quint8 tagStepKind(TagRecord::Form form)
     return form == TagRecord::Form::Written ? kWrittenTagSteps : kTagSteps;
 }
 
-quint8 tagStepKind(const std::vector<TagRecord> &steps)
-{
-    return tagStepKind(steps.empty() ? TagRecord::Form::RestHash : steps.front().form);
-}
-
 // The tag steps of a plan or a TagSteps record: their kind, their count, each step.
 void encodeTags(Writer &w, TagRecord::Form form, const std::vector<QByteArray> &encoded)
 {
