@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -13,7 +12,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,22 +38,55 @@ Files folderContents(const QString &path, const QString &prefix = QString())
 
 // Runs the helper on a folder with its journal in `state`; kills it `killAfterMs` after
 // its plan is on disk (never when negative). Returns its exit code, or -1 when killed.
+//
+// The helper is started by fork and exec, not QProcess: Qt starts a process with vfork,
+// whose child shares the test's memory until its exec, which ThreadSanitizer cannot follow;
+// it then sees no order in the test's own threads afterwards (the parallel undo below) and
+// reports races that are none.
 int runHelper(const QString &mode, const QString &folder, const QString &state, int killAfterMs)
 {
-    QProcess helper;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
-    helper.setProcessEnvironment(env);
-    helper.start(QStringLiteral(TESSALY_KILL_HELPER), {mode, folder});
-    EXPECT_TRUE(helper.waitForStarted(10000));
-    while (!helper.canReadLine() && helper.state() == QProcess::Running)
-        helper.waitForReadyRead(100);
-    if (killAfterMs >= 0) {
-        QThread::msleep(static_cast<unsigned long>(killAfterMs));
-        ::kill(static_cast<pid_t>(helper.processId()), SIGKILL);
+    const QByteArray program(TESSALY_KILL_HELPER);
+    const QByteArray modeArg = mode.toLocal8Bit();
+    const QByteArray folderArg = EncodeFileName(folder);
+    std::vector<QByteArray> environment{QByteArray("XDG_STATE_HOME=") + EncodeFileName(state)};
+    for (char **e = environ; *e; ++e)
+        if (!QByteArray(*e).startsWith("XDG_STATE_HOME="))
+            environment.emplace_back(*e);
+    std::vector<char *> envp;
+    for (QByteArray &e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(modeArg.constData()),
+                    const_cast<char *>(folderArg.constData()), nullptr};
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe for the helper";
+        return -2;
     }
-    EXPECT_TRUE(helper.waitForFinished(120000));
-    return helper.exitStatus() == QProcess::CrashExit ? -1 : helper.exitCode();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    EXPECT_GT(pid, 0);
+    // The helper says a line once its plan is on disk; what it says later is read to the end.
+    char buffer[256];
+    bool started = false;
+    ssize_t got = 0;
+    while (!started && (got = ::read(out[0], buffer, sizeof buffer)) > 0)
+        started = std::memchr(buffer, '\n', size_t(got)) != nullptr;
+    if (started && killAfterMs >= 0) {
+        QThread::msleep(static_cast<unsigned long>(killAfterMs));
+        ::kill(pid, SIGKILL);
+    }
+    while (::read(out[0], buffer, sizeof buffer) > 0) {
+    }
+    ::close(out[0]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    return WIFSIGNALED(status) ? -1 : WEXITSTATUS(status);
 }
 
 // The helper run to its end once, then undone through the history: how long a batch
