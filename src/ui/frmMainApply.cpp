@@ -250,6 +250,8 @@ void frmMain::cmdUndo_Click()
             BusyPointer busy;
             SetStatusText(QString(), QStringLiteral("Message"));
             SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
+            // The history shows the log: its head stands apart from the lines, as Apply's does.
+            job->log.start(QDateTime::currentDateTime(), QLocale());
             // Column 2's colours are reset once it is sure that the batch runs.
             job->run.plan = UndoPlanOf(RenameState().RenameList(), *GridModel());
         }

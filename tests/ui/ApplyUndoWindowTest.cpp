@@ -74,6 +74,15 @@ TEST_F(ApplyUndoWindowTest, PreviewApplyAndUndoFollowTheStateTable)
     EXPECT_FALSE(button("cmdApply")->isEnabled());
     EXPECT_FALSE(button("cmdUndo")->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The history's log of the Undo has its head on a line of its own, then its start.
+    const std::vector<JournalBatch> history = JournalStore().List();
+    ASSERT_FALSE(history.empty());
+    JournalBatch undo;
+    QString reason;
+    ASSERT_TRUE(JournalStore().Load(history.front().id, undo, reason)) << reason.toStdString();
+    EXPECT_TRUE(undo.log.startsWith(QStringLiteral("Undo\r\n\r\n--> Started Renaming Files at ")))
+        << undo.log.left(80).toStdString();
 }
 
 TEST_F(ApplyUndoWindowTest, AFailedRenameIsMarkedRedAndCounted)
