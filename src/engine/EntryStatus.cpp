@@ -10,6 +10,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <cstring>
@@ -368,18 +369,25 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
     std::exception_ptr failure;
     std::mutex failureLock;
     std::vector<std::thread> pool;
+    const auto lane = [&] {
+        try {
+            for (size_t f = nextFolder++; f < folders.size(); f = nextFolder++)
+                workOut(f);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            failure = std::current_exception();
+            nextFolder = folders.size();
+        }
+    };
     for (size_t t = 0; t < threads; ++t) {
-        pool.emplace_back([&] {
-            try {
-                for (size_t f = nextFolder++; f < folders.size(); f = nextFolder++)
-                    workOut(f);
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                failure = std::current_exception();
-                nextFolder = folders.size();
-            }
-        });
+        try {
+            pool.emplace_back(lane);
+        } catch (const std::system_error &) {
+            break; // no thread to spare: the threads that run, or this one, take every folder
+        }
     }
+    if (pool.empty())
+        lane();
     for (std::thread &t : pool)
         t.join();
     if (failure)

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <sys/stat.h>
@@ -53,8 +54,21 @@ void Run(size_t groups, size_t threads, const std::function<void(size_t group, s
     };
     std::vector<std::thread> pool;
     pool.reserve(threads);
-    for (size_t t = 0; t < threads; ++t)
-        pool.emplace_back(lane, t);
+    for (size_t t = 0; t < threads; ++t) {
+        try {
+            pool.emplace_back(lane, t);
+        } catch (const std::system_error &) {
+            // The system has no thread to spare (a limit of tasks): the lanes that run
+            // take every group, and with none the calling thread does.
+            const std::lock_guard<std::mutex> held(lock);
+            running -= threads - t;
+            break;
+        }
+    }
+    if (pool.empty() && groups > 0) {
+        running = 1;
+        lane(0);
+    }
     {
         std::unique_lock<std::mutex> held(lock);
         while (running > 0) {

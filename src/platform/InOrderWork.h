@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -91,8 +92,13 @@ void ForEachInOrder(qsizetype count, int threads, Make make, Take take, qsizetyp
     };
     std::vector<std::thread> helpers;
     helpers.reserve(size_t(threads - 1));
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(worker);
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(worker);
+        } catch (const std::system_error &) {
+            break; // no thread to spare: the calling thread makes what the others do not
+        }
+    }
 
     std::vector<Result> ready;
     while (taken < count) {

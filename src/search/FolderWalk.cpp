@@ -1,6 +1,7 @@
 #include "search/FolderWalk.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 #include <fcntl.h>
 #include <sched.h>
@@ -90,8 +91,15 @@ FolderWalk::FolderWalk(const QByteArray &start, MakeReader makeReader, int threa
     if (m_inline)
         return;
     m_pending.push_back(&m_root);
-    for (int i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] { work(); });
+    for (int i = 0; i < threads; ++i) {
+        try {
+            m_threads.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            // No thread to spare: the threads that run read ahead, and the calling
+            // thread reads every folder that none has come to (with none, all of them).
+            break;
+        }
+    }
 }
 
 FolderWalk::~FolderWalk()
