@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+#include <system_error>
+
 BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
     : QObject(parent)
     , m_panel(new QWidget(host))
@@ -58,6 +61,30 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
             finished();
         return true;
     }
+    // The thread starts first: when the system has no thread to spare, the work runs
+    // here as a short one does, and nothing shows a bar that would never end.
+    auto shared = std::make_shared<Work>(std::move(work));
+    try {
+        m_thread = std::thread([this, shared]() {
+            (*shared)(
+                [this](qsizetype done, qsizetype total) {
+                    m_total.store(total, std::memory_order_relaxed);
+                    m_done.store(done, std::memory_order_relaxed);
+                    m_reported.store(true, std::memory_order_relaxed);
+                },
+                m_cancel);
+            // What the work alone still holds (a plan of 100,000 steps) is freed here, before
+            // the window's thread joins this one.
+            *shared = nullptr;
+            m_ended.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error &) {
+        (*shared)([](qsizetype, qsizetype) {}, m_cancel);
+        if (finished)
+            finished();
+        return true;
+    }
+    shared.reset();
     m_caption = caption;
     m_counted = counted;
     m_finished = std::move(finished);
@@ -67,19 +94,6 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     m_shown.start();
     m_poll->start();
     emit runningChanged(true);
-    m_thread = std::thread([this, work = std::move(work)]() mutable {
-        work(
-            [this](qsizetype done, qsizetype total) {
-                m_total.store(total, std::memory_order_relaxed);
-                m_done.store(done, std::memory_order_relaxed);
-                m_reported.store(true, std::memory_order_relaxed);
-            },
-            m_cancel);
-        // What the work alone still holds (a plan of 100,000 steps) is freed here, before
-        // the window's thread joins this one.
-        work = nullptr;
-        m_ended.store(true, std::memory_order_release);
-    });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "search/FileGridModel.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
+#include "support/ThreadShortage.h"
 #include "ui/BackgroundWork.h"
 #include "tags/cMP3ID3v2.h"
 #include "ui/TagPanel.h"
@@ -113,6 +114,27 @@ TEST(BackgroundWork, SmallWorkIsDoneBeforeRunReturns)
     EXPECT_TRUE(finished);
     EXPECT_EQ(workThread, qApp->thread());
     EXPECT_FALSE(work.isRunning());
+}
+
+// A system without a thread to spare (a limit of tasks) gets the work done on the
+// window's thread, as a short piece of work, instead of a bar that never ends.
+TEST(BackgroundWork, WorkRunsHereWhenNoThreadCanStart)
+{
+    if (ThreadShortage::kSanitized)
+        GTEST_SKIP() << "the sanitizers' own address space leaves no limit to set";
+    QWidget host;
+    BackgroundWork work(&host);
+    work.setThreshold(1);
+    const int code = ThreadShortage::withoutRoomForThreads([&] {
+        bool ran = false;
+        bool finished = false;
+        const bool taken = work.run(QStringLiteral("Renaming"), 10, [&](auto &, auto &) { ran = true; },
+                                    [&] { finished = true; });
+        return taken && ran && finished && !work.isRunning() && work.progressPanel()->isHidden();
+    });
+    if (code == 2)
+        GTEST_SKIP() << "threads still start under the address space limit";
+    EXPECT_EQ(code, 0);
 }
 
 class WindowWorkTest : public MainWindowTest
