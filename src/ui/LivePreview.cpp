@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <system_error>
 
 struct LivePreview::Run : PreviewWork
 {
@@ -111,11 +112,17 @@ void LivePreview::start()
     join();
     m_running = true;
     const quint64 generation = m_generation;
-    m_worker = std::thread([this, run, generation, mask = m_mask] {
-        run->run(mask);
-        // The object waits for this thread before it goes, so it is still there.
-        QMetaObject::invokeMethod(this, [this, run, generation] { finish(generation, run); }, Qt::QueuedConnection);
-    });
+    try {
+        m_worker = std::thread([this, run, generation, mask = m_mask] {
+            run->run(mask);
+            // The object waits for this thread before it goes, so it is still there.
+            QMetaObject::invokeMethod(this, [this, run, generation] { finish(generation, run); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error &) {
+        // No thread to spare: this preview runs here, as a short list's does.
+        run->run(m_mask);
+        finish(generation, run);
+    }
 }
 
 void LivePreview::finish(quint64 generation, std::shared_ptr<Run> run)
