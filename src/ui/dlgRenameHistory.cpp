@@ -11,12 +11,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 qsizetype BatchFileCount(const JournalBatch &batch)
 {
@@ -71,11 +75,22 @@ dlgRenameHistory::dlgRenameHistory(JournalStore store, QWidget *parent) : QDialo
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setDefault(true);
 
+    m_prgUndo = new QProgressBar(this);
+    m_prgUndo->setObjectName(QStringLiteral("prgUndo"));
+    m_prgUndo->setAccessibleName(tr("Undo in progress"));
+    m_prgUndo->setRange(0, 0);
+    m_prgUndo->setMaximumWidth(160);
+    m_prgUndo->hide();
+    m_undoPoll = new QTimer(this);
+    m_undoPoll->setInterval(25);
+    connect(m_undoPoll, &QTimer::timeout, this, &dlgRenameHistory::pollUndo);
+
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(m_vsHistory);
     split->addWidget(m_txtLog);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_lblProblems, 1);
+    buttons->addWidget(m_prgUndo);
     buttons->addWidget(m_cmdUndoBatch);
     buttons->addWidget(m_cmdClose);
     auto *layout = new QVBoxLayout(this);
@@ -87,6 +102,19 @@ dlgRenameHistory::dlgRenameHistory(JournalStore store, QWidget *parent) : QDialo
     connect(m_cmdUndoBatch, &QPushButton::clicked, this, &dlgRenameHistory::cmdUndoBatch_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     Reload();
+}
+
+dlgRenameHistory::~dlgRenameHistory()
+{
+    if (m_undoThread.joinable())
+        m_undoThread.join();
+}
+
+void dlgRenameHistory::reject()
+{
+    // Escape and the window's close button wait for a running undo to end.
+    if (!isUndoing())
+        QDialog::reject();
 }
 
 void dlgRenameHistory::Reload()
@@ -147,8 +175,54 @@ void dlgRenameHistory::cmdUndoBatch_Click()
                                  .arg(LogTimeStamp(b->created, QLocale()), ShownFileName(DecodeFileName(b->folder)));
     if (!messages->question(this, question))
         return;
-    const UndoReport report = UndoJournalBatch(m_store, b->id);
-    messages->information(this, UndoReportText(report));
+    const QString id = b->id;
+    const qsizetype files = BatchFileCount(*b);
+    if (files < m_undoThreshold || !startUndo(id, files))
+        finishUndo(UndoJournalBatch(m_store, id));
+}
+
+// False when no thread could be started; the undo then runs here.
+bool dlgRenameHistory::startUndo(const QString &id, qsizetype files)
+{
+    m_undoEnded.store(false);
+    try {
+        m_undoThread = std::thread([this, store = m_store, id] {
+            m_undoReport = UndoJournalBatch(store, id);
+            m_undoEnded.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    showUndoRunning(true, files);
+    m_undoPoll->start();
+    return true;
+}
+
+void dlgRenameHistory::pollUndo()
+{
+    if (!m_undoEnded.load(std::memory_order_acquire))
+        return;
+    m_undoPoll->stop();
+    m_undoThread.join();
+    showUndoRunning(false);
+    finishUndo(std::exchange(m_undoReport, UndoReport()));
+}
+
+void dlgRenameHistory::showUndoRunning(bool running, qsizetype files)
+{
+    m_prgUndo->setVisible(running);
+    m_vsHistory->setEnabled(!running);
+    m_cmdClose->setEnabled(!running);
+    if (running) {
+        m_cmdUndoBatch->setEnabled(false);
+        m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
+    }
+}
+
+void dlgRenameHistory::finishUndo(const UndoReport &report)
+{
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, UndoReportText(report));
     Reload();
     if (report.undone > 0)
         emit batchUndone();

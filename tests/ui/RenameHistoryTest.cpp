@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -96,6 +97,47 @@ TEST_F(RenameHistoryTest, TheHistoryListsTheApplyWithItsLogAndUndoesIt)
     table->selectRow(1);
     EXPECT_FALSE(history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->isEnabled());
     history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+}
+
+// A large batch is undone off the window's thread: the click returns at once, the dialog
+// shows a busy bar and cannot be closed, and the report follows when the undo is over.
+TEST_F(RenameHistoryTest, UndoBatchOfManyFilesRunsOffTheWindowsThread)
+{
+    const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+    applyPrefix(names, QStringLiteral("new_"));
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_c.txt"))), "c.txt");
+    dlgRenameHistory *history = openHistory();
+    ASSERT_NE(history, nullptr);
+    history->setUndoThreshold(3);
+    auto *close = history->findChild<QPushButton *>(QStringLiteral("cmdClose"));
+    auto *undo = history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"));
+    auto *busy = history->findChild<QProgressBar *>(QStringLiteral("prgUndo"));
+    ASSERT_NE(busy, nullptr);
+
+    undo->click();
+    ASSERT_EQ(messages.questions.size(), 1);
+    // No event has been handled since the click, so the report cannot be out yet.
+    EXPECT_TRUE(history->isUndoing());
+    EXPECT_TRUE(messages.informations.isEmpty());
+    EXPECT_TRUE(busy->isVisible());
+    EXPECT_FALSE(close->isEnabled());
+    EXPECT_FALSE(undo->isEnabled());
+    history->reject();
+    EXPECT_TRUE(history->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.informations.isEmpty(), 30000);
+    EXPECT_EQ(messages.informations.last(), QStringLiteral("3 item(s) put back."));
+    for (const QString &name : names)
+        EXPECT_EQ(ReadTestFile(path(name)), name.toUtf8());
+    EXPECT_FALSE(history->isUndoing());
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_TRUE(close->isEnabled());
+    auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_TRUE(cell(table, 0, 2).startsWith(QStringLiteral("Undo Batch")));
+    EXPECT_EQ(cell(table, 1, 4), QStringLiteral("undone"));
+    close->click();
+    EXPECT_FALSE(history->isVisible());
 }
 
 TEST_F(RenameHistoryTest, ApplyIsRefusedWhenTheJournalCannotBeWritten)
