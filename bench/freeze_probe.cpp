@@ -14,8 +14,10 @@
 #include "ui/Platform.h"
 #include "ui/SearchController.h"
 #include "ui/StartUp.h"
+#include "ui/dlgRenameHistory.h"
 #include "ui/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -201,6 +203,26 @@ int main(int argc, char **argv)
              button("cmdSetTag")->click();
          },
          idle},
+        {"sort by name", [&] { grid->sortByColumn(ColFileName, Qt::AscendingOrder); }, idle},
+        // The history's Undo Batch of a second Apply, and the listing that follows it.
+        {"Refresh", [&] { button("cmdPreview")->click(); }, idle},
+        {"Preview again",
+         [&] {
+             selectTab(QStringLiteral("PrefixSuffix"));
+             button("cmdPreview")->click();
+         },
+         idle},
+        {"Apply again", [&] { button("cmdApply")->click(); }, idle},
+        {"Undo Batch",
+         [&] {
+             window.findChild<QAction *>(QStringLiteral("mnuFileRenameHistory"))->trigger();
+             if (auto *history = window.findChild<dlgRenameHistory *>())
+                 history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+         },
+         [&] {
+             auto *history = window.findChild<dlgRenameHistory *>();
+             return idle() && (!history || !history->isUndoing());
+         }},
     };
     Probe probe(std::move(steps), [&] { return window.StatusPanel(QStringLiteral("Message"))->text(); });
     const int result = app.exec();

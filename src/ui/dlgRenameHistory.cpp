@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,6 +86,9 @@ dlgRenameHistory::dlgRenameHistory(JournalStore store, QWidget *parent) : QDialo
     m_undoPoll = new QTimer(this);
     m_undoPoll->setInterval(25);
     connect(m_undoPoll, &QTimer::timeout, this, &dlgRenameHistory::pollUndo);
+    m_logFill = new QTimer(this);
+    m_logFill->setInterval(0);
+    connect(m_logFill, &QTimer::timeout, this, &dlgRenameHistory::fillLog);
 
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(m_vsHistory);
@@ -159,7 +164,7 @@ const JournalBatch *dlgRenameHistory::selected() const
 void dlgRenameHistory::showSelected()
 {
     const JournalBatch *b = selected();
-    m_txtLog->setPlainText(b ? (b->log.isEmpty() ? b->method : b->log) : QString());
+    showLog(b ? (b->log.isEmpty() ? b->method : b->log) : QString());
     // A batch without its end is running now, or is asked about at the next start.
     m_cmdUndoBatch->setEnabled(b && b->undoneBy.isEmpty() && b->end != BatchEnd::RolledBack && b->end != BatchEnd::Open);
 }
@@ -182,6 +187,47 @@ void dlgRenameHistory::cmdUndoBatch_Click()
 }
 
 // False when no thread could be started; the undo then runs here.
+namespace {
+
+// The log of a batch of 100,000 files holds some 6 MB: laid out in one piece, it would
+// hold the window for a third of a second.
+constexpr qsizetype LogSlice = 64 * 1024;
+
+} // namespace
+
+void dlgRenameHistory::showLog(const QString &text)
+{
+    m_logFill->stop();
+    m_pendingLog.clear();
+    if (text.size() <= 4 * LogSlice) {
+        m_txtLog->setPlainText(text);
+        return;
+    }
+    m_txtLog->clear();
+    m_pendingLog = text;
+    m_pendingAt = 0;
+    fillLog();
+    m_logFill->start();
+}
+
+void dlgRenameHistory::fillLog()
+{
+    // Up to the end of a line, so that no line is laid out twice.
+    qsizetype end = std::min(m_pendingAt + LogSlice, m_pendingLog.size());
+    if (end < m_pendingLog.size()) {
+        const qsizetype lineEnd = m_pendingLog.indexOf(QLatin1Char('\n'), end);
+        end = lineEnd < 0 ? m_pendingLog.size() : lineEnd + 1;
+    }
+    QTextCursor cursor(m_txtLog->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(m_pendingLog.mid(m_pendingAt, end - m_pendingAt));
+    m_pendingAt = end;
+    if (m_pendingAt >= m_pendingLog.size()) {
+        m_logFill->stop();
+        m_pendingLog.clear();
+    }
+}
+
 bool dlgRenameHistory::startUndo(const QString &id, qsizetype files)
 {
     m_undoEnded.store(false);

@@ -54,6 +54,8 @@ private:
     void pollUndo();
     void showUndoRunning(bool running, qsizetype files = 0);
     void finishUndo(const UndoReport &report);
+    void showLog(const QString &text);
+    void fillLog();
 
     JournalStore m_store;
     std::vector<JournalBatch> m_batches;
@@ -64,6 +66,10 @@ private:
     QPushButton *m_cmdClose = nullptr;
     QProgressBar *m_prgUndo = nullptr;
     QTimer *m_undoPoll = nullptr;
+    // A long log goes into its box a slice at a time, between the window's events.
+    QTimer *m_logFill = nullptr;
+    QString m_pendingLog;
+    qsizetype m_pendingAt = 0;
 
     // The undo running off the window's thread: its report is read once the thread has
     // been joined; the end is told by a flag that the poll timer reads.

@@ -140,6 +140,49 @@ TEST_F(RenameHistoryTest, UndoBatchOfManyFilesRunsOffTheWindowsThread)
     EXPECT_FALSE(history->isVisible());
 }
 
+// A long log (here 1 MB) goes into its box in slices between events; once they are in,
+// the box holds the log line for line, and selecting another batch starts afresh.
+TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
+{
+    QString log;
+    for (int i = 0; i < 12000; ++i)
+        log += QStringLiteral("Rename File [%1/file%2.txt] > [new_file%2.txt] = OK\r\n").arg(folder()).arg(i);
+    ASSERT_GT(log.size(), 512 * 1024);
+    const QString small = QStringLiteral("Rename File [a.txt] > [new_a.txt] = OK");
+    for (const QString &text : {small, log}) {
+        JournalBatch batch;
+        batch.kind = BatchKind::Apply;
+        batch.folder = EncodeFileName(folder());
+        RenameRecord r;
+        r.folder = batch.folder;
+        r.oldName = "a.txt";
+        r.newName = "new_a.txt";
+        batch.renames.push_back(r);
+        IdentifySteps(batch.renames);
+        BatchJournal journal;
+        QString reason;
+        ASSERT_TRUE(journal.Begin(batch, reason)) << reason.toStdString();
+        journal.Finish(text);
+    }
+    dlgRenameHistory *history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto *box = history->findChild<QPlainTextEdit *>(QStringLiteral("txtLog"));
+    auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    ASSERT_EQ(table->rowCount(), 2);
+    QPlainTextEdit whole;
+    whole.setPlainText(log);
+    // The first slice is in at once, the rest follows.
+    EXPECT_LT(box->document()->blockCount(), whole.document()->blockCount());
+    QTRY_COMPARE_WITH_TIMEOUT(box->document()->blockCount(), whole.document()->blockCount(), 30000);
+    EXPECT_EQ(box->toPlainText(), whole.toPlainText());
+    table->selectRow(1);
+    EXPECT_EQ(box->toPlainText(), small);
+    QTest::qWait(50);
+    EXPECT_EQ(box->toPlainText(), small);
+    table->selectRow(0);
+    QTRY_COMPARE_WITH_TIMEOUT(box->toPlainText(), whole.toPlainText(), 30000);
+}
+
 TEST_F(RenameHistoryTest, ApplyIsRefusedWhenTheJournalCannotBeWritten)
 {
     WriteTestFile(m_dir.filePath(QStringLiteral("blocked")), "a file where the state folder should be");
