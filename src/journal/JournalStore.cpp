@@ -2,6 +2,7 @@
 
 #include "journal/JournalFormat.h"
 #include "platform/FileNames.h"
+#include "platform/FolderLanes.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsFile.h"
 
@@ -180,15 +181,27 @@ bool JournalStore::Load(const QString &id, JournalBatch &batch, QString &reason)
 
 std::vector<JournalBatch> JournalStore::List(std::vector<JournalProblem> *problems) const
 {
-    std::vector<JournalBatch> batches;
-    for (const QString &name : files()) {
+    // A batch of 100,000 files takes some 30 ms to decode: the files are decoded on a few
+    // threads, so that the history opens at once however many large batches it keeps.
+    const QStringList names = files();
+    struct Loaded
+    {
         JournalBatch batch;
         QString reason;
-        const QString id = name.chopped(kSuffix.size());
-        if (Load(id, batch, reason))
-            batches.push_back(std::move(batch));
+        bool ok = false;
+    };
+    std::vector<Loaded> loaded(size_t(names.size()));
+    const auto load = [&](size_t i, size_t) {
+        loaded[i].ok = Load(names.at(qsizetype(i)).chopped(kSuffix.size()), loaded[i].batch, loaded[i].reason);
+    };
+    FolderLanes::Run(loaded.size(), std::min(loaded.size(), FolderLanes::kMostThreads), load);
+    std::vector<JournalBatch> batches;
+    batches.reserve(loaded.size());
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        if (loaded[i].ok)
+            batches.push_back(std::move(loaded[i].batch));
         else if (problems)
-            problems->push_back({name, reason});
+            problems->push_back({names.at(qsizetype(i)), loaded[i].reason});
     }
     return batches;
 }
