@@ -136,7 +136,9 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
         if (d->d_type == DT_REG && hidden && !showHidden)
             continue;
         QString name = DecodeFileName(d->d_name);
-        if (d->d_type == DT_REG && !m_search.takes(name))
+        // A regular file is matched against the filter here, before its stat.
+        const bool matched = d->d_type == DT_REG;
+        if (matched && !m_search.takes(name))
             continue;
         struct stat st {};
         const Kind kind = classify(fd, d->d_name, st);
@@ -151,7 +153,7 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
                 subfolders.emplace_back(d->d_name);
             continue;
         }
-        if (kind == Kind::LinkedFolder || (hidden && !showHidden) || !m_search.takes(name))
+        if (kind == Kind::LinkedFolder || (hidden && !showHidden) || (!matched && !m_search.takes(name)))
             continue;
         GridRow row;
         row.sizeKB = SizeInKB(static_cast<qint64>(st.st_size));
