@@ -97,6 +97,11 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     return true;
 }
 
+void BackgroundWork::setCancellable(bool cancellable)
+{
+    m_cancelButton->setVisible(cancellable);
+}
+
 void BackgroundWork::cancel()
 {
     m_cancel = true;

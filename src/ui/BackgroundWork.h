@@ -53,6 +53,8 @@ public:
 
     qsizetype threshold() const { return m_threshold; }
     void setThreshold(qsizetype items) { m_threshold = items; }
+    // For work that cannot stop part-way: no Cancel button is offered beside the bar.
+    void setCancellable(bool cancellable);
 
     QWidget *progressPanel() const { return m_panel; }
 

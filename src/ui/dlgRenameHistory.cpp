@@ -3,6 +3,7 @@
 #include "journal/JournalUndo.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Platform.h"
 
 #include <QFontDatabase>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -21,8 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <system_error>
-#include <utility>
+#include <memory>
 
 qsizetype BatchFileCount(const JournalBatch &batch)
 {
@@ -77,15 +76,9 @@ dlgRenameHistory::dlgRenameHistory(JournalStore store, QWidget *parent) : QDialo
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setDefault(true);
 
-    m_prgUndo = new QProgressBar(this);
-    m_prgUndo->setObjectName(QStringLiteral("prgUndo"));
-    m_prgUndo->setAccessibleName(tr("Undo in progress"));
-    m_prgUndo->setRange(0, 0);
-    m_prgUndo->setMaximumWidth(160);
-    m_prgUndo->hide();
-    m_undoPoll = new QTimer(this);
-    m_undoPoll->setInterval(25);
-    connect(m_undoPoll, &QTimer::timeout, this, &dlgRenameHistory::pollUndo);
+    m_work = new BackgroundWork(this, this);
+    m_work->setCancellable(false);
+    connect(m_work, &BackgroundWork::runningChanged, this, &dlgRenameHistory::showUndoRunning);
     m_logFill = new QTimer(this);
     m_logFill->setInterval(0);
     connect(m_logFill, &QTimer::timeout, this, &dlgRenameHistory::fillLog);
@@ -95,7 +88,7 @@ dlgRenameHistory::dlgRenameHistory(JournalStore store, QWidget *parent) : QDialo
     split->addWidget(m_txtLog);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_lblProblems, 1);
-    buttons->addWidget(m_prgUndo);
+    buttons->addWidget(m_work->progressPanel());
     buttons->addWidget(m_cmdUndoBatch);
     buttons->addWidget(m_cmdClose);
     auto *layout = new QVBoxLayout(this);
@@ -109,10 +102,14 @@ dlgRenameHistory::dlgRenameHistory(JournalStore store, QWidget *parent) : QDialo
     Reload();
 }
 
-dlgRenameHistory::~dlgRenameHistory()
+void dlgRenameHistory::setUndoThreshold(qsizetype files)
 {
-    if (m_undoThread.joinable())
-        m_undoThread.join();
+    m_work->setThreshold(files);
+}
+
+bool dlgRenameHistory::isUndoing() const
+{
+    return m_work->isRunning();
 }
 
 void dlgRenameHistory::reject()
@@ -182,11 +179,17 @@ void dlgRenameHistory::cmdUndoBatch_Click()
         return;
     const QString id = b->id;
     const qsizetype files = BatchFileCount(*b);
-    if (files < m_undoThreshold || !startUndo(id, files))
-        finishUndo(UndoJournalBatch(m_store, id));
+    // Batches of fewer files than the work's threshold are undone here at once.
+    auto report = std::make_shared<UndoReport>();
+    m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
+    m_work->run(
+        tr("Undoing"), files,
+        [report, store = m_store, id](const BackgroundWork::Progress &, const std::atomic_bool &) {
+            *report = UndoJournalBatch(store, id);
+        },
+        [this, report] { finishUndo(*report); }, false);
 }
 
-// False when no thread could be started; the undo then runs here.
 namespace {
 
 // The log of a batch of 100,000 files holds some 6 MB: laid out in one piece, it would
@@ -228,41 +231,12 @@ void dlgRenameHistory::fillLog()
     }
 }
 
-bool dlgRenameHistory::startUndo(const QString &id, qsizetype files)
+void dlgRenameHistory::showUndoRunning(bool running)
 {
-    m_undoEnded.store(false);
-    try {
-        m_undoThread = std::thread([this, store = m_store, id] {
-            m_undoReport = UndoJournalBatch(store, id);
-            m_undoEnded.store(true, std::memory_order_release);
-        });
-    } catch (const std::system_error &) {
-        return false;
-    }
-    showUndoRunning(true, files);
-    m_undoPoll->start();
-    return true;
-}
-
-void dlgRenameHistory::pollUndo()
-{
-    if (!m_undoEnded.load(std::memory_order_acquire))
-        return;
-    m_undoPoll->stop();
-    m_undoThread.join();
-    showUndoRunning(false);
-    finishUndo(std::exchange(m_undoReport, UndoReport()));
-}
-
-void dlgRenameHistory::showUndoRunning(bool running, qsizetype files)
-{
-    m_prgUndo->setVisible(running);
     m_vsHistory->setEnabled(!running);
     m_cmdClose->setEnabled(!running);
-    if (running) {
+    if (running)
         m_cmdUndoBatch->setEnabled(false);
-        m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
-    }
 }
 
 void dlgRenameHistory::finishUndo(const UndoReport &report)

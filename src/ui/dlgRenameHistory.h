@@ -6,13 +6,11 @@
 
 #include <QDialog>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
+class BackgroundWork;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -20,23 +18,23 @@ class QTimer;
 // "Rename History": the batches of the journal, newest first (date, folder, method,
 // number of files, state), the log of the selected batch, and "Undo Batch".
 //
-// The undo of a batch of many files runs on a thread of its own, so that the window
-// keeps answering; a busy bar shows meanwhile and the dialog stays open until it is
-// over (an undo is a batch of the journal, which is never left half-told).
+// The undo of a batch of many files runs off the window's thread (BackgroundWork), so
+// that the window keeps answering; a busy bar shows meanwhile, without Cancel, and the
+// dialog stays open until it is over (an undo is a batch of the journal, which is never
+// left half-told).
 class dlgRenameHistory : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit dlgRenameHistory(JournalStore store, QWidget *parent = nullptr);
-    ~dlgRenameHistory() override;
 
     // Reads the journal again and shows it; the first batch is selected.
     void Reload();
 
     // Batches of fewer files than this are undone at once on the window's thread.
-    void setUndoThreshold(qsizetype files) { m_undoThreshold = files; }
-    bool isUndoing() const { return m_undoThread.joinable(); }
+    void setUndoThreshold(qsizetype files);
+    bool isUndoing() const;
 
     void reject() override;
 
@@ -50,9 +48,7 @@ signals:
 private:
     void showSelected();
     const JournalBatch *selected() const;
-    bool startUndo(const QString &id, qsizetype files);
-    void pollUndo();
-    void showUndoRunning(bool running, qsizetype files = 0);
+    void showUndoRunning(bool running);
     void finishUndo(const UndoReport &report);
     void showLog(const QString &text);
     void fillLog();
@@ -64,19 +60,11 @@ private:
     QLabel *m_lblProblems = nullptr;
     QPushButton *m_cmdUndoBatch = nullptr;
     QPushButton *m_cmdClose = nullptr;
-    QProgressBar *m_prgUndo = nullptr;
-    QTimer *m_undoPoll = nullptr;
+    BackgroundWork *m_work = nullptr; // the undo of a large batch
     // A long log goes into its box a slice at a time, between the window's events.
     QTimer *m_logFill = nullptr;
     QString m_pendingLog;
     qsizetype m_pendingAt = 0;
-
-    // The undo running off the window's thread: its report is read once the thread has
-    // been joined; the end is told by a flag that the poll timer reads.
-    std::thread m_undoThread;
-    std::atomic_bool m_undoEnded{false};
-    UndoReport m_undoReport;
-    qsizetype m_undoThreshold = 200;
 };
 
 // The number of files a batch changes (a step through a temporary name is no file).

@@ -111,7 +111,7 @@ TEST_F(RenameHistoryTest, UndoBatchOfManyFilesRunsOffTheWindowsThread)
     history->setUndoThreshold(3);
     auto *close = history->findChild<QPushButton *>(QStringLiteral("cmdClose"));
     auto *undo = history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"));
-    auto *busy = history->findChild<QProgressBar *>(QStringLiteral("prgUndo"));
+    auto *busy = history->findChild<QProgressBar *>(QStringLiteral("prgWork"));
     ASSERT_NE(busy, nullptr);
 
     undo->click();
