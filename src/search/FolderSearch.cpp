@@ -25,7 +25,7 @@ QString LocationOf(const QByteArray &folderPath)
     return DecodeFileName(path);
 }
 
-FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield, Status status)
+FolderSearch::FolderSearch(RowSink &grid, SearchOptions options, Yield yield, Status status)
     : m_grid(grid)
     , m_options(std::move(options))
     , m_yield(std::move(yield))
