@@ -5,6 +5,7 @@
 #include "journal/TagSnapshot.h"
 #include "tags/FileTagWrite.h"
 #include "tags/ID3v2Format.h"
+#include "tags/MpegFrameHeader.h"
 #include "tags/cMP3ID3v1.h"
 #include "tags/cMP3ID3v2.h"
 
@@ -60,7 +61,7 @@ void parseInMemory(const QByteArray &input)
             std::abort();
     }
     for (qsizetype i = 0; i + 4 <= input.size() && i < 64; ++i)
-        (void)ID3v2::MpegFrameLength(input.constData() + i);
+        (void)Mpeg::FrameLength(input.constData() + i);
     cMP3ID3v1 v1;
     v1.ParseRecord(input.left(128));
 }
