@@ -147,15 +147,49 @@ Walk frameWalk(quint8 iVersion, const QByteArray &baBody, qsizetype iStart)
     return syncsafe;
 }
 
+// Where an extended header ends by its own fields, as its flags announce them, whatever
+// its size says: version 3 has 10 bytes, 14 with a CRC; version 4 has the size, the count
+// of flag bytes, the flags, and the data of each flag that is set, led by its length.
+// -1 when the bytes run out first.
+qint64 extendedHeaderShape(quint8 iVersion, const QByteArray &baBody)
+{
+    const auto at = [&](qint64 i) { return i < baBody.size() ? int(uchar(baBody.at(i))) : -1; };
+    if (iVersion == 3)
+        return at(4) < 0 ? -1 : (at(4) & 0x80 ? 14 : 10);
+    const int flagBytes = at(4);
+    if (flagBytes < 1)
+        return -1;
+    qint64 pos = 5 + flagBytes;
+    const int flags = at(5);
+    for (int bit : {0x40, 0x20, 0x10}) {
+        if (!(flags & bit))
+            continue;
+        if (at(pos) < 0)
+            return -1;
+        pos += 1 + at(pos);
+    }
+    return pos <= baBody.size() ? pos : -1;
+}
+
 // Where the frames start: after an extended header when there is one. A header that
-// sets the flag but is followed directly by a frame has none.
+// sets the flag but is followed directly by a frame has none. An extended header whose
+// size runs past the tag lies about it: when a frame (or nothing but padding) follows
+// where its own fields end, the frames start there; otherwise -1, as the frames cannot
+// be found, and a tag written over them would lose them.
 qsizetype framesStart(const Header &oHeader, const QByteArray &baBody)
 {
     if (!(oHeader.flags & 0x40) || baBody.size() < 4 || isIdBytes(baBody.constData(), 4))
         return 0;
     const char *p = baBody.constData();
     const qint64 end = oHeader.version == 3 ? 4 + qint64(ReadBE32(p)) : qint64(ReadSyncsafe(p));
-    return end >= 4 && end <= baBody.size() ? qsizetype(end) : baBody.size();
+    if (end >= 4 && end <= baBody.size())
+        return qsizetype(end);
+    const qint64 shape = extendedHeaderShape(oHeader.version, baBody);
+    if (shape < 0)
+        return -1;
+    if ((shape + 4 <= baBody.size() && isIdBytes(p + shape, 4)) || allZero(baBody, qsizetype(shape), baBody.size()))
+        return qsizetype(shape);
+    return -1;
 }
 
 // The offset in the unsynchronised bytes baRaw that iDecoded bytes of their decoding take.
@@ -460,7 +494,15 @@ Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
         else
             end = readVersion22(body, tag);
     } else {
-        const Walk walk = frameWalk(oHeader.version, body, framesStart(oHeader, body));
+        const qsizetype start = framesStart(oHeader, body);
+        if (start < 0) {
+            tag.unwritable = QStringLiteral("The ID3v2 tag's extended header claims more bytes than the tag "
+                                            "holds, and no frame follows where its fields end; the tag was not "
+                                            "written, so that the frames in it are not lost.");
+            tag.framesEnd = baBody.size();
+            return tag;
+        }
+        const Walk walk = frameWalk(oHeader.version, body, start);
         tag.frames.reserve(walk.spans.size());
         for (const Span &span : walk.spans)
             readFrame(oHeader.version, oHeader.flags & 0x80, body, span, tag);
