@@ -1,6 +1,8 @@
 // Files that are well formed up to one lie, each built byte by byte: a write must never
 // cost a frame it could not read, and a read never more memory than the tag can justify.
+#include "tags/BothTags.h"
 #include "tags/FileTagWrite.h"
+#include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
 
@@ -108,4 +110,86 @@ TEST_F(HostileFilesTest, ExtendedHeaderThatLiesWithNoFrameAfterItRefusesTheWrite
     EXPECT_FALSE(write.Prepare(path, false, true, changes));
     EXPECT_TRUE(write.Error().contains(QStringLiteral("extended header")));
     EXPECT_EQ(ReadTestFile(path), before);
+}
+
+namespace {
+
+// A file that is nothing but an ID3v2 tag whose last 128 bytes spell an ID3v1 record
+// inside a TXXX value.
+QByteArray tagEndingInARecord()
+{
+    const QByteArray record = "TAG" + QByteArray("Inside").leftJustified(30, '\0') + QByteArray(94, '\0') + '\3';
+    const QByteArray frames = TestFrame("TIT2", bytes("\0Title", 6))
+        + TestFrame("TXXX", bytes("\0note\0", 6) + QByteArray(40, 'x') + record);
+    return TestTag(3, frames);
+}
+
+} // namespace
+
+// An ID3v1 write alone measures the ID3v2 tag too: a record inside it stays the tag's, and
+// the new record is appended after it.
+TEST_F(HostileFilesTest, AnId3v1WriteNeverGoesIntoTheId3v2Tag)
+{
+    const QByteArray before = tagEndingInARecord();
+    ASSERT_EQ(before.right(128).left(3), QByteArray("TAG"));
+    const QString path = file(before);
+
+    Id3v1Tag v1;
+    Id3v2Tag v2;
+    ASSERT_TRUE(ReadBothTags(path, v1, v2));
+    EXPECT_FALSE(v1.HasID3v1Tag());
+
+    TagFieldChanges changes;
+    changes.title = QStringLiteral("New");
+    FileTagWrite write;
+    ASSERT_TRUE(write.Prepare(path, true, false, changes)) << write.Error().toStdString();
+    EXPECT_TRUE(write.OldTail().isEmpty());
+    ASSERT_TRUE(write.Commit()) << write.Error().toStdString();
+    const QByteArray after = ReadTestFile(path);
+    ASSERT_EQ(after.size(), before.size() + 128);
+    EXPECT_EQ(after.left(before.size()), before);
+    ASSERT_TRUE(ReadBothTags(path, v1, v2));
+    EXPECT_EQ(v1.Title().trimmed(), QStringLiteral("New"));
+    EXPECT_EQ(v2.FrameIds(), QStringList({"TIT2", "TXXX"}));
+
+    // Written again, the appended record is the file's own and goes over in place.
+    ASSERT_TRUE(write.Prepare(path, true, false, changes));
+    ASSERT_TRUE(write.Commit());
+    EXPECT_EQ(ReadTestFile(path).size(), after.size());
+
+    // The tag class's own write does the same.
+    const QString other = file(before, QStringLiteral("other.mp3"));
+    Id3v1Tag direct;
+    direct.setMP3File(other);
+    direct.setTitle(QStringLiteral("New"));
+    ASSERT_TRUE(direct.UpdateTag()) << direct.ErrorDescription().toStdString();
+    EXPECT_EQ(ReadTestFile(other), after);
+}
+
+// Both kinds asked for a file of 128 bytes or fewer: the ID3v2 tag is written, and the
+// write says that the ID3v1 tag was skipped. ID3v1 alone is refused as before.
+TEST_F(HostileFilesTest, BothKindsIntoATinyFileWriteTheId3v2TagAndSkipId3v1)
+{
+    for (int size : {0, 1, 128}) {
+        const QByteArray before = TestAudio(size);
+        const QString path = file(before, QStringLiteral("tiny%1.mp3").arg(size));
+        TagFieldChanges changes;
+        changes.title = QStringLiteral("Tiny");
+        FileTagWrite write;
+        EXPECT_FALSE(write.Prepare(path, true, false, changes)) << size;
+        EXPECT_TRUE(write.Error().endsWith(QStringLiteral(" is not a valid MP3 file."))) << size;
+        ASSERT_TRUE(write.Prepare(path, true, true, changes)) << size << ": " << write.Error().toStdString();
+        EXPECT_TRUE(write.Skipped().contains(QStringLiteral("ID3v1"))) << size;
+        ASSERT_TRUE(write.Commit()) << size;
+        const QByteArray after = ReadTestFile(path);
+        EXPECT_TRUE(after.endsWith(before)) << size;
+        EXPECT_EQ(after.size(), before.size() + 2048) << size;
+        Id3v2Tag v2;
+        v2.setMP3File(path);
+        EXPECT_EQ(v2.Title(), QStringLiteral("Tiny")) << size;
+
+        ASSERT_TRUE(write.Prepare(path, true, true, changes));
+        EXPECT_TRUE(write.Skipped().isEmpty()) << size;
+        write.Close();
+    }
 }
