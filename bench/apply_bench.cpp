@@ -14,7 +14,7 @@
 #include "log/RenameLog.h"
 #include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

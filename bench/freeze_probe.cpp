@@ -8,14 +8,14 @@
 //     at least that many milliseconds for, and whose object it was (what held the window).
 #include "search/FileGridModel.h"
 #include "settings/SettingsFile.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "ui/BackgroundWork.h"
 #include "ui/FileGridView.h"
 #include "ui/Platform.h"
 #include "ui/SearchController.h"
 #include "ui/StartUp.h"
-#include "ui/dlgRenameHistory.h"
-#include "ui/frmMain.h"
+#include "ui/RenameHistoryDialog.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
     SharedSettings settings;
     settings.StartupFolder = state.path();
     settings.ShowRenameLog = 0;
-    frmMain window(settings);
+    MainWindow window(settings);
     window.show();
 
     auto button = [&](const char *name) { return window.findChild<QPushButton *>(QLatin1String(name)); };
@@ -216,11 +216,11 @@ int main(int argc, char **argv)
         {"Undo Batch",
          [&] {
              window.findChild<QAction *>(QStringLiteral("mnuFileRenameHistory"))->trigger();
-             if (auto *history = window.findChild<dlgRenameHistory *>())
+             if (auto *history = window.findChild<RenameHistoryDialog *>())
                  history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
          },
          [&] {
-             auto *history = window.findChild<dlgRenameHistory *>();
+             auto *history = window.findChild<RenameHistoryDialog *>();
              return idle() && (!history || !history->isUndoing());
          }},
     };

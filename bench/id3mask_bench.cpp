@@ -3,10 +3,10 @@
 // The mask's cost per file must stay within 1.5 times the plain reading.
 #include "engine/RenameList.h"
 #include "search/FileGridModel.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "tags/Id3Mask.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -98,8 +98,8 @@ int main(int argc, char **argv)
 
     qsizetype sink = 0;
     const double plain = bestMs([&] {
-        cMP3ID3v1 v1;
-        cMP3ID3v2 v2;
+        Id3v1Tag v1;
+        Id3v2Tag v2;
         for (const QString &path : paths) {
             v1.setMP3File(path);
             v2.setMP3File(path);

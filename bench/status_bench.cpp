@@ -11,7 +11,7 @@
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Reading both tags of 2,000 small tagged MP3 files and writing a title into each, with
 // our classes and with TagLib on the same files in the same run; and the bytes that the
 // tag search reads on a file without a tag.
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 #include "tags_taglib.h"
 
 #include <QCoreApplication>
@@ -82,9 +82,9 @@ int main(int argc, char **argv)
     const double ourRead = best([&] {
         found = 0;
         for (const QString &path : std::as_const(files)) {
-            cMP3ID3v2 v2;
+            Id3v2Tag v2;
             v2.setMP3File(path);
-            cMP3ID3v1 v1;
+            Id3v1Tag v1;
             v1.setMP3File(path);
             found += !v2.Title().isEmpty() && v1.HasID3v1Tag();
         }
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     const double ourWrite = best([&] {
         written = 0;
         for (const QString &path : std::as_const(files)) {
-            cMP3ID3v2 v2;
+            Id3v2Tag v2;
             v2.setMP3File(path);
             v2.setTitle(QStringLiteral("Our title %1").arg(round % 10));
             written += v2.UpdateTag();
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     if (!f.open(QIODevice::WriteOnly) || f.write(sampleFile(0).mid(sampleFile(0).indexOf("\xFF\xFB"))) < 0)
         return 1;
     f.close();
-    cMP3ID3v2 none;
+    Id3v2Tag none;
     none.setMP3File(plain);
     std::printf("FindTagStart on a file of %lld bytes without a tag read %lld bytes (tag found: %s)\n",
                 qint64(QFile(plain).size()), none.SearchBytesRead(), none.HasID3v2Tag() ? "yes" : "no");

@@ -5,8 +5,8 @@
 #include "journal/TagSnapshot.h"
 #include "tags/FileTagWrite.h"
 #include "tags/ID3v2Format.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -61,7 +61,7 @@ void parseInMemory(const QByteArray &input)
     }
     for (qsizetype i = 0; i + 4 <= input.size() && i < 64; ++i)
         (void)ID3v2::MpegFrameLength(input.constData() + i);
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.ParseRecord(input.left(128));
 }
 
@@ -88,7 +88,7 @@ void declaredArea(const QByteArray &input, qint32 iTagStart, qint64 &lAt, qint64
 // with everything that followed the old tag's declared area.
 void checkWrite(const QByteArray &input)
 {
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(fuzzPath());
     const qint32 start = v2.TagStart();
     v2.setTitle(QStringLiteral("fuzz \u00e4"));
@@ -110,7 +110,7 @@ void checkWrite(const QByteArray &input)
     if (after.size() < newArea + front + kept || after.mid(newArea, front) != input.left(front)
         || after.right(kept) != input.right(kept))
         std::abort();
-    cMP3ID3v2 reread;
+    Id3v2Tag reread;
     reread.setMP3File(fuzzPath());
     if (reread.Title() != v2.Title())
         std::abort();
@@ -156,11 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     parseInMemory(input);
     writeFile(input);
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(fuzzPath());
     for (qint32 i = 1; i <= v2.FrameCount(); ++i)
         (void)v2.TagsInFrame(v2.Frame(i));
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(fuzzPath());
     checkWrite(input);
     checkUndoneWrite(input);

@@ -3,7 +3,7 @@
 #include "search/ShellPaths.h"
 #include "ui/AccessibleNames.h"
 #include "ui/StartUp.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     QString startFolder;
     if (!startFolderOf(argc, argv, startFolder))
         return 0;
-    const std::unique_ptr<frmMain> window = Main([] { return ReadSettingsAtStart(); }, startFolder);
+    const std::unique_ptr<MainWindow> window = Main([] { return ReadSettingsAtStart(); }, startFolder);
     if (!window)
         return 1;
     return app.exec();

@@ -3,7 +3,7 @@
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -47,7 +47,7 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequ
     request.options.filterPattern = parsed.value("filter");
     request.options.locale = QLocale();
     // Names are listed, and so numbered, in the window's order of names.
-    request.options.numbersByValue = modGlobal::Settings().SortNumbersByValue != 0;
+    request.options.numbersByValue = sharedSettings().SortNumbersByValue != 0;
     return std::nullopt;
 }
 

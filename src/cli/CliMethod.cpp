@@ -241,7 +241,7 @@ std::optional<CliError> fileNameText(const ParsedArgs &parsed, const char *name,
         return std::nullopt;
     box = parsed.value(name);
     for (const QChar c : std::as_const(box))
-        if (modGlobal::IsInvalidFileNameChar(c.unicode()))
+        if (IsInvalidFileNameChar(c.unicode()))
             return CliError{opt(name), QStringLiteral("a name cannot hold any of \" * / : < > ? \\ |")};
     return std::nullopt;
 }
@@ -501,7 +501,7 @@ std::optional<CliError> readGeneral(const ParsedArgs &parsed, GeneralParams &p)
         p.chkRemoveExtension = false;
         p.txtAddChangeExtension = change.mid(lead.size());
         for (const QChar c : std::as_const(p.txtAddChangeExtension))
-            if (modGlobal::IsInvalidFileNameChar(c.unicode()))
+            if (IsInvalidFileNameChar(c.unicode()))
                 return CliError{opt("ext"), QStringLiteral("an extension cannot hold any of \" * / : < > ? \\ |")};
         return std::nullopt;
     }

@@ -13,7 +13,7 @@
 #include "log/RenameLogHeader.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "tags/Id3Mask.h"
 
 #include <QDateTime>
@@ -90,7 +90,7 @@ public:
     {
         if (auto e = LoadSettings(m_parsed))
             return Refuse(m_out, m_command, *e);
-        const SharedSettings &settings = modGlobal::Settings();
+        const SharedSettings &settings = sharedSettings();
         if (auto e = ReadMethodRequest(m_parsed, settings, m_request))
             return Refuse(m_out, m_command, *e);
         if (!m_request.droppedPresetValues.isEmpty())
@@ -112,7 +112,7 @@ public:
         m_grid.setLocale(m_listing.options.locale);
         ListFolder(m_listing, m_grid, m_out);
         SelectRows(m_parsed, m_grid);
-        RenameContext ctx{m_grid, m_state, modGlobal::Settings(), QLocale()};
+        RenameContext ctx{m_grid, m_state, sharedSettings(), QLocale()};
         const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
         PreviewRunResult result;
         try {
@@ -152,7 +152,7 @@ struct PreviewStatuses
 
 void workOutStatuses(const CFiles &list, const FileGridModel &grid, PreviewStatuses &out)
 {
-    out.options.completeChains = modGlobal::Settings().CompleteChains != 0;
+    out.options.completeChains = sharedSettings().CompleteChains != 0;
     out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
     out.options.statuses = &out.statuses;
 }

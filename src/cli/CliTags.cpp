@@ -11,8 +11,8 @@
 #include "tags/GenreTable.h"
 #include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <cstring>
 
@@ -72,14 +72,14 @@ struct TagField
     QString value;
 };
 
-std::vector<TagField> v1Fields(const cMP3ID3v1 &t)
+std::vector<TagField> v1Fields(const Id3v1Tag &t)
 {
     return {{"artist", unpadded(t.Artist())}, {"title", unpadded(t.Title())}, {"album", unpadded(t.Album())},
             {"year", unpadded(t.Year())},     {"comment", unpadded(t.Comment())},
             {"track", t.Track() ? QString::number(t.Track()) : QString()}};
 }
 
-std::vector<TagField> v2Fields(const cMP3ID3v2 &t)
+std::vector<TagField> v2Fields(const Id3v2Tag &t)
 {
     return {{"artist", t.Artist()}, {"title", t.Title()}, {"album", t.Album()}, {"year", t.Year()},
             {"comment", t.ReadableComment()}, {"track", t.Track()}};
@@ -180,7 +180,7 @@ QByteArray unreadFileJson(const QString &path, const QString &error)
     return w.take();
 }
 
-QByteArray tagsJson(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+QByteArray tagsJson(const QString &path, const Id3v1Tag &v1, const Id3v2Tag &v2)
 {
     JsonWriter w;
     w.beginObject();
@@ -201,7 +201,7 @@ QByteArray tagsJson(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v
     return w.take();
 }
 
-QByteArray tagsText(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v2)
+QByteArray tagsText(const QString &path, const Id3v1Tag &v1, const Id3v2Tag &v2)
 {
     QByteArray text;
     text.reserve(1024);
@@ -220,8 +220,8 @@ QByteArray tagsText(const QString &path, const cMP3ID3v1 &v1, const cMP3ID3v2 &v
 // read on several threads at once.
 FileTagsOut readOneFile(const QString &path, bool json)
 {
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2;
+    Id3v1Tag v1;
+    Id3v2Tag v2;
     // The open itself tells a readable regular file; only when it fails is the file
     // looked at again, to say why.
     if (!ReadBothTags(path, v1, v2)) {

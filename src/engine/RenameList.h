@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RenameBatch.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 
 #include <QLocale>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "tags/ID3v2Format.h"
 #include "tags/FileTagWrite.h"
 #include "tags/TagFile.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QDir>
 
@@ -38,7 +38,7 @@ bool readLayout(TagFile &file, TagLayout &layout)
         // The area the tag writer replaces, measured as the writer measures it: a size
         // field that claims more (or less) than the tag holds would otherwise put tag
         // bytes into the audio, and the write could never be undone.
-        cMP3ID3v2 tag;
+        Id3v2Tag tag;
         tag.setMP3File(QString(), file);
         if (tag.TagVersion() >= 2 && tag.TagVersion() <= 4 && tag.OldTagAt() == 0)
             layout.v2End = qMin(tag.OldTagEnd(), length);

@@ -60,8 +60,6 @@ qint32 SaveDialogFlags(bool bOverwritePrompt, qint32 lFlags)
     return flags;
 }
 
-namespace modGlobal {
-
 qint32 &LastDialogResult()
 {
     static qint32 value = 0;
@@ -74,4 +72,3 @@ qint32 &LastDialogError()
     return value;
 }
 
-} // namespace modGlobal

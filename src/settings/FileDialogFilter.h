@@ -42,9 +42,7 @@ qint32 OpenDialogFlags(bool bMustExist, bool bMultiple, bool bReadOnly, bool bHi
 // The same for a save dialog, which always hides the read-only box.
 qint32 SaveDialogFlags(bool bOverwritePrompt, qint32 lFlags);
 
-namespace modGlobal {
 // The outcome of the last file dialog: 1 when a file was chosen, else 0.
 qint32 &LastDialogResult();
 // The extended error code after a failed dialog, else 0.
 qint32 &LastDialogError();
-} // namespace modGlobal

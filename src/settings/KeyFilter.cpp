@@ -1,7 +1,5 @@
 #include "settings/KeyFilter.h"
 
-namespace modGlobal {
-
 bool IsInvalidFileNameChar(quint16 iKeyAscii)
 {
     switch (iKeyAscii) {
@@ -20,11 +18,9 @@ bool IsInvalidFileNameChar(quint16 iKeyAscii)
     }
 }
 
-} // namespace modGlobal
-
 quint16 FilterFileNameKey(quint16 iKeyAscii)
 {
-    return modGlobal::IsInvalidFileNameChar(iKeyAscii) ? 0 : iKeyAscii;
+    return IsInvalidFileNameChar(iKeyAscii) ? 0 : iKeyAscii;
 }
 
 quint16 FilterRegexKey(quint16 iKeyAscii, bool bReplacement)

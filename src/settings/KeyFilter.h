@@ -6,13 +6,10 @@
 // answers with the code to insert: the key itself, a replacement, or 0 when the key is
 // dropped. Backspace (8) and Enter (13) reach the filters like any other key.
 
-namespace modGlobal {
-
 // True for the nine characters that a file name may not hold:
 // " * / : < > ? \ |   Every caller drops the key when this is true.
 bool IsInvalidFileNameChar(quint16 iKeyAscii);
 
-} // namespace modGlobal
 
 // The character codes of Backspace and Enter as the key filters see them.
 inline constexpr quint16 KeyBackspace = 8;

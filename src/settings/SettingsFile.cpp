@@ -1,7 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "settings/ProfileFile.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -229,7 +229,7 @@ bool ReadSettings(QString *sFailureMessage)
             *sFailureMessage = FailureMessage(error);
         return false;
     }
-    SharedSettings &settings = modGlobal::Settings();
+    SharedSettings &settings = sharedSettings();
     for (const SettingKeyInfo &info : AllSettingKeys()) {
         const QString text = TrimSpaces(profile.value(QLatin1String(info.Section), QLatin1String(info.Name),
                                                       DefaultText(info.Key), info.BufferSize));

@@ -57,7 +57,7 @@ inline QString SettingsReadErrorText()
     return QStringLiteral("Error occured while reading setting parameters.");
 }
 
-// Reads every key into modGlobal::Settings(), in table order, each stored as soon as it
+// Reads every key into sharedSettings(), in table order, each stored as soon as it
 // is converted. A missing file, section or key gives the key's default. On the first
 // value that cannot be converted the read stops and returns false; sFailureMessage then
 // holds the whole text of the message box: SettingsReadErrorText(), CR LF CR LF and the

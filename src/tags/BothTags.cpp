@@ -1,10 +1,10 @@
 #include "tags/BothTags.h"
 
 #include "tags/TagFile.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
-bool ReadBothTags(const QString &sPath, cMP3ID3v1 &oV1, cMP3ID3v2 &oV2)
+bool ReadBothTags(const QString &sPath, Id3v1Tag &oV1, Id3v2Tag &oV2)
 {
     TagFile file;
     file.Open(sPath, false);

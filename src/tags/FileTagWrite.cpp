@@ -1,7 +1,7 @@
 #include "tags/FileTagWrite.h"
 
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,10 +63,10 @@ bool FileTagWrite::Prepare(const QString &sPath, bool bV1, bool bV2, const TagFi
 
 bool FileTagWrite::prepareV2(const QString &sPath, const TagFieldChanges &changes)
 {
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(sPath, m_file);
     ApplyTagChanges(tag, changes);
-    cMP3ID3v2::Placement placement;
+    Id3v2Tag::Placement placement;
     if (!tag.PlaceTag(m_file, placement))
         return fail(tag.ErrorDescription());
     m_copy = !placement.inPlace;
@@ -87,7 +87,7 @@ bool FileTagWrite::prepareV1(const TagFieldChanges &changes)
     QByteArray record;
     if (!m_file.ReadAt(m_oldSize - kRecordSize, kRecordSize, record))
         return fail(m_file.ErrorText());
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     // A record is written over only where it lies after the ID3v2 tag's bytes; the last
     // 128 bytes of a file that is nearly all ID3v2 tag are that tag's, and stay its own.
     if (tag.ParseRecord(record) && m_oldSize - kRecordSize >= m_oldHead.length)

@@ -3,8 +3,8 @@
 #include "engine/RunTime.h"
 #include "search/GridRow.h"
 #include "tags/TagFile.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <exception>
 
@@ -90,8 +90,8 @@ bool IsMp3Row(const GridRow &row)
     return row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0;
 }
 
-QString TrackText(const cMP3ID3v1 &tag) { return tag.Track() == 0 ? QString() : QString::number(tag.Track()); }
-QString TrackText(const cMP3ID3v2 &tag) { return tag.Track(); }
+QString TrackText(const Id3v1Tag &tag) { return tag.Track() == 0 ? QString() : QString::number(tag.Track()); }
+QString TrackText(const Id3v2Tag &tag) { return tag.Track(); }
 
 template <typename Tag> Id3TagFields FieldsOf(const Tag &tag)
 {
@@ -227,8 +227,8 @@ QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags)
 
 struct Id3FileTagReader::Readers
 {
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2;
+    Id3v1Tag v1;
+    Id3v2Tag v2;
     // The file of the last path asked for, kept open for the other tag of the same file
     // (a mask that names both tags reads them through one open, as ReadBothTags does).
     QString path;

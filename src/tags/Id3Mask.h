@@ -102,7 +102,7 @@ public:
     virtual Id3TagFields Read(const QString &sPath, Id3Version version) = 0;
 };
 
-// The readers of the program: one cMP3ID3v1 and one cMP3ID3v2 for the whole run, and the
+// The readers of the program: one Id3v1Tag and one Id3v2Tag for the whole run, and the
 // file asked for last kept open, so that both tags of a file are read through one open.
 // A file that cannot be opened or has no tag gives empty fields and genre 255.
 class Id3FileTagReader : public IId3TagReader

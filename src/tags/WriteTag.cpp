@@ -2,8 +2,8 @@
 
 #include "tags/GenreTable.h"
 #include "tags/FileTagWrite.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ namespace {
 // other players show as Rock, or as Pop and Rock, instead of the chosen Pop. A name of
 // the file's own ("(13)Swedish Pop") stays with the new number, and so does the name of
 // the chosen genre itself ("Ambient" chosen as 26 gives "(26)Ambient").
-void DropOtherGenreName(cMP3ID3v1 &, quint8) {}
-void DropOtherGenreName(cMP3ID3v2 &tag, quint8 iGenre)
+void DropOtherGenreName(Id3v1Tag &, quint8) {}
+void DropOtherGenreName(Id3v2Tag &tag, quint8 iGenre)
 {
     const int named = GenreNumberOfName(tag.OtherGenreName());
     if (named >= 0 && named != iGenre)
@@ -22,13 +22,13 @@ void DropOtherGenreName(cMP3ID3v2 &tag, quint8 iGenre)
 }
 
 // No genre chosen: ID3v1 says so with 255, an ID3v2 tag keeps its genre frame as it is.
-void SetNoGenre(cMP3ID3v1 &tag) { tag.setGenre(255); }
-void SetNoGenre(cMP3ID3v2 &) {}
+void SetNoGenre(Id3v1Tag &tag) { tag.setGenre(255); }
+void SetNoGenre(Id3v2Tag &) {}
 
 // The track byte of ID3v1.1. The caller has checked the text (TrackProblem).
-void SetTrack(cMP3ID3v1 &tag, const QString &sTrack) { tag.setTrack(quint8(sTrack.trimmed().toUInt())); }
+void SetTrack(Id3v1Tag &tag, const QString &sTrack) { tag.setTrack(quint8(sTrack.trimmed().toUInt())); }
 // ID3v2's TRCK: the number typed, with the "/total" that the file holds kept after it.
-void SetTrack(cMP3ID3v2 &tag, const QString &sTrack)
+void SetTrack(Id3v2Tag &tag, const QString &sTrack)
 {
     const QString present = tag.Track();
     const qsizetype slash = present.indexOf(u'/');
@@ -60,12 +60,12 @@ template <typename Tag> void SetFields(Tag &tag, const TagFieldChanges &changes)
 
 } // namespace
 
-void ApplyTagChanges(cMP3ID3v1 &tag, const TagFieldChanges &changes)
+void ApplyTagChanges(Id3v1Tag &tag, const TagFieldChanges &changes)
 {
     SetFields(tag, changes);
 }
 
-void ApplyTagChanges(cMP3ID3v2 &tag, const TagFieldChanges &changes)
+void ApplyTagChanges(Id3v2Tag &tag, const TagFieldChanges &changes)
 {
     SetFields(tag, changes);
 }

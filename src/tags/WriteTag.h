@@ -4,8 +4,8 @@
 
 #include <optional>
 
-class cMP3ID3v1;
-class cMP3ID3v2;
+class Id3v1Tag;
+class Id3v2Tag;
 
 // The tag kinds of the tag panel, as the captions of its options read.
 inline QString TagKindV1() { return QStringLiteral("ID3V1"); }
@@ -70,5 +70,5 @@ QString ChangesProblem(const QString &sKind, const TagFieldChanges &changes);
 
 // Sets the fields given into a tag read from its file, as WriteTagChangesToFile does
 // before it writes (ChangesProblem checked first).
-void ApplyTagChanges(cMP3ID3v1 &tag, const TagFieldChanges &changes);
-void ApplyTagChanges(cMP3ID3v2 &tag, const TagFieldChanges &changes);
+void ApplyTagChanges(Id3v1Tag &tag, const TagFieldChanges &changes);
+void ApplyTagChanges(Id3v2Tag &tag, const TagFieldChanges &changes);

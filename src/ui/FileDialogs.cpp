@@ -122,8 +122,8 @@ void HandBackChoice(FileDialogArgs &a, const FileDialogAnswer &answer, qint32 lF
 
 bool ShowFileDialog(FileDialogArgs &args, bool bSave, qint32 lFlags)
 {
-    modGlobal::LastDialogResult() = 0;
-    modGlobal::LastDialogError() = 0;
+    LastDialogResult() = 0;
+    LastDialogError() = 0;
     FileDialogAnswer answer;
     IFileDialogs *dialogs = CurrentPlatform().fileDialogs;
     if (!dialogs || !dialogs->runFileDialog(args.Owner, RequestOf(args, bSave), answer)
@@ -132,7 +132,7 @@ bool ShowFileDialog(FileDialogArgs &args, bool bSave, qint32 lFlags)
         return false;
     }
     HandBackChoice(args, answer, lFlags);
-    modGlobal::LastDialogResult() = 1;
+    LastDialogResult() = 1;
     return true;
 }
 

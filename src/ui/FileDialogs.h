@@ -77,7 +77,7 @@ struct FileDialogArgs
 
 // The open-file dialog through CurrentPlatform().fileDialogs. True when a file was
 // chosen. On cancel the name, title and filter come back empty, the flags 0 and the
-// filter index -1. The module values of modGlobal record the outcome.
+// filter index -1. The module values of SharedSettings record the outcome.
 bool ShowOpenFileDialog(FileDialogArgs &args);
 // The save-file dialog: the same, with the overwrite prompt; on cancel the filter index is 0.
 bool ShowSaveFileDialog(FileDialogArgs &args);

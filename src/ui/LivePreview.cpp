@@ -97,7 +97,7 @@ void LivePreview::start()
     }
     const QString key = m_window.tabKey();
     PreviewInputs inputs = m_window.inputs();
-    const SharedSettings &settings = modGlobal::Settings();
+    const SharedSettings &settings = sharedSettings();
     // The check of the entries is quick and shows no message: a refusal says why on the
     // status panel and leaves the new names empty.
     const ValidationResult check = ValidateInput(key, inputs, settings);

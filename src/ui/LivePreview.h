@@ -2,7 +2,7 @@
 
 #include "engine/EntryStatus.h"
 #include "engine/Preview.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "ui/PreviewWork.h"
 
 #include <QObject>

@@ -34,8 +34,8 @@ PresetBar::PresetBar(QString sTabKey, SaveValues save, LoadValues load, QWidget 
             loadPreset(m_cmbPresets->itemText(index));
         updateDeleteButton();
     });
-    connect(m_cmdSavePreset, &QPushButton::clicked, this, &PresetBar::cmdSavePreset_Click);
-    connect(m_cmdDeletePreset, &QPushButton::clicked, this, &PresetBar::cmdDeletePreset_Click);
+    connect(m_cmdSavePreset, &QPushButton::clicked, this, &PresetBar::onSavePresetClicked);
+    connect(m_cmdDeletePreset, &QPushButton::clicked, this, &PresetBar::onDeletePresetClicked);
     refresh();
 }
 
@@ -65,7 +65,7 @@ void PresetBar::updateDeleteButton()
     m_cmdDeletePreset->setEnabled(m_cmbPresets->currentIndex() > 0);
 }
 
-void PresetBar::cmdSavePreset_Click()
+void PresetBar::onSavePresetClicked()
 {
     IMessageBox &messages = *CurrentPlatform().messages;
     const std::optional<QString> name = messages.askText(this, tr("Preset name:"), currentPreset());
@@ -88,7 +88,7 @@ void PresetBar::cmdSavePreset_Click()
     showPreset(*name);
 }
 
-void PresetBar::cmdDeletePreset_Click()
+void PresetBar::onDeletePresetClicked()
 {
     const QString name = currentPreset();
     if (name.isEmpty())

@@ -27,8 +27,8 @@ public:
     // The preset shown in the list, empty for none.
     QString currentPreset() const;
 
-    void cmdSavePreset_Click();
-    void cmdDeletePreset_Click();
+    void onSavePresetClicked();
+    void onDeletePresetClicked();
     // Loads the preset of this name (the list's choice).
     void loadPreset(const QString &sName);
 

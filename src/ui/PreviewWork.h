@@ -4,7 +4,7 @@
 #include "engine/Preview.h"
 #include "engine/RenameList.h"
 #include "search/GridRow.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/QtPaths.h"
 #include "search/FolderSearch.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
 
@@ -150,7 +150,7 @@ void SearchController::runSearch()
     options.allowSubfolders = m_allowSubfolders;
     options.filterPattern = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
     options.locale = QLocale();
-    options.numbersByValue = modGlobal::Settings().SortNumbersByValue != 0;
+    options.numbersByValue = sharedSettings().SortNumbersByValue != 0;
     m_cancelSearch = false;
     m_searching = true;
     // Each folder adds rows, and new rows lay the grid out and paint it again. The search

@@ -2,11 +2,11 @@
 
 #include "journal/JournalStore.h"
 #include "settings/SettingsFile.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "ui/Platform.h"
 #include "ui/UnfinishedBatches.h"
-#include "ui/frmMain.h"
-#include "ui/frmSplash.h"
+#include "ui/MainWindow.h"
+#include "ui/SplashScreen.h"
 
 bool ReadSettingsAtStart(QWidget *parent)
 {
@@ -18,14 +18,14 @@ bool ReadSettingsAtStart(QWidget *parent)
     return false;
 }
 
-std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings, const QString &sStartFolder)
+std::unique_ptr<MainWindow> Main(const std::function<bool()> &readSettings, const QString &sStartFolder)
 {
     if (!readSettings())
         return nullptr;
     // A batch cut short by a crash is dealt with before anything is listed.
     AskAboutUnfinishedBatches(nullptr, JournalStore());
-    auto main = std::make_unique<frmMain>(modGlobal::Settings(), nullptr, sStartFolder, frmMain::StartListing::WhenShown);
-    frmSplash splash(main.get());
+    auto main = std::make_unique<MainWindow>(sharedSettings(), nullptr, sStartFolder, MainWindow::StartListing::WhenShown);
+    SplashScreen splash(main.get());
     splash.exec();
     return main;
 }

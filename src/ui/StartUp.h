@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class frmMain;
+class MainWindow;
 class QWidget;
 
 // Step 1 of start-up: reads the settings file into the shared settings. When a value
@@ -18,5 +18,5 @@ bool ReadSettingsAtStart(QWidget *parent = nullptr);
 // modally; its timer shows the main window. Returns the main window, or nothing when the
 // settings could not be read and the program must end. sStartFolder, when given, is
 // listed instead of the start folder of the settings (the program's folder argument).
-std::unique_ptr<frmMain> Main(const std::function<bool()> &readSettings = [] { return ReadSettingsAtStart(); },
+std::unique_ptr<MainWindow> Main(const std::function<bool()> &readSettings = [] { return ReadSettingsAtStart(); },
                               const QString &sStartFolder = {});

@@ -90,11 +90,11 @@ void TagPanel::ShowTagInPanel(int iGridRow)
     if (!isMp3Row(iGridRow))
         return;
     if (m_c.optID3V1->isChecked()) {
-        const cMP3ID3v1 &t = m_CurrentTagV1;
+        const Id3v1Tag &t = m_CurrentTagV1;
         showFields(t.Artist(), t.Title(), t.Album(), t.Genre(), t.Year(), t.Comment(),
                    t.Track() == 0 ? QString() : QString::number(t.Track()));
     } else if (m_c.optID3V2->isChecked()) {
-        const cMP3ID3v2 &t = m_CurrentTagV2;
+        const Id3v2Tag &t = m_CurrentTagV2;
         // Most taggers write the genre in words ("Ambient"): the entry of that name shows it.
         const int named = t.Genre() == 255 ? GenreNumberOfName(t.OtherGenreName()) : -1;
         showFields(t.Artist(), t.Title(), t.Album(), named >= 0 ? quint8(named) : t.Genre(), t.Year(),

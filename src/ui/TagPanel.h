@@ -2,8 +2,8 @@
 
 #include "tags/TagsFromNames.h"
 #include "tags/WriteTag.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QObject>
 #include <QString>
@@ -53,8 +53,8 @@ public:
     TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::function<int()> currentGridRow,
              QObject *parent = nullptr);
 
-    cMP3ID3v1 &CurrentTagV1() { return m_CurrentTagV1; }
-    cMP3ID3v2 &CurrentTagV2() { return m_CurrentTagV2; }
+    Id3v1Tag &CurrentTagV1() { return m_CurrentTagV1; }
+    Id3v2Tag &CurrentTagV2() { return m_CurrentTagV2; }
 
     // Entry 0 is an empty text that chooses no genre; the named genres follow in the
     // list's order, each carrying its number. Entry 0 is selected, so that Set Tag always
@@ -105,8 +105,8 @@ private:
     TagPanelControls m_c;
     FileGridModel &m_grid;
     std::function<int()> m_currentGridRow;
-    cMP3ID3v1 m_CurrentTagV1;
-    cMP3ID3v2 m_CurrentTagV2;
+    Id3v1Tag m_CurrentTagV1;
+    Id3v2Tag m_CurrentTagV2;
     Writer m_writer;
     NameTagWriter m_changesWriter;
     bool m_ownWriters = true;

@@ -2,7 +2,7 @@
 
 #include "journal/JournalUndo.h"
 #include "ui/Platform.h"
-#include "ui/dlgRenameHistory.h"
+#include "ui/RenameHistoryDialog.h"
 
 #include <QObject>
 

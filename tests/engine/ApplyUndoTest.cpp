@@ -5,7 +5,7 @@
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>

@@ -8,8 +8,8 @@
 #include "JournalTestSupport.h"
 #include "support/TestSupport.h"
 #include "tags/FileTagWrite.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,13 +62,13 @@ protected:
     }
     QString titleV2(const QString &name) const
     {
-        cMP3ID3v2 t;
+        Id3v2Tag t;
         t.setMP3File(path(name));
         return t.Title();
     }
     QString titleV1(const QString &name) const
     {
-        cMP3ID3v1 t;
+        Id3v1Tag t;
         t.setMP3File(path(name));
         return t.Title().trimmed();
     }

@@ -11,7 +11,7 @@ TEST(KeyFilter, FileNameFilterRefusesExactlyTheNineCharacters)
     const QString invalid = QStringLiteral("\"*/:<>?\\|");
     for (quint16 code = 0; code < 0x3000; ++code) {
         const bool expected = invalid.contains(QChar(code));
-        EXPECT_EQ(modGlobal::IsInvalidFileNameChar(code), expected) << code;
+        EXPECT_EQ(IsInvalidFileNameChar(code), expected) << code;
         EXPECT_EQ(FilterFileNameKey(code), expected ? 0 : code) << code;
     }
 }

@@ -1,5 +1,5 @@
 #include "settings/SettingsFile.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "support/Permissions.h"
 #include "support/TestSupport.h"
 
@@ -19,17 +19,17 @@ protected:
     void SetUp() override
     {
         SetSettingsPath(path());
-        modGlobal::Settings() = SharedSettings{};
+        sharedSettings() = SharedSettings{};
     }
     void TearDown() override { SetSettingsPath({}); }
     QString path() const { return m_dir.filePath(QStringLiteral("Settings.ini")); }
     void writeIni(const QByteArray &text) { WriteTestFile(path(), text); }
-    const SharedSettings &s() const { return modGlobal::Settings(); }
+    const SharedSettings &s() const { return sharedSettings(); }
 };
 
 TEST_F(ReadSettingsTest, NoFileGivesTheDefaultsAndWritesNothing)
 {
-    modGlobal::Settings().MinAlphVal = QStringLiteral("q");
+    sharedSettings().MinAlphVal = QStringLiteral("q");
     QString message;
     ASSERT_TRUE(ReadSettings(&message));
     EXPECT_EQ(s().MinNumVal, 0);

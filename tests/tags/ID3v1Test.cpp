@@ -1,5 +1,5 @@
 #include "tags/GenreTable.h"
-#include "tags/cMP3ID3v1.h"
+#include "tags/Id3v1Tag.h"
 #include "TagTestData.h"
 
 #include "support/Permissions.h"
@@ -55,12 +55,12 @@ TEST(GenreTableTest, NamesAndGaps)
     EXPECT_EQ(GenreName(147), QStringLiteral("Synth Pop"));
     for (int g : {123, 148, 200, 255})
         EXPECT_EQ(GenreName(quint8(g)), QString()) << g;
-    EXPECT_EQ(cMP3ID3v1::GenreName(17), QStringLiteral("Rock"));
+    EXPECT_EQ(Id3v1Tag::GenreName(17), QStringLiteral("Rock"));
 }
 
 TEST_F(ID3v1Test, ReadsTheLast128BytesRawWithTheTrackOfTheVersion11Form)
 {
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(file(TestAudio(500) + record("TAG", '\0', 7, 17)));
     ASSERT_TRUE(tag.HasID3v1Tag());
     EXPECT_EQ(tag.Title(), QStringLiteral("Title") + QString(25, QChar(0)));
@@ -86,7 +86,7 @@ TEST_F(ID3v1Test, Bytes125And126AreATrackOnlyInTheVersion11Form)
     };
     for (const auto &c : cases) {
         const QString path = file(TestAudio(300) + record("TAG", c.b125, c.b126, 3));
-        cMP3ID3v1 tag;
+        Id3v1Tag tag;
         tag.setMP3File(path);
         EXPECT_EQ(tag.Comment(), c.comment) << int(c.b125) << ' ' << int(c.b126);
         EXPECT_EQ(tag.Track(), c.track) << int(c.b125) << ' ' << int(c.b126);
@@ -102,17 +102,17 @@ TEST_F(ID3v1Test, ACommentOf30CharactersIsKeptWithoutATrackAndCutToMakeRoomForOn
     const QString path = file(TestAudio(300));
     const QString comment = QStringLiteral("a comment of thirty characters");
     ASSERT_EQ(comment.size(), 30);
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(path);
     tag.setComment(comment);
     ASSERT_TRUE(tag.UpdateTag());
-    cMP3ID3v1 again;
+    Id3v1Tag again;
     again.setMP3File(path);
     EXPECT_EQ(again.Comment(), comment);
     EXPECT_EQ(again.Track(), 0);
     again.setTrack(4);
     ASSERT_TRUE(again.UpdateTag());
-    cMP3ID3v1 third;
+    Id3v1Tag third;
     third.setMP3File(path);
     EXPECT_EQ(third.Comment(), comment.left(28));
     EXPECT_EQ(third.Track(), 4);
@@ -129,7 +129,7 @@ TEST_F(ID3v1Test, SizeAndMarkerRules)
         {QByteArray(), false},
     };
     for (const Case &c : cases) {
-        cMP3ID3v1 tag;
+        Id3v1Tag tag;
         tag.setMP3File(file(c.bytes));
         EXPECT_EQ(tag.HasID3v1Tag(), c.hasTag) << c.bytes.size();
         if (!c.hasTag) {
@@ -142,7 +142,7 @@ TEST_F(ID3v1Test, SizeAndMarkerRules)
 
 TEST_F(ID3v1Test, MissingFileGivesTheSystemsText)
 {
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(m_dir.filePath(QStringLiteral("missing.mp3")));
     EXPECT_FALSE(tag.HasID3v1Tag());
     EXPECT_EQ(tag.ErrorDescription(), QStringLiteral("File not found"));
@@ -153,7 +153,7 @@ TEST_F(ID3v1Test, AppendsOnceThenOverwritesInPlace)
 {
     const QByteArray audio = TestAudio(1000);
     const QString path = file(audio);
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("A title that is 31 chars long!!"));
     tag.setYear(QStringLiteral("99"));
@@ -171,7 +171,7 @@ TEST_F(ID3v1Test, AppendsOnceThenOverwritesInPlace)
     EXPECT_EQ(tail.mid(97, 28), QByteArray("Gr\xFC\xDF" "e").leftJustified(28, ' '));
     EXPECT_EQ(tail.mid(125, 3), QByteArray("\0\x0C\x50", 3));
 
-    cMP3ID3v1 again;
+    Id3v1Tag again;
     again.setMP3File(path);
     EXPECT_EQ(again.Year(), QStringLiteral("99  "));
     EXPECT_EQ(again.Comment().trimmed(), QStringLiteral("Grüße"));
@@ -188,7 +188,7 @@ TEST_F(ID3v1Test, SmallFilesAreNotValidMP3Files)
     for (int size : {0, 1, 128}) {
         const QByteArray bytes(size, 'a');
         const QString path = file(bytes);
-        cMP3ID3v1 tag;
+        Id3v1Tag tag;
         tag.setMP3File(path);
         EXPECT_FALSE(tag.UpdateTag());
         EXPECT_EQ(tag.ErrorDescription(), path + QStringLiteral(" is not a valid MP3 file."));
@@ -199,7 +199,7 @@ TEST_F(ID3v1Test, SmallFilesAreNotValidMP3Files)
 TEST_F(ID3v1Test, ReadOnlyFileFailsToUpdate)
 {
     const QString path = file(TestAudio(400));
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("x"));
     {
@@ -216,7 +216,7 @@ TEST_F(ID3v1Test, ShortAppendIsReportedAndUndone)
 {
     const QByteArray audio = TestAudio(2000);
     const QString path = file(audio);
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("x"));
     std::signal(SIGXFSZ, SIG_IGN);

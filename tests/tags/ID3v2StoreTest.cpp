@@ -1,4 +1,4 @@
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
 
 #include "support/TestSupport.h"
@@ -12,7 +12,7 @@ namespace {
 class ID3v2StoreTest : public ::testing::Test
 {
 protected:
-    cMP3ID3v2 &read(const QByteArray &baBytes)
+    Id3v2Tag &read(const QByteArray &baBytes)
     {
         const QString path = m_dir.filePath(QStringLiteral("f.mp3"));
         WriteTestFile(path, baBytes);
@@ -20,7 +20,7 @@ protected:
         return m_tag;
     }
     QTemporaryDir m_dir;
-    cMP3ID3v2 m_tag;
+    Id3v2Tag m_tag;
 };
 
 QByteArray text(const QByteArray &baValue)
@@ -40,7 +40,7 @@ TEST_F(ID3v2StoreTest, ReadsKnownFramesIntoProperties)
         + TestFrame("WOAR", "http://r") + TestFrame("WCOM", "http://b")
         + TestFrame("USLT", QByteArray("\0eng\0La la", 11)) + TestFrame("COMM", QByteArray("\0eng\0a", 6))
         + TestFrame("COMM", QByteArray("\0eng\0b", 6)) + TestFrame("TCON", text("(17)Rock and Roll"));
-    cMP3ID3v2 &t = read(TestTag(3, frames, 100) + TestAudio());
+    Id3v2Tag &t = read(TestTag(3, frames, 100) + TestAudio());
     ASSERT_TRUE(t.HasID3v2Tag());
     EXPECT_EQ(t.TagStart(), 4);
     EXPECT_EQ(t.TagVersion(), 3);
@@ -77,7 +77,7 @@ TEST_F(ID3v2StoreTest, GenreRule)
         {"(256)", 255, "(256)"}, {"(0)Blues!", 0, "Blues!"},
     };
     for (const Case &c : cases) {
-        cMP3ID3v2 &t = read(TestTag(3, TestFrame("TCON", text(c.tcon))));
+        Id3v2Tag &t = read(TestTag(3, TestFrame("TCON", text(c.tcon))));
         EXPECT_EQ(t.Genre(), c.genre) << c.tcon;
         EXPECT_EQ(t.OtherGenreName(), QLatin1String(c.other)) << c.tcon;
     }
@@ -86,7 +86,7 @@ TEST_F(ID3v2StoreTest, GenreRule)
 TEST_F(ID3v2StoreTest, TagSearchAndVersions)
 {
     // Found after junk, across a block boundary; not found behind the audio sync.
-    cMP3ID3v2 &t = read(QByteArray(4094, 'j') + TestTag(3, TestFrame("TIT2", text("Late"))));
+    Id3v2Tag &t = read(QByteArray(4094, 'j') + TestTag(3, TestFrame("TIT2", text("Late"))));
     EXPECT_EQ(t.TagStart(), 4098);
     EXPECT_EQ(t.Title(), QStringLiteral("Late"));
     read(TestAudio(5000) + TestTag(3, TestFrame("TIT2", text("x"))));
@@ -115,7 +115,7 @@ TEST_F(ID3v2StoreTest, MissingFileGivesTheSystemsText)
 
 TEST_F(ID3v2StoreTest, SettersReplaceTheirFrameAndMoveItToTheEnd)
 {
-    cMP3ID3v2 &t = read(TestTag(3, TestFrame("TIT2", text("Old")) + TestFrame("TIT2", text("Old2"))
+    Id3v2Tag &t = read(TestTag(3, TestFrame("TIT2", text("Old")) + TestFrame("TIT2", text("Old2"))
                                         + TestFrame("TPE1", text("A"))));
     t.setTitle(QStringLiteral("X"));
     EXPECT_EQ(t.TagsInFrame(QStringLiteral("TIT2")), 1);
@@ -135,7 +135,7 @@ TEST_F(ID3v2StoreTest, SettersReplaceTheirFrameAndMoveItToTheEnd)
 
 TEST_F(ID3v2StoreTest, AddRemoveTagAndFrame)
 {
-    cMP3ID3v2 &t = read(TestTag(3, TestFrame("TALB", text("keep"))));
+    Id3v2Tag &t = read(TestTag(3, TestFrame("TALB", text("keep"))));
     t.AddTag(QStringLiteral("TXXX"), QStringLiteral("p"));
     t.AddTag(QStringLiteral("TXXX"), QStringLiteral("q"));
     t.AddTag(QStringLiteral("TXXX"), QStringLiteral("r"));
@@ -197,7 +197,7 @@ TEST_F(ID3v2StoreTest, TheStoreMadeOnFirstUseHoldsEveryFrameRead)
     // A write made before anything asked for the store writes every frame read.
     read(bytes);
     ASSERT_TRUE(m_tag.UpdateTag()) << m_tag.ErrorDescription().toStdString();
-    cMP3ID3v2 again;
+    Id3v2Tag again;
     again.setMP3File(m_tag.MP3File());
     EXPECT_EQ(again.FrameIds(), ids);
     EXPECT_EQ(again.TagsInFrame(QStringLiteral("TPE1")), 2);

@@ -1,4 +1,4 @@
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
 
 #include "support/Permissions.h"
@@ -63,7 +63,7 @@ TEST_F(ID3v2WriteTest, NewTagAreaInFrontOfAFileWithoutTag)
 {
     const QByteArray audio = TestAudio(5000);
     const QString path = file(audio);
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("New"));
     ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
@@ -76,7 +76,7 @@ TEST_F(ID3v2WriteTest, NewTagAreaInFrontOfAFileWithoutTag)
     EXPECT_EQ(bytes.mid(24, 2048 - 24), QByteArray(2048 - 24, '\0'));
     expectNoLeftovers();
 
-    cMP3ID3v2 again;
+    Id3v2Tag again;
     again.setMP3File(path);
     EXPECT_EQ(again.Title(), QStringLiteral("New"));
     again.setTitle(QStringLiteral("Newer title"));
@@ -94,7 +94,7 @@ TEST_F(ID3v2WriteTest, AreaIsRoundedUpWithAtLeastOneSpareByte)
     for (const auto &[n, area] : {std::pair{2022, 2048}, std::pair{2023, 4096}}) {
         const QByteArray audio = TestAudio(100);
         const QString path = file(audio, QStringLiteral("a%1.mp3").arg(n));
-        cMP3ID3v2 tag;
+        Id3v2Tag tag;
         tag.setMP3File(path);
         tag.setTitle(QString(n, QLatin1Char('t')));
         ASSERT_TRUE(tag.UpdateTag());
@@ -111,7 +111,7 @@ TEST_F(ID3v2WriteTest, GrowingTagRewritesAndKeepsEveryOtherFrameByteForByte)
         + TestFrame("PRIV", priv, 4) + TestFrame("TXXX", txxx, 4);
     const QByteArray audio = TestAudio(6000);
     const QString path = file(TestTag(4, frames, 10) + audio);
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     EXPECT_EQ(tag.Title(), QStringLiteral("h\u00e4st"));
     tag.setArtist(QString(200, QLatin1Char('a')));
@@ -123,7 +123,7 @@ TEST_F(ID3v2WriteTest, GrowingTagRewritesAndKeepsEveryOtherFrameByteForByte)
     EXPECT_TRUE(bytes.contains(TestFrame("PRIV", priv)));
     EXPECT_TRUE(bytes.contains(TestFrame("TXXX", txxx)));
     EXPECT_TRUE(bytes.contains(TestFrame("TIT2", QByteArray("\0h\xE4st", 5))));
-    cMP3ID3v2 again;
+    Id3v2Tag again;
     again.setMP3File(path);
     EXPECT_EQ(again.FrameIds(), QStringList({"APIC", "TIT2", "PRIV", "TXXX", "TPE1"}));
     EXPECT_EQ(again.Artist(), QString(200, QLatin1Char('a')));
@@ -134,7 +134,7 @@ TEST_F(ID3v2WriteTest, ShorterTagIsWrittenInPlaceOverTheOldArea)
     const QByteArray audio = TestAudio(3000);
     const QByteArray old = TestTag(3, TestFrame("TIT2", '\0' + QByteArray(500, 'o')) + TestFrame("TPE1", QByteArray("\0A", 2)), 100);
     const QString path = file(old + audio);
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("Short"));
     tag.AddTag(QStringLiteral("XID3"), QStringLiteral("never written"));
@@ -153,14 +153,14 @@ TEST_F(ID3v2WriteTest, ShorterTagIsWrittenInPlaceOverTheOldArea)
 TEST_F(ID3v2WriteTest, UnicodeTextsAreWrittenAsUtf16)
 {
     const QString path = file(TestAudio(500));
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("\u65e5\u672c\u8a9e"));
     tag.setComment(QStringLiteral("\u00e9t\u00e9 \u2013 summer"));
     tag.setAlbum(QStringLiteral("Caf\u00e9"));
     ASSERT_TRUE(tag.UpdateTag());
     EXPECT_TRUE(ReadTestFile(path).contains(TestFrame("TALB", QByteArray("\0Caf\xE9", 5))));
-    cMP3ID3v2 again;
+    Id3v2Tag again;
     again.setMP3File(path);
     EXPECT_EQ(again.Title(), tag.Title());
     EXPECT_EQ(again.Comment(), tag.Comment());
@@ -200,7 +200,7 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         const QString path = file(c.input);
-        cMP3ID3v2 tag;
+        Id3v2Tag tag;
         tag.setMP3File(path);
         tag.setTitle(QStringLiteral("Safe"));
         ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
@@ -208,7 +208,7 @@ TEST_F(ID3v2WriteTest, TheOldTagGoesWholeAndEverythingAfterItStays)
         const qint64 area = 10 + sizeField(bytes);
         EXPECT_EQ(bytes.mid(area), c.rest);
         EXPECT_EQ(bytes.indexOf("ID3", 1), -1);
-        cMP3ID3v2 again;
+        Id3v2Tag again;
         again.setMP3File(path);
         EXPECT_EQ(again.Title(), QStringLiteral("Safe"));
         if (QByteArray(c.label) == "past the end") {
@@ -235,7 +235,7 @@ TEST_F(ID3v2WriteTest, InPlaceOnlyOverAnAreaThatIsAllTag)
     QByteArray into = TestTag(3, title) + audio;
     into.replace(6, 4, TestTagHeader(3, 1500).mid(6));
     const QString path = file(into);
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("B"));
     ASSERT_TRUE(tag.UpdateTag());
@@ -245,7 +245,7 @@ TEST_F(ID3v2WriteTest, InPlaceOnlyOverAnAreaThatIsAllTag)
     // An area of frames and zero padding is reused in place.
     const QByteArray whole = TestTag(3, title, 500) + audio;
     const QString path2 = file(whole, QStringLiteral("whole.mp3"));
-    cMP3ID3v2 tag2;
+    Id3v2Tag tag2;
     tag2.setMP3File(path2);
     tag2.setTitle(QStringLiteral("B"));
     ASSERT_TRUE(tag2.UpdateTag());
@@ -262,7 +262,7 @@ TEST_F(ID3v2WriteTest, FramesAfterAnInvalidIdentifierAreKept)
     const QByteArray album = TestFrame("TALB", QByteArray("\0The album", 10));
     const QByteArray audio = TestAudio(800);
     const QString path = file(TestTag(3, title + junk + album, 100) + audio);
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     EXPECT_EQ(tag.Album(), QStringLiteral("The album"));
     tag.setTitle(QStringLiteral("New"));
@@ -280,7 +280,7 @@ TEST_F(ID3v2WriteTest, FramesAfterAnInvalidIdentifierAreKept)
     // Nothing valid after it, and bytes that are no padding: the write is refused.
     const QByteArray stuck = TestTag(3, title + junk + QByteArray("no frame here, no padding"), 20) + audio;
     const QString path2 = file(stuck, QStringLiteral("stuck.mp3"));
-    cMP3ID3v2 tag2;
+    Id3v2Tag tag2;
     tag2.setMP3File(path2);
     tag2.setTitle(QStringLiteral("New"));
     EXPECT_FALSE(tag2.UpdateTag());
@@ -300,7 +300,7 @@ TEST_F(ID3v2WriteTest, CompressedFramesAreWrittenBackAsTheyWere)
     for (const QByteArray &input : {TestTag(3, frame23, 50) + audio, TestTag(4, TestFrame("TALB", data24, 4, 0x0009), 50) + audio}) {
         SCOPED_TRACE(i);
         const QString path = file(input, QStringLiteral("c%1.mp3").arg(i++));
-        cMP3ID3v2 tag;
+        Id3v2Tag tag;
         tag.setMP3File(path);
         EXPECT_EQ(tag.Album(), QStringLiteral("Compressed album"));
         tag.setTitle(QStringLiteral("x"));
@@ -323,7 +323,7 @@ TEST_F(ID3v2WriteTest, Version24ContentIsConvertedWithoutLoss)
         + TestFrame("COMM", QByteArray("\x03" "eng\0first\0second", 17), 4);
     const QByteArray audio = TestAudio(600);
     const QString path = file(TestTag(4, frames, 30) + audio);
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     EXPECT_EQ(tag.Artist(), QStringLiteral("piman/jzig"));
     EXPECT_EQ(tag.Year(), QStringLiteral("2004"));
@@ -354,7 +354,7 @@ TEST_F(ID3v2WriteTest, AnId3AfterTheFirstAudioFrameIsNoTag)
     const QByteArray tag = TestTag(3, TestFrame("TIT2", QByteArray("\0Fake", 5)));
     for (const QByteArray &input : {TestAudio(2000) + tag, TestAudio(9000) + tag + TestAudio(400)}) {
         const QString path = file(input);
-        cMP3ID3v2 t;
+        Id3v2Tag t;
         t.setMP3File(path);
         EXPECT_FALSE(t.HasID3v2Tag());
         t.setTitle(QStringLiteral("Real"));
@@ -363,7 +363,7 @@ TEST_F(ID3v2WriteTest, AnId3AfterTheFirstAudioFrameIsNoTag)
     }
     // A chance 0xFF 0xFB in junk before the tag, with no second frame after it, is no audio.
     const QByteArray junk = QByteArray(100, 'j') + "\xFF\xFB\x90\x64" + QByteArray(100, 'j');
-    cMP3ID3v2 t;
+    Id3v2Tag t;
     t.setMP3File(file(junk + tag + TestAudio(900)));
     EXPECT_EQ(t.Title(), QStringLiteral("Fake"));
 }
@@ -375,7 +375,7 @@ TEST_F(ID3v2WriteTest, UnwritableTagsAndBadIdentifiersLeaveTheFileUnchanged)
     int i = 0;
     for (const QByteArray &input : {encrypted, v22}) {
         const QString path = file(input, QStringLiteral("u%1.mp3").arg(i++));
-        cMP3ID3v2 tag;
+        Id3v2Tag tag;
         tag.setMP3File(path);
         tag.setTitle(QStringLiteral("x"));
         EXPECT_FALSE(tag.UpdateTag());
@@ -383,7 +383,7 @@ TEST_F(ID3v2WriteTest, UnwritableTagsAndBadIdentifiersLeaveTheFileUnchanged)
         EXPECT_EQ(ReadTestFile(path), input);
     }
     const QString path = file(TestAudio(400), QStringLiteral("bad-id.mp3"));
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.AddTag(QStringLiteral("ab"), QStringLiteral("x"));
     EXPECT_FALSE(tag.UpdateTag());
@@ -393,7 +393,7 @@ TEST_F(ID3v2WriteTest, UnwritableTagsAndBadIdentifiersLeaveTheFileUnchanged)
 TEST_F(ID3v2WriteTest, TagAddedByAnotherProgramSinceTheReadIsNotOverwritten)
 {
     const QString path = file(TestAudio(400));
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     const QByteArray changed = TestTag(3, TestFrame("APIC", QByteArray(100, 'p')), 500) + TestAudio(400);
     WriteTestFile(path, changed);
@@ -408,7 +408,7 @@ TEST_F(ID3v2WriteTest, RewriteKeepsPermissionsAndSymbolicLinks)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     const QString link = m_dir.filePath(QStringLiteral("link.mp3"));
     ASSERT_TRUE(QFile::link(path, link));
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(link);
     tag.setTitle(QStringLiteral("Linked"));
     ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
@@ -422,7 +422,7 @@ TEST_F(ID3v2WriteTest, RewriteKeepsPermissionsAndSymbolicLinks)
 TEST_F(ID3v2WriteTest, FailedCopyLeavesTheOriginalAndNoTemporaryFile)
 {
     const QString path = file(TestAudio(700));
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("x"));
     {
@@ -440,7 +440,7 @@ TEST_F(ID3v2WriteTest, FullDiskDuringTheCopyLeavesTheOriginal)
 {
     // A file size limit makes every write past it fail, as a full disk does.
     const QString path = file(TestAudio(3000));
-    cMP3ID3v2 tag;
+    Id3v2Tag tag;
     tag.setMP3File(path);
     tag.setTitle(QStringLiteral("x"));
     {

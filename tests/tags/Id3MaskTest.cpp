@@ -1,8 +1,8 @@
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
 #include "tags/Id3Mask.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
 
 #include "engine/EngineTestSupport.h"
@@ -287,12 +287,12 @@ protected:
 
 TEST_F(Id3MaskFiles, NamesComeFromTagsWrittenByTheTagClasses)
 {
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(write(QStringLiteral("one.mp3")));
     v1.setArtist(QStringLiteral("Abba"));
     v1.setTitle(QStringLiteral("Waterloo"));
     ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(write(QStringLiteral("two.MP3")));
     v2.setArtist(QStringLiteral("AC/DC"));
     v2.setGenre(17);
@@ -310,11 +310,11 @@ TEST_F(Id3MaskFiles, NamesComeFromTagsWrittenByTheTagClasses)
 TEST_F(Id3MaskFiles, ReadsTheTagsOfAFileWhoseNameIsNotUtf8)
 {
     const QString name = DecodeFileName("m\xE9.mp3");
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(write(name));
     v1.setTitle(QStringLiteral("Waterloo"));
     ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(m_dir.filePath(name));
     v2.setArtist(QStringLiteral("Abba"));
     ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
@@ -325,12 +325,12 @@ TEST_F(Id3MaskFiles, ReadsTheTagsOfAFileWhoseNameIsNotUtf8)
 TEST_F(Id3MaskFiles, TracksComeFromBothTagsOfAFile)
 {
     const QString path = write(QStringLiteral("song.mp3"));
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(path);
     v1.setTitle(QStringLiteral("Song"));
     v1.setTrack(7);
     ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(path);
     v2.setTrack(QStringLiteral("3/12"));
     ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
@@ -342,11 +342,11 @@ TEST_F(Id3MaskFiles, BothTagsOfEachFileComeFromThatFile)
 {
     for (const char *name : {"a", "b"}) {
         const QString path = write(QLatin1String(name) + QStringLiteral(".mp3"));
-        cMP3ID3v1 v1;
+        Id3v1Tag v1;
         v1.setMP3File(path);
         v1.setTitle(QLatin1String(name) + QStringLiteral("1"));
         ASSERT_TRUE(v1.UpdateTag()) << v1.ErrorDescription();
-        cMP3ID3v2 v2;
+        Id3v2Tag v2;
         v2.setMP3File(path);
         v2.setArtist(QLatin1String(name) + QStringLiteral("2"));
         ASSERT_TRUE(v2.UpdateTag()) << v2.ErrorDescription();
@@ -357,7 +357,7 @@ TEST_F(Id3MaskFiles, BothTagsOfEachFileComeFromThatFile)
 
 TEST_F(Id3MaskFiles, ATagFullOfTokensGivesItsTextOnce)
 {
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(write(QStringLiteral("crafted.mp3")));
     QString title;
     for (int i = 0; i < 300; ++i)

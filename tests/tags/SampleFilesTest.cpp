@@ -1,7 +1,7 @@
 // Sample files written by other software: the values they hold, and an independent
 // reader (mutagen) confirming that our writes keep every other frame and the audio.
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include "support/TestSupport.h"
 #include "TagTestData.h"
@@ -24,9 +24,9 @@ QString clean(QString s)
 // Every value the tests compare, under a short name.
 QMap<QString, QString> readValues(const QString &sPath)
 {
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(sPath);
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(sPath);
     QMap<QString, QString> m;
     m[QStringLiteral("v2")] = v2.HasID3v2Tag() ? QStringLiteral("yes") : QStringLiteral("no");
@@ -199,7 +199,7 @@ TEST(SampleFilesTest, EverySampleIsWrittenAndMutagenReadsItWithEveryOtherFrameAn
         bool readBefore = false;
         QStringList before = MutagenDump(path, readBefore);
 
-        cMP3ID3v2 tag;
+        Id3v2Tag tag;
         tag.setMP3File(path);
         tag.setTitle(title);
         if (!tag.UpdateTag()) {

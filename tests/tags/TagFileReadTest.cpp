@@ -5,8 +5,8 @@
 #include "tags/BothTags.h"
 #include "tags/ID3v2Format.h"
 #include "tags/TagFile.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -85,12 +85,12 @@ TEST_F(TagFileReadTest, BothTagsReadThroughOneFileAsEachReaderReadsThemAlone)
     };
     for (const auto &[name, bytes] : files) {
         const QString path = write(name, bytes);
-        cMP3ID3v1 aloneV1;
+        Id3v1Tag aloneV1;
         aloneV1.setMP3File(path);
-        cMP3ID3v2 aloneV2;
+        Id3v2Tag aloneV2;
         aloneV2.setMP3File(path);
-        cMP3ID3v1 v1;
-        cMP3ID3v2 v2tag;
+        Id3v1Tag v1;
+        Id3v2Tag v2tag;
         ReadBothTags(path, v1, v2tag);
         EXPECT_EQ(v1.HasID3v1Tag(), aloneV1.HasID3v1Tag()) << name.toStdString();
         EXPECT_EQ(v1.Title(), aloneV1.Title()) << name.toStdString();
@@ -100,8 +100,8 @@ TEST_F(TagFileReadTest, BothTagsReadThroughOneFileAsEachReaderReadsThemAlone)
         EXPECT_EQ(v2tag.Artist(), aloneV2.Artist()) << name.toStdString();
         EXPECT_EQ(v2tag.SearchBytesRead(), aloneV2.SearchBytesRead()) << name.toStdString();
     }
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2tag;
+    Id3v1Tag v1;
+    Id3v2Tag v2tag;
     ReadBothTags(write(QStringLiteral("check.mp3"), files[0].second), v1, v2tag);
     EXPECT_TRUE(v1.Title().startsWith(QStringLiteral("Title one"))); // a record keeps its zero bytes
     EXPECT_EQ(v2tag.Artist(), QStringLiteral("Artist two"));
@@ -144,22 +144,22 @@ TEST_F(TagFileReadTest, ATagLargerThanTheFirstReadAndFilesNoLongerThanARecord)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = write(QLatin1String(c.name), c.bytes);
-        cMP3ID3v1 v1;
-        cMP3ID3v2 v2;
+        Id3v1Tag v1;
+        Id3v2Tag v2;
         EXPECT_TRUE(ReadBothTags(path, v1, v2));
         EXPECT_EQ(v1.HasID3v1Tag(), c.v1);
         EXPECT_EQ(v1.Title().left(c.v1Title.size()), c.v1Title);
         EXPECT_EQ(v2.HasID3v2Tag(), c.v2);
         EXPECT_EQ(v2.Title(), c.v2Title);
         EXPECT_EQ(v2.Artist(), c.v2Artist);
-        cMP3ID3v2 alone;
+        Id3v2Tag alone;
         alone.setMP3File(path);
         EXPECT_EQ(alone.FrameIds(), v2.FrameIds());
         EXPECT_EQ(alone.OldTagEnd(), v2.OldTagEnd());
     }
     // The large tag's frames come whole, the one beyond the first read included.
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2;
+    Id3v1Tag v1;
+    Id3v2Tag v2;
     ReadBothTags(m_dir.filePath(QStringLiteral("big.mp3")), v1, v2);
     EXPECT_EQ(v2.FrameIds(), (QStringList{"TIT2", "PRIV", "TPE1"}));
     EXPECT_EQ(v2.OldTagEnd(), ID3v2::kHeaderSize + title.size() + picture.size() + artist.size() + 100);
@@ -171,8 +171,8 @@ TEST_F(TagFileReadTest, ANamedPipeIsRefusedWithoutWaitingForAWriter)
 {
     const QString path = m_dir.filePath(QStringLiteral("pipe.mp3"));
     ASSERT_EQ(::mkfifo(EncodeFileName(path).constData(), 0600), 0);
-    cMP3ID3v1 v1;
-    cMP3ID3v2 v2;
+    Id3v1Tag v1;
+    Id3v2Tag v2;
     EXPECT_FALSE(ReadBothTags(path, v1, v2));
     EXPECT_FALSE(v1.HasID3v1Tag());
     EXPECT_FALSE(v2.HasID3v2Tag());

@@ -1,7 +1,7 @@
 #include "tags/NameTagsModel.h"
 #include "tags/TagsFromNames.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
 
 #include "engine/EngineTestSupport.h"
@@ -104,7 +104,7 @@ TEST(TagsFromNames, WritesTheCheckedMp3sThatMatchAndKeepsTheOtherFields)
     ASSERT_TRUE(dir.isValid());
     const QString matching = dir.filePath(QStringLiteral("01 - Abba - Waterloo.mp3"));
     WriteTestFile(matching, TestAudio());
-    cMP3ID3v2 before;
+    Id3v2Tag before;
     before.setMP3File(matching);
     before.setAlbum(QStringLiteral("Waterloo LP"));
     before.setTrack(QStringLiteral("9/12"));
@@ -125,7 +125,7 @@ TEST(TagsFromNames, WritesTheCheckedMp3sThatMatchAndKeepsTheOtherFields)
     EXPECT_FALSE(rows[1].match.matched);
 
     EXPECT_EQ(writeMatched(rows, TagKindV2(), b.grid), 1);
-    cMP3ID3v2 after;
+    Id3v2Tag after;
     after.setMP3File(matching);
     EXPECT_EQ(after.Artist(), "Abba");
     EXPECT_EQ(after.Title(), "Waterloo");
@@ -133,7 +133,7 @@ TEST(TagsFromNames, WritesTheCheckedMp3sThatMatchAndKeepsTheOtherFields)
     EXPECT_EQ(after.Track(), "1/12");
 
     EXPECT_EQ(writeMatched(rows, TagKindV1(), b.grid), 1);
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(matching);
     EXPECT_EQ(v1.Artist().trimmed(), "Abba");
     EXPECT_EQ(v1.Track(), 1);

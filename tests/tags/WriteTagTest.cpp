@@ -1,6 +1,6 @@
 #include "tags/WriteTag.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
 
 #include "platform/FileNames.h"
@@ -34,14 +34,14 @@ protected:
 TEST_F(WriteTagTest, Id3v1KeepsTheTrackAndWritesGenreZero)
 {
     const QString path = file();
-    cMP3ID3v1 before;
+    Id3v1Tag before;
     before.setMP3File(path);
     before.setTrack(7);
     before.setGenre(17);
     ASSERT_TRUE(before.UpdateTag());
 
     EXPECT_EQ(WriteTagToFile(path, TagKindV1(), fields()), QString());
-    cMP3ID3v1 after;
+    Id3v1Tag after;
     after.setMP3File(path);
     EXPECT_EQ(after.Artist().trimmed(), "Abba");
     EXPECT_EQ(after.Title().trimmed(), "Waterloo");
@@ -55,7 +55,7 @@ TEST_F(WriteTagTest, Id3v1KeepsTheTrackAndWritesGenreZero)
 TEST_F(WriteTagTest, Id3v2WritesTheFramesInSetterOrderAndKeepsTheOtherGenreName)
 {
     const QString path = file();
-    cMP3ID3v2 before;
+    Id3v2Tag before;
     before.setMP3File(path);
     before.setOtherGenreName(QStringLiteral("Swedish Pop"));
     ASSERT_TRUE(before.UpdateTag());
@@ -63,7 +63,7 @@ TEST_F(WriteTagTest, Id3v2WritesTheFramesInSetterOrderAndKeepsTheOtherGenreName)
     TagWriteFields f = fields();
     f.genre = 13;
     EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
-    cMP3ID3v2 after;
+    Id3v2Tag after;
     after.setMP3File(path);
     EXPECT_EQ(after.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
     EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), "(13)Swedish Pop");
@@ -93,7 +93,7 @@ TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
     };
     for (const auto &c : cases) {
         const QString path = file();
-        cMP3ID3v2 before;
+        Id3v2Tag before;
         before.setMP3File(path);
         before.AddTag(QStringLiteral("TCON"), QString::fromLatin1(c.before));
         ASSERT_TRUE(before.UpdateTag());
@@ -101,7 +101,7 @@ TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
         TagWriteFields f = fields();
         f.genre = c.genre;
         EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
-        cMP3ID3v2 after;
+        Id3v2Tag after;
         after.setMP3File(path);
         EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), QString::fromLatin1(c.after)) << c.before;
         EXPECT_EQ(after.Genre(), c.genre) << c.before;
@@ -116,26 +116,26 @@ TEST_F(WriteTagTest, NoGenreChosenKeepsEachFilesId3v2GenreAndWrites255IntoId3v1)
     f.genre = 999; // not looked at
     for (const char *tcon : {"Ambient", "(17)", "(26)Ambient", ""}) {
         const QString path = file();
-        cMP3ID3v2 before;
+        Id3v2Tag before;
         before.setMP3File(path);
         if (*tcon)
             before.AddTag(QStringLiteral("TCON"), QString::fromLatin1(tcon));
         before.setTitle(QStringLiteral("old"));
         ASSERT_TRUE(before.UpdateTag());
         EXPECT_EQ(WriteTagToFile(path, TagKindV2(), f), QString());
-        cMP3ID3v2 after;
+        Id3v2Tag after;
         after.setMP3File(path);
         EXPECT_EQ(after.FrameValues(QStringLiteral("TCON:1")), QString::fromLatin1(tcon)) << tcon;
         EXPECT_EQ(after.TagsInFrame(QStringLiteral("TCON")), *tcon ? 1 : 0) << tcon;
         EXPECT_EQ(after.Title(), "Waterloo");
     }
     const QString path = file();
-    cMP3ID3v1 before;
+    Id3v1Tag before;
     before.setMP3File(path);
     before.setGenre(17);
     ASSERT_TRUE(before.UpdateTag());
     EXPECT_EQ(WriteTagToFile(path, TagKindV1(), f), QString());
-    cMP3ID3v1 after;
+    Id3v1Tag after;
     after.setMP3File(path);
     EXPECT_EQ(after.Genre(), 255);
     EXPECT_EQ(after.Artist().trimmed(), "Abba");
@@ -158,7 +158,7 @@ TEST_F(WriteTagTest, Id3v2NewCommentKeepsTheCommentsOfOtherPrograms)
     EXPECT_TRUE(bytes.contains(TestFrame("COMM", norm)));
     EXPECT_TRUE(bytes.contains(TestFrame("COMM", cddb)));
     EXPECT_TRUE(bytes.endsWith(audio));
-    cMP3ID3v2 after;
+    Id3v2Tag after;
     after.setMP3File(path);
     EXPECT_EQ(after.TagsInFrame(QStringLiteral("COMM")), 3);
     // The new comment comes first, so that the panel shows it.
@@ -198,10 +198,10 @@ TEST_F(WriteTagTest, WritesAFileWhoseNameIsNotUtf8)
     EXPECT_EQ(WriteTagToFile(path, TagKindV2(), fields()), QString());
     EXPECT_EQ(WriteTagToFile(path, TagKindV1(), fields()), QString());
     EXPECT_EQ(FolderEntryBytes(folder), QList<QByteArray>{"m\xE9.mp3"});
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(path);
     EXPECT_EQ(v1.Artist().trimmed(), "Abba");
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(path);
     EXPECT_EQ(v2.Title(), "Waterloo");
     EXPECT_TRUE(ReadTestFile(path).contains(TestAudio(700)));

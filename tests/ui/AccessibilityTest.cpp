@@ -6,14 +6,14 @@
 
 #include "journal/JournalStore.h"
 #include "ui/AccessibleNames.h"
-#include "ui/dlgAbout.h"
-#include "ui/dlgMaskEditor.h"
-#include "ui/dlgPreferences.h"
-#include "ui/dlgRenameHistory.h"
-#include "ui/dlgSettings.h"
-#include "ui/dlgTagsFromNames.h"
-#include "ui/dlgViewLog.h"
-#include "ui/frmHelp.h"
+#include "ui/AboutDialog.h"
+#include "ui/MaskEditorDialog.h"
+#include "ui/PreferencesDialog.h"
+#include "ui/RenameHistoryDialog.h"
+#include "ui/SettingsDialog.h"
+#include "ui/TagsFromNamesDialog.h"
+#include "ui/ViewLogDialog.h"
+#include "ui/HelpWindow.h"
 
 // Names as a screen reader gets them, once the program has named the controls of each
 // window on its first showing.
@@ -42,12 +42,12 @@ TEST_F(MainWindowTest, EveryControlOfTheDialogsHasAName)
     std::vector<std::unique_ptr<QWidget>> dialogs;
     dialogs.push_back(window().MakePreferencesDialog());
     dialogs.push_back(window().MakeSettingsDialog());
-    dialogs.push_back(std::make_unique<dlgMaskEditor>(&window()));
-    dialogs.push_back(std::make_unique<dlgViewLog>(&window()));
-    dialogs.push_back(std::make_unique<frmHelp>(&window()));
-    dialogs.push_back(std::make_unique<dlgTagsFromNames>(&window()));
-    dialogs.push_back(std::make_unique<dlgAbout>(&window()));
-    dialogs.push_back(std::make_unique<dlgRenameHistory>(JournalStore(m_dir.filePath(QStringLiteral("journal"))), &window()));
+    dialogs.push_back(std::make_unique<MaskEditorDialog>(&window()));
+    dialogs.push_back(std::make_unique<ViewLogDialog>(&window()));
+    dialogs.push_back(std::make_unique<HelpWindow>(&window()));
+    dialogs.push_back(std::make_unique<TagsFromNamesDialog>(&window()));
+    dialogs.push_back(std::make_unique<AboutDialog>(&window()));
+    dialogs.push_back(std::make_unique<RenameHistoryDialog>(JournalStore(m_dir.filePath(QStringLiteral("journal"))), &window()));
     NameControlsOfEveryWindow(qApp);
     for (const auto &dialog : dialogs) {
         dialog->show();

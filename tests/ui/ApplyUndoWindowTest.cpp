@@ -6,7 +6,7 @@
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
 #include "ui/BackgroundWork.h"
-#include "ui/dlgViewLog.h"
+#include "ui/ViewLogDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,7 +106,7 @@ TEST_F(ApplyUndoWindowTest, TheLogViewerOpensWithTheLogWhenTheSettingAsks)
     WriteTestFile(path(QStringLiteral("a.txt")), "a");
     listFiles({QStringLiteral("a.txt")});
     QString shown;
-    window().setLogViewerShower([&](dlgViewLog &viewer, const QString &text) {
+    window().setLogViewerShower([&](ViewLogDialog &viewer, const QString &text) {
         viewer.setLogText(text);
         shown = viewer.findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText();
     });
@@ -125,7 +125,7 @@ TEST_F(ApplyUndoWindowTest, NoLogViewerUnlessTheSettingIsOne)
     WriteTestFile(path(QStringLiteral("a.txt")), "a");
     listFiles({QStringLiteral("a.txt")});
     bool shown = false;
-    window().setLogViewerShower([&](dlgViewLog &, const QString &) { shown = true; });
+    window().setLogViewerShower([&](ViewLogDialog &, const QString &) { shown = true; });
     previewPrefix(QStringLiteral("n_"));
     button("cmdApply")->click();
     EXPECT_FALSE(shown);
@@ -252,7 +252,7 @@ TEST_P(StatusBothThreadsTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons
     listFiles(kNames);
     QString log;
     m_settings.ShowRenameLog = 1;
-    window().setLogViewerShower([&](dlgViewLog &, const QString &text) { log = text; });
+    window().setLogViewerShower([&](ViewLogDialog &, const QString &text) { log = text; });
     previewNames(kNewNames);
     const QString summary = message();
     const size_t batches = JournalStore().List().size();

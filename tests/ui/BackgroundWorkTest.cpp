@@ -10,9 +10,9 @@
 #include "support/TestSupport.h"
 #include "support/ThreadShortage.h"
 #include "ui/BackgroundWork.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v2Tag.h"
 #include "ui/TagPanel.h"
-#include "ui/dlgTagsFromNames.h"
+#include "ui/TagsFromNamesDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -236,7 +236,7 @@ TEST_F(WindowWorkTest, ClosingTheWindowStopsTheWorkAndKeepsItsOutcome)
 
 TEST_F(WindowWorkTest, APreviewOfALongListRunsOffTheWindowThreadAndShowsWhatItWouldHere)
 {
-    const int n = frmMain::PreviewRowsAtOnce;
+    const int n = MainWindow::PreviewRowsAtOnce;
     WriteTestFile(path(QStringLiteral("x_f00001.txt")), "held"); // one conflict
     previewFiles(n);
     ASSERT_TRUE(window().Work()->isRunning());
@@ -255,7 +255,7 @@ TEST_F(WindowWorkTest, APreviewOfALongListRunsOffTheWindowThreadAndShowsWhatItWo
 
 TEST_F(WindowWorkTest, ACancelledPreviewLeavesNothingToApply)
 {
-    previewFiles(frmMain::PreviewRowsAtOnce);
+    previewFiles(MainWindow::PreviewRowsAtOnce);
     ASSERT_TRUE(window().Work()->isRunning());
     get<QPushButton>("cmdCancelWork")->click();
     waitForWork();
@@ -329,7 +329,7 @@ protected:
     }
     QString titleOf(int i)
     {
-        cMP3ID3v2 v2;
+        Id3v2Tag v2;
         v2.setMP3File(path(names[i]));
         return v2.Title();
     }

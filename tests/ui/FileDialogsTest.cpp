@@ -31,8 +31,8 @@ TEST(FileDialogsTest, OpenDialogGetsTheConvertedFilterAndHandsBackTheChoice)
     EXPECT_EQ(args.Filter, QStringLiteral("All Files") + QChar(0) + QStringLiteral("*.*"));
     EXPECT_EQ(args.FilterIndex, 2);
     EXPECT_EQ(args.Flags, FileDialogFlags::FileMustExist);
-    EXPECT_EQ(modGlobal::LastDialogResult(), 1);
-    EXPECT_EQ(modGlobal::LastDialogError(), 0);
+    EXPECT_EQ(LastDialogResult(), 1);
+    EXPECT_EQ(LastDialogError(), 0);
 }
 
 TEST(FileDialogsTest, CancelEmptiesTheTexts)
@@ -42,13 +42,13 @@ TEST(FileDialogsTest, CancelEmptiesTheTexts)
     open.FileName = QStringLiteral("a.txt");
     open.Filter = QStringLiteral("Text|*.txt");
     open.Flags = 0x8;
-    modGlobal::LastDialogResult() = 1;
+    LastDialogResult() = 1;
     EXPECT_FALSE(ShowOpenFileDialog(open));
     EXPECT_TRUE(open.FileName.isEmpty());
     EXPECT_TRUE(open.Filter.isEmpty());
     EXPECT_EQ(open.Flags, 0);
     EXPECT_EQ(open.FilterIndex, -1);
-    EXPECT_EQ(modGlobal::LastDialogResult(), 0);
+    EXPECT_EQ(LastDialogResult(), 0);
     FileDialogArgs save;
     save.Filter = QStringLiteral("Text|*.txt");
     EXPECT_FALSE(ShowSaveFileDialog(save));

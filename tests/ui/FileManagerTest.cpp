@@ -7,7 +7,7 @@
 #include "support/TestSupport.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
-#include "ui/frmHelp.h"
+#include "ui/HelpWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,16 +64,16 @@ public:
 
 TEST_F(FileManagerTest, AFolderArgumentIsListedInsteadOfTheStartFolder)
 {
-    m_window = std::make_unique<frmMain>(m_settings, nullptr, sub("photos"));
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, sub("photos"));
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_EQ(box("txtAddress")->text(), sub("photos") + QLatin1Char('/'));
 }
 
 TEST_F(FileManagerTest, AFileArgumentListsItsFolderAndAMissingOneTheStartFolder)
 {
-    m_window = std::make_unique<frmMain>(m_settings, nullptr, sub("music/song.mp3"));
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, sub("music/song.mp3"));
     EXPECT_EQ(listed(), QStringList{"song.mp3"});
-    m_window = std::make_unique<frmMain>(m_settings, nullptr, sub("missing"));
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, sub("missing"));
     EXPECT_EQ(listed(), QStringList{"top.txt"});
 }
 
@@ -119,11 +119,11 @@ TEST_F(FileManagerTest, TheAddressBoxSelectsATypedFolderAndRefusesAMissingOne)
 TEST_F(FileManagerTest, HelpOpensInItsOwnWindowWhenNoBrowserAnswers)
 {
     get<QAction>("mnuHelp1")->trigger();
-    EXPECT_EQ(window().findChild<frmHelp *>(), nullptr); // the desktop took the page
+    EXPECT_EQ(window().findChild<HelpWindow *>(), nullptr); // the desktop took the page
 
     m_platform.shell.answers = false;
     get<QAction>("mnuHelp1")->trigger();
-    auto *help = window().findChild<frmHelp *>(QStringLiteral("frmHelp"));
+    auto *help = window().findChild<HelpWindow *>(QStringLiteral("frmHelp"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->browser()->toPlainText().isEmpty());

@@ -7,7 +7,7 @@
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "support/TestSupport.h"
-#include "tags/cMP3ID3v1.h"
+#include "tags/Id3v1Tag.h"
 #include "ui/FileGridView.h"
 #include "ui/FolderTreeView.h"
 #include "ui/SearchController.h"
@@ -46,7 +46,7 @@ protected:
     QString mp3WithArtist(const QString &relative, const QString &artist)
     {
         WriteTestFile(file(relative), Audio());
-        cMP3ID3v1 tag;
+        Id3v1Tag tag;
         tag.setMP3File(file(relative));
         tag.setArtist(artist);
         tag.setTitle(QStringLiteral("Waterloo"));
@@ -246,7 +246,7 @@ TEST_F(ListingWindowTest, TheTagPanelReadsAndSetTagWritesAFileWhoseNameIsNotUtf8
     option("optID3V1")->setChecked(true);
     button("cmdSetTag")->click();
     EXPECT_EQ(model()->index(0, ColNewName).data().toString(), QStringLiteral("Set Tag (OK)"));
-    cMP3ID3v1 tag;
+    Id3v1Tag tag;
     tag.setMP3File(path);
     EXPECT_EQ(tag.Title().trimmed(), QStringLiteral("SOS"));
     EXPECT_EQ(tag.Artist().trimmed(), QStringLiteral("Abba"));

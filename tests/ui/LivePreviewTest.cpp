@@ -99,7 +99,7 @@ TEST_F(LivePreviewTest, ApplyRightAfterTypingOnALongListRenamesByWhatTheBoxesHol
     const QString folder = m_dir.filePath(QStringLiteral("long"));
     ASSERT_TRUE(QDir().mkpath(folder));
     QStringList names;
-    for (int i = 0; i < frmMain::PreviewRowsAtOnce; ++i) {
+    for (int i = 0; i < MainWindow::PreviewRowsAtOnce; ++i) {
         names << QStringLiteral("f%1.txt").arg(i);
         WriteTestFile(folder + QLatin1Char('/') + names.last());
     }

@@ -2,8 +2,8 @@
 
 #include "settings/SettingsFile.h"
 #include "search/FileGridModel.h"
-#include "settings/modGlobal.h"
-#include "ui/frmMain.h"
+#include "settings/SharedSettings.h"
+#include "ui/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@ class MainWindowTest : public ::testing::Test
 public:
     QTemporaryDir m_dir;
     SharedSettings m_settings;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     void SetUp() override
     {
@@ -40,10 +40,10 @@ public:
         SetSettingsPath({});
     }
 
-    frmMain &window()
+    MainWindow &window()
     {
         if (!m_window)
-            m_window = std::make_unique<frmMain>(m_settings);
+            m_window = std::make_unique<MainWindow>(m_settings);
         return *m_window;
     }
 

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include "ui/TabPage.h"
+#include "ui/MethodPage.h"
 #include "ui/Controls.h"
-#include "ui/frmSplash.h"
+#include "ui/SplashScreen.h"
 #include "ui/Twips.h"
 #include "ui/UpDown.h"
 
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, TabClickDisablesApplyAndUndo)
 TEST_F(MainWindowTest, StatusBarHasThreeKeyedPanelsAndTheDateTooltip)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(frmMain::StatusDateText(QDate(2026, 1, 5), QLocale()), "Monday, January 05, 2026");
+    EXPECT_EQ(MainWindow::StatusDateText(QDate(2026, 1, 5), QLocale()), "Monday, January 05, 2026");
     auto *bar = get<QStatusBar>("sbGeneral");
     QStringList keys;
     for (QLabel *label : bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, StatusBarHasThreeKeyedPanelsAndTheDateTooltip)
     const QPoint over(files->geometry().center().x(), 2);
     QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &move);
-    EXPECT_EQ(files->toolTip(), frmMain::StatusDateText(QDate::currentDate(), QLocale()));
+    EXPECT_EQ(files->toolTip(), MainWindow::StatusDateText(QDate::currentDate(), QLocale()));
     QLocale::setDefault(QLocale::system());
 }
 
@@ -353,7 +353,7 @@ TEST_F(MainWindowTest, ResizeKeepsTheMinimumHeightAndWidensTheTabsBesideTheButto
 
 TEST_F(MainWindowTest, SplashShowsTheMainWindowOnceWhenItsTimerFires)
 {
-    frmSplash splash(&window());
+    SplashScreen splash(&window());
     auto *timer = splash.findChild<QTimer *>("Timer1");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 2000);
@@ -372,8 +372,8 @@ TEST_F(MainWindowTest, SplashShowsTheMainWindowOnceWhenItsTimerFires)
         bool eventFilter(QObject *, QEvent *e) override { if (e->type() == QEvent::Show) ++*count; return false; }
     } counter(&shows);
     window().installEventFilter(&counter);
-    splash.Timer1_Timer();
-    splash.Timer1_Timer();
+    splash.onClockTick();
+    splash.onClockTick();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(window().isVisible());

@@ -12,9 +12,9 @@
 #include "ui/SearchController.h"
 #include "ui/StartUp.h"
 #include "ui/UpDown.h"
-#include "ui/dlgAbout.h"
-#include "ui/dlgPreferences.h"
-#include "ui/dlgSettings.h"
+#include "ui/AboutDialog.h"
+#include "ui/PreferencesDialog.h"
+#include "ui/SettingsDialog.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -46,13 +46,13 @@ protected:
         MainWindowTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         SetSettingsPath(m_dir.filePath(QStringLiteral("Settings.ini")));
-        m_savedSettings = modGlobal::Settings();
+        m_savedSettings = sharedSettings();
     }
     void TearDown() override
     {
         m_window.reset();
         SetSettingsPath({});
-        modGlobal::Settings() = m_savedSettings;
+        sharedSettings() = m_savedSettings;
     }
 
     QString file(const QString &name) const { return m_dir.filePath(name); }
@@ -327,7 +327,7 @@ TEST_F(WiredWindowTest, FileAndHelpMenusHandTheCurrentRowAndThePagesToTheShell)
 TEST_F(WiredWindowTest, PreferencesOkRefreshesTheRealGrid)
 {
     window();
-    std::unique_ptr<dlgPreferences> dlg = window().MakePreferencesDialog();
+    std::unique_ptr<PreferencesDialog> dlg = window().MakePreferencesDialog();
     EXPECT_EQ(dlg->parentWidget(), &window());
     // Hide "New File Name" and clear "Show Grid".
     auto *columns = dlg->findChild<QTableView *>(QStringLiteral("vsColumnSettings"));
@@ -337,29 +337,29 @@ TEST_F(WiredWindowTest, PreferencesOkRefreshesTheRealGrid)
     ASSERT_FALSE(grid()->isColumnHidden(ColNewName));
     ASSERT_NE(GridLook::of(grid())->lineStyle(), 0);
 
-    dlg->cmdOK_Click();
+    dlg->onOkClicked();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_TRUE(grid()->isColumnHidden(ColNewName));
     EXPECT_FALSE(grid()->isColumnHidden(ColFileName));
     EXPECT_EQ(GridLook::of(grid())->lineStyle(), 0);
-    EXPECT_EQ(modGlobal::Settings().ColumnVisibility, QStringLiteral("1,1,0,1,1,1,1"));
+    EXPECT_EQ(sharedSettings().ColumnVisibility, QStringLiteral("1,1,0,1,1,1,1"));
     EXPECT_TRUE(ReadTestFile(file(QStringLiteral("Settings.ini"))).contains("Visibility=1,1,0,1,1,1,1"));
 }
 
 TEST_F(WiredWindowTest, SettingsOkKeepsStartWithUntilResetOrNumericTakesTheNewMinimum)
 {
     // The program's window works on the shared settings that the dialog updates.
-    modGlobal::Settings() = m_settings;
-    frmMain main(modGlobal::Settings());
+    sharedSettings() = m_settings;
+    MainWindow main(sharedSettings());
     auto *start = main.findChild<QLineEdit *>(QStringLiteral("txtStartWith"));
     auto *spin = main.findChild<UpDown *>(QStringLiteral("udStartWith"));
     ASSERT_EQ(start->text(), QStringLiteral("0"));
 
-    std::unique_ptr<dlgSettings> dlg = main.MakeSettingsDialog();
+    std::unique_ptr<SettingsDialog> dlg = main.MakeSettingsDialog();
     dlg->findChild<QLineEdit *>(QStringLiteral("txtMinNumVal"))->setText(QStringLiteral("3"));
-    dlg->cmdOk_Click();
+    dlg->onOkClicked();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(modGlobal::Settings().MinNumVal, 3);
+    EXPECT_EQ(sharedSettings().MinNumVal, 3);
     EXPECT_EQ(start->text(), QStringLiteral("0"));
     EXPECT_EQ(spin->minimum(), 0);
 
@@ -375,7 +375,7 @@ TEST_F(WiredWindowTest, SettingsOkKeepsStartWithUntilResetOrNumericTakesTheNewMi
 TEST_F(WiredWindowTest, AboutOpensWithoutBlockingTheWindow)
 {
     action("mnuAbout")->trigger();
-    dlgAbout *about = window().findChild<dlgAbout *>();
+    AboutDialog *about = window().findChild<AboutDialog *>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
@@ -389,7 +389,7 @@ TEST_F(WiredWindowTest, SettingsThatCannotBeReadEndStartUpWithTheMessage)
     const auto windows = [] {
         int n = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
-            n += qobject_cast<frmMain *>(w) != nullptr;
+            n += qobject_cast<MainWindow *>(w) != nullptr;
         return n;
     };
     const int before = windows();
@@ -403,7 +403,7 @@ TEST_F(WiredWindowTest, SettingsThatCannotBeReadEndStartUpWithTheMessage)
     m_platform.messages.shown.clear();
     WriteTestFile(file(QStringLiteral("Settings.ini")), "[Settings]\nMinNumVal=4\n");
     EXPECT_TRUE(ReadSettingsAtStart());
-    EXPECT_EQ(modGlobal::Settings().MinNumVal, 4);
+    EXPECT_EQ(sharedSettings().MinNumVal, 4);
     EXPECT_TRUE(m_platform.messages.shown.isEmpty());
 }
 

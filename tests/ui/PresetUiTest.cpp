@@ -3,7 +3,7 @@
 
 #include "settings/PresetFile.h"
 #include "support/CannedMessages.h"
-#include "ui/TabPage.h"
+#include "ui/MethodPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ public:
         QDir().mkpath(m_settings.StartupFolder);
     }
 
-    TabPage *page(const QString &key) { return window().Page(key); }
+    MethodPage *page(const QString &key) { return window().Page(key); }
     template <typename T> T *onPage(const QString &key, const char *name)
     {
         T *control = page(key)->findChild<T *>(QLatin1String(name));

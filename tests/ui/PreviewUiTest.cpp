@@ -4,9 +4,9 @@
 #include "engine/Preview.h"
 #include "search/FileGridModel.h"
 #include "settings/SettingsFile.h"
-#include "settings/modGlobal.h"
+#include "settings/SharedSettings.h"
 #include "support/CannedMessages.h"
-#include "ui/frmMain.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 #include "ui/UnfinishedBatches.h"
 #include "ui/BackgroundWork.h"
-#include "ui/dlgRenameHistory.h"
+#include "ui/RenameHistoryDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,10 +58,10 @@ protected:
         get<QPushButton>("cmdApply")->click();
     }
 
-    dlgRenameHistory *openHistory()
+    RenameHistoryDialog *openHistory()
     {
         get<QAction>("mnuFileRenameHistory")->trigger();
-        return window().findChild<dlgRenameHistory *>();
+        return window().findChild<RenameHistoryDialog *>();
     }
 
     static QString cell(QTableWidget *table, int row, int column) { return table->item(row, column)->text(); }
@@ -72,7 +72,7 @@ TEST_F(RenameHistoryTest, TheHistoryListsTheApplyWithItsLogAndUndoesIt)
     applyPrefix({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QStringLiteral("new_"));
     ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_a.txt"))), "a.txt");
 
-    dlgRenameHistory *history = openHistory();
+    RenameHistoryDialog *history = openHistory();
     ASSERT_NE(history, nullptr);
     EXPECT_TRUE(history->isVisible());
     auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
@@ -106,7 +106,7 @@ TEST_F(RenameHistoryTest, UndoBatchOfManyFilesRunsOffTheWindowsThread)
     const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
     applyPrefix(names, QStringLiteral("new_"));
     ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_c.txt"))), "c.txt");
-    dlgRenameHistory *history = openHistory();
+    RenameHistoryDialog *history = openHistory();
     ASSERT_NE(history, nullptr);
     history->setUndoThreshold(3);
     auto *close = history->findChild<QPushButton *>(QStringLiteral("cmdClose"));
@@ -164,7 +164,7 @@ TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
         ASSERT_TRUE(journal.Begin(batch, reason)) << reason.toStdString();
         journal.Finish(text);
     }
-    dlgRenameHistory *history = openHistory();
+    RenameHistoryDialog *history = openHistory();
     ASSERT_NE(history, nullptr);
     auto *box = history->findChild<QPlainTextEdit *>(QStringLiteral("txtLog"));
     auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
@@ -269,7 +269,7 @@ TEST_F(RenameHistoryTest, SetTagIsABatchThatTheHistoryUndoes)
     get<QPushButton>("cmdSetTag")->click();
     ASSERT_NE(ReadTestFile(path(QStringLiteral("song.mp3"))), mp3File());
 
-    dlgRenameHistory *history = openHistory();
+    RenameHistoryDialog *history = openHistory();
     ASSERT_NE(history, nullptr);
     auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
     ASSERT_EQ(table->rowCount(), 1);
@@ -295,7 +295,7 @@ TEST_F(RenameHistoryTest, TheWindowsUndoAndTheHistorysUndoBatchExcludeEachOther)
     EXPECT_EQ(batches[0].kind, BatchKind::Undo);
     EXPECT_EQ(batches[0].undoes, batches[1].id);
     EXPECT_EQ(batches[1].undoneBy, batches[0].id);
-    dlgRenameHistory *history = openHistory();
+    RenameHistoryDialog *history = openHistory();
     auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(cell(table, 1, 4), QStringLiteral("undone"));

@@ -6,12 +6,12 @@
 #include "journal/JournalUndo.h"
 #include "search/FileGridModel.h"
 #include "support/TestSupport.h"
-#include "tags/cMP3ID3v1.h"
-#include "tags/cMP3ID3v2.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 #include "ui/Controls.h"
 #include "ui/TagPanel.h"
-#include "ui/dlgMaskEditor.h"
-#include "ui/dlgTagsFromNames.h"
+#include "ui/MaskEditorDialog.h"
+#include "ui/TagsFromNamesDialog.h"
 #include "tags/NameTagsModel.h"
 
 #include <QFile>
@@ -166,13 +166,13 @@ TEST_F(TagPanelTest, SetTagWritesEveryCheckedMp3AndMarksEachRow)
         for (const QString name : {"a.mp3", "b.MP3"}) {
             const QString path = m_dir.filePath(sub + name);
             if (kind == "ID3V1") {
-                cMP3ID3v1 t;
+                Id3v1Tag t;
                 t.setMP3File(path);
                 EXPECT_EQ(t.Artist().trimmed() + '|' + t.Title().trimmed() + '|' + t.Album().trimmed() + '|' + t.Year()
                               + '|' + t.Comment().trimmed(), "Abba|Waterloo|Waterloo LP|1974|x");
                 EXPECT_EQ(t.Genre(), 13);
             } else {
-                cMP3ID3v2 t;
+                Id3v2Tag t;
                 t.setMP3File(path);
                 EXPECT_EQ(t.Artist() + '|' + t.Title() + '|' + t.Album() + '|' + t.Year(), "Abba|Waterloo|Waterloo LP|1974");
                 EXPECT_EQ(t.FrameIds(), QStringList({"TPE1", "TYER", "TCON", "TIT2", "TALB", "COMM"}));
@@ -194,7 +194,7 @@ TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndStartsWithNoGenre)
     EXPECT_EQ(column2(2), "Set Tag (OK)");
     EXPECT_EQ(ReadTestFile(m_dir.filePath("tiny.mp3")), QByteArray(100, 'a'));
     // Nothing was loaded into the panel: the genre box shows the empty entry, no genre.
-    cMP3ID3v1 t;
+    Id3v1Tag t;
     t.setMP3File(path);
     EXPECT_EQ(t.Genre(), 255);
     EXPECT_EQ(t.Artist().trimmed(), "");
@@ -238,7 +238,7 @@ TEST_F(TagPanelTest, ARunTimeFailureStopsTheRunAndKeepsEarlierMarks)
 TEST_F(TagPanelTest, ThePanelShowsTheCurrentRowsTagsAndSwitchesKindsWithoutReading)
 {
     const QString path = write("a.mp3", Audio() + ZeroPaddedRecord("Heart of Glass", "Blondie ", 0));
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(path);
     v2.setArtist(QStringLiteral("Blondie v2"));
     v2.setGenre(123);
@@ -275,7 +275,7 @@ TEST_F(TagPanelTest, AGenreNamedInWordsIsShownAndKeptBySetTag)
     const QString path = write("a.mp3", Audio());
     const QString other = write("b.mp3", Audio());
     for (const auto &[file, tcon] : {std::pair{path, "Ambient"}, std::pair{other, "(17)Rock and Roll"}}) {
-        cMP3ID3v2 v2;
+        Id3v2Tag v2;
         v2.setMP3File(file);
         v2.AddTag(QStringLiteral("TCON"), QString::fromLatin1(tcon));
         ASSERT_TRUE(v2.UpdateTag());
@@ -286,7 +286,7 @@ TEST_F(TagPanelTest, AGenreNamedInWordsIsShownAndKeptBySetTag)
     window().LoadTagPanelFor(1);
     EXPECT_EQ(combo("cmbGenre")->currentText(), "Ambient");
     get<QPushButton>("cmdSetTag")->click();
-    cMP3ID3v2 t;
+    Id3v2Tag t;
     t.setMP3File(path);
     EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(26)Ambient");
 
@@ -335,7 +335,7 @@ TEST_F(TagPanelTest, TheCommentBoxShowsTheCommentAPersonWroteAndSetTagKeepsTheOt
     // Set Tag from the first row's panel writes its comment back once, beside the track number.
     setCurrentRow(1);
     get<QPushButton>("cmdSetTag")->click();
-    cMP3ID3v2 after;
+    Id3v2Tag after;
     after.setMP3File(path);
     EXPECT_EQ(after.TagsInFrame(QStringLiteral("COMM")), 2);
     EXPECT_EQ(after.ReadableComment(), "Waterbug Records");
@@ -345,7 +345,7 @@ TEST_F(TagPanelTest, TheCommentBoxShowsTheCommentAPersonWroteAndSetTagKeepsTheOt
 TEST_F(TagPanelTest, TabClicksLoadThePanelAndRuleResetOnEachFolder)
 {
     const QString path = write("a.mp3", Audio());
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(path);
     v1.setArtist(QStringLiteral("Abba"));
     ASSERT_TRUE(v1.UpdateTag());
@@ -379,7 +379,7 @@ TEST_F(TagPanelTest, TheMaskEditorBuildsTokensWithTheSeparatorBetweenThem)
 {
     box("txtMaskPreview")->setText(QString());
     window().PrepareMaskEditor();
-    dlgMaskEditor *dlg = window().MaskEditor();
+    MaskEditorDialog *dlg = window().MaskEditor();
     dlg->show();
     auto *separator = dlg->findChild<QLineEdit *>("txtSaperator");
     auto *check = dlg->findChild<QCheckBox *>("chkSaperator");
@@ -431,7 +431,7 @@ TEST_F(TagPanelTest, TheMaskEditorBuildsTokensWithTheSeparatorBetweenThem)
 TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
 {
     const QString path = write("a.mp3", Audio());
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(path);
     v1.setArtist(QStringLiteral("AC/DC"));
     ASSERT_TRUE(v1.UpdateTag());
@@ -448,11 +448,11 @@ TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesO
     const QString a = write("a.mp3", Audio());
     const QString b = write("b.mp3", Audio());
     for (const QString &path : {a, b}) {
-        cMP3ID3v2 v2;
+        Id3v2Tag v2;
         v2.setMP3File(path);
         v2.setTrack(path == a ? QStringLiteral("3/12") : QStringLiteral("9"));
         ASSERT_TRUE(v2.UpdateTag());
-        cMP3ID3v1 v1;
+        Id3v1Tag v1;
         v1.setMP3File(path);
         v1.setTitle(QStringLiteral("t"));
         v1.setTrack(path == a ? 3 : 9);
@@ -471,7 +471,7 @@ TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesO
     EXPECT_EQ(box("txtTrack")->text(), "5");
     get<QPushButton>("cmdSetTag")->click();
     EXPECT_EQ(column2(0), "Set Tag (OK)");
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(a);
     EXPECT_EQ(v2.Track(), "5/12");
     v2.setMP3File(b);
@@ -482,7 +482,7 @@ TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesO
     option("optID3V1")->click();
     box("txtTrack")->clear();
     get<QPushButton>("cmdSetTag")->click();
-    cMP3ID3v1 v1;
+    Id3v1Tag v1;
     v1.setMP3File(a);
     EXPECT_EQ(v1.Track(), 3);
     v1.setMP3File(b);
@@ -500,7 +500,7 @@ TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
 {
     box("txtMaskPreview")->setText(QString());
     window().PrepareMaskEditor();
-    dlgMaskEditor *dlg = window().MaskEditor();
+    MaskEditorDialog *dlg = window().MaskEditor();
     dlg->show();
     auto *preview = dlg->findChild<QLineEdit *>("txtPreview");
     EXPECT_EQ(dlg->tagButton(6)->text(), "Track");
@@ -552,7 +552,7 @@ TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
     EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Tags From Names...");
 
     window().PrepareTagsFromNames();
-    dlgTagsFromNames *dlg = window().TagsFromNames();
+    TagsFromNamesDialog *dlg = window().TagsFromNames();
     auto *mask = dlg->findChild<QLineEdit *>("txtNameMask");
     EXPECT_EQ(mask->text(), "<Track> - <Artist> - <Title>");
     EXPECT_TRUE(dlg->findChild<QRadioButton *>("optID3V2")->isChecked());
@@ -581,7 +581,7 @@ TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
     EXPECT_EQ(column2(1), "Set Tag (OK)");
     EXPECT_EQ(column2(2), "");
     EXPECT_EQ(status(), "Set Tag information done.");
-    cMP3ID3v2 v2;
+    Id3v2Tag v2;
     v2.setMP3File(m_dir.filePath("02 - AC-DC - Back - Live.MP3"));
     EXPECT_EQ(v2.Artist() + "|" + v2.Title() + "|" + v2.Track(), "AC-DC|Back - Live|2");
     EXPECT_EQ(ReadTestFile(m_dir.filePath("cover.mp3")), Audio());

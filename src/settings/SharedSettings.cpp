@@ -1,0 +1,14 @@
+#include "settings/SharedSettings.h"
+
+#include <QDir>
+
+SharedSettings &sharedSettings()
+{
+    static SharedSettings settings = [] {
+        SharedSettings s;
+        s.StartupFolder = QDir::homePath();
+        s.ExportLocation = QDir::homePath();
+        return s;
+    }();
+    return settings;
+}

@@ -1,0 +1,24 @@
+// The rename history of the main window.
+#include "ui/MainWindow.h"
+
+#include "journal/JournalStore.h"
+#include "ui/RenameHistoryDialog.h"
+
+#include <QPushButton>
+
+void MainWindow::onFileRenameHistoryTriggered()
+{
+    auto *history = new RenameHistoryDialog(JournalStore(), this);
+    history->setAttribute(Qt::WA_DeleteOnClose);
+    // An Undo Batch changes names on disk: the grid is listed again so that it shows no
+    // names that have gone. When it undid the Apply that the Undo button would undo, that
+    // chance goes: a second undo would trade the names of a swap back again.
+    connect(history, &RenameHistoryDialog::batchUndone, this, [this] {
+        JournalBatch batch;
+        QString reason;
+        if (!m_appliedBatch.isEmpty() && JournalStore().Load(m_appliedBatch, batch, reason) && !batch.undoneBy.isEmpty())
+            m_cmdUndo->setEnabled(false);
+        RefreshListing();
+    });
+    history->open();
+}

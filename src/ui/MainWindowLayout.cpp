@@ -1,0 +1,216 @@
+// The arrangement of the main window.
+//
+// Sizes of the design are in twips (15 to a pixel at 96 dpi) and are the layout at 96 dpi;
+// layouts place the controls, so that larger fonts and scale factors move them instead of
+// clipping them. From top to bottom: the search frame; a split of the tree and grid
+// (with the selection tools below them) over the method tabs and the button column. The
+// grid takes all height the others leave; the tabs widen with the window and the button
+// column stays at the right edge, bottom-aligned with the tabs. Where the window is
+// smaller than the tabs (a 2x scale factor on a small screen), the tabs scroll instead of
+// being cut, so that the window fits the screen and every label stays whole.
+#include "ui/MainWindow.h"
+
+#include "ui/Twips.h"
+#include "ui/UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T> T *Child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+void MainWindow::layOutWindow()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmMainClient"));
+    setCentralWidget(central);
+    m_fmeSearch->setParent(central);
+
+    const int margin = TwipsToPixels(100, this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(margin, margin / 2, margin, margin / 2);
+    column->setSpacing(margin / 2);
+    column->addWidget(m_fmeSearch);
+
+    m_spMethods = new QSplitter(Qt::Vertical, central);
+    m_spMethods->setObjectName(QStringLiteral("spMethods"));
+    m_spMethods->setChildrenCollapsible(false);
+    m_spMethods->addWidget(buildGridArea());
+    m_spMethods->addWidget(buildBottomRow());
+    // A taller window gives its height to the grid; the tabs keep theirs.
+    m_spMethods->setStretchFactor(0, 1);
+    m_spMethods->setStretchFactor(1, 0);
+    connect(m_spMethods, &QSplitter::splitterMoved, this, [this] { m_userSplit = true; });
+    column->addWidget(m_spMethods, 1);
+
+    layOutSearchFrame();
+    setMinimumHeight(minimumWindowHeight());
+    resize(initialWindowSize());
+}
+
+void MainWindow::layOutSearchFrame()
+{
+    // The address box widens with the frame and Search keeps its place at the right end.
+    auto *search = new QGridLayout(m_fmeSearch);
+    const int margin = TwipsToPixels(100, this);
+    search->setContentsMargins(margin, margin / 2, margin, margin / 2);
+    search->setVerticalSpacing(margin / 3);
+    search->addWidget(Child<QLabel>(m_fmeSearch, "lblAddress"), 0, 0);
+    search->addWidget(m_txtAddress, 0, 1, 1, 5);
+    search->addWidget(m_cmdSearch, 0, 6);
+    search->addWidget(Child<QLabel>(m_fmeSearch, "lblFilter"), 1, 0);
+    search->addWidget(m_cmbFilterPattern, 1, 1);
+    m_cmbFilterPattern->setMinimumWidth(TwipsToPixels(2400, this));
+    search->addWidget(m_optSearchFiles, 1, 2);
+    search->addWidget(m_optSearchFolders, 1, 3);
+    search->addWidget(m_chkSearchIncSubFlder, 2, 1);
+    search->addWidget(m_chkShowHidden, 2, 2, 1, 2);
+    search->addWidget(m_chkResetOnEachFolder, 2, 4);
+    search->setColumnStretch(5, 1);
+}
+
+QWidget *MainWindow::buildGridArea()
+{
+    auto *area = new QWidget(m_spMethods);
+    area->setObjectName(QStringLiteral("fmeGridArea"));
+    m_spSplitter->setParent(area);
+    m_fmeSelection->setParent(area);
+    m_fmeSelectionButtons->setParent(area);
+    const int margin = TwipsToPixels(100, this);
+
+    // The selection tools stand directly below the split panel: the steps at the left,
+    // the selection buttons at its right edge.
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, margin / 2);
+    layout->setSpacing(2);
+    layout->addWidget(m_spSplitter, 1);
+    auto *tools = new QHBoxLayout;
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->addWidget(m_fmeSelection, 0, Qt::AlignVCenter);
+    tools->addStretch(1);
+    tools->addWidget(m_fmeSelectionButtons, 0, Qt::AlignVCenter);
+    layout->addLayout(tools);
+
+    auto *buttons = new QHBoxLayout(m_fmeSelectionButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (const char *name : {"cmdSelectAll", "cmdDeselectAll", "cmdInvertSelection"})
+        buttons->addWidget(Child<QPushButton>(m_fmeSelectionButtons, name));
+
+    // A flat frame: the row below the grid stays as low as its buttons.
+    m_fmeSelection->setFlat(true);
+    auto *selection = new QHBoxLayout(m_fmeSelection);
+    selection->setContentsMargins(0, 0, 0, 0);
+    selection->addWidget(Child<QLabel>(m_fmeSelection, "lblSelectionSteps"));
+    auto *steps = new QHBoxLayout;
+    steps->setSpacing(1);
+    steps->addWidget(m_txtSteps);
+    steps->addWidget(m_udSteps);
+    selection->addLayout(steps);
+    selection->addSpacing(margin);
+    selection->addWidget(Child<QLabel>(m_fmeSelection, "lblStartStepFrom"));
+    auto *from = new QHBoxLayout;
+    from->setSpacing(1);
+    from->addWidget(m_txtStartStepsFrom);
+    from->addWidget(m_udStartStepsFrom);
+    selection->addLayout(from);
+    selection->addSpacing(margin);
+    selection->addWidget(m_udMoveUpDown);
+    for (QLineEdit *box : {m_txtSteps, m_txtStartStepsFrom})
+        box->setFixedWidth(TwipsToPixels(800, this));
+    return area;
+}
+
+QWidget *MainWindow::buildBottomRow()
+{
+    auto *row = new QWidget(m_spMethods);
+    row->setObjectName(QStringLiteral("fmeBottomRow"));
+    const int gap = TwipsToPixels(100, this);
+
+    auto *scroller = new QScrollArea(row);
+    scroller->setObjectName(QStringLiteral("scrMethods"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setWidget(m_tabFN);
+    // Only the height scrolls: the tabs are never narrower than their pages need, with
+    // room for the scroll bar beside them.
+    scroller->setMinimumWidth(m_tabFN->minimumSizeHint().width() + scroller->verticalScrollBar()->sizeHint().width()
+                              + 2 * scroller->frameWidth());
+    scroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_tabFN->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_fmeButtons->setParent(row);
+
+    auto *buttons = new QVBoxLayout(m_fmeButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(gap / 2);
+    for (QPushButton *button : {m_cmdPreview, m_cmdApply, m_cmdUndo, m_cmdReset, m_cmdExit}) {
+        button->setMinimumWidth(TwipsToPixels(1400, this));
+        buttons->addWidget(button);
+    }
+    m_fmeButtons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, gap / 2, 0, 0);
+    layout->setSpacing(gap);
+    layout->addWidget(scroller, 1);
+    layout->addWidget(m_fmeButtons, 0, Qt::AlignBottom);
+    return row;
+}
+
+QSize MainWindow::initialWindowSize() const
+{
+    // The design's size at 96 dpi, but never larger than the screen leaves room for.
+    QSize size(TwipsToPixels(15600, this), TwipsToPixels(10800, this));
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room);
+    }
+    return size.expandedTo(minimumSizeHint());
+}
+
+void MainWindow::splitGridAndTabs()
+{
+    // The tabs get their full height unless that leaves the grid less than half of the
+    // split (a small screen at a large scale factor); they scroll then.
+    const int total = m_spMethods->height();
+    const int tabs = std::min(m_spMethods->widget(1)->sizeHint().height(), total / 2);
+    m_spMethods->setSizes({total - tabs, tabs});
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Tabs that scroll get their height back first when the window grows, unless the
+    // user has set the split (now or in an earlier run).
+    QWidget *tabs = m_spMethods->widget(1);
+    if (m_shownOnce && !m_stateRestored && !m_userSplit && tabs->height() < tabs->sizeHint().height()) {
+        centralWidget()->layout()->activate();
+        splitGridAndTabs();
+    }
+}
+
+int MainWindow::minimumWindowHeight() const
+{
+    return TwipsToPixels(6000, this);
+}

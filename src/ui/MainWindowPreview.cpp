@@ -1,0 +1,214 @@
+// The Preview button of the main window: the check of the selected tab's entries, the run
+// of its method over the checked rows and the new names in the "New File Name" column.
+#include "ui/MainWindow.h"
+
+#include "engine/Preview.h"
+#include "engine/PreviewStatus.h"
+#include "engine/RunTime.h"
+#include "search/FileGridModel.h"
+#include "ui/BackgroundWork.h"
+#include "ui/BusyPointer.h"
+#include "ui/LivePreview.h"
+#include "ui/PreviewWork.h"
+#include "ui/Platform.h"
+#include "ui/DatePage.h"
+#include "ui/GeneralPage.h"
+#include "ui/Id3Page.h"
+#include "ui/InsertDeletePage.h"
+#include "ui/NumberingPage.h"
+#include "ui/PrefixSuffixPage.h"
+#include "ui/ReplaceRemovePage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <exception>
+
+namespace {
+
+QString PreviewCaption() { return QStringLiteral("&Preview"); }
+QString RefreshCaption() { return QStringLiteral("Re&fresh"); }
+QString MessagePanel() { return QStringLiteral("Message"); }
+
+} // namespace
+
+void MainWindow::SetPreviewCaptionRefresh()
+{
+    m_cmdPreview->setText(RefreshCaption());
+}
+
+void MainWindow::SetPreviewCaptionPreview()
+{
+    m_cmdPreview->setText(PreviewCaption());
+}
+
+void MainWindow::onPreviewClicked()
+{
+    if (m_cmdPreview->text() == RefreshCaption()) {
+        RefreshListing();
+        return;
+    }
+    if (!m_renameState)
+        return; // the window is unloading
+    const QString key = SelectedTabKey();
+    PreviewInputs inputs = ReadPreviewInputs();
+    if (!CheckPreviewInput(key, inputs))
+        return;
+    RunPreview(key, inputs);
+}
+
+void MainWindow::buildLivePreview()
+{
+    LivePreview::Window hooks;
+    hooks.tabKey = [this] { return SelectedTabKey(); };
+    hooks.inputs = [this] { return ReadPreviewInputs(); };
+    // The outcomes of an Apply stay until the next listing, so that Undo stays possible.
+    hooks.paused = [this] { return m_cmdPreview->text() == RefreshCaption() || (m_work && m_work->isRunning()); };
+    hooks.show = [this](RenameListState state, const PreviewRunResult &result,
+                        const std::vector<StatusOfEntry> &statuses) { ShowLivePreview(std::move(state), result, statuses); };
+    m_livePreview = new LivePreview(*GridModel(), m_id3MaskMethod, hooks, this);
+    for (int i = 0; i < m_tabFN->count(); ++i)
+        m_livePreview->watch(m_tabFN->widget(i));
+    connect(m_chkResetOnEachFolder, &QCheckBox::toggled, m_livePreview, &LivePreview::changed);
+    connect(m_tabFN, &QTabWidget::currentChanged, m_livePreview, &LivePreview::changed);
+    m_livePreview->setEnabled(m_settings.PreviewAsYouType != 0);
+}
+
+void MainWindow::ShowLivePreview(RenameListState state, const PreviewRunResult &result,
+                              const std::vector<StatusOfEntry> &statuses)
+{
+    // As after a Preview, without its message boxes: a failure empties the column and
+    // the status panel says why.
+    if (GridModel()->count() > 0)
+        ClearPreviewColumn(*GridModel());
+    m_cmdUndo->setEnabled(false);
+    if (!result.ok) {
+        m_renameState->NewRenameList();
+        m_cmdApply->setEnabled(false);
+        SetStatusText(result.errorMessage.simplified(), MessagePanel());
+        return;
+    }
+    *m_renameState = std::move(state);
+    ShowNewNames(m_renameState->RenameList(), *GridModel());
+    const StatusCounts counts = MarkStatuses(m_renameState->RenameList(), statuses, *GridModel());
+    SetStatusText(PreviewSummary(counts), MessagePanel());
+    m_cmdApply->setEnabled(result.enableApply);
+}
+
+void MainWindow::RefreshListing()
+{
+    // After an Apply the grid shows the outcomes of the renames: the click lists the
+    // folder as it now stands and makes no names.
+    if (m_relist)
+        m_relist();
+    SetPreviewCaptionPreview();
+}
+
+PreviewInputs MainWindow::ReadPreviewInputs() const
+{
+    PreviewInputs inputs;
+    inputs.alphaNumeric = m_tabNumbering->params();
+    inputs.insertDelete = m_tabInsertDelete->params();
+    inputs.replaceRemove = m_tabReplaceRemove->params();
+    inputs.prefixSuffix = m_tabPrefixSuffix->params();
+    inputs.date = m_tabDate->params();
+    inputs.general = m_tabGeneral->params();
+    inputs.txtMaskPreview = m_tabId3->maskText();
+    inputs.chkResetOnEachFolder = m_chkResetOnEachFolder->isChecked();
+    return inputs;
+}
+
+bool MainWindow::CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs)
+{
+    const ValidationResult check = ValidateInput(sTabKey, inputs, m_settings);
+    // The cut of the start and step boxes comes before any refusal and stays.
+    if (check.numberingBoxesCut)
+        m_tabNumbering->takeCutTexts(inputs.alphaNumeric);
+    if (check.ok)
+        return true;
+    CurrentPlatform().messages->information(this, check.message);
+    if (auto *target = findChild<QWidget *>(check.focusControl))
+        target->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then)
+{
+    if (GridModel()->count() > 0)
+        ClearPreviewColumn(*GridModel());
+    SetStatusText(QString(), MessagePanel());
+    if (GridModel()->count() >= PreviewRowsAtOnce) {
+        // A long list is previewed on the work's thread, on a copy of its rows, while the
+        // window stays live; the outcome shows as it would here.
+        SetStatusText(GeneratingPreviewText(), MessagePanel());
+        auto work = std::make_shared<PreviewWork>(*GridModel(), sTabKey, inputs, m_settings, *m_renameState);
+        m_work->run(
+            tr("Previewing"), GridModel()->count(),
+            [work, mask = m_id3MaskMethod](const BackgroundWork::Progress &, const std::atomic_bool &) { work->run(mask); },
+            [this, work, then = std::move(then)] {
+                if (showPreview(*work) && then)
+                    then();
+            },
+            false);
+        return;
+    }
+    BusyPointer busy;
+    SetStatusText(GeneratingPreviewText(), MessagePanel());
+    // A long list takes a moment: the panel says so while the method runs.
+    m_panelMessage->repaint();
+
+    RenameContext ctx{*GridModel(), *m_renameState, m_settings, QLocale()};
+    PreviewRunResult result;
+    try {
+        result = RunPreviewMethod(sTabKey, inputs, ctx, m_id3MaskMethod);
+    } catch (const std::exception &e) {
+        // The methods catch their own failures; what is left (memory running out) is a
+        // failure of the preview, shown as such instead of ending the program.
+        result = PreviewRunResult{};
+        result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
+    }
+    if (!result.ok) {
+        busy.release();
+        CurrentPlatform().messages->critical(this, result.errorMessage);
+        return;
+    }
+    ShowNewNames(m_renameState->RenameList(), *GridModel());
+    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    busy.release();
+    previewShown(counts, result);
+    if (then)
+        then();
+}
+
+bool MainWindow::showPreview(PreviewWork &work)
+{
+    if (m_work->isCancelled()) {
+        // Nothing of the run is kept: column 2 stays empty, and so there is nothing to apply.
+        m_renameState->NewRenameList();
+        m_cmdApply->setEnabled(false);
+        m_cmdUndo->setEnabled(false);
+        SetStatusText(QStringLiteral("Cancelled."), MessagePanel());
+        return false;
+    }
+    *m_renameState = std::move(work.state);
+    if (!work.result.ok) {
+        CurrentPlatform().messages->critical(this, work.result.errorMessage);
+        return false;
+    }
+    ShowNewNames(m_renameState->RenameList(), *GridModel());
+    previewShown(MarkStatuses(m_renameState->RenameList(), work.statuses, *GridModel()), work.result);
+    return true;
+}
+
+void MainWindow::previewShown(const StatusCounts &counts, const PreviewRunResult &result)
+{
+    SetStatusText(PreviewSummary(counts), MessagePanel());
+    // A new preview takes the place of the last one: what was applied can no longer be
+    // undone from here, and only a list with entries can be applied.
+    m_cmdApply->setEnabled(false);
+    m_cmdUndo->setEnabled(false);
+    m_cmdApply->setEnabled(result.enableApply);
+}

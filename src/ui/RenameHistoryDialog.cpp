@@ -1,0 +1,249 @@
+#include "ui/RenameHistoryDialog.h"
+
+#include "journal/JournalUndo.h"
+#include "log/RenameLog.h"
+#include "platform/FileNames.h"
+#include "ui/BackgroundWork.h"
+#include "ui/Platform.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+qsizetype BatchFileCount(const JournalBatch &batch)
+{
+    if (batch.isTagBatch())
+        return qsizetype(batch.tags.size());
+    return qsizetype(std::count_if(batch.renames.begin(), batch.renames.end(),
+                                   [](const RenameRecord &s) { return !s.temporary; }));
+}
+
+QString UndoReportText(const UndoReport &report)
+{
+    if (!report.error.isEmpty())
+        return QStringLiteral("The batch could not be undone.\r\n\r\n") + report.error;
+    QString text = QStringLiteral("%1 item(s) put back.").arg(report.undone);
+    if (!report.skipped.isEmpty())
+        text += QStringLiteral("\r\n\r\nLeft as they are:\r\n") + report.skipped.join(QStringLiteral("\r\n"));
+    return text;
+}
+
+RenameHistoryDialog::RenameHistoryDialog(JournalStore store, QWidget *parent) : QDialog(parent), m_store(std::move(store))
+{
+    setObjectName(QStringLiteral("dlgRenameHistory"));
+    setWindowTitle(QStringLiteral("Rename History"));
+    setModal(true);
+
+    m_vsHistory = new QTableWidget(0, 5, this);
+    m_vsHistory->setObjectName(QStringLiteral("vsHistory"));
+    m_vsHistory->setAccessibleName(tr("Rename batches"));
+    m_vsHistory->setHorizontalHeaderLabels({tr("Date"), tr("Folder"), tr("Method"), tr("Files"), tr("State")});
+    m_vsHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_vsHistory->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_vsHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_vsHistory->verticalHeader()->hide();
+    m_vsHistory->setWordWrap(false);
+    m_vsHistory->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_vsHistory->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+
+    m_txtLog = new QPlainTextEdit(this);
+    m_txtLog->setObjectName(QStringLiteral("txtLog"));
+    m_txtLog->setAccessibleName(tr("Log of the selected batch"));
+    m_txtLog->setReadOnly(true);
+    m_txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    m_lblProblems = new QLabel(this);
+    m_lblProblems->setObjectName(QStringLiteral("lblProblems"));
+    m_lblProblems->setWordWrap(true);
+
+    m_cmdUndoBatch = new QPushButton(tr("&Undo Batch"), this);
+    m_cmdUndoBatch->setObjectName(QStringLiteral("cmdUndoBatch"));
+    m_cmdClose = new QPushButton(tr("&Close"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose->setDefault(true);
+
+    m_work = new BackgroundWork(this, this);
+    m_work->setCancellable(false);
+    connect(m_work, &BackgroundWork::runningChanged, this, &RenameHistoryDialog::showUndoRunning);
+    m_logFill = new QTimer(this);
+    m_logFill->setInterval(0);
+    connect(m_logFill, &QTimer::timeout, this, &RenameHistoryDialog::fillLog);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_vsHistory);
+    split->addWidget(m_txtLog);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_lblProblems, 1);
+    buttons->addWidget(m_work->progressPanel());
+    buttons->addWidget(m_cmdUndoBatch);
+    buttons->addWidget(m_cmdClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+    layout->addLayout(buttons);
+    resize(760, 520);
+
+    connect(m_vsHistory, &QTableWidget::itemSelectionChanged, this, &RenameHistoryDialog::showSelected);
+    connect(m_cmdUndoBatch, &QPushButton::clicked, this, &RenameHistoryDialog::onUndoBatchClicked);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    Reload();
+}
+
+void RenameHistoryDialog::setUndoThreshold(qsizetype files)
+{
+    m_work->setThreshold(files);
+}
+
+bool RenameHistoryDialog::isUndoing() const
+{
+    return m_work->isRunning();
+}
+
+void RenameHistoryDialog::reject()
+{
+    // Escape and the window's close button wait for a running undo to end.
+    if (!isUndoing())
+        QDialog::reject();
+}
+
+void RenameHistoryDialog::Reload()
+{
+    std::vector<JournalProblem> problems;
+    m_batches = m_store.List(&problems);
+    m_vsHistory->setRowCount(0);
+    m_vsHistory->setRowCount(int(m_batches.size()));
+    const QLocale locale;
+    for (int row = 0; row < int(m_batches.size()); ++row) {
+        const JournalBatch &b = m_batches[size_t(row)];
+        // The kind alone when the method says no more, the method alone when it already
+        // starts with the kind ("Set Tag ID3V2").
+        const QString method = BatchMethodLine(b);
+        const QString kind = BatchKindText(b.kind);
+        const QString what = method.isEmpty()                                              ? kind
+                           : method == kind || method.startsWith(kind + QLatin1Char(' ')) ? method
+                                                                                           : kind + QStringLiteral(": ") + method;
+        const QStringList cells{LogTimeStamp(b.created, locale), ShownFileName(DecodeFileName(b.folder)), what,
+                                QString::number(BatchFileCount(b)), BatchStateText(b)};
+        for (int column = 0; column < cells.size(); ++column)
+            m_vsHistory->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    for (const int column : {0, 3, 4})
+        m_vsHistory->resizeColumnToContents(column);
+    m_lblProblems->setText(problems.empty() ? QString()
+                                            : tr("%1 journal file(s) could not be read and were skipped.").arg(problems.size()));
+    if (!m_batches.empty())
+        m_vsHistory->selectRow(0);
+    showSelected();
+}
+
+const JournalBatch *RenameHistoryDialog::selected() const
+{
+    const QList<QTableWidgetItem *> items = m_vsHistory->selectedItems();
+    if (items.isEmpty())
+        return nullptr;
+    const int row = items.front()->row();
+    return row >= 0 && row < int(m_batches.size()) ? &m_batches[size_t(row)] : nullptr;
+}
+
+void RenameHistoryDialog::showSelected()
+{
+    const JournalBatch *b = selected();
+    showLog(b ? (b->log.isEmpty() ? b->method : b->log) : QString());
+    // A batch without its end is running now, or is asked about at the next start.
+    m_cmdUndoBatch->setEnabled(b && b->undoneBy.isEmpty() && b->end != BatchEnd::RolledBack && b->end != BatchEnd::Open);
+}
+
+void RenameHistoryDialog::onUndoBatchClicked()
+{
+    const JournalBatch *b = selected();
+    IMessageBox *messages = CurrentPlatform().messages;
+    if (!b || !messages)
+        return;
+    const QString question = tr("Undo the batch of %1 in %2? Items that no longer have the names it gave them are "
+                                "left as they are; nothing is overwritten.")
+                                 .arg(LogTimeStamp(b->created, QLocale()), ShownFileName(DecodeFileName(b->folder)));
+    if (!messages->question(this, question))
+        return;
+    const QString id = b->id;
+    const qsizetype files = BatchFileCount(*b);
+    // Batches of fewer files than the work's threshold are undone here at once.
+    auto report = std::make_shared<UndoReport>();
+    m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
+    m_work->run(
+        tr("Undoing"), files,
+        [report, store = m_store, id](const BackgroundWork::Progress &, const std::atomic_bool &) {
+            *report = UndoJournalBatch(store, id);
+        },
+        [this, report] { finishUndo(*report); }, false);
+}
+
+namespace {
+
+// The log of a batch of 100,000 files holds some 6 MB: laid out in one piece, it would
+// hold the window for a third of a second.
+constexpr qsizetype LogSlice = 64 * 1024;
+
+} // namespace
+
+void RenameHistoryDialog::showLog(const QString &text)
+{
+    m_logFill->stop();
+    m_pendingLog.clear();
+    if (text.size() <= 4 * LogSlice) {
+        m_txtLog->setPlainText(text);
+        return;
+    }
+    m_txtLog->clear();
+    m_pendingLog = text;
+    m_pendingAt = 0;
+    fillLog();
+    m_logFill->start();
+}
+
+void RenameHistoryDialog::fillLog()
+{
+    // Up to the end of a line, so that no line is laid out twice.
+    qsizetype end = std::min(m_pendingAt + LogSlice, m_pendingLog.size());
+    if (end < m_pendingLog.size()) {
+        const qsizetype lineEnd = m_pendingLog.indexOf(QLatin1Char('\n'), end);
+        end = lineEnd < 0 ? m_pendingLog.size() : lineEnd + 1;
+    }
+    QTextCursor cursor(m_txtLog->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(m_pendingLog.mid(m_pendingAt, end - m_pendingAt));
+    m_pendingAt = end;
+    if (m_pendingAt >= m_pendingLog.size()) {
+        m_logFill->stop();
+        m_pendingLog.clear();
+    }
+}
+
+void RenameHistoryDialog::showUndoRunning(bool running)
+{
+    m_vsHistory->setEnabled(!running);
+    m_cmdClose->setEnabled(!running);
+    if (running)
+        m_cmdUndoBatch->setEnabled(false);
+}
+
+void RenameHistoryDialog::finishUndo(const UndoReport &report)
+{
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, UndoReportText(report));
+    Reload();
+    if (report.undone > 0)
+        emit batchUndone();
+}
