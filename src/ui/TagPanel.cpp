@@ -8,7 +8,7 @@
 #include "tags/BothTags.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 
