@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RenameBatch.h"
+#include "platform/Paths.h"
 #include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 
@@ -115,11 +116,6 @@ struct RenameContext
     bool chkResetOnEachFolder = false;  // restart numbering or dates in each folder
 };
 
-// The common row steps: the name without its extension. The base is the name when the
-// extension is empty, else the part before the name's last ".".
-QString BaseOfName(const QString &sName, const QString &sExt);
-// The new name: base, "." and extension, or the base alone when the extension is empty.
-QString JoinName(const QString &sBase, const QString &sExt);
 
 // Adds the entry for one row with its new name; the entry keeps the row's folder and identity.
 void AddNamedEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewName);

@@ -3,7 +3,7 @@
 #include "engine/PreviewStatus.h"
 #include "engine/RenameList.h"
 #include "search/FileGridModel.h"
-#include "search/SearchPattern.h"
+#include "platform/Paths.h"
 
 void ClearPreviewColumn(FileGridModel &grid)
 {

@@ -1,7 +1,7 @@
 #include "ui/TagsFromNamesDialog.h"
 
 #include "search/FileGridModel.h"
-#include "tags/NameTagsModel.h"
+#include "tagnames/NameTagsModel.h"
 #include "tags/WriteTag.h"
 #include "ui/Controls.h"
 
