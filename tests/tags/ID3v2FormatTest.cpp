@@ -1,5 +1,6 @@
 #include "tags/ID3v2Format.h"
 #include "tags/ID3v2Text.h"
+#include "tags/MpegFrameHeader.h"
 #include "TagTestData.h"
 
 #include <gtest/gtest.h>
@@ -278,12 +279,12 @@ TEST(ID3v2FormatTest, TheExtentEndsWhereFramesAndZeroPaddingEnd)
 
 TEST(ID3v2FormatTest, MpegFrameHeaders)
 {
-    EXPECT_EQ(MpegFrameLength("\xFF\xFB\x90\x64"), 417); // MPEG-1 layer III, 128 kbit/s, 44.1 kHz
-    EXPECT_EQ(MpegFrameLength("\xFF\xFB\x92\x64"), 418); // padded
-    EXPECT_EQ(MpegFrameLength("\xFF\xF3\x80\x00"), 208); // MPEG-2 layer III, 64 kbit/s, 22.05 kHz
+    EXPECT_EQ(Mpeg::FrameLength("\xFF\xFB\x90\x64"), 417); // MPEG-1 layer III, 128 kbit/s, 44.1 kHz
+    EXPECT_EQ(Mpeg::FrameLength("\xFF\xFB\x92\x64"), 418); // padded
+    EXPECT_EQ(Mpeg::FrameLength("\xFF\xF3\x80\x00"), 208); // MPEG-2 layer III, 64 kbit/s, 22.05 kHz
     for (const char *bad : {"\xFF\xFB\xF0\x64", "\xFF\xFB\x0C\x64", "\xFF\xEB\x90\x64", "\xFF\xF9\x90\x64",
                             "\xFE\xFB\x90\x64", "\xFF\xFB\x00\x64"})
-        EXPECT_EQ(MpegFrameLength(bad), 0) << bad;
+        EXPECT_EQ(Mpeg::FrameLength(bad), 0) << bad;
 }
 
 TEST(ID3v2FormatTest, Utf8AndUtf16BigEndianBecomeVersion23Encodings)
