@@ -129,12 +129,12 @@ TEST_F(MainWindowTest, PaddingMaskLimitsStartAndStepWithoutCuttingThem)
 TEST_F(MainWindowTest, PasteGoesThroughTheFilter)
 {
     QLineEdit *prefix = box("txtPrefix");
-    QApplication::clipboard()->setText("a:b");
+    QApplication::clipboard()->setText("a/b");
     QTest::keySequence(prefix, QKeySequence::Paste);
     EXPECT_EQ(prefix->text(), "");
-    QApplication::clipboard()->setText("ab-");
+    QApplication::clipboard()->setText("a:b-");
     QTest::keySequence(prefix, QKeySequence::Paste);
-    EXPECT_EQ(prefix->text(), "ab-");
+    EXPECT_EQ(prefix->text(), "a:b-");
 
     QLineEdit *from = box("txtDelFromChar");
     from->clear();
