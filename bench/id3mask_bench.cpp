@@ -4,7 +4,7 @@
 #include "engine/RenameList.h"
 #include "search/FileGridModel.h"
 #include "settings/SharedSettings.h"
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 

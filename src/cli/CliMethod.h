@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
-#include "engine/Preview.h"
+#include "engine/MethodTabs.h"
 
 #include <QString>
 
@@ -56,5 +56,3 @@ std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const Shar
 // Unchecks the rows that --only leaves out and those that --skip names.
 void SelectRows(const ParsedArgs &parsed, FileGridModel &grid);
 
-// The caption of a method's tab, as the rename log names it.
-QString TabCaption(const QString &sTabKey);

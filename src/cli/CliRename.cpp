@@ -15,7 +15,7 @@
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "settings/SharedSettings.h"
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 
 #include <QDateTime>
 #include <QLocale>

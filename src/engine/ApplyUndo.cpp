@@ -2,6 +2,7 @@
 
 #include "engine/RenameList.h"
 #include "engine/RenamePlanner.h"
+#include "platform/Paths.h"
 #include "search/FileGridModel.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RenameBatch.h"
+#include "platform/Paths.h"
 #include "settings/SharedSettings.h"
 
 #include <QLocale>
@@ -116,12 +117,6 @@ struct RenameContext
     QLocale locale;                     // names, separators and case rules of the user
     bool chkResetOnEachFolder = false;  // restart numbering or dates in each folder
 };
-
-// The common row steps: the name without its extension. The base is the name when the
-// extension is empty, else the part before the name's last ".".
-QString BaseOfName(const QString &sName, const QString &sExt);
-// The new name: base, "." and extension, or the base alone when the extension is empty.
-QString JoinName(const QString &sBase, const QString &sExt);
 
 // Calls f(row, rowLocation) for every checked row, top to bottom.
 template <typename F>

@@ -113,5 +113,3 @@ private:
     FolderPicture pictureFor(const QByteArray &path) const;
 };
 
-// The location of a folder path for column 6: no trailing "/" except for the root.
-QString LocationOf(const QByteArray &folderPath);

@@ -1,6 +1,6 @@
 #include "ui/TagsFromNamesDialog.h"
 
-#include "tags/NameTagsModel.h"
+#include "tagnames/NameTagsModel.h"
 #include "tags/WriteTag.h"
 #include "ui/Controls.h"
 

@@ -17,19 +17,13 @@ struct TestRow
     bool checked = true;
 };
 
-inline QString ExtensionOf(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1);
-}
-
 inline void FillGrid(FileGridModel &grid, const std::vector<TestRow> &rows)
 {
     std::vector<GridRow> out;
     for (const TestRow &t : rows) {
         GridRow r;
         r.name = t.name;
-        r.extension = ExtensionOf(t.name);
+        r.extension = GetExtension(t.name);
         r.location = t.location;
         r.checked = t.checked;
         out.push_back(r);

@@ -12,7 +12,7 @@
 #include "ui/TagPanel.h"
 #include "ui/MaskEditorDialog.h"
 #include "ui/TagsFromNamesDialog.h"
-#include "tags/NameTagsModel.h"
+#include "tagnames/NameTagsModel.h"
 
 #include <QFile>
 #include <QLabel>

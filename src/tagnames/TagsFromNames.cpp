@@ -1,4 +1,4 @@
-#include "tags/TagsFromNames.h"
+#include "tagnames/TagsFromNames.h"
 
 #include "engine/RegexReplace.h"
 #include "engine/RenameList.h"

@@ -1,4 +1,4 @@
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 
 #include "engine/RunTime.h"
 #include "search/GridRow.h"

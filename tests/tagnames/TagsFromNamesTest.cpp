@@ -1,8 +1,8 @@
-#include "tags/NameTagsModel.h"
-#include "tags/TagsFromNames.h"
+#include "tagnames/NameTagsModel.h"
+#include "tagnames/TagsFromNames.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
-#include "TagTestData.h"
+#include "tags/TagTestData.h"
 
 #include "engine/EngineTestSupport.h"
 #include "platform/FileNames.h"

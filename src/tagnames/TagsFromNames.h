@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 #include "tags/WriteTag.h"
 
 #include <QRegularExpression>
