@@ -2,6 +2,7 @@
 
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "search/FileGridModel.h"
 #include "settings/SharedSettings.h"
 

@@ -13,6 +13,7 @@
 #include "log/RenameLogHeader.h"
 #include "search/SearchPattern.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "search/FileGridModel.h"
 #include "settings/SharedSettings.h"
 #include "tagnames/Id3Mask.h"
