@@ -3,7 +3,10 @@
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
+#include "search/GridCells.h"
 #include "search/FileGridModel.h"
+#include "search/GridRows.h"
+#include "search/NameOrder.h"
 #include "settings/SharedSettings.h"
 
 #include "search/SearchPattern.h"
@@ -15,6 +18,8 @@
 #include <QSet>
 
 #include <cstring>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -138,35 +143,32 @@ std::optional<GridRow> fileRow(const QString &path)
     return row;
 }
 
-void sortRows(const ListingRequest &request, FileGridModel &grid)
+void sortRows(const ListingRequest &request, GridRows &grid)
 {
-    const Qt::SortOrder order = request.reverseOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    if (request.sortKey.isEmpty()) {
-        if (!request.reverseOrder)
-            return;
-        // The listing's own order, last row first.
-        std::vector<GridRow> rows;
-        rows.reserve(size_t(grid.count()));
-        for (int i = grid.count() - 1; i >= 0; --i)
-            rows.push_back(grid.row(i));
-        grid.clear();
-        grid.appendRows(std::move(rows));
-        grid.setAllChecked(true);
+    if (grid.count() < 2 || (request.sortKey.isEmpty() && !request.reverseOrder))
         return;
+    std::vector<int> order(size_t(grid.count()));
+    if (request.sortKey.isEmpty()) {
+        // The listing's own order, last row first.
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = int(order.size() - 1 - k);
+    } else {
+        int column = ColFileName;
+        if (request.sortKey == QLatin1String("mtime"))
+            column = ColModified;
+        else if (request.sortKey == QLatin1String("size"))
+            column = ColSize;
+        else if (request.sortKey == QLatin1String("ext"))
+            column = ColExtension;
+        const NameOrder names(request.sortKey == QLatin1String("natural"), request.options.locale);
+        order = SortedRowOrder(grid.store(), column, request.reverseOrder ? Qt::DescendingOrder : Qt::AscendingOrder,
+                               names);
     }
-    int column = ColFileName;
-    if (request.sortKey == QLatin1String("mtime"))
-        column = ColModified;
-    else if (request.sortKey == QLatin1String("size"))
-        column = ColSize;
-    else if (request.sortKey == QLatin1String("ext"))
-        column = ColExtension;
-    grid.setNumbersByValue(request.sortKey == QLatin1String("natural"));
-    grid.sort(column, order);
+    grid.reorder(order);
 }
 
 // Each item once: the first time it is named wins.
-void dropRepeats(FileGridModel &grid)
+void dropRepeats(GridRows &grid)
 {
     QSet<QString> seen;
     std::vector<GridRow> rows;
@@ -185,13 +187,13 @@ void dropRepeats(FileGridModel &grid)
         return;
     grid.clear();
     grid.appendRows(std::move(rows));
-    grid.setAllChecked(true);
 }
 
 } // namespace
 
-ListingResult ListOperands(const ListingRequest &request, FileGridModel &grid, CliOutput &out)
+ListingResult ListOperands(const ListingRequest &request, GridRows &grid, CliOutput &out, RowSink *printed)
 {
+    RowSink &sink = printed ? *printed : grid;
     ListingResult result;
     Progress progress(out);
     qint64 folders = 0;
@@ -200,12 +202,12 @@ ListingResult ListOperands(const ListingRequest &request, FileGridModel &grid, C
             if (std::optional<GridRow> row = fileRow(operand.path)) {
                 std::vector<GridRow> rows;
                 rows.push_back(std::move(*row));
-                grid.appendRows(std::move(rows));
+                sink.appendRows(std::move(rows));
                 grid.setChecked(grid.count() - 1, true);
             }
             continue;
         }
-        FolderSearch search(grid, request.options, [&] {
+        FolderSearch search(sink, request.options, [&] {
             progress.tick("Listing... folders read:", ++folders);
             return false;
         });
@@ -228,11 +230,6 @@ ListingResult ListOperands(const ListingRequest &request, FileGridModel &grid, C
 
 namespace {
 
-QString cellText(const FileGridModel &grid, int i, GridColumn column)
-{
-    return grid.data(grid.index(i, column)).toString();
-}
-
 // The text lines of the rows. The texts that many rows share are made once: the folder
 // (one shared text for all its items), the type (one per extension), the date (one per
 // second of modification time) and the size (one per size); each cache is keyed by all
@@ -240,19 +237,18 @@ QString cellText(const FileGridModel &grid, int i, GridColumn column)
 class TextRowWriter
 {
 public:
-    explicit TextRowWriter(const FileGridModel &grid) : m_grid(grid) {}
+    explicit TextRowWriter(const GridCellText &cells) : m_cells(cells) {}
 
-    void write(CliOutput &out, int i)
+    void write(CliOutput &out, const GridRow &row)
     {
-        const GridRow &row = m_grid.row(i);
         m_line.truncate(0); // keeps the line's buffer from row to row
         AppendNameBytes(m_line, row.name);
         m_line += '\t';
-        m_line += cached(m_sizes, row.sizeKB, i, ColSize);
+        m_line += cached(m_sizes, row.sizeKB, [&] { return m_cells.size(row); });
         m_line += '\t';
-        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, i, ColType);
+        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, [&] { return GridCellText::type(row); });
         m_line += '\t';
-        m_line += cached(m_dates, {floorSecond(row.modifiedMs), row.isFolder}, i, ColModified);
+        m_line += cached(m_dates, {floorSecond(row.modifiedMs), row.isFolder}, [&] { return m_cells.modified(row); });
         m_line += '\t';
         if (&row.location.text() != m_location) {
             m_location = &row.location.text();
@@ -265,7 +261,7 @@ public:
     }
 
 private:
-    const FileGridModel &m_grid;
+    const GridCellText &m_cells;
     QByteArray m_line;
     const QString *m_location = nullptr;
     QByteArray m_locationBytes;
@@ -275,17 +271,17 @@ private:
 
     static qint64 floorSecond(qint64 ms) { return ms / 1000 - (ms % 1000 < 0 ? 1 : 0); }
 
-    template <typename Key>
-    const QByteArray &cached(QHash<Key, QByteArray> &cache, const Key &key, int i, GridColumn column)
+    template <typename Key, typename Text>
+    const QByteArray &cached(QHash<Key, QByteArray> &cache, const Key &key, const Text &text)
     {
         auto it = cache.find(key);
         if (it == cache.end())
-            it = cache.insert(key, cellText(m_grid, i, column).toUtf8());
+            it = cache.insert(key, text().toUtf8());
         return *it;
     }
 };
 
-void writeJsonRows(CliOutput &out, const FileGridModel &grid)
+void writeJsonRows(CliOutput &out, const GridRows &grid, const GridCellText &cells)
 {
     JsonWriter &w = out.jsonWriter();
     w.key("rows");
@@ -299,13 +295,13 @@ void writeJsonRows(CliOutput &out, const FileGridModel &grid)
             w.member("size_kb", row.sizeKB);
         else
             w.nullMember("size_kb");
-        w.member("size", cellText(grid, i, ColSize));
-        w.member("type", cellText(grid, i, ColType));
+        w.member("size", cells.size(row));
+        w.member("type", GridCellText::type(row));
         if (row.modifiedMs != NoModifiedTime)
             w.member("modified", QDateTime::fromMSecsSinceEpoch(row.modifiedMs, Qt::UTC).toString(Qt::ISODate));
         else
             w.nullMember("modified");
-        w.member("modified_text", cellText(grid, i, ColModified));
+        w.member("modified_text", cells.modified(row));
         w.member("location", row.location.text());
         w.endObject();
         if ((i & 1023) == 1023)
@@ -313,6 +309,29 @@ void writeJsonRows(CliOutput &out, const FileGridModel &grid)
     }
     w.endArray();
 }
+
+// The rows of a listing that print each batch of rows as it comes in.
+class PrintedRows : public RowSink
+{
+public:
+    using Added = std::function<void(int first, int last)>;
+    PrintedRows(GridRows &rows, Added added) : m_rows(rows), m_added(std::move(added)) {}
+
+    int count() const override { return m_rows.count(); }
+    void clear() override { m_rows.clear(); }
+    void appendRows(std::vector<GridRow> rows) override
+    {
+        const int first = m_rows.count();
+        m_rows.appendRows(std::move(rows));
+        if (m_added && m_rows.count() > first)
+            m_added(first, m_rows.count() - 1);
+    }
+    void setAllChecked(bool checked) override { m_rows.setAllChecked(checked); }
+
+private:
+    GridRows &m_rows;
+    Added m_added;
+};
 
 } // namespace
 
@@ -330,25 +349,22 @@ int RunList(const QStringList &args)
 
     // The rows stay until the process ends, which frees them at once: freeing a hundred
     // thousand rows one by one takes a good part of the time their listing took. The
-    // grid of an earlier run in the same process goes then.
-    static FileGridModel *kept = nullptr;
+    // rows of an earlier run in the same process go then.
+    static GridRows *kept = nullptr;
     delete kept;
-    kept = new FileGridModel;
-    FileGridModel &grid = *kept;
-    grid.setLocale(request.options.locale);
+    kept = new GridRows;
+    GridRows &grid = *kept;
+    const GridCellText cells(request.options.locale);
     // Text lines of one folder in its own order are written as each folder's rows come in,
     // while later folders are read; rows that are sorted or gathered from several operands
     // once they are all in.
-    TextRowWriter writer(grid);
+    TextRowWriter writer(cells);
     const bool streamed = !out.json() && request.operands.size() == 1 && request.sortKey.isEmpty() && !request.reverseOrder;
-    if (streamed) {
-        QObject::connect(&grid, &QAbstractItemModel::rowsInserted, &grid, [&](const QModelIndex &, int first, int last) {
-            for (int i = first; i <= last; ++i)
-                writer.write(out, i);
-        });
-    }
-    const ListingResult listed = ListOperands(request, grid, out);
-    QObject::disconnect(&grid, &QAbstractItemModel::rowsInserted, &grid, nullptr);
+    PrintedRows printed(grid, [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            writer.write(out, grid.row(i));
+    });
+    const ListingResult listed = ListOperands(request, grid, out, streamed ? &printed : nullptr);
     if (out.json()) {
         BeginJsonDocument(out, ListCommand);
         JsonWriter &w = out.jsonWriter();
@@ -361,11 +377,11 @@ int RunList(const QStringList &args)
         for (const ListingOperand &o : request.operands)
             w.value(o.path);
         w.endArray();
-        writeJsonRows(out, grid);
+        writeJsonRows(out, grid, cells);
         EndJsonDocument(out, listed.unreadable.empty(), listed.unreadable);
     } else if (!streamed) {
         for (int i = 0; i < grid.count(); ++i)
-            writer.write(out, i);
+            writer.write(out, grid.row(i));
     }
     out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
     return listed.unreadable.empty() ? ExitOk : ExitFailed;

@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-class FileGridModel;
+class GridRows;
+class RowSink;
 
 // The listing of files and folders as the window's search makes it: the options of the
 // search and the operands given on the command line (and in --files-from).
@@ -42,10 +43,11 @@ struct ListingResult
 // be read.
 std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request);
 
-// Lists the operands into the grid in their order (every row checked; an item named twice
-// is one row), with progress on a terminal, and sorts the rows when --sort asks. The
-// folders that could not be read are named on standard error and returned.
-ListingResult ListOperands(const ListingRequest &request, FileGridModel &grid, CliOutput &out);
+// Lists the operands into the rows in their order (every row checked; an item named twice
+// is one row), with progress on a terminal, and sorts the rows when --sort asks. The rows
+// of the folders go through `printed` when it is given (a listing that prints them as they
+// come). The folders that could not be read are named on standard error and returned.
+ListingResult ListOperands(const ListingRequest &request, GridRows &rows, CliOutput &out, RowSink *printed = nullptr);
 
 // `tessaly-cli list`.
 int RunList(const QStringList &args);

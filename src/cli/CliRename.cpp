@@ -14,7 +14,7 @@
 #include "search/SearchPattern.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 #include "tagnames/Id3Mask.h"
 
@@ -84,7 +84,7 @@ public:
     }
 
     CliOutput &out() { return m_out; }
-    FileGridModel &grid() { return m_grid; }
+    GridRows &grid() { return m_grid; }
     RenameListState &state() { return m_state; }
     const std::vector<MethodRequest> &steps() const { return m_steps; }
     // The folders that could not be read (named on standard error as they were met).
@@ -139,7 +139,6 @@ public:
     // Lists the operands and runs the method steps. An exit code when a method failed.
     std::optional<int> makeNames()
     {
-        m_grid.setLocale(m_listing.options.locale);
         m_listed = ListOperands(m_listing, m_grid, m_out);
         SelectRows(m_parsed, m_grid);
         const PreviewRunResult result = runSteps();
@@ -160,13 +159,13 @@ private:
     const CommandSpec &m_command;
     const ParsedArgs &m_parsed;
     CliOutput m_out;
-    FileGridModel m_grid;
+    GridRows m_grid;
     RenameListState m_state;
     std::vector<MethodRequest> m_steps;
     ListingRequest m_listing;
     ListingResult m_listed;
 
-    static PreviewRunResult runMethod(const MethodRequest &request, const FileGridModel &grid, RenameListState &state)
+    static PreviewRunResult runMethod(const MethodRequest &request, const GridRows &grid, RenameListState &state)
     {
         RenameContext ctx{grid, state, sharedSettings(), QLocale()};
         const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
@@ -181,19 +180,15 @@ private:
 
     // The rows as the next step sees them: each with the name the steps so far gave it
     // (with --regex-scope name-ext, as one name without an extension), checked as before.
-    void stepRows(FileGridModel &rows, const std::vector<std::optional<QString>> &names, bool wholeName) const
+    void stepRows(GridRows &rows, const std::vector<std::optional<QString>> &names, bool wholeName) const
     {
-        rows.setLocale(m_grid.locale());
-        std::vector<GridRow> copies;
-        copies.reserve(size_t(m_grid.count()));
-        for (int i = 0; i < m_grid.count(); ++i) {
-            GridRow row = m_grid.row(i);
+        rows = m_grid;
+        for (int i = 0; i < rows.count(); ++i) {
+            GridRow &row = rows.changeRow(i);
             if (names[size_t(i)])
                 row.name = *names[size_t(i)];
             row.extension = SharedText(wholeName ? QString() : GetExtension(row.name));
-            copies.push_back(std::move(row));
         }
-        rows.appendRows(std::move(copies));
     }
 
     // One step runs on the listed rows themselves; several one after the other, each on
@@ -206,7 +201,7 @@ private:
         std::vector<std::optional<QString>> names(size_t(m_grid.count()));
         PreviewRunResult result;
         for (const MethodRequest &step : m_steps) {
-            FileGridModel rows;
+            GridRows rows;
             stepRows(rows, names, step.wholeName);
             RenameListState state;
             result = runMethod(step, rows, state);
@@ -231,7 +226,7 @@ struct PreviewStatuses
     ApplyOptions options;
 };
 
-void workOutStatuses(const CFiles &list, const FileGridModel &grid, PreviewStatuses &out)
+void workOutStatuses(const CFiles &list, const GridRows &grid, PreviewStatuses &out)
 {
     out.options.completeChains = sharedSettings().CompleteChains != 0;
     out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
@@ -479,7 +474,7 @@ int RunApply(const QStringList &args)
         return *failed;
     CliOutput &out = run.out();
     CFiles &list = run.state().RenameList();
-    FileGridModel &grid = run.grid();
+    GridRows &grid = run.grid();
 
     const QLocale locale;
     RenameLogBuilder log(run.logHeader(locale));
