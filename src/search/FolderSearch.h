@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/FolderWalk.h"
 
 #include <QByteArray>
@@ -32,9 +32,9 @@ struct SearchOptions
 inline QString MessagePanel() { return QStringLiteral("Message"); }
 inline QString FilesPanel() { return QStringLiteral("Files"); }
 
-// The folder search: lists the files or the subfolders of a folder into the grid model,
-// optionally through all deeper subfolders. Each folder's entries are listed, and its
-// subfolders entered, in the order of their names (NameOrder); a link is listed as an
+// The folder search: lists the files or the subfolders of a folder into rows (the grid
+// model in the window), optionally through all deeper subfolders. Each folder's entries
+// are listed, and its subfolders entered, in the order of their names (NameOrder); a link is listed as an
 // item of its own and never entered; a folder that cannot be read ends its own listing
 // silently. A recursive search reads the folders on a few threads (FolderWalk), and
 // lists them, reports and yields on the calling thread exactly as one thread would.
@@ -47,7 +47,7 @@ public:
     // `SetStatusText` (text, panel key).
     using Status = std::function<void(const QString &text, const QString &panelKey)>;
 
-    FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield = {}, Status status = {});
+    FolderSearch(RowSink &grid, SearchOptions options, Yield yield = {}, Status status = {});
 
     // The entry points: list the folder and return the rebuilt pattern list, "*.*" and
     // "*." with each extension met, in order of first appearance.
@@ -63,13 +63,22 @@ public:
     void AddExtension(const QString &sExtension);
     const QStringList &FoundExtensions() const { return m_foundExtensions; }
 
+    // A folder of the search that could not be read (its own items are not listed).
+    struct UnreadableFolder
+    {
+        QString path;  // no trailing "/" except for the root
+        int error = 0; // the system's reason (errno)
+    };
+    // The folders met so far that could not be read, in the order of the listing.
+    const std::vector<UnreadableFolder> &UnreadableFolders() const { return m_unreadable; }
+
     bool CancelSearch() const { return m_cancel; }
     void setCancelSearch(bool cancel) { m_cancel = cancel; }
 
 private:
     class Reader; // reads one folder into rows, on whichever thread of the walk
 
-    FileGridModel &m_grid;
+    RowSink &m_grid;
     SearchOptions m_options;
     Yield m_yield;
     Status m_status;
@@ -84,6 +93,7 @@ private:
     QString m_trashFolder;
     QString m_documentsFolder;
     std::unique_ptr<FolderWalk> m_walk;       // the folders of the running search
+    std::vector<UnreadableFolder> m_unreadable;
 
     void walk(const QString &sFolder, bool clearFirst, bool folders);
     std::unique_ptr<WalkReader> makeReader(bool folders);
@@ -92,6 +102,7 @@ private:
     bool listFiles(WalkedFolder &folder, bool clearFirst);
     bool listFolders(WalkedFolder &folder, bool clearFirst);
     bool begin(const QByteArray &folder, bool clearFirst);
+    void noteUnread(const WalkedFolder &folder);
     bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
     bool takes(const QString &name) const;
     bool yieldToEvents();
