@@ -3,6 +3,8 @@
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "platform/FolderLanes.h"
+#include "platform/Paths.h"
+#include "platform/SystemErrors.h"
 #include "search/ShellPaths.h"
 
 #include <QCoreApplication>

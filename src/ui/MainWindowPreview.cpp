@@ -8,6 +8,7 @@
 #include "search/FileGridModel.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/GridUpdates.h"
 #include "ui/LivePreview.h"
 #include "ui/PreviewWork.h"
 #include "ui/Platform.h"
@@ -55,9 +56,22 @@ void MainWindow::onPreviewClicked()
         return; // the window is unloading
     const QString key = SelectedTabKey();
     PreviewInputs inputs = ReadPreviewInputs();
-    if (!CheckPreviewInput(key, inputs))
+    if (!CheckPreviewInput(key, inputs)) {
+        SetStatusText(QString(), MessagePanel());
+        discardPreview();
         return;
+    }
     RunPreview(key, inputs);
+}
+
+void MainWindow::discardPreview()
+{
+    // A preview that fails leaves nothing that Apply could take for it: the names of an
+    // earlier one would rename by a pattern the boxes no longer show.
+    if (GridModel()->count() > 0)
+        ClearPreviewColumn(*GridModel());
+    m_renameState->NewRenameList();
+    m_cmdApply->setEnabled(false);
 }
 
 void MainWindow::buildLivePreview()
@@ -93,7 +107,7 @@ void MainWindow::ShowLivePreview(RenameListState state, const PreviewRunResult &
     }
     *m_renameState = std::move(state);
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    const StatusCounts counts = MarkStatuses(m_renameState->RenameList(), statuses, *GridModel());
+    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), statuses, *GridModel());
     SetStatusText(PreviewSummary(counts), MessagePanel());
     m_cmdApply->setEnabled(result.enableApply);
 }
@@ -160,7 +174,7 @@ void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs,
     // A long list takes a moment: the panel says so while the method runs.
     m_panelMessage->repaint();
 
-    RenameContext ctx{*GridModel(), *m_renameState, m_settings, QLocale()};
+    RenameContext ctx{GridModel()->rows(), *m_renameState, m_settings, QLocale()};
     PreviewRunResult result;
     try {
         result = RunPreviewMethod(sTabKey, inputs, ctx, m_id3MaskMethod);
@@ -171,12 +185,15 @@ void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs,
         result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
     }
     if (!result.ok) {
+        discardPreview();
         busy.release();
         CurrentPlatform().messages->critical(this, result.errorMessage);
         return;
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    const CFiles &list = m_renameState->RenameList();
+    const StatusCounts counts
+        = ShowStatuses(list, PreviewStatusesOf(list, GridModel()->rows(), m_settings.CompleteChains != 0), *GridModel());
     busy.release();
     previewShown(counts, result);
     if (then)
@@ -195,11 +212,12 @@ bool MainWindow::showPreview(PreviewWork &work)
     }
     *m_renameState = std::move(work.state);
     if (!work.result.ok) {
+        discardPreview();
         CurrentPlatform().messages->critical(this, work.result.errorMessage);
         return false;
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    previewShown(MarkStatuses(m_renameState->RenameList(), work.statuses, *GridModel()), work.result);
+    previewShown(ShowStatuses(m_renameState->RenameList(), work.statuses, *GridModel()), work.result);
     return true;
 }
 

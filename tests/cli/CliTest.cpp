@@ -74,7 +74,7 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"apply", "--number", "--prefix", "x", dot}, "--prefix: cannot be combined with --number"},
         {{"apply", "--insert", "x", "--delete", "1", dot}, "--delete: cannot be combined with --insert"},
         {{"apply", "--number", "--at", "2", dot}, "--at: does not belong to the method of --number"},
-        {{"apply", "--prefix", "a:b", dot}, "--prefix: a name cannot hold"},
+        {{"apply", "--prefix", "a/b", dot}, "--prefix: a name cannot hold \"/\""},
         {{"apply", "--prefix", " ", dot}, "--prefix: Prefix or Suffix string must be entered."},
         {{"apply", "--number", "--start", "1x", dot}, "--start: '1x' is not a number"},
         {{"apply", "--number", "--alpha", "--start", "a1", dot}, "--start: 'a1' is not a run of letters"},
@@ -342,6 +342,16 @@ TEST_F(CliTest, ApplyRenamesPrintsEachOutcomeAndSavesTheLog)
     EXPECT_EQ(o.value("failed").toInt(), 0);
     EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), (QStringList{"renamed", "renamed"}));
     EXPECT_EQ(namesIn(), (QStringList{"0.txt", "1.txt"}));
+}
+
+TEST_F(CliTest, APrefixKeepsTheCharactersLinuxAllowsAndItsBlankBeforeTheName)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const CliResult r = run({"apply", "--prefix", "2024: ", "--only", "a.txt", "."});
+    EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+    const CliResult back = run({"apply", "--replace", "b", "--with", "\\b?", "--only", "b.txt", "."});
+    EXPECT_EQ(back.exitCode, 0) << Text(back.err);
+    EXPECT_EQ(namesIn(), (QStringList{"2024: a.txt", "\\b?.txt"}));
 }
 
 TEST_F(CliTest, ApplyExitsOneWhenARenameFailsAndNeverReplacesAFile)
@@ -634,6 +644,26 @@ TEST_F(CliTest, TagsSetWritesBothTagsInOneBatchThatUndoPutsBack)
     const CliResult undone = run({"undo", json(set).value("batch").toString()});
     EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/song.mp3")), audio);
+}
+
+TEST_F(CliTest, TagsSetOfBothTagsIntoATinyFileWritesTheId3v2TagAndSaysId3v1WasSkipped)
+{
+    WriteTestFile(files() + QStringLiteral("/tiny.mp3"), QByteArray(100, '\x33'));
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(3000, '\x33'));
+    const CliResult set = run({"tags", "set", "--json", "--v1", "--v2", "--title", "T", "tiny.mp3", "song.mp3"});
+    ASSERT_EQ(set.exitCode, 0) << Text(set.err);
+    const QJsonArray written = json(set).value("files").toArray();
+    EXPECT_EQ(written.at(0).toObject().value("outcome").toString(), "set");
+    EXPECT_TRUE(written.at(0).toObject().value("skipped").toString().contains("ID3v1"));
+    EXPECT_TRUE(written.at(1).toObject().value("skipped").isNull());
+    const QJsonObject tiny = json(run({"tags", "read", "--json", "tiny.mp3"})).value("files").toArray().at(0).toObject();
+    EXPECT_EQ(tiny.value("v2").toObject().value("title").toString(), "T");
+
+    WriteTestFile(files() + QStringLiteral("/tiny2.mp3"), QByteArray(20, '\x33'));
+    const CliResult line = run({"tags", "set", "--v1", "--v2", "--title", "U", "tiny2.mp3"});
+    EXPECT_EQ(line.exitCode, 0) << Text(line.err);
+    EXPECT_TRUE(line.out.startsWith("set\t")) << Text(line.out);
+    EXPECT_TRUE(line.out.contains("\tID3v1 skipped")) << Text(line.out);
 }
 
 namespace {
