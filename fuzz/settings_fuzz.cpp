@@ -4,10 +4,11 @@
 // values that spell tokens are tried too. Nothing may crash, and the mask's rules must
 // hold: a name never holds U+0000, is never longer than one past the cap, and a mask
 // without "<" gives itself.
+#include "platform/Paths.h"
 #include "search/SearchPattern.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsFile.h"
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 
 #include <QByteArray>
 #include <QFile>

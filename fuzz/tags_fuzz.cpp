@@ -7,6 +7,7 @@
 #include "tags/ID3v2Format.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
+#include "tags/MpegFrameHeader.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -60,7 +61,7 @@ void parseInMemory(const QByteArray &input)
             std::abort();
     }
     for (qsizetype i = 0; i + 4 <= input.size() && i < 64; ++i)
-        (void)ID3v2::MpegFrameLength(input.constData() + i);
+        (void)Mpeg::FrameLength(input.constData() + i);
     Id3v1Tag v1;
     v1.ParseRecord(input.left(128));
 }

@@ -1,8 +1,9 @@
 #include "cli/CliMethod.h"
 
 #include "engine/MethodPresets.h"
+#include "engine/MethodTabs.h"
 #include "engine/RunTime.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/SearchPattern.h"
 #include "settings/KeyFilter.h"
 
@@ -172,15 +173,11 @@ std::optional<CliError> presetOf(const ParsedArgs &parsed, QString &tabKey, QStr
 {
     const QString value = parsed.value("preset");
     const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    const QString tab = value.left(colon);
-    for (const QString *key : {&TabKey::AlphaNumeric, &TabKey::InsertDelete, &TabKey::ReplaceRemove,
-                               &TabKey::PrefixSuffix, &TabKey::Date, &TabKey::General, &TabKey::Id3Tag}) {
-        if (colon > 0 && (tab.compare(*key, Qt::CaseInsensitive) == 0
-                          || tab.compare(TabCaption(*key), Qt::CaseInsensitive) == 0)) {
-            tabKey = *key;
-            name = value.mid(colon + 1);
-            return std::nullopt;
-        }
+    const QString key = colon > 0 ? TabKeyNamed(value.left(colon)) : QString();
+    if (!key.isEmpty()) {
+        tabKey = key;
+        name = value.mid(colon + 1);
+        return std::nullopt;
     }
     return CliError{opt("preset"), QStringLiteral("'%1' names no tab: give TAB:NAME, such as ReplaceRemove:Underscores "
                                                   "('tessaly-cli presets' lists them)").arg(value)};
@@ -277,11 +274,8 @@ std::optional<CliError> convertsToInt16(const char *name, const QString &box)
 
 std::optional<CliError> readNumbering(const ParsedArgs &parsed, const SharedSettings &settings, NumberingParams &p)
 {
-    if (parsed.has("alpha")) {
-        // As a click on "Alphabetic": the start becomes the lowest letter.
-        p.optNumeric = false;
-        p.txtStartWith = settings.MinAlphVal;
-    }
+    if (parsed.has("alpha"))
+        ChooseAlphabetic(p, settings);
     if (parsed.has("down"))
         p.optIncrement = false;
     if (parsed.has("before"))
@@ -321,8 +315,11 @@ std::optional<CliError> readNumbering(const ParsedArgs &parsed, const SharedSett
 
 std::optional<CliError> readInsertDelete(const ParsedArgs &parsed, InsertDeleteParams &p)
 {
-    if (parsed.has("insert") || parsed.has("delete"))
-        p.optInsert = parsed.has("insert");
+    // As a click on the option, also for the option of a preset.
+    if (parsed.has("insert") || parsed.has("delete") ? parsed.has("insert") : p.optInsert)
+        ChooseInsert(p);
+    else
+        ChooseDelete(p);
     if (p.optInsert) {
         if (auto e = fileNameText(parsed, "insert", p.txtInsText))
             return e;
@@ -364,12 +361,8 @@ std::optional<CliError> readReplace(const ParsedArgs &parsed, ReplaceParams &p)
     }
     if (parsed.has("case-sensitive") || parsed.has("ignore-case"))
         p.chkCaseSensitive = parsed.has("case-sensitive");
-    if (parsed.has("all")) {
-        // As checking "All Occurance", which empties the two count boxes.
-        p.chkAllOccurance = true;
-        p.txtStartOnOccurance.clear();
-        p.txtOccuranceCount.clear();
-    }
+    if (parsed.has("all"))
+        SetAllOccurrences(p, true);
     if (p.chkAllOccurance && (parsed.has("occurrence") || parsed.has("count")))
         return CliError{opt(parsed.has("occurrence") ? "occurrence" : "count"),
                         QStringLiteral("cannot be combined with --all")};
@@ -489,16 +482,13 @@ std::optional<CliError> readGeneral(const ParsedArgs &parsed, GeneralParams &p)
         return std::nullopt;
     const QString change = parsed.value("ext");
     if (change == QLatin1String("remove")) {
-        p.chkRemoveExtension = true;
-        p.chkAddChangeExtension = false;
-        p.txtAddChangeExtension.clear();
+        SetRemoveExtension(p, true);
         return std::nullopt;
     }
     for (const QLatin1String lead : {QLatin1String("add:"), QLatin1String("change:")}) {
         if (!change.startsWith(lead))
             continue;
-        p.chkAddChangeExtension = true;
-        p.chkRemoveExtension = false;
+        SetAddChangeExtension(p, true);
         p.txtAddChangeExtension = change.mid(lead.size());
         for (const QChar c : std::as_const(p.txtAddChangeExtension))
             if (IsInvalidFileNameChar(c.unicode()))
@@ -511,20 +501,6 @@ std::optional<CliError> readGeneral(const ParsedArgs &parsed, GeneralParams &p)
 } // namespace
 
 namespace {
-
-// The tab's controls as a fresh window shows them.
-void setTabDefaults(const QString &key, const SharedSettings &settings, PreviewInputs &in)
-{
-    if (key == TabKey::AlphaNumeric) {
-        in.alphaNumeric.txtStartWith = QString::number(settings.MinNumVal);
-        in.alphaNumeric.txtIncrement = QStringLiteral("1");
-    } else if (key == TabKey::InsertDelete) {
-        in.insertDelete.txtInsCharPos = QStringLiteral("1");
-        in.insertDelete.txtDelFromChar = QStringLiteral("1");
-    } else if (key == TabKey::Date) {
-        in.date.dtpStartDate = QDate::currentDate();
-    }
-}
 
 // Puts a saved preset into the tab's controls; the values the tab would not take are
 // named on standard error.
@@ -604,7 +580,7 @@ std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const Shared
     PreviewInputs &in = request.inputs;
     in.chkResetOnEachFolder = parsed.has("reset-each-folder");
     const QString &key = request.tabKey;
-    setTabDefaults(key, settings, in);
+    SetTabDefaults(key, settings, QDate::currentDate(), in);
     if (parsed.has("preset")) {
         if (auto e = applyPreset(key, presetName, in, request.droppedPresetValues))
             return e;
@@ -631,7 +607,7 @@ std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const Shar
     return CliError{option, check.message};
 }
 
-void SelectRows(const ParsedArgs &parsed, FileGridModel &grid)
+void SelectRows(const ParsedArgs &parsed, GridRows &grid)
 {
     const bool only = parsed.has("only");
     const bool skip = parsed.has("skip");
@@ -647,27 +623,12 @@ void SelectRows(const ParsedArgs &parsed, FileGridModel &grid)
     }
 }
 
-QString TabCaption(const QString &sTabKey)
-{
-    static const QHash<QString, QString> captions{
-        {TabKey::AlphaNumeric, QStringLiteral("AlphaNumeric")},
-        {TabKey::InsertDelete, QStringLiteral("Insert/Delete")},
-        {TabKey::ReplaceRemove, QStringLiteral("Replace/Remove")},
-        {TabKey::PrefixSuffix, QStringLiteral("Prefix/Suffix")},
-        {TabKey::Date, QStringLiteral("Date")},
-        {TabKey::General, QStringLiteral("General")},
-        {TabKey::Id3Tag, QStringLiteral("ID3 Tag")},
-    };
-    return captions.value(sTabKey);
-}
-
 QStringList PresetList()
 {
     QStringList list;
     const PresetFile file;
-    for (const QString *key : {&TabKey::AlphaNumeric, &TabKey::InsertDelete, &TabKey::ReplaceRemove,
-                               &TabKey::PrefixSuffix, &TabKey::Date, &TabKey::General, &TabKey::Id3Tag})
-        for (const QString &name : file.Names(*key))
-            list.append(*key + QLatin1Char(':') + name);
+    for (const MethodTab &tab : MethodTabs())
+        for (const QString &name : file.Names(tab.key))
+            list.append(tab.key + QLatin1Char(':') + name);
     return list;
 }

@@ -3,13 +3,14 @@
 #include "cli/CliCommon.h"
 #include "engine/RunTime.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "platform/Threads.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
 #include "journal/TagWriteBatch.h"
 #include "tags/BothTags.h"
 #include "tags/GenreTable.h"
-#include "tags/TagsFromNames.h"
+#include "tagnames/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
@@ -394,6 +395,7 @@ struct TagSetFile
     QString path;
     QString outcome = QStringLiteral("set");
     QString error;
+    QString skipped; // a kind of tag left out of the write, and why
     std::optional<TagFieldChanges> changes;
     qsizetype journalIndex = -1; // its place in the journal's batch
 };
@@ -435,12 +437,18 @@ void writeTagSetFile(CliOutput &out, const TagSetFile &f)
             w.nullMember("error");
         else
             w.member("error", f.error);
+        if (f.skipped.isEmpty())
+            w.nullMember("skipped");
+        else
+            w.member("skipped", f.skipped);
         w.endObject();
         return;
     }
     QByteArray line = f.outcome.toUtf8() + '\t' + NameBytes(f.path);
     if (!f.error.isEmpty())
         line += '\t' + NameBytes(f.error.simplified());
+    else if (!f.skipped.isEmpty())
+        line += '\t' + f.skipped.toUtf8();
     out.write(line + '\n');
 }
 
@@ -469,7 +477,7 @@ int RunTagsSet(const QStringList &args)
     for (TagSetFile &f : plan)
         if (f.changes) {
             f.journalIndex = qsizetype(toWrite.size());
-            toWrite.push_back({f.path, *f.changes, false, QString()});
+            toWrite.push_back({f.path, *f.changes, false, QString(), QString()});
         }
     // Every file's old tags go to the journal before it is written, so that the batch can
     // be undone (tessaly-cli undo); when the journal cannot be written, no file is.
@@ -497,6 +505,7 @@ int RunTagsSet(const QStringList &args)
         if (f.changes) {
             const TagWriteBatch::File &w = toWrite[size_t(f.journalIndex)];
             f.error = w.tried ? w.error : reason;
+            f.skipped = f.error.isEmpty() ? w.skipped : QString();
             if (!f.error.isEmpty()) {
                 f.outcome = QStringLiteral("failed");
                 if (!isRegularFile(f.path))

@@ -2,6 +2,7 @@
 
 #include "engine/RenamePlanner.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "platform/Threads.h"
 
 #include <QHash>
@@ -15,13 +16,6 @@
 namespace {
 
 QString shown(const QString &name) { return QLatin1Char('\'') + ShownFileName(name) + QLatin1Char('\''); }
-
-// The extension of a name as GetExtension gives it, without a copy.
-QStringView extensionOf(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
-}
 
 // The entries of one folder, worked out together. Entries are numbered within the
 // folder (local numbers); `m_members` maps them to the entries of the batch.
@@ -274,8 +268,8 @@ private:
             const StatusQuery &q = query(i);
             if (q.isFolder || !pending(i))
                 continue;
-            const QStringView before = extensionOf(q.oldName);
-            const QStringView after = extensionOf(q.newName);
+            const QStringView before = ExtensionView(q.oldName);
+            const QStringView after = ExtensionView(q.newName);
             if (before.compare(after, Qt::CaseInsensitive) == 0)
                 continue;
             const QString from = ShownFileName(before.toString());

@@ -2,7 +2,9 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "platform/RealPath.h"
+#include "platform/SystemErrors.h"
 #include "platform/Threads.h"
 #include "search/ShellPaths.h"
 

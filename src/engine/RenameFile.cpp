@@ -1,6 +1,7 @@
 #include "engine/RenameFile.h"
 
 #include "platform/FileNames.h"
+#include "platform/SystemErrors.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -101,22 +102,6 @@ int renameCaseOnly(const Place &place, const QByteArray &from, const QByteArray 
 }
 
 } // namespace
-
-QString SystemErrorText(int errorNumber)
-{
-    switch (errorNumber) {
-    case EEXIST:
-    case ENOTEMPTY:
-        return QStringLiteral("File already exists");
-    case ENOENT:
-        return QStringLiteral("File not found");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Permission denied");
-    default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber));
-    }
-}
 
 QString CheckNewName(const QString &sNewName)
 {

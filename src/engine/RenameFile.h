@@ -51,5 +51,3 @@ private:
 RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
                          OpenRenameFolder *openFolder = nullptr);
 
-// The text for a system error number in the program's wording.
-QString SystemErrorText(int errorNumber);

@@ -48,26 +48,6 @@ void RenameListState::NewRenameList()
     m_renameList = std::make_shared<CFiles>();
 }
 
-QString BaseOfName(const QString &sName, const QString &sExt)
-{
-    if (sExt.isEmpty())
-        return sName;
-    const qsizetype dot = sName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? sName : sName.left(dot);
-}
-
-QString JoinName(const QString &sBase, const QString &sExt)
-{
-    if (sExt.isEmpty())
-        return sBase;
-    QString out;
-    out.reserve(sBase.size() + 1 + sExt.size());
-    out += sBase;
-    out += QLatin1Char('.');
-    out += sExt;
-    return out;
-}
-
 void AddNamedEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewName)
 {
     CFile entry(row.name, sNewName, lRowLocation);

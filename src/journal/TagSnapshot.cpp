@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/RealPath.h"
 #include "platform/Sha256.h"
+#include "platform/SystemErrors.h"
 #include "tags/ID3v2Format.h"
 #include "tags/FileTagWrite.h"
 #include "tags/TagFile.h"

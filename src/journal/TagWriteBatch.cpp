@@ -98,6 +98,7 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
             lines[size_t(k)].clear();
             f.error = changesProblem(m_v1, m_v2, f.changes);
             if (f.error.isEmpty() && w.Prepare(f.path, m_v1, m_v2, f.changes)) {
+                f.skipped = w.Skipped();
                 steps[size_t(k)] = journal::EncodeTagStep(TagRecordOf(w, f.path));
                 return 1;
             }

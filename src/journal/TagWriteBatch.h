@@ -29,6 +29,8 @@ public:
         // (cancelled, or the journal failed); error is empty when the file was written.
         bool tried = false;
         QString error;
+        // A kind of tag that the write leaves out (FileTagWrite::Skipped); empty when none.
+        QString skipped;
     };
 
     // A batch that writes the ID3v1 tag (bV1), the ID3v2 tag (bV2) or both of each file.

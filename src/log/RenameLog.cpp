@@ -1,5 +1,6 @@
 #include "log/RenameLog.h"
 
+#include "platform/Paths.h"
 #include "search/ShellPaths.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The reading of one folder of a search into rows, on a thread of the walk.
 
+#include "platform/Paths.h"
 #include "search/FolderSearch.h"
 
 #include "platform/FileNames.h"
@@ -99,13 +100,11 @@ std::unique_ptr<WalkReader> FolderSearch::makeReader(bool folders)
 
 SharedText FolderSearch::Reader::extensionOf(const QString &name)
 {
-    // As GetExtension: what follows the last dot, nothing without a dot.
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QStringView view = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+    const QStringView view = ExtensionView(name);
     for (const auto &[text, shared] : m_recent)
         if (QStringView(text) == view) // a name without a dot and one ending in it, as the hash takes them
             return shared;
-    const QString extension = dot < 0 ? QString() : view.toString();
+    const QString extension = view.toString();
     auto found = m_extensions.constFind(extension);
     if (found == m_extensions.constEnd())
         found = m_extensions.insert(extension, m_search.sharedExtension(extension));

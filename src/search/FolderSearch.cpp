@@ -1,6 +1,7 @@
 #include "search/FolderSearch.h"
 
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "search/SearchPattern.h"
 
 #include <QDir>
@@ -17,15 +18,7 @@ QString cleanFolder(const QString &path)
 
 } // namespace
 
-QString LocationOf(const QByteArray &folderPath)
-{
-    QByteArray path = folderPath;
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    return DecodeFileName(path);
-}
-
-FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield, Status status)
+FolderSearch::FolderSearch(RowSink &grid, SearchOptions options, Yield yield, Status status)
     : m_grid(grid)
     , m_options(std::move(options))
     , m_yield(std::move(yield))

@@ -1,6 +1,6 @@
 #include "search/GridRow.h"
 
-#include "search/ShellPaths.h"
+#include "platform/Paths.h"
 
 QString RowPath(const GridRow &row)
 {

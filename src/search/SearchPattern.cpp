@@ -75,18 +75,6 @@ bool MatchesPattern(const QString &sName, const QStringList &specs)
     return false;
 }
 
-QString GetExtension(const QString &sName)
-{
-    const qsizetype dot = sName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : sName.mid(dot + 1);
-}
-
-qsizetype NameStemLength(const QString &sName, bool bFolder)
-{
-    const qsizetype dot = sName.lastIndexOf(QLatin1Char('.'));
-    return bFolder || dot <= 0 ? sName.size() : dot;
-}
-
 qint32 RoundUp(double x)
 {
     const double up = std::ceil(x);

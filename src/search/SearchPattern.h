@@ -19,14 +19,6 @@ bool MatchesPattern(const QString &sName, const QStringList &specs);
 // holds ";" stands for several specs.
 bool MatchesSpec(const QString &sName, const QString &sSpec);
 
-// The text after the last "." of a name, without the dot; empty when there is no ".".
-QString GetExtension(const QString &sName);
-
-// How much of a name an in-place rename selects at first, as file managers do: the name
-// before its last "." for a file; all of it for a folder, a name without a "." and a
-// name whose only "." leads it (".bashrc").
-qsizetype NameStemLength(const QString &sName, bool bFolder);
-
 // The smallest whole number not below x, kept within the 32-bit range.
 qint32 RoundUp(double x);
 

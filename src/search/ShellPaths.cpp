@@ -9,25 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QString ShellItemPath(const QString &sLocation, const QString &sName)
-{
-    QString path = sLocation + QLatin1Char('/') + sName;
-    while (path.contains(QLatin1String("//")))
-        path.replace(QLatin1String("//"), QLatin1String("/"));
-    return path;
-}
-
 QUrl LocalFileUrl(const QString &sPath)
 {
     if (!HasEscapedBytes(sPath))
         return QUrl::fromLocalFile(sPath);
     return QUrl::fromEncoded("file://" + EncodeFileName(sPath).toPercentEncoding("/"), QUrl::StrictMode);
-}
-
-QString ContainingFolderOf(const QString &sPath)
-{
-    const qsizetype slash = sPath.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : sPath.left(slash + 1);
 }
 
 QString FolderOfPath(const QString &sPath, const QString &sWorkingFolder)

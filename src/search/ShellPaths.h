@@ -5,16 +5,9 @@
 
 // The paths that the shell actions hand over.
 
-// The full path of a listed item: its location, "/" and its name, with every doubled
-// "/" reduced to one (the join at the root folder).
-QString ShellItemPath(const QString &sLocation, const QString &sName);
-
 // The file address of a local path for the shell. The path's bytes as the system holds
 // them are percent-encoded, so that a name that is not UTF-8 still names its own item.
 QUrl LocalFileUrl(const QString &sPath);
-
-// The folder part of a path: everything up to and including its last "/".
-QString ContainingFolderOf(const QString &sPath);
 
 // The folder that a path from outside names (a program argument, a dropped item, the
 // address box): the path itself when it is a folder, the folder that holds it when it is

@@ -9,6 +9,7 @@ bool ReadBothTags(const QString &sPath, Id3v1Tag &oV1, Id3v2Tag &oV2)
     TagFile file;
     file.Open(sPath, false);
     oV2.setMP3File(sPath, file);
-    oV1.setMP3File(sPath, file);
+    // The last 128 bytes of a file that is nearly all ID3v2 tag may spell "TAG" inside it.
+    oV1.setMP3File(sPath, file, oV2.OldTagEnd());
     return file.IsOpen();
 }

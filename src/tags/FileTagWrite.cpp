@@ -47,14 +47,20 @@ bool FileTagWrite::Prepare(const QString &sPath, bool bV1, bool bV2, const TagFi
     m_keepFront = 0;
     m_copy = false;
     m_error.clear();
+    m_skipped.clear();
     if (!m_file.Open(sPath, true))
         return fail(m_file.ErrorText());
     m_oldSize = m_file.Length();
     // The ID3v1 write's failures come first, as when the two kinds are written one after
-    // the other, ID3v1 first.
-    if (bV1 && m_oldSize <= kRecordSize)
-        return fail(sPath + QStringLiteral(" is not a valid MP3 file."));
-    if ((bV2 && !prepareV2(sPath, changes)) || (bV1 && !prepareV1(changes)))
+    // the other, ID3v1 first. A file too short for an ID3v1 tag beside its audio still
+    // takes the ID3v2 tag when both are written.
+    if (bV1 && m_oldSize <= kRecordSize) {
+        if (!bV2)
+            return fail(sPath + QStringLiteral(" is not a valid MP3 file."));
+        bV1 = false;
+        m_skipped = QStringLiteral("ID3v1 skipped: the file holds 128 bytes or fewer");
+    }
+    if ((bV2 && !prepareV2(sPath, changes)) || (bV1 && !prepareV1(sPath, changes, bV2)))
         return false;
     // What was read is no longer needed: many writes may wait for their turn at once.
     m_file.ForgetReads();
@@ -82,15 +88,22 @@ bool FileTagWrite::prepareV2(const QString &sPath, const TagFieldChanges &change
     return true;
 }
 
-bool FileTagWrite::prepareV1(const TagFieldChanges &changes)
+bool FileTagWrite::prepareV1(const QString &sPath, const TagFieldChanges &changes, bool bV2Read)
 {
     QByteArray record;
     if (!m_file.ReadAt(m_oldSize - kRecordSize, kRecordSize, record))
         return fail(m_file.ErrorText());
-    Id3v1Tag tag;
     // A record is written over only where it lies after the ID3v2 tag's bytes; the last
     // 128 bytes of a file that is nearly all ID3v2 tag are that tag's, and stay its own.
-    if (tag.ParseRecord(record) && m_oldSize - kRecordSize >= m_oldHead.length)
+    // So the ID3v2 tag is measured for an ID3v1 write alone as well.
+    qint64 v2End = m_oldHead.length;
+    if (!bV2Read) {
+        Id3v2Tag v2;
+        v2.setMP3File(sPath, m_file);
+        v2End = v2.OldTagEnd();
+    }
+    Id3v1Tag tag;
+    if (tag.ParseRecord(record) && m_oldSize - kRecordSize >= v2End)
         m_oldTail = record;
     ApplyTagChanges(tag, changes);
     m_newTail = tag.RenderRecord();

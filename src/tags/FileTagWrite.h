@@ -21,7 +21,8 @@
 // The new ID3v2 tag goes in place over the old tag's area when it fits and that area
 // holds nothing but the tag (the head keeps its length); otherwise the file is rewritten
 // through a complete copy that replaces it, with both new tags in it. The ID3v1 record
-// goes over the last 128 bytes when they hold one after the head, else it is appended.
+// goes over the last 128 bytes when they hold one after the ID3v2 tag's bytes (measured
+// for an ID3v1 write alone too), else it is appended.
 class FileTagWrite
 {
 public:
@@ -38,6 +39,9 @@ public:
 
     // The failure's text; never empty after a failure.
     QString Error() const { return m_error; }
+    // After a Prepare of both kinds: why one of them is not written (a file of 128 bytes
+    // or fewer holds no ID3v1 tag, and gets only its ID3v2 tag); empty when both are.
+    QString Skipped() const { return m_skipped; }
 
     qint64 OldSize() const { return m_oldSize; }
     // The bytes that the file's first OldHead().size() bytes and last OldTail().size()
@@ -61,7 +65,7 @@ public:
 private:
     bool fail(const QString &sError);
     bool prepareV2(const QString &sPath, const TagFieldChanges &changes);
-    bool prepareV1(const TagFieldChanges &changes);
+    bool prepareV1(const QString &sPath, const TagFieldChanges &changes, bool bV2Read);
     bool writeInPlace();
 
     // A head: its bytes without the zero bytes that end it, and its whole length.
@@ -86,4 +90,5 @@ private:
     qint64 m_keepFront = 0; // a copy: the bytes before the old tag, after the new tag
     bool m_copy = false;
     QString m_error;
+    QString m_skipped;
 };

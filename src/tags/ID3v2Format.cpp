@@ -3,7 +3,6 @@
 #include "tags/ID3v2Convert.h"
 #include "tags/ID3v2Text.h"
 
-#include <QHash>
 #include <QUrl>
 
 #include <cstring>
@@ -31,9 +30,10 @@ bool isIdBytes(const char *p, int iCount)
 
 QString unwritableFrame(const QString &sId, const char *pWhy)
 {
-    return QStringLiteral("The ID3v2 tag holds a %1 frame (%2) that cannot be written back "
+    const bool vowel = QLatin1String("aeiou").contains(QLatin1Char(pWhy[0]));
+    return QStringLiteral("The ID3v2 tag holds %1 %2 frame (%3) that cannot be written back "
                           "unchanged; the tag was not written.")
-        .arg(QLatin1String(pWhy), sId);
+        .arg(vowel ? QLatin1String("an") : QLatin1String("a"), QLatin1String(pWhy), sId);
 }
 
 bool isAlnum(char c)
@@ -148,15 +148,49 @@ Walk frameWalk(quint8 iVersion, const QByteArray &baBody, qsizetype iStart)
     return syncsafe;
 }
 
+// Where an extended header ends by its own fields, as its flags announce them, whatever
+// its size says: version 3 has 10 bytes, 14 with a CRC; version 4 has the size, the count
+// of flag bytes, the flags, and the data of each flag that is set, led by its length.
+// -1 when the bytes run out first.
+qint64 extendedHeaderShape(quint8 iVersion, const QByteArray &baBody)
+{
+    const auto at = [&](qint64 i) { return i < baBody.size() ? int(uchar(baBody.at(i))) : -1; };
+    if (iVersion == 3)
+        return at(4) < 0 ? -1 : (at(4) & 0x80 ? 14 : 10);
+    const int flagBytes = at(4);
+    if (flagBytes < 1)
+        return -1;
+    qint64 pos = 5 + flagBytes;
+    const int flags = at(5);
+    for (int bit : {0x40, 0x20, 0x10}) {
+        if (!(flags & bit))
+            continue;
+        if (at(pos) < 0)
+            return -1;
+        pos += 1 + at(pos);
+    }
+    return pos <= baBody.size() ? pos : -1;
+}
+
 // Where the frames start: after an extended header when there is one. A header that
-// sets the flag but is followed directly by a frame has none.
+// sets the flag but is followed directly by a frame has none. An extended header whose
+// size runs past the tag lies about it: when a frame (or nothing but padding) follows
+// where its own fields end, the frames start there; otherwise -1, as the frames cannot
+// be found, and a tag written over them would lose them.
 qsizetype framesStart(const Header &oHeader, const QByteArray &baBody)
 {
     if (!(oHeader.flags & 0x40) || baBody.size() < 4 || isIdBytes(baBody.constData(), 4))
         return 0;
     const char *p = baBody.constData();
     const qint64 end = oHeader.version == 3 ? 4 + qint64(ReadBE32(p)) : qint64(ReadSyncsafe(p));
-    return end >= 4 && end <= baBody.size() ? qsizetype(end) : baBody.size();
+    if (end >= 4 && end <= baBody.size())
+        return qsizetype(end);
+    const qint64 shape = extendedHeaderShape(oHeader.version, baBody);
+    if (shape < 0)
+        return -1;
+    if ((shape + 4 <= baBody.size() && isIdBytes(p + shape, 4)) || allZero(baBody, qsizetype(shape), baBody.size()))
+        return qsizetype(shape);
+    return -1;
 }
 
 // The offset in the unsynchronised bytes baRaw that iDecoded bytes of their decoding take.
@@ -220,12 +254,6 @@ std::optional<QByteArray> inflate(quint32 lDeclared, const QByteArray &baZlib, b
     return out;
 }
 
-// The status flags of a version-2.4 frame header in their version-2.3 places.
-quint8 statusToVersion3(quint8 iStatus)
-{
-    return quint8((iStatus << 1) & 0xE0);
-}
-
 void appendConverted(const QString &sId, const QByteArray &baData, Tag &oTag)
 {
     for (const ID3v2Convert::Part &part : ID3v2Convert::FrameToVersion3(sId, baData))
@@ -254,7 +282,7 @@ void readCompressedFrame(quint8 iVersion, const char *pHeader, const QByteArray 
         zlib = baData.mid(info.skip);
         if (info.unsync)
             zlib = RemoveUnsynchronisation(zlib);
-        status = statusToVersion3(status);
+        status = ID3v2Convert::StatusToVersion3(status);
     }
     const std::optional<QByteArray> inflated = inflate(declared, zlib, !info.dataLength && iVersion == 4);
     if (!inflated && iVersion == 4 && !info.dataLength) {
@@ -335,67 +363,6 @@ void readFrame(quint8 iVersion, bool bAllUnsync, const QByteArray &baBody, const
     oTag.frames.append({id, ToVersion3(id, data), FrameText(id, data), 0});
 }
 
-// A version-2.4 date in TDRC becomes the year, date and time frames of version 2.3,
-// where the tag has no year frame of its own.
-void datesToVersion3(Tag &oTag)
-{
-    qsizetype tdrc = -1;
-    for (qsizetype i = 0; i < oTag.frames.size(); ++i) {
-        if (oTag.frames.at(i).id == QLatin1String("TYER"))
-            return;
-        if (tdrc < 0 && oTag.frames.at(i).id == QLatin1String("TDRC"))
-            tdrc = i;
-    }
-    if (tdrc < 0)
-        return;
-    const QList<ID3v2Convert::Part> parts = ID3v2Convert::DateToVersion3(oTag.frames.at(tdrc).text);
-    if (parts.isEmpty())
-        return;
-    oTag.frames.removeAt(tdrc);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const ID3v2Convert::Part &part = parts.at(i);
-        oTag.frames.insert(tdrc + i, {part.id, part.content, FrameText(part.id, part.content), 0});
-    }
-}
-
-const QHash<QString, QString> &version22Ids()
-{
-    static const QHash<QString, QString> ids = [] {
-        static const char *const pairs[][2] = {
-            {"TT1", "TIT1"}, {"TT2", "TIT2"}, {"TT3", "TIT3"}, {"TP1", "TPE1"}, {"TP2", "TPE2"},
-            {"TP3", "TPE3"}, {"TP4", "TPE4"}, {"TCM", "TCOM"}, {"TXT", "TEXT"}, {"TLA", "TLAN"},
-            {"TCO", "TCON"}, {"TAL", "TALB"}, {"TPA", "TPOS"}, {"TRK", "TRCK"}, {"TRC", "TSRC"},
-            {"TYE", "TYER"}, {"TDA", "TDAT"}, {"TIM", "TIME"}, {"TRD", "TRDA"}, {"TMT", "TMED"},
-            {"TFT", "TFLT"}, {"TBP", "TBPM"}, {"TCR", "TCOP"}, {"TPB", "TPUB"}, {"TEN", "TENC"},
-            {"TSS", "TSSE"}, {"TOF", "TOFN"}, {"TLE", "TLEN"}, {"TSI", "TSIZ"}, {"TDY", "TDLY"},
-            {"TKE", "TKEY"}, {"TOT", "TOAL"}, {"TOA", "TOPE"}, {"TOL", "TOLY"}, {"TOR", "TORY"},
-            {"TXX", "TXXX"}, {"WAF", "WOAF"}, {"WAR", "WOAR"}, {"WAS", "WOAS"}, {"WCM", "WCOM"},
-            {"WCP", "WCOP"}, {"WPB", "WPUB"}, {"WXX", "WXXX"}, {"COM", "COMM"}, {"ULT", "USLT"},
-            {"UFI", "UFID"}, {"CNT", "PCNT"}, {"POP", "POPM"}, {"GEO", "GEOB"}, {"PIC", "APIC"},
-            {"TCP", "TCMP"}, {"TS2", "TSO2"}, {"TSA", "TSOA"}, {"TST", "TSOT"}, {"TSP", "TSOP"},
-            {"TSC", "TSOC"}, {"IPL", "IPLS"}, {"MCI", "MCDI"}, {"ETC", "ETCO"}, {"STC", "SYTC"},
-            {"SLT", "SYLT"}, {"RVA", "RVAD"}, {"EQU", "EQUA"}, {"REV", "RVRB"}, {"BUF", "RBUF"},
-            {"CRA", "AENC"},
-        };
-        QHash<QString, QString> map;
-        for (const auto &pair : pairs)
-            map.insert(QLatin1String(pair[0]), QLatin1String(pair[1]));
-        return map;
-    }();
-    return ids;
-}
-
-// A 2.2 picture names its image format in three letters where 2.3 has a mime type.
-bool pictureFromVersion2(QByteArray &baData)
-{
-    if (baData.size() < 5)
-        return false;
-    const QByteArray format = baData.mid(1, 3).toLower();
-    const QByteArray mime = format == "jpg" ? QByteArray("image/jpeg") : "image/" + format;
-    baData = baData.left(1) + mime + '\0' + baData.mid(4);
-    return true;
-}
-
 // Reads the 6-byte frames of version 2.2; returns where they end.
 qsizetype readVersion22(const QByteArray &baBody, Tag &oTag)
 {
@@ -410,8 +377,8 @@ qsizetype readVersion22(const QByteArray &baBody, Tag &oTag)
         const QString id = QString::fromLatin1(baBody.constData() + pos, 3);
         QByteArray data = baBody.mid(pos + 6, size);
         Frame frame;
-        frame.id = version22Ids().value(id);
-        if (frame.id.isEmpty() || (frame.id == QLatin1String("APIC") && !pictureFromVersion2(data))) {
+        frame.id = ID3v2Convert::Version22Id(id);
+        if (frame.id.isEmpty() || (frame.id == QLatin1String("APIC") && !ID3v2Convert::PictureFromVersion2(data))) {
             frame.id = id;
             oTag.unwritable = unwritableFrame(id, "version-2.2");
         }
@@ -513,41 +480,6 @@ bool ParseHeader(const QByteArray &baBytes, Header &oHeader)
     return true;
 }
 
-int MpegFrameLength(const char *pBytes)
-{
-    const uchar *p = reinterpret_cast<const uchar *>(pBytes);
-    if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0)
-        return 0;
-    const int version = (p[1] >> 3) & 3; // 0 MPEG-2.5, 1 reserved, 2 MPEG-2, 3 MPEG-1
-    const int layer = (p[1] >> 1) & 3;   // 1 layer III, 2 layer II, 3 layer I, 0 reserved
-    const int rateIndex = p[2] >> 4;     // 0 free format, 15 invalid
-    const int sampleIndex = (p[2] >> 2) & 3;
-    if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3 || (p[3] & 3) == 2)
-        return 0;
-    static const int kBitRates[5][14] = {
-        {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}, // MPEG-1 layer I
-        {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},    // MPEG-1 layer II
-        {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},     // MPEG-1 layer III
-        {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},    // MPEG-2 layer I
-        {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},         // MPEG-2 layers II, III
-    };
-    static const int kSampleRates[3] = {44100, 48000, 32000};
-    const bool mpeg1 = version == 3;
-    const int table = mpeg1 ? 3 - layer : (layer == 3 ? 3 : 4);
-    const int bitRate = kBitRates[table][rateIndex - 1] * 1000;
-    const int sampleRate = kSampleRates[sampleIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
-    const int padding = (p[2] >> 1) & 1;
-    if (layer == 3)
-        return (12 * bitRate / sampleRate + padding) * 4;
-    const int factor = layer == 1 && !mpeg1 ? 72 : 144;
-    return factor * bitRate / sampleRate + padding;
-}
-
-bool SameMpegStream(const char *pFirst, const char *pSecond)
-{
-    return ((pFirst[1] ^ pSecond[1]) & 0x1E) == 0 && ((pFirst[2] ^ pSecond[2]) & 0x0C) == 0;
-}
-
 Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
 {
     Tag tag;
@@ -563,7 +495,15 @@ Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
         else
             end = readVersion22(body, tag);
     } else {
-        const Walk walk = frameWalk(oHeader.version, body, framesStart(oHeader, body));
+        const qsizetype start = framesStart(oHeader, body);
+        if (start < 0) {
+            tag.unwritable = QStringLiteral("The ID3v2 tag's extended header claims more bytes than the tag "
+                                            "holds, and no frame follows where its fields end; the tag was not "
+                                            "written, so that the frames in it are not lost.");
+            tag.framesEnd = baBody.size();
+            return tag;
+        }
+        const Walk walk = frameWalk(oHeader.version, body, start);
         tag.frames.reserve(walk.spans.size());
         for (const Span &span : walk.spans)
             readFrame(oHeader.version, oHeader.flags & 0x80, body, span, tag);
@@ -572,7 +512,7 @@ Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
                                             "no other frame follows; the tag was not written, so that the data "
                                             "after it is not lost.").arg(walk.unreadable);
         if (oHeader.version == 4)
-            datesToVersion3(tag);
+            ID3v2Convert::DatesToVersion3(tag.frames);
         end = walk.end;
     }
     tag.framesEnd = wholeUnsync ? rawOffset(baBody, end) : end;

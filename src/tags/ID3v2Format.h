@@ -25,13 +25,6 @@ QByteArray RemoveUnsynchronisation(const QByteArray &baData);
 // A frame identifier of the version-2.3/2.4 form: four of A-Z and 0-9.
 bool IsFrameId(const QString &sId);
 
-// The length in bytes of the MPEG audio frame whose 4-byte header starts at p (frame
-// sync, a known version and layer, a bit rate of the table, a known sample rate); 0 when
-// the bytes are no such header.
-int MpegFrameLength(const char *p);
-// The two headers belong to one stream: the same version, layer and sample rate.
-bool SameMpegStream(const char *pFirst, const char *pSecond);
-
 // The 10-byte tag header.
 struct Header
 {

@@ -1,6 +1,7 @@
 #include "tags/Id3v1Tag.h"
 
 #include "tags/GenreTable.h"
+#include "tags/Id3v2Tag.h"
 #include "tags/TagFile.h"
 
 #include <unistd.h>
@@ -29,10 +30,10 @@ void Id3v1Tag::setMP3File(const QString &sData)
     ReadTag();
 }
 
-void Id3v1Tag::setMP3File(const QString &sData, TagFile &oFile)
+void Id3v1Tag::setMP3File(const QString &sData, TagFile &oFile, qint64 lNotBefore)
 {
     m_MP3File = sData;
-    ReadTag(oFile);
+    ReadTag(oFile, lNotBefore);
 }
 
 QString Id3v1Tag::GenreName(quint8 Genre)
@@ -59,7 +60,7 @@ void Id3v1Tag::ReadTag()
     ReadTag(file);
 }
 
-void Id3v1Tag::ReadTag(TagFile &file)
+void Id3v1Tag::ReadTag(TagFile &file, qint64 lNotBefore)
 {
     resetFields();
     if (!file.IsOpen()) {
@@ -67,7 +68,7 @@ void Id3v1Tag::ReadTag(TagFile &file)
         return;
     }
     // A file of 128 bytes or fewer holds no audio beside a tag: it is never read as one.
-    if (file.Length() <= kRecordSize)
+    if (file.Length() <= kRecordSize || file.Length() - kRecordSize < lNotBefore)
         return;
     QByteArray record;
     if (!file.ReadAt(file.Length() - kRecordSize, kRecordSize, record)) {
@@ -139,8 +140,13 @@ bool Id3v1Tag::UpdateTag(TagFile &file)
         m_ErrorDescription = file.ErrorText();
         return false;
     }
-    // Over an existing record in place; otherwise appended right after the last byte.
-    const qint64 writeAt = marker == "TAG" ? length - kRecordSize : length;
+    // Over an existing record in place; otherwise appended right after the last byte. The
+    // last 128 bytes of a file that is nearly all ID3v2 tag may spell "TAG" inside that
+    // tag, and stay its own.
+    Id3v2Tag v2;
+    v2.setMP3File(m_MP3File, file);
+    const bool record = marker == "TAG" && length - kRecordSize >= v2.OldTagEnd();
+    const qint64 writeAt = record ? length - kRecordSize : length;
     if (!file.WriteAt(writeAt, RenderRecord())) {
         m_ErrorDescription = file.ErrorText();
         // An append that fell short (a full disk) must not leave half a record behind.

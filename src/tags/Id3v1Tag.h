@@ -20,7 +20,9 @@ public:
     // Stores the path and reads its tag (ReadTag): every field is reset first.
     void setMP3File(const QString &sData);
     // The same from a file that is already open (ReadBothTags reads both tags through one).
-    void setMP3File(const QString &sData, TagFile &oFile);
+    // A record that starts before lNotBefore lies inside another tag (the ID3v2 tag of a
+    // file that is nearly all tag) and is not read as one.
+    void setMP3File(const QString &sData, TagFile &oFile, qint64 lNotBefore = 0);
 
     bool HasID3v1Tag() const { return m_HasID3v1Tag; }
 
@@ -49,7 +51,8 @@ public:
     static QString GenreName(quint8 Genre);
 
     // Writes every field into MP3File: texts padded with spaces or cut to their widths,
-    // over an existing "TAG" record in place, or appended (the file grows by 128 bytes).
+    // over an existing "TAG" record in place, or appended (the file grows by 128 bytes)
+    // when there is none, or when the last 128 bytes belong to the file's ID3v2 tag.
     // False with ErrorDescription when the file cannot be opened, holds 128 bytes or
     // fewer (" is not a valid MP3 file."), or a read or write fails or falls short.
     bool UpdateTag();
@@ -64,7 +67,7 @@ public:
 
 private:
     void ReadTag();
-    void ReadTag(TagFile &oFile);
+    void ReadTag(TagFile &oFile, qint64 lNotBefore = 0);
     void resetFields();
 
     QString m_MP3File;

@@ -3,6 +3,7 @@
 #include "tags/GenreTable.h"
 #include "tags/ID3v2Format.h"
 #include "tags/ID3v2Text.h"
+#include "tags/MpegFrameHeader.h"
 #include "tags/TagFile.h"
 
 #include <QCoreApplication>
@@ -64,9 +65,9 @@ bool audioFrameAt(TagFile &oFile, const QByteArray &baBlock, qint64 lBlockAt, qi
     char next[4];
     if (!fourBytesAt(oFile, baBlock, lBlockAt, lAt, first))
         return false;
-    const int length = ID3v2::MpegFrameLength(first);
+    const int length = Mpeg::FrameLength(first);
     return length > 0 && fourBytesAt(oFile, baBlock, lBlockAt, lAt + length, next)
-        && ID3v2::MpegFrameLength(next) > 0 && ID3v2::SameMpegStream(first, next);
+        && Mpeg::FrameLength(next) > 0 && Mpeg::SameStream(first, next);
 }
 
 // Whether audio starts before iLimit in the block that starts at lBlockAt.

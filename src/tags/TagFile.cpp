@@ -1,9 +1,9 @@
 #include "tags/TagFile.h"
 
-#include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "platform/ProcessSignals.h"
 #include "platform/RealPath.h"
+#include "platform/SystemErrors.h"
 #include "platform/WriteAll.h"
 
 #include <cerrno>

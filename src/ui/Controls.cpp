@@ -92,6 +92,12 @@ QHBoxLayout *BoxWithSpin(QLineEdit *box, UpDown *spin)
     return pair;
 }
 
+void SetTextWhenChanged(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 void SetBackColor(QLineEdit *box, quint32 lRgb)
 {
     QPalette palette = box->palette();

@@ -38,6 +38,10 @@ quint32 BackColor(const QLineEdit *box);
 inline constexpr quint32 ColorWhite = 0xFFFFFF;
 inline constexpr quint32 ColorGrey = 0xE0E0E0;
 
+// Sets the box's text unless it already holds it, so that an unchanged box keeps its
+// cursor and its undo history.
+void SetTextWhenChanged(QLineEdit *box, const QString &text);
+
 // The key filters of the text boxes.
 void UseFileNameFilter(QLineEdit *box);
 void UseDigitFilter(QLineEdit *box);

@@ -109,15 +109,20 @@ void DatePage::FillPeriodList()
 
 void DatePage::setDefaults()
 {
-    m_optDtIncrement->setChecked(true);
+    // As the picks of the boxes, but the step's range stays: only a pick of the user's
+    // changes it.
+    const DateParams p = DateDefaults(QDate::currentDate());
+    (p.optDtIncrement ? m_optDtIncrement : m_optDtDecrement)->setChecked(true);
     onDtIncrementDecrementClicked();
-    m_txtDtIncrementBy->setText(QStringLiteral("1"));
-    m_cmbPeriod->setCurrentIndex(m_cmbPeriod->findText(QStringLiteral("Day")));
-    m_cmbDtPart[0]->setCurrentText(QStringLiteral("DD"));
-    m_cmbDtPart[1]->setCurrentText(QStringLiteral("MMM"));
-    m_cmbDtPart[2]->setCurrentText(QStringLiteral("YYYY"));
-    for (QLineEdit *box : {m_txtSep1, m_txtSep2, m_txtDtPrefix, m_txtDtSuffix})
-        box->setText(QString());
+    m_txtDtIncrementBy->setText(p.txtDtIncrementBy);
+    m_cmbPeriod->setCurrentIndex(m_cmbPeriod->findText(p.cmbPeriod));
+    m_cmbDtPart[0]->setCurrentText(p.format.cmbDtPart1);
+    m_cmbDtPart[1]->setCurrentText(p.format.cmbDtPart2);
+    m_cmbDtPart[2]->setCurrentText(p.format.cmbDtPart3);
+    m_txtSep1->setText(p.format.txtSep1);
+    m_txtSep2->setText(p.format.txtSep2);
+    m_txtDtPrefix->setText(p.txtDtPrefix);
+    m_txtDtSuffix->setText(p.txtDtSuffix);
 }
 
 void DatePage::reset()
@@ -139,13 +144,7 @@ void DatePage::onDtIncrementDecrementClicked()
 
 void DatePage::onPeriodChanged()
 {
-    const QString period = m_cmbPeriod->currentText();
-    if (period == QLatin1String("Day"))
-        m_udDtIncrementby->setMaximum(31);
-    else if (period == QLatin1String("Month"))
-        m_udDtIncrementby->setMaximum(12);
-    else
-        m_udDtIncrementby->setMaximum(9999);
+    m_udDtIncrementby->setMaximum(DateStepLimit(m_cmbPeriod->currentText()));
 }
 
 DateParams DatePage::params() const

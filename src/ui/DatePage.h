@@ -20,8 +20,7 @@ class DatePage : public MethodPage
 public:
     DatePage(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("Date"); }
-    QString Key() const override { return QStringLiteral("Date"); }
+    QString Key() const override { return TabKey::Date; }
     void reset() override;
 
     // Fills `cmbPeriod` with "Day", "Month", "Year" (it is cleared first).

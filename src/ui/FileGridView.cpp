@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
 #include "ui/GridLook.h"

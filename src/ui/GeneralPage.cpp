@@ -62,30 +62,23 @@ void GeneralPage::SelectFirstFormats()
 
 void GeneralPage::reset()
 {
-    m_cmbNewFileNameFormat->setCurrentText(QStringLiteral("None"));
-    m_cmbExtensionFormat->setCurrentText(QStringLiteral("None"));
-    m_chkReverseFileName->setChecked(false);
-    m_chkRemoveExtension->setChecked(false);
-    onRemoveExtensionClicked();
-    m_chkAddChangeExtension->setChecked(false);
-    onAddChangeExtensionClicked();
+    setParams(GeneralDefaults());
 }
 
 void GeneralPage::onAddChangeExtensionClicked()
 {
-    if (m_chkAddChangeExtension->isChecked()) {
-        m_chkRemoveExtension->setChecked(false);
-        m_txtAddChangeExtension->setVisible(true);
-    } else {
-        m_txtAddChangeExtension->setVisible(false);
-        m_txtAddChangeExtension->clear();
-    }
+    GeneralParams p = params();
+    SetAddChangeExtension(p, m_chkAddChangeExtension->isChecked());
+    m_chkRemoveExtension->setChecked(p.chkRemoveExtension);
+    m_txtAddChangeExtension->setVisible(p.chkAddChangeExtension);
+    SetTextWhenChanged(m_txtAddChangeExtension, p.txtAddChangeExtension);
 }
 
 void GeneralPage::onRemoveExtensionClicked()
 {
-    if (m_chkRemoveExtension->isChecked())
-        m_chkAddChangeExtension->setChecked(false);
+    GeneralParams p = params();
+    SetRemoveExtension(p, m_chkRemoveExtension->isChecked());
+    m_chkAddChangeExtension->setChecked(p.chkAddChangeExtension);
 }
 
 GeneralParams GeneralPage::params() const

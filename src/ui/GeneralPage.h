@@ -16,8 +16,7 @@ class GeneralPage : public MethodPage
 public:
     GeneralPage(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("General"); }
-    QString Key() const override { return QStringLiteral("General"); }
+    QString Key() const override { return TabKey::General; }
     void reset() override;
 
     // Fills both case lists with "None", "Upper Case", "Lower Case", "Proper Case"

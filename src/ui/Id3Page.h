@@ -18,8 +18,7 @@ class Id3Page : public MethodPage
 public:
     Id3Page(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("ID3 Tag"); }
-    QString Key() const override { return QStringLiteral("ID3 Tag"); }
+    QString Key() const override { return TabKey::Id3Tag; }
     // The page keeps its mask and the tag fields: a reset changes nothing here.
     void reset() override {}
 

@@ -64,18 +64,14 @@ void InsertDeletePage::buildDeleteFrame()
 
 void InsertDeletePage::reset()
 {
-    m_optInsert->setChecked(true);
-    m_txtInsText->setText(QString());
-    m_txtInsCharPos->setText(QStringLiteral("1"));
-    m_txtDelFromChar->setText(QStringLiteral("1"));
-    m_txtDelNoOfChars->setText(QString());
-    onInsertClicked();
+    setParams(InsertDeleteDefaults());
 }
 
 void InsertDeletePage::onInsertClicked()
 {
-    if (m_txtInsCharPos->text().isEmpty())
-        m_txtInsCharPos->setText(QStringLiteral("1"));
+    InsertDeleteParams p = params();
+    ChooseInsert(p);
+    SetTextWhenChanged(m_txtInsCharPos, p.txtInsCharPos);
     m_fmeInsert->setEnabled(true);
     m_fmeDelete->setEnabled(false);
     SetBackColor(m_txtDelFromChar, ColorGrey);
@@ -86,8 +82,9 @@ void InsertDeletePage::onInsertClicked()
 
 void InsertDeletePage::onDeleteClicked()
 {
-    if (m_txtDelFromChar->text().trimmed().isEmpty())
-        m_txtDelFromChar->setText(QStringLiteral("1"));
+    InsertDeleteParams p = params();
+    ChooseDelete(p);
+    SetTextWhenChanged(m_txtDelFromChar, p.txtDelFromChar);
     m_fmeInsert->setEnabled(false);
     m_fmeDelete->setEnabled(true);
     SetBackColor(m_txtDelFromChar, ColorWhite);

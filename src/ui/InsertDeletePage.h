@@ -17,8 +17,7 @@ class InsertDeletePage : public MethodPage
 public:
     InsertDeletePage(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("Insert/Delete"); }
-    QString Key() const override { return QStringLiteral("InsertDelete"); }
+    QString Key() const override { return TabKey::InsertDelete; }
     void reset() override;
 
     // The page's controls as they stand, for the insert and delete methods.

@@ -366,7 +366,7 @@ void MainWindow::onSearchIncSubFlderClicked()
 {
     if (m_chkSearchIncSubFlder->isChecked()) {
         const QString key = SelectedTabKey();
-        if (key == QLatin1String("Date") || key == QLatin1String("AlphaNumeric"))
+        if (ReadsResetOnEachFolder(key))
             showResetOnEachFolderForTab();
     } else {
         m_chkResetOnEachFolder->hide();
@@ -376,7 +376,7 @@ void MainWindow::onSearchIncSubFlderClicked()
 
 void MainWindow::showResetOnEachFolderForTab()
 {
-    const bool date = SelectedTabKey() == QLatin1String("Date");
+    const bool date = SelectedTabKey() == TabKey::Date;
     m_chkResetOnEachFolder->setText(date ? tr("Reset Date on each folder") : tr("Reset Number on each folder"));
     m_chkResetOnEachFolder->show();
 }
@@ -384,10 +384,10 @@ void MainWindow::showResetOnEachFolderForTab()
 void MainWindow::onMethodTabChanged()
 {
     const QString key = SelectedTabKey();
-    if (key == QLatin1String("AlphaNumeric") || key == QLatin1String("Date")) {
+    if (ReadsResetOnEachFolder(key)) {
         if (m_chkSearchIncSubFlder->isChecked())
             showResetOnEachFolderForTab();
-    } else if (key != QLatin1String("ID3 Tag")) {
+    } else if (key != TabKey::Id3Tag) {
         m_chkResetOnEachFolder->hide();
         m_chkResetOnEachFolder->setChecked(false);
     }
@@ -399,7 +399,7 @@ void MainWindow::onMethodTabClicked()
     m_cmdApply->setEnabled(false);
     m_cmdUndo->setEnabled(false);
     // The "ID3 Tag" tab leaves `chkResetOnEachFolder` as it is and loads the tag panel.
-    if (SelectedTabKey() == QLatin1String("ID3 Tag")) {
+    if (SelectedTabKey() == TabKey::Id3Tag) {
         if (CurrentRowIsMp3())
             LoadTagPanelForCurrentRow();
     } else {

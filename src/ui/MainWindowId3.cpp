@@ -2,9 +2,9 @@
 #include "ui/MainWindow.h"
 
 #include "search/FileGridModel.h"
-#include "tags/Id3Mask.h"
-#include "tags/NameTagsModel.h"
-#include "tags/TagsFromNames.h"
+#include "tagnames/Id3Mask.h"
+#include "tagnames/NameTagsModel.h"
+#include "tagnames/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "ui/Platform.h"
 #include "ui/Id3Page.h"

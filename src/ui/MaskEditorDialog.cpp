@@ -1,6 +1,6 @@
 #include "ui/MaskEditorDialog.h"
 
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 #include "ui/Controls.h"
 
 #include <QButtonGroup>

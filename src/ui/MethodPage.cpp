@@ -11,6 +11,11 @@ MethodPage::MethodPage(const SharedSettings &settings, QWidget *parent)
     setObjectName(QStringLiteral("fmeTab"));
 }
 
+QString MethodPage::Caption() const
+{
+    return TabCaption(Key());
+}
+
 void MethodPage::addPresetBar()
 {
     auto *bar = new PresetBar(

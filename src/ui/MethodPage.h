@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MethodTabs.h"
 #include "settings/PresetFile.h"
 
 #include <QStringList>
@@ -16,9 +17,9 @@ class MethodPage : public QWidget
 public:
     MethodPage(const SharedSettings &settings, QWidget *parent);
 
-    // The tab's caption and its key.
-    virtual QString Caption() const = 0;
+    // The tab's key, and its caption from the table of the tabs.
     virtual QString Key() const = 0;
+    QString Caption() const;
 
     // Sets the page back to its defaults; the enabling rules run for the options and
     // check boxes that it sets.

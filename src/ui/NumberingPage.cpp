@@ -98,34 +98,31 @@ quint16 NumberingPage::filterIncrement(quint16 iKeyAscii, const QString &sCombin
 
 void NumberingPage::reset()
 {
-    m_optIncrement->setChecked(true);
-    onIncrementDecrementClicked();
-    m_optNumeric->setChecked(true);
+    setParams(NumberingDefaults(m_settings));
     onNumericClicked();
-    m_chkInsertAfter->setChecked(false);
-    m_chkInsertBefore->setChecked(false);
-    m_txtPadding->setText(QString());
-    m_txtStartWith->setText(QString::number(m_settings.MinNumVal));
-    m_txtIncrement->setText(QStringLiteral("1"));
     m_udStartWith->setMinimum(m_settings.MinNumVal);
+}
+
+void NumberingPage::showSequenceKind(const NumberingParams &p)
+{
+    m_txtStartWith->setText(p.txtStartWith);
+    SetTextWhenChanged(m_txtIncrement, p.txtIncrement);
+    m_udStartWith->setEnabled(p.optNumeric);
+    m_udIncrement->setMaximum(NumberingStepLimit(p.optNumeric));
 }
 
 void NumberingPage::onNumericClicked()
 {
-    m_udStartWith->setEnabled(true);
-    m_txtStartWith->setText(QString::number(m_settings.MinNumVal));
-    if (m_txtIncrement->text().trimmed().isEmpty())
-        m_txtIncrement->setText(QStringLiteral("1"));
-    m_udIncrement->setMaximum(99999);
+    NumberingParams p = params();
+    ChooseNumeric(p, m_settings);
+    showSequenceKind(p);
 }
 
 void NumberingPage::onAlphabeticClicked()
 {
-    m_udStartWith->setEnabled(false);
-    m_txtStartWith->setText(m_settings.MinAlphVal);
-    m_udIncrement->setMaximum(26);
-    if (m_txtIncrement->text().trimmed().isEmpty())
-        m_txtIncrement->setText(QStringLiteral("1"));
+    NumberingParams p = params();
+    ChooseAlphabetic(p, m_settings);
+    showSequenceKind(p);
 }
 
 void NumberingPage::onIncrementDecrementClicked()

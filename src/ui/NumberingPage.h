@@ -21,8 +21,7 @@ class NumberingPage : public MethodPage
 public:
     NumberingPage(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("AlphaNumeric"); }
-    QString Key() const override { return QStringLiteral("AlphaNumeric"); }
+    QString Key() const override { return TabKey::AlphaNumeric; }
     void reset() override;
 
     QPushButton *settingsButton() const { return m_cmdSettings; }
@@ -61,6 +60,8 @@ private:
     quint16 filterStartWith(quint16 iKeyAscii) const;
     quint16 filterIncrement(quint16 iKeyAscii, const QString &sCombined) const;
 
+    // The start, the step and their spins for the kind of sequence chosen.
+    void showSequenceKind(const NumberingParams &p);
     void onNumericClicked();
     void onAlphabeticClicked();
     void onIncrementDecrementClicked();

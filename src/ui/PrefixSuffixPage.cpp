@@ -26,8 +26,7 @@ PrefixSuffixPage::PrefixSuffixPage(const SharedSettings &settings, QWidget *pare
 
 void PrefixSuffixPage::reset()
 {
-    m_txtPrefix->setText(QString());
-    m_txtSuffix->setText(QString());
+    setParams(PrefixSuffixDefaults());
 }
 
 PrefixSuffixParams PrefixSuffixPage::params() const

@@ -14,8 +14,7 @@ class PrefixSuffixPage : public MethodPage
 public:
     PrefixSuffixPage(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("Prefix/Suffix"); }
-    QString Key() const override { return QStringLiteral("PrefixSuffix"); }
+    QString Key() const override { return TabKey::PrefixSuffix; }
     void reset() override;
 
     // The page's controls as they stand, for the prefix and suffix method.

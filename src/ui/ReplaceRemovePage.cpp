@@ -75,16 +75,10 @@ void ReplaceRemovePage::layOut()
 
 void ReplaceRemovePage::reset()
 {
-    m_optReplace->setChecked(true);
-    onReplaceRemoveClicked();
-    m_txtReplaceThis->setText(QString());
-    m_txtReplaceWith->setText(QString());
-    m_chkCaseSensitive->setChecked(false);
-    m_chkRegularExpression->setChecked(false);
-    m_chkAllOccurance->setChecked(false);
-    onAllOccuranceClicked();
-    m_txtStartOnOccurance->setText(QString());
-    m_txtOccuranceCount->setText(QString());
+    // "Include Extension" keeps its state: no step reads it.
+    ReplaceParams p = ReplaceRemoveDefaults();
+    p.chkIncludeExtension = m_chkIncludeExtension->isChecked();
+    setParams(p);
 }
 
 void ReplaceRemovePage::useReplaceFilter(QLineEdit *box, bool bReplacement)
@@ -104,11 +98,11 @@ void ReplaceRemovePage::onReplaceRemoveClicked()
 
 void ReplaceRemovePage::onAllOccuranceClicked()
 {
-    const bool all = m_chkAllOccurance->isChecked();
-    if (all) {
-        m_txtStartOnOccurance->clear();
-        m_txtOccuranceCount->clear();
-    }
+    ReplaceParams p = params();
+    SetAllOccurrences(p, m_chkAllOccurance->isChecked());
+    const bool all = p.chkAllOccurance;
+    SetTextWhenChanged(m_txtStartOnOccurance, p.txtStartOnOccurance);
+    SetTextWhenChanged(m_txtOccuranceCount, p.txtOccuranceCount);
     SetBackColor(m_txtStartOnOccurance, all ? ColorGrey : ColorWhite);
     SetBackColor(m_txtOccuranceCount, all ? ColorGrey : ColorWhite);
     m_txtStartOnOccurance->setEnabled(!all);

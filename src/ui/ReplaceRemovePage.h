@@ -17,8 +17,7 @@ class ReplaceRemovePage : public MethodPage
 public:
     ReplaceRemovePage(const SharedSettings &settings, QWidget *parent);
 
-    QString Caption() const override { return QStringLiteral("Replace/Remove"); }
-    QString Key() const override { return QStringLiteral("ReplaceRemove"); }
+    QString Key() const override { return TabKey::ReplaceRemove; }
     void reset() override;
 
     // The page's controls as they stand, for the replace method.

@@ -1,5 +1,6 @@
 #include "ui/ShellActions.h"
 
+#include "platform/Paths.h"
 #include "search/ShellPaths.h"
 #include "ui/Platform.h"
 

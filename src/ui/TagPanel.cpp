@@ -8,7 +8,7 @@
 #include "tags/BothTags.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
-#include "tags/Id3Mask.h"
+#include "tagnames/Id3Mask.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 
@@ -252,7 +252,7 @@ void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sM
     std::vector<TagWriteBatch::File> files;
     files.reserve(targets.size());
     for (size_t k = 0; k < targets.size(); ++k)
-        files.push_back({targets[k].path, changes[k], false, QString()});
+        files.push_back({targets[k].path, changes[k], false, QString(), QString()});
     // Every file's old tags reach the journal before it is written; when the journal
     // cannot be written, no file (or no further file) is.
     TagWriteBatch batch(sMethod, sKind == TagKindV1(), sKind == TagKindV2());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/TagsFromNames.h"
+#include "tagnames/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"

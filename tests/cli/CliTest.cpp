@@ -636,6 +636,26 @@ TEST_F(CliTest, TagsSetWritesBothTagsInOneBatchThatUndoPutsBack)
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/song.mp3")), audio);
 }
 
+TEST_F(CliTest, TagsSetOfBothTagsIntoATinyFileWritesTheId3v2TagAndSaysId3v1WasSkipped)
+{
+    WriteTestFile(files() + QStringLiteral("/tiny.mp3"), QByteArray(100, '\x33'));
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), QByteArray(3000, '\x33'));
+    const CliResult set = run({"tags", "set", "--json", "--v1", "--v2", "--title", "T", "tiny.mp3", "song.mp3"});
+    ASSERT_EQ(set.exitCode, 0) << Text(set.err);
+    const QJsonArray written = json(set).value("files").toArray();
+    EXPECT_EQ(written.at(0).toObject().value("outcome").toString(), "set");
+    EXPECT_TRUE(written.at(0).toObject().value("skipped").toString().contains("ID3v1"));
+    EXPECT_TRUE(written.at(1).toObject().value("skipped").isNull());
+    const QJsonObject tiny = json(run({"tags", "read", "--json", "tiny.mp3"})).value("files").toArray().at(0).toObject();
+    EXPECT_EQ(tiny.value("v2").toObject().value("title").toString(), "T");
+
+    WriteTestFile(files() + QStringLiteral("/tiny2.mp3"), QByteArray(20, '\x33'));
+    const CliResult line = run({"tags", "set", "--v1", "--v2", "--title", "U", "tiny2.mp3"});
+    EXPECT_EQ(line.exitCode, 0) << Text(line.err);
+    EXPECT_TRUE(line.out.startsWith("set\t")) << Text(line.out);
+    EXPECT_TRUE(line.out.contains("\tID3v1 skipped")) << Text(line.out);
+}
+
 namespace {
 
 // A batch as a crash leaves it: its plan in the journal, its rename done, no end.

@@ -1,5 +1,6 @@
-# Installs the build into a temporary prefix and checks what a desktop needs: the
-# desktop entry and the AppStream metainfo are there and pass their validators.
+# Installs the build into a temporary prefix and checks what a desktop and a distribution
+# need: the desktop entry and the AppStream metainfo are there and pass their validators,
+# the manual pages are compressed, and the copyright file and changelog are in place.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_VALIDATE=... -DAPPSTREAMCLI=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -9,8 +10,10 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(desktop "${PREFIX}/share/applications/tessaly.desktop")
-set(metainfo "${PREFIX}/share/metainfo/org.tessaly.Tessaly.metainfo.xml")
-foreach(path "${PREFIX}/bin/tessaly" "${desktop}" "${metainfo}" "${PREFIX}/share/tessaly/help.html")
+set(metainfo "${PREFIX}/share/metainfo/org.tessaly.tessaly.metainfo.xml")
+foreach(path "${PREFIX}/bin/tessaly" "${desktop}" "${metainfo}" "${PREFIX}/share/tessaly/help.html"
+             "${PREFIX}/share/man/man1/tessaly.1.gz" "${PREFIX}/share/man/man1/tessaly-cli.1.gz"
+             "${PREFIX}/share/doc/tessaly/copyright" "${PREFIX}/share/doc/tessaly/changelog.gz")
     if(NOT EXISTS "${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

@@ -31,32 +31,6 @@ TEST(RenameListState, NewRenameListReplacesTheListAndLeavesAHeldOneIntact)
     EXPECT_EQ(held->Count(), 1);
 }
 
-struct SplitCase
-{
-    const char *label;
-    const char *name;
-    const char *base;
-};
-
-class CommonRowSteps : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(CommonRowSteps, BaseIsTheNameBeforeTheLastDotAndTheExtensionComesBack)
-{
-    const QString name = QString::fromUtf8(GetParam().name);
-    const QString ext = ExtensionOf(name);
-    const QString base = BaseOfName(name, ext);
-    EXPECT_EQ(base, QString::fromUtf8(GetParam().base));
-    EXPECT_EQ(JoinName(base, ext), name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, CommonRowSteps,
-    testing::Values(SplitCase{"NoExtension", "notes", "notes"},
-                    SplitCase{"LeadingDot", ".profile", ""},
-                    SplitCase{"TwoDots", "archive.tar.gz", "archive.tar"},
-                    SplitCase{"Unicode", "日本語.txt", "日本語"},
-                    SplitCase{"DoubleDot", "notes..bak", "notes."}),
-    [](const auto &info) { return std::string(info.param.label); });
-
 TEST(CommonRowSteps, OnlyCheckedRowsGiveEntriesWithTheirGridRowNumbers)
 {
     MethodBench b({{QStringLiteral("a.txt")}, {QStringLiteral("b.txt"), QStringLiteral("/photos"), false},

@@ -339,10 +339,11 @@ TEST_F(TagJournalTest, EverySampleGetsBothTagsAsOneKindAfterTheOtherAndIsUndoneT
             make(mine, original);
             WriteTestFile(dir.filePath(mine), original);
             const QString v1 = WriteTagChangesToFile(dir.filePath(mine), TagKindV1(), changes);
-            if (v1.isEmpty())
+            // A file of 128 bytes or fewer holds no ID3v1 tag and gets its ID3v2 tag alone.
+            if (v1.isEmpty() || original.size() <= 128)
                 WriteTagChangesToFile(dir.filePath(mine), TagKindV2(), changes);
             oneAfterTheOther[mine] = ReadTestFile(dir.filePath(mine));
-            files.push_back({path(mine), changes, false, QString()});
+            files.push_back({path(mine), changes, false, QString(), QString()});
         }
     }
     ASSERT_GE(files.size(), 30u);
@@ -356,7 +357,7 @@ TEST_F(TagJournalTest, EverySampleGetsBothTagsAsOneKindAfterTheOtherAndIsUndoneT
         const QString name = QFileInfo(f.path).fileName();
         SCOPED_TRACE(name.toStdString());
         written += f.error.isEmpty() ? 1 : 0;
-        // A refused write (a file of 128 bytes or fewer) leaves the file as it was.
+        // A refused write leaves the file as it was.
         EXPECT_EQ(ReadTestFile(f.path), f.error.isEmpty() ? oneAfterTheOther.at(name) : before.at(name));
     }
     EXPECT_GE(written, 30);

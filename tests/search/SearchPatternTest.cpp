@@ -56,18 +56,8 @@ TEST(SearchPattern, MatcherRules)
     EXPECT_TRUE(MatchesPattern(QStringLiteral("a.txt"), {QStringLiteral("*.mp3"), QStringLiteral("*.txt")}));
 }
 
-TEST(SearchPattern, ExtensionSizeAndNumberRules)
+TEST(SearchPattern, SizeAndNumberRules)
 {
-    EXPECT_EQ(GetExtension(QStringLiteral("archive.tar.gz")), QStringLiteral("gz"));
-    EXPECT_EQ(GetExtension(QStringLiteral("README")), QString());
-    EXPECT_EQ(GetExtension(QStringLiteral(".bashrc")), QStringLiteral("bashrc"));
-    EXPECT_EQ(GetExtension(QStringLiteral("name.")), QString());
-    // What an in-place rename selects first.
-    EXPECT_EQ(NameStemLength(QStringLiteral("archive.tar.gz"), false), 11);
-    EXPECT_EQ(NameStemLength(QStringLiteral("README"), false), 6);
-    EXPECT_EQ(NameStemLength(QStringLiteral(".bashrc"), false), 7);
-    EXPECT_EQ(NameStemLength(QStringLiteral("photos.2025"), true), 11);
-
     EXPECT_EQ(SizeInKB(0), 0);
     EXPECT_EQ(SizeInKB(1), 1);
     EXPECT_EQ(SizeInKB(1024), 1);
@@ -85,16 +75,6 @@ TEST(SearchPattern, ExtensionSizeAndNumberRules)
     EXPECT_EQ(FormatGrouped(1000, QLatin1Char(',')), QStringLiteral("1,000"));
     EXPECT_EQ(FormatGrouped(1234567, QLatin1Char(',')), QStringLiteral("1,234,567"));
     EXPECT_EQ(FormatGrouped(1234567, QLatin1Char('.')), QStringLiteral("1.234.567"));
-}
-
-TEST(ShellPaths, PathsHandedToTheShell)
-{
-    EXPECT_EQ(ShellItemPath(QStringLiteral("/"), QStringLiteral("a.txt")), QStringLiteral("/a.txt"));
-    EXPECT_EQ(ShellItemPath(QStringLiteral("/music/album"), QStringLiteral("song.mp3")),
-              QStringLiteral("/music/album/song.mp3"));
-    EXPECT_EQ(ContainingFolderOf(QStringLiteral("/music/album/song.mp3")), QStringLiteral("/music/album/"));
-    EXPECT_EQ(ContainingFolderOf(QStringLiteral("/a.txt")), QStringLiteral("/"));
-    EXPECT_EQ(ContainingFolderOf(DecodeFileName("/d\xFF/caf\xE9.txt")), DecodeFileName("/d\xFF/"));
 }
 
 TEST(ShellPaths, AddressesKeepTheBytesOfTheirNames)

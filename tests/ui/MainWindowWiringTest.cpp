@@ -2,6 +2,7 @@
 // dialogs, driven through its controls.
 #include "CannedPlatform.h"
 #include "MainWindowFixture.h"
+#include "platform/Paths.h"
 #include "search/FileGridModel.h"
 #include "search/ShellPaths.h"
 #include "settings/SettingsFile.h"

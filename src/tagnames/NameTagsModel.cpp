@@ -1,4 +1,4 @@
-#include "tags/NameTagsModel.h"
+#include "tagnames/NameTagsModel.h"
 
 #include "platform/FileNames.h"
 

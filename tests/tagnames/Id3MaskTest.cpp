@@ -1,9 +1,9 @@
+#include "tagnames/Id3Mask.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"
-#include "tags/Id3Mask.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
-#include "TagTestData.h"
+#include "tags/TagTestData.h"
 
 #include "engine/EngineTestSupport.h"
 #include "engine/RenameFile.h"

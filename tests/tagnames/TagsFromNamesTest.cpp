@@ -1,8 +1,8 @@
-#include "tags/NameTagsModel.h"
-#include "tags/TagsFromNames.h"
+#include "tagnames/NameTagsModel.h"
+#include "tagnames/TagsFromNames.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
-#include "TagTestData.h"
+#include "tags/TagTestData.h"
 
 #include "engine/EngineTestSupport.h"
 #include "platform/FileNames.h"
@@ -89,7 +89,7 @@ TEST(TagsFromNames, TheChangesHoldOnlyTheFieldsFound)
 }
 
 // Writes the fields found in each matched row's name as the tag panel's batch does.
-int writeMatched(const std::vector<NameTagsRow> &rows, const QString &sKind, const FileGridModel &grid)
+int writeMatched(const std::vector<NameTagsRow> &rows, const QString &sKind, const GridRows &grid)
 {
     int written = 0;
     for (const NameTagsRow &r : rows)

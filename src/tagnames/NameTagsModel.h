@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tags/TagsFromNames.h"
+#include "tagnames/TagsFromNames.h"
 
 #include <QAbstractTableModel>
 
