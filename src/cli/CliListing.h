@@ -23,7 +23,8 @@ struct ListingRequest
 
 // Reads the listing options and the one FOLDER argument. Refuses a missing or second
 // folder and a folder that does not exist.
-std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request);
+std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const SharedSettings &settings,
+                                           ListingRequest &request);
 
 // Lists the folder into the grid (every row checked), with progress on a terminal.
 void ListFolder(const ListingRequest &request, FileGridModel &grid, const CliOutput &out);

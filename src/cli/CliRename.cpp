@@ -84,20 +84,20 @@ public:
     FileGridModel &grid() { return m_grid; }
     RenameListState &state() { return m_state; }
     const MethodRequest &request() const { return m_request; }
+    const SharedSettings &settings() const { return m_settings; }
 
     // Reads and checks every option. An exit code when the run ends here.
     std::optional<int> prepare(const std::function<std::optional<CliError>()> &extraChecks = {})
     {
-        if (auto e = LoadSettings(m_parsed))
+        if (auto e = LoadSettings(m_parsed, m_settings))
             return Refuse(m_out, m_command, *e);
-        const SharedSettings &settings = sharedSettings();
-        if (auto e = ReadMethodRequest(m_parsed, settings, m_request))
+        if (auto e = ReadMethodRequest(m_parsed, m_settings, m_request))
             return Refuse(m_out, m_command, *e);
         if (!m_request.droppedPresetValues.isEmpty())
             m_out.note(PresetDroppedText(m_parsed.value("preset"), m_request.droppedPresetValues));
-        if (auto e = ReadListingRequest(m_parsed, m_listing))
+        if (auto e = ReadListingRequest(m_parsed, m_settings, m_listing))
             return Refuse(m_out, m_command, *e);
-        if (auto e = ValidateMethodRequest(m_request, settings))
+        if (auto e = ValidateMethodRequest(m_request, m_settings))
             return Refuse(m_out, m_command, *e);
         if (extraChecks) {
             if (auto e = extraChecks())
@@ -112,7 +112,7 @@ public:
         m_grid.setLocale(m_listing.options.locale);
         ListFolder(m_listing, m_grid, m_out);
         SelectRows(m_parsed, m_grid);
-        RenameContext ctx{m_grid, m_state, sharedSettings(), QLocale()};
+        RenameContext ctx{m_grid, m_state, m_settings, QLocale()};
         const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
         PreviewRunResult result;
         try {
@@ -136,6 +136,7 @@ private:
     const CommandSpec &m_command;
     const ParsedArgs &m_parsed;
     CliOutput m_out;
+    SharedSettings m_settings;
     FileGridModel m_grid;
     RenameListState m_state;
     MethodRequest m_request;
@@ -150,9 +151,10 @@ struct PreviewStatuses
     ApplyOptions options;
 };
 
-void workOutStatuses(const CFiles &list, const FileGridModel &grid, PreviewStatuses &out)
+void workOutStatuses(const CFiles &list, const FileGridModel &grid, const SharedSettings &settings,
+                     PreviewStatuses &out)
 {
-    out.options.completeChains = sharedSettings().CompleteChains != 0;
+    out.options.completeChains = settings.CompleteChains != 0;
     out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
     out.options.statuses = &out.statuses;
 }
@@ -324,7 +326,7 @@ int RunPreview(const QStringList &args)
     CliOutput &out = run.out();
     const CFiles &list = run.state().RenameList();
     PreviewStatuses statuses;
-    workOutStatuses(list, run.grid(), statuses);
+    workOutStatuses(list, run.grid(), run.settings(), statuses);
     const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
     const StatusCounts counts = CountStatuses(statuses.statuses);
     if (out.json()) {
@@ -395,7 +397,7 @@ int RunApply(const QStringList &args)
     // Names that cannot be given (a duplicate, an existing item, a name the file system
     // refuses) are skipped with their reasons, as the window skips them when told to.
     PreviewStatuses &statuses = values.statuses;
-    workOutStatuses(list, grid, statuses);
+    workOutStatuses(list, grid, run.settings(), statuses);
     const RenamePlan &plan = values.plan = PrepareApply(list, grid, statuses.options);
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
