@@ -12,7 +12,7 @@
 #include "engine/RenameList.h"
 #include "journal/JournalObserver.h"
 #include "log/RenameLog.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/FolderSearch.h"
 #include "settings/SharedSettings.h"
 
@@ -66,7 +66,7 @@ double floorLoop(const QString &dir, const std::vector<QByteArray> &from, const 
 
 // One Apply of the whole folder (a fresh preview first, not timed), with the journal's
 // observer or without, then its Undo. Returns the Apply's time in ms, -1 on a failure.
-double timedApply(FileGridModel &grid, RenameListState &state, SharedSettings &settings, JournalObserver *journal)
+double timedApply(GridRows &grid, RenameListState &state, SharedSettings &settings, JournalObserver *journal)
 {
     RenameContext ctx{grid, state, settings, QLocale::c()};
     if (!RenamePrefixSuffix(QStringLiteral("new_"), QString(), ctx))
@@ -88,7 +88,7 @@ double median(std::vector<double> v)
 
 // Apply with the journal against Apply without it, in this process, on the same tree, in
 // alternating rounds. The journal lives on the same file system as the files.
-double journalRatio(const QString &dir, FileGridModel &grid, RenameListState &state, SharedSettings &settings,
+double journalRatio(const QString &dir, GridRows &grid, RenameListState &state, SharedSettings &settings,
                     int count)
 {
     const QString store = dir + QStringLiteral("-journal");
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
     const int count = QString::fromLocal8Bit(argv[2]).toInt();
     makeFiles(dir, count);
 
-    FileGridModel grid;
+    GridRows grid;
     SearchOptions options;
     options.filterPattern = QStringLiteral("*.*");
     FolderSearch(grid, options).SearchFiles(dir + QLatin1Char('/'), true);

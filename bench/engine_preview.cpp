@@ -3,7 +3,7 @@
 // Debian's `rename -n` doing the same prefix substitution on the same 100,000 names.
 
 #include "engine/Preview.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,9 +30,9 @@ QString BenchName(int i)
     }
 }
 
-std::unique_ptr<FileGridModel> MakeGrid(int rows)
+std::unique_ptr<GridRows> MakeGrid(int rows)
 {
-    auto grid = std::make_unique<FileGridModel>();
+    auto grid = std::make_unique<GridRows>();
     std::vector<GridRow> out;
     out.reserve(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
@@ -72,7 +72,7 @@ PreviewInputs Inputs()
 void Preview(benchmark::State &state, const QString &tabKey, bool optionB)
 {
     const int rows = static_cast<int>(state.range(0));
-    std::unique_ptr<FileGridModel> grid = MakeGrid(rows);
+    std::unique_ptr<GridRows> grid = MakeGrid(rows);
     RenameListState list;
     SharedSettings settings;
     RenameContext ctx{*grid, list, settings, QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -81,7 +81,7 @@ void Preview(benchmark::State &state, const QString &tabKey, bool optionB)
     in.insertDelete.optInsert = !optionB;   // insert/delete: delete
     in.replaceRemove.chkRegularExpression = optionB; // replace: the same text as a pattern
     for (auto _ : state) {
-        const PreviewRunResult r = GeneratePreview(tabKey, in, ctx, *grid);
+        const PreviewRunResult r = RunPreviewMethod(tabKey, in, ctx);
         if (!r.ok)
             state.SkipWithError(r.errorMessage.toStdString().c_str());
         benchmark::DoNotOptimize(list.RenameList().Count());
@@ -95,7 +95,7 @@ void Preview(benchmark::State &state, const QString &tabKey, bool optionB)
 void ReplaceWithGroups(benchmark::State &state, bool regex)
 {
     const int rows = static_cast<int>(state.range(0));
-    std::unique_ptr<FileGridModel> grid = MakeGrid(rows);
+    std::unique_ptr<GridRows> grid = MakeGrid(rows);
     RenameListState list;
     SharedSettings settings;
     RenameContext ctx{*grid, list, settings, QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -105,7 +105,7 @@ void ReplaceWithGroups(benchmark::State &state, bool regex)
     in.replaceRemove.txtReplaceWith = regex ? QStringLiteral("PIC_\\1") : QStringLiteral("PIC_");
     in.replaceRemove.chkAllOccurance = true;
     for (auto _ : state) {
-        const PreviewRunResult r = GeneratePreview(TabKey::ReplaceRemove, in, ctx, *grid);
+        const PreviewRunResult r = RunPreviewMethod(TabKey::ReplaceRemove, in, ctx);
         if (!r.ok)
             state.SkipWithError(r.errorMessage.toStdString().c_str());
         benchmark::DoNotOptimize(list.RenameList().Count());

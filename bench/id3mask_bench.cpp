@@ -2,7 +2,7 @@
 // tag version, beside our plain reading of both tags of the same files in the same run.
 // The mask's cost per file must stay within 1.5 times the plain reading.
 #include "engine/RenameList.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 #include "tagnames/Id3Mask.h"
 #include "tags/Id3v1Tag.h"
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         paths << dir.filePath(row.name);
         rows.push_back(row);
     }
-    FileGridModel grid;
+    GridRows grid;
     grid.appendRows(std::move(rows));
     RenameListState state;
     SharedSettings settings;

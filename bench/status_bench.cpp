@@ -9,7 +9,7 @@
 #include "engine/Preview.h"
 #include "engine/PreviewStatus.h"
 #include "platform/FileNames.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/FolderSearch.h"
 #include "settings/SharedSettings.h"
 
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     const QString dir = QString::fromLocal8Bit(argv[1]);
     makeTree(dir, QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt());
 
-    FileGridModel grid;
+    GridRows grid;
     SearchOptions options;
     options.filterPattern = QStringLiteral("*.*");
     options.includeSubfolders = true;
@@ -101,10 +101,13 @@ int main(int argc, char **argv)
     const QString tab = QStringLiteral("PrefixSuffix");
 
     StatusCounts counts;
-    const Timing preview = bestOf(5, [&] { GeneratePreview(tab, inputs, ctx, grid); });
+    volatile size_t marked = 0;
+    const Timing preview = bestOf(5, [&] { RunPreviewMethod(tab, inputs, ctx); });
     const Timing withStatuses = bestOf(5, [&] {
-        GeneratePreview(tab, inputs, ctx, grid);
-        counts = ShowStatuses(list.RenameList(), grid, true);
+        RunPreviewMethod(tab, inputs, ctx);
+        const std::vector<StatusOfEntry> statuses = PreviewStatusesOf(list.RenameList(), grid, true);
+        marked = StatusMarks(list.RenameList(), statuses, grid).size();
+        counts = CountStatuses(statuses);
     });
     std::printf("%d rows: preview %.1f ms (processor %.1f ms), preview with statuses %.1f ms (processor %.1f ms) "
                 "(%s); ratio %.2f wall, %.2f processor\n",

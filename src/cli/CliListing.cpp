@@ -2,12 +2,15 @@
 
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
-#include "search/FileGridModel.h"
+#include "search/GridCells.h"
+#include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -52,11 +55,11 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const Share
     return std::nullopt;
 }
 
-void ListFolder(const ListingRequest &request, FileGridModel &grid, const CliOutput &out)
+void ListFolder(const ListingRequest &request, RowSink &rows, const CliOutput &out)
 {
     Progress progress(out);
     qint64 folders = 0;
-    FolderSearch search(grid, request.options, [&] {
+    FolderSearch search(rows, request.options, [&] {
         progress.tick("Listing... folders read:", ++folders);
         return false;
     });
@@ -68,11 +71,6 @@ void ListFolder(const ListingRequest &request, FileGridModel &grid, const CliOut
 
 namespace {
 
-QString cellText(const FileGridModel &grid, int i, GridColumn column)
-{
-    return grid.data(grid.index(i, column)).toString();
-}
-
 // The text lines of the rows. The texts that many rows share are made once: the folder
 // (one shared text for all its items), the type (one per extension), the date (one per
 // second of modification time) and the size (one per size); each cache is keyed by all
@@ -80,19 +78,18 @@ QString cellText(const FileGridModel &grid, int i, GridColumn column)
 class TextRowWriter
 {
 public:
-    explicit TextRowWriter(const FileGridModel &grid) : m_grid(grid) {}
+    explicit TextRowWriter(const GridCellText &cells) : m_cells(cells) {}
 
-    void write(CliOutput &out, int i)
+    void write(CliOutput &out, const GridRow &row)
     {
-        const GridRow &row = m_grid.row(i);
         m_line.truncate(0); // keeps the line's buffer from row to row
         AppendNameBytes(m_line, row.name);
         m_line += '\t';
-        m_line += cached(m_sizes, row.sizeKB, i, ColSize);
+        m_line += cached(m_sizes, row.sizeKB, [&] { return m_cells.size(row); });
         m_line += '\t';
-        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, i, ColType);
+        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, [&] { return GridCellText::type(row); });
         m_line += '\t';
-        m_line += cached(m_dates, {floorSecond(row.modifiedMs), row.isFolder}, i, ColModified);
+        m_line += cached(m_dates, {floorSecond(row.modifiedMs), row.isFolder}, [&] { return m_cells.modified(row); });
         m_line += '\t';
         if (&row.location.text() != m_location) {
             m_location = &row.location.text();
@@ -105,7 +102,7 @@ public:
     }
 
 private:
-    const FileGridModel &m_grid;
+    const GridCellText &m_cells;
     QByteArray m_line;
     const QString *m_location = nullptr;
     QByteArray m_locationBytes;
@@ -115,17 +112,17 @@ private:
 
     static qint64 floorSecond(qint64 ms) { return ms / 1000 - (ms % 1000 < 0 ? 1 : 0); }
 
-    template <typename Key>
-    const QByteArray &cached(QHash<Key, QByteArray> &cache, const Key &key, int i, GridColumn column)
+    template <typename Key, typename Text>
+    const QByteArray &cached(QHash<Key, QByteArray> &cache, const Key &key, const Text &text)
     {
         auto it = cache.find(key);
         if (it == cache.end())
-            it = cache.insert(key, cellText(m_grid, i, column).toUtf8());
+            it = cache.insert(key, text().toUtf8());
         return *it;
     }
 };
 
-void writeJsonRows(CliOutput &out, const FileGridModel &grid)
+void writeJsonRows(CliOutput &out, const GridRows &grid, const GridCellText &cells)
 {
     JsonWriter &w = out.jsonWriter();
     w.key("rows");
@@ -139,13 +136,13 @@ void writeJsonRows(CliOutput &out, const FileGridModel &grid)
             w.member("size_kb", row.sizeKB);
         else
             w.nullMember("size_kb");
-        w.member("size", cellText(grid, i, ColSize));
-        w.member("type", cellText(grid, i, ColType));
+        w.member("size", cells.size(row));
+        w.member("type", GridCellText::type(row));
         if (row.modifiedMs != NoModifiedTime)
             w.member("modified", QDateTime::fromMSecsSinceEpoch(row.modifiedMs, Qt::UTC).toString(Qt::ISODate));
         else
             w.nullMember("modified");
-        w.member("modified_text", cellText(grid, i, ColModified));
+        w.member("modified_text", cells.modified(row));
         w.member("location", row.location.text());
         w.endObject();
         if ((i & 1023) == 1023)
@@ -153,6 +150,29 @@ void writeJsonRows(CliOutput &out, const FileGridModel &grid)
     }
     w.endArray();
 }
+
+// The rows of a listing that print each batch of rows as it comes in.
+class PrintedRows : public RowSink
+{
+public:
+    using Added = std::function<void(int first, int last)>;
+    PrintedRows(GridRows &rows, Added added) : m_rows(rows), m_added(std::move(added)) {}
+
+    int count() const override { return m_rows.count(); }
+    void clear() override { m_rows.clear(); }
+    void appendRows(std::vector<GridRow> rows) override
+    {
+        const int first = m_rows.count();
+        m_rows.appendRows(std::move(rows));
+        if (m_added && m_rows.count() > first)
+            m_added(first, m_rows.count() - 1);
+    }
+    void setAllChecked(bool checked) override { m_rows.setAllChecked(checked); }
+
+private:
+    GridRows &m_rows;
+    Added m_added;
+};
 
 } // namespace
 
@@ -171,28 +191,27 @@ int RunList(const QStringList &args)
 
     // The rows stay until the process ends, which frees them at once: freeing a hundred
     // thousand rows one by one takes a good part of the time their listing took. The
-    // grid of an earlier run in the same process goes then.
-    static FileGridModel *kept = nullptr;
+    // rows of an earlier run in the same process go then.
+    static GridRows *kept = nullptr;
     delete kept;
-    kept = new FileGridModel;
-    FileGridModel &grid = *kept;
-    grid.setLocale(request.options.locale);
+    kept = new GridRows;
+    GridRows &grid = *kept;
+    const GridCellText cells(request.options.locale);
     // Text lines are written as each folder's rows come in, while later folders are read.
-    TextRowWriter writer(grid);
-    if (!out.json()) {
-        QObject::connect(&grid, &QAbstractItemModel::rowsInserted, &grid, [&](const QModelIndex &, int first, int last) {
-            for (int i = first; i <= last; ++i)
-                writer.write(out, i);
-        });
-    }
-    ListFolder(request, grid, out);
+    TextRowWriter writer(cells);
+    PrintedRows printed(grid, [&](int first, int last) {
+        if (out.json())
+            return;
+        for (int i = first; i <= last; ++i)
+            writer.write(out, grid.row(i));
+    });
+    ListFolder(request, printed, out);
     if (out.json()) {
         BeginJsonDocument(out, ListCommand);
         out.jsonWriter().member("folder", request.folder);
-        writeJsonRows(out, grid);
+        writeJsonRows(out, grid, cells);
         EndJsonDocument(out, true);
     }
-    QObject::disconnect(&grid, &QAbstractItemModel::rowsInserted, &grid, nullptr);
     out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
     return ExitOk;
 }

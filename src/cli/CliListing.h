@@ -7,8 +7,6 @@
 
 #include <optional>
 
-class FileGridModel;
-
 // The listing of a folder as the window's search makes it: the options of the search
 // and the folder given on the command line.
 
@@ -26,8 +24,8 @@ struct ListingRequest
 std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const SharedSettings &settings,
                                            ListingRequest &request);
 
-// Lists the folder into the grid (every row checked), with progress on a terminal.
-void ListFolder(const ListingRequest &request, FileGridModel &grid, const CliOutput &out);
+// Lists the folder into the rows (every row checked), with progress on a terminal.
+void ListFolder(const ListingRequest &request, RowSink &rows, const CliOutput &out);
 
 // `tessaly-cli list`.
 int RunList(const QStringList &args);

@@ -3,7 +3,7 @@
 #include "engine/MethodPresets.h"
 #include "engine/MethodTabs.h"
 #include "engine/RunTime.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/SearchPattern.h"
 #include "settings/KeyFilter.h"
 
@@ -607,7 +607,7 @@ std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const Shar
     return CliError{option, check.message};
 }
 
-void SelectRows(const ParsedArgs &parsed, FileGridModel &grid)
+void SelectRows(const ParsedArgs &parsed, GridRows &grid)
 {
     const bool only = parsed.has("only");
     const bool skip = parsed.has("skip");

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class FileGridModel;
+class GridRows;
 
 // The rename method of a preview or apply run, from options that mirror the tabs of the
 // window: each option fills the text of one box (or the state of one check box or option
@@ -46,5 +46,5 @@ std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const Shared
 std::optional<CliError> ValidateMethodRequest(MethodRequest &request, const SharedSettings &settings);
 
 // Unchecks the rows that --only leaves out and those that --skip names.
-void SelectRows(const ParsedArgs &parsed, FileGridModel &grid);
+void SelectRows(const ParsedArgs &parsed, GridRows &grid);
 

@@ -12,7 +12,7 @@
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
 #include "platform/FileNames.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 #include "tagnames/Id3Mask.h"
 
@@ -81,7 +81,7 @@ public:
     }
 
     CliOutput &out() { return m_out; }
-    FileGridModel &grid() { return m_grid; }
+    GridRows &grid() { return m_grid; }
     RenameListState &state() { return m_state; }
     const MethodRequest &request() const { return m_request; }
     const SharedSettings &settings() const { return m_settings; }
@@ -109,7 +109,6 @@ public:
     // Lists the folder and runs the method. An exit code when the method failed.
     std::optional<int> makeNames()
     {
-        m_grid.setLocale(m_listing.options.locale);
         ListFolder(m_listing, m_grid, m_out);
         SelectRows(m_parsed, m_grid);
         RenameContext ctx{m_grid, m_state, m_settings, QLocale()};
@@ -137,7 +136,7 @@ private:
     const ParsedArgs &m_parsed;
     CliOutput m_out;
     SharedSettings m_settings;
-    FileGridModel m_grid;
+    GridRows m_grid;
     RenameListState m_state;
     MethodRequest m_request;
     ListingRequest m_listing;
@@ -151,8 +150,7 @@ struct PreviewStatuses
     ApplyOptions options;
 };
 
-void workOutStatuses(const CFiles &list, const FileGridModel &grid, const SharedSettings &settings,
-                     PreviewStatuses &out)
+void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSettings &settings, PreviewStatuses &out)
 {
     out.options.completeChains = settings.CompleteChains != 0;
     out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
@@ -388,7 +386,7 @@ int RunApply(const QStringList &args)
         return *failed;
     CliOutput &out = run.out();
     CFiles &list = run.state().RenameList();
-    FileGridModel &grid = run.grid();
+    GridRows &grid = run.grid();
 
     const QLocale locale;
     const MethodRequest &request = run.request();

@@ -2,9 +2,7 @@
 
 #include "engine/RenameList.h"
 #include "engine/RenamePlanner.h"
-#include "platform/Paths.h"
-#include "search/FileGridModel.h"
-#include "search/SearchPattern.h"
+#include "search/GridRows.h"
 #include "search/ShellPaths.h"
 
 #include <QHash>
@@ -24,7 +22,7 @@ using State = EntryOutcome::State;
 class RowFinder
 {
 public:
-    RowFinder(const FileGridModel &grid, const CFiles &list, bool undo)
+    RowFinder(const GridRows &grid, const CFiles &list, bool undo)
     {
         m_ids.reserve(grid.count());
         for (int i = 0; i < grid.count(); ++i)
@@ -49,7 +47,7 @@ private:
     QHash<quint64, int> m_ids;
     QHash<QString, int> m_paths;
 
-    void buildPaths(const FileGridModel &grid, const CFiles &list, bool undo)
+    void buildPaths(const GridRows &grid, const CFiles &list, bool undo)
     {
         // Only the rows that an entry without its row could mean are worth a path.
         QSet<QString> wanted;
@@ -69,7 +67,7 @@ private:
 // The grid position of each entry's row (-1 where no row shows it), all found before any
 // row changes. Right after a preview every entry's row is where its RowLocation says, so
 // the finder of RowFinder is only built when one is not.
-std::vector<int> rowPositions(const FileGridModel &grid, const CFiles &list, bool undo)
+std::vector<int> rowPositions(const GridRows &grid, const CFiles &list, bool undo)
 {
     std::unique_ptr<RowFinder> rows;
     std::vector<int> positions;
@@ -86,23 +84,18 @@ std::vector<int> rowPositions(const FileGridModel &grid, const CFiles &list, boo
     return positions;
 }
 
-// Moves every row's location to where its folder now lies.
-void followRenamedFolders(FileGridModel &grid, const RenamedFolders &folders)
+// Where every row inside a renamed folder now lies.
+std::vector<std::pair<int, QString>> followRenamedFolders(const GridRows &grid, const RenamedFolders &folders)
 {
+    std::vector<std::pair<int, QString>> moved;
     if (folders.isEmpty())
-        return;
+        return moved;
     for (int i = 0; i < grid.count(); ++i) {
-        const QString moved = folders.resolve(grid.row(i).location);
-        if (moved != grid.row(i).location)
-            grid.setLocation(i, moved);
+        QString location = folders.resolve(grid.row(i).location);
+        if (location != grid.row(i).location)
+            moved.emplace_back(i, std::move(location));
     }
-}
-
-// Shows an item's name after a rename; its extension and type follow the name, so that a
-// later rename method keeps the item's real extension.
-void showName(FileGridModel &grid, int pos, const QString &name)
-{
-    grid.setName(pos, name, GetExtension(name));
+    return moved;
 }
 
 ItemKind kindOf(const GridRow *row)
@@ -138,7 +131,7 @@ std::vector<RenameStep> reversalOf(const BatchResult &result, const std::vector<
 
 } // namespace
 
-std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel &grid)
+std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const GridRows &grid)
 {
     const std::vector<int> positions = rowPositions(grid, list, false);
     std::vector<StatusQuery> queries;
@@ -151,9 +144,8 @@ std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const FileGridModel
     return queries;
 }
 
-std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
+std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, const GridRows &grid, const ApplyOptions &options)
 {
-    grid.resetNewNameColours();
     const std::vector<int> positions = rowPositions(grid, list, false);
     std::vector<PlannedEntry> entries;
     entries.reserve(positions.size());
@@ -190,7 +182,7 @@ void TakeStatuses(std::vector<PlannedEntry> &entries, const std::vector<StatusOf
     }
 }
 
-RenamePlan PrepareApply(const CFiles &list, FileGridModel &grid, const ApplyOptions &options)
+RenamePlan PrepareApply(const CFiles &list, const GridRows &grid, const ApplyOptions &options)
 {
     return PlanBatch(PrepareApplyEntries(list, grid, options), options.completeChains);
 }
@@ -206,45 +198,39 @@ std::vector<RenameStep> UndoStepsOf(const BatchResult &result)
     return reversalOf(result, newIndex);
 }
 
-void FinishApply(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result)
+RowMarks FinishApply(CFiles &list, const GridRows &grid, const RenamePlan &plan, const BatchResult &result)
 {
     Q_UNUSED(plan);
-    FinishApply(list, grid, result, UndoStepsOf(result));
+    return FinishApply(list, grid, result, UndoStepsOf(result));
 }
 
-void FinishApply(CFiles &list, FileGridModel &grid, const BatchResult &result, std::vector<RenameStep> undoSteps)
+RowMarks FinishApply(CFiles &list, const GridRows &grid, const BatchResult &result, std::vector<RenameStep> undoSteps)
 {
     const std::vector<int> positions = rowPositions(grid, list, false);
     const size_t n = static_cast<size_t>(list.Count());
     std::vector<bool> keep(n, false);
+    RowMarks marks;
     for (size_t k = 0; k < n && k < result.entries.size(); ++k) {
         CFile &f = list.Item(static_cast<qint32>(k + 1));
         const EntryOutcome &o = result.entries[k];
         const int pos = positions[k];
         if (o.state == State::Done) {
-            if (pos >= 0) {
-                showName(grid, pos, f.NewFile());
-                grid.setOutcome(pos, RowOutcome::Renamed);
-            }
+            if (pos >= 0)
+                marks.rows.push_back({pos, RowOutcome::Renamed, f.NewFile(), QString()});
             f.setFolder(o.finalFolder);
             keep[k] = true;
         } else if (o.state != State::NotRun && pos >= 0) {
-            grid.setOutcome(pos, RowOutcome::RenameError, o.errorText);
+            marks.rows.push_back({pos, RowOutcome::RenameError, QString(), o.errorText});
         }
     }
     list.KeepOnly(keep);
     list.setUndoSteps(std::move(undoSteps));
     list.setApplied(true);
-    followRenamedFolders(grid, result.folders);
+    marks.locations = followRenamedFolders(grid, result.folders);
+    return marks;
 }
 
-RenamePlan PrepareUndo(const CFiles &list, FileGridModel &grid)
-{
-    grid.resetNewNameColours();
-    return UndoPlanOf(list, grid);
-}
-
-RenamePlan UndoPlanOf(const CFiles &list, const FileGridModel &grid)
+RenamePlan UndoPlanOf(const CFiles &list, const GridRows &grid)
 {
     const std::vector<int> positions = rowPositions(grid, list, true);
     RenamePlan plan;
@@ -269,45 +255,45 @@ RenamePlan UndoPlanOf(const CFiles &list, const FileGridModel &grid)
     return plan;
 }
 
-void FinishUndo(CFiles &list, FileGridModel &grid, const RenamePlan &plan, const BatchResult &result)
+RowMarks FinishUndo(CFiles &list, const GridRows &grid, const RenamePlan &plan, const BatchResult &result)
 {
     Q_UNUSED(plan);
-    FinishUndo(list, grid, result);
+    return FinishUndo(list, grid, result);
 }
 
-void FinishUndo(CFiles &list, FileGridModel &grid, const BatchResult &result)
+RowMarks FinishUndo(CFiles &list, const GridRows &grid, const BatchResult &result)
 {
     const std::vector<int> positions = rowPositions(grid, list, true);
     const qint32 n = list.Count();
+    RowMarks marks;
     for (qint32 k = 1; k <= n && static_cast<size_t>(k) <= result.entries.size(); ++k) {
         CFile &f = list.Item(k);
         const EntryOutcome &o = result.entries[static_cast<size_t>(k - 1)];
         const int pos = positions[static_cast<size_t>(k - 1)];
-        if (o.state == State::Done && pos >= 0) {
-            showName(grid, pos, f.OriginalFile());
-            grid.setOutcome(pos, RowOutcome::Undone);
-        } else if ((o.state == State::Failed || o.state == State::Skipped) && pos >= 0) {
-            grid.setOutcome(pos, RowOutcome::UndoError, o.errorText);
-        }
+        if (o.state == State::Done && pos >= 0)
+            marks.rows.push_back({pos, RowOutcome::Undone, f.OriginalFile(), QString()});
+        else if ((o.state == State::Failed || o.state == State::Skipped) && pos >= 0)
+            marks.rows.push_back({pos, RowOutcome::UndoError, QString(), o.errorText});
         f.setFolder(o.finalFolder);
     }
-    followRenamedFolders(grid, result.folders);
+    marks.locations = followRenamedFolders(grid, result.folders);
+    return marks;
 }
 
-BatchRun ApplyRenameList(CFiles &list, FileGridModel &grid, const ApplyOptions &options, const RunControl &control)
+BatchRun ApplyRenameList(CFiles &list, const GridRows &grid, const ApplyOptions &options, const RunControl &control)
 {
     BatchRun run;
     run.plan = PrepareApply(list, grid, options);
     run.result = RunRenamePlan(run.plan, control);
-    FinishApply(list, grid, run.plan, run.result);
+    run.marks = FinishApply(list, grid, run.plan, run.result);
     return run;
 }
 
-BatchRun UndoRenameList(CFiles &list, FileGridModel &grid, const RunControl &control)
+BatchRun UndoRenameList(CFiles &list, const GridRows &grid, const RunControl &control)
 {
     BatchRun run;
-    run.plan = PrepareUndo(list, grid);
+    run.plan = UndoPlanOf(list, grid);
     run.result = RunRenamePlan(run.plan, control);
-    FinishUndo(list, grid, run.plan, run.result);
+    run.marks = FinishUndo(list, grid, run.plan, run.result);
     return run;
 }

@@ -222,12 +222,12 @@ bool RenameDate(const QDate &start, qint16 iStep, const QString &sInterval, cons
         if (!start.isValid() || start.year() < 100 || start.year() > 9999)
             throw RunTimeError::InvalidCall();
         const DatePattern pattern(BuildDatePattern(parts), ctx.locale);
-        ctx.state.RenameList().Reserve(ctx.grid.count());
+        ctx.state.RenameList().Reserve(ctx.rows.count());
         QDate current = start;
         bool advanceDue = false; // the next date is worked out only when a row needs it
         QString previousFolder;
-        for (int i = 0; i < ctx.grid.count(); ++i) {
-            const GridRow &row = ctx.grid.row(i);
+        for (int i = 0; i < ctx.rows.count(); ++i) {
+            const GridRow &row = ctx.rows.row(i);
             if (row.checked) {
                 if (ctx.chkResetOnEachFolder && row.location != previousFolder)
                     current = start;

@@ -126,8 +126,8 @@ bool RenameGeneral(const GeneralParams &params, RenameContext &ctx)
 {
     ctx.state.setLastErrorText(QString());
     ctx.state.NewRenameList();
-    ctx.state.RenameList().Reserve(ctx.grid.count());
-    ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+    ctx.state.RenameList().Reserve(ctx.rows.count());
+    ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
         AddNamedEntry(ctx.state, row, lRow, GeneralNewName(row.name, row.extension, params, ctx.locale));
     });
     return true;

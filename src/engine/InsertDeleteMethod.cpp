@@ -44,8 +44,8 @@ bool RenameInsert(const QString &sText, qint16 iPosition, RenameContext &ctx)
         return false;
     ctx.state.setLastErrorText(QString());
     ctx.state.NewRenameList();
-    ctx.state.RenameList().Reserve(ctx.grid.count());
-    ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+    ctx.state.RenameList().Reserve(ctx.rows.count());
+    ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
         AddRowEntry(ctx.state, row, lRow, InsertIntoBase(BaseOfName(row.name, row.extension), sText, iPosition));
     });
     return true;
@@ -56,8 +56,8 @@ bool RenameDelete(qint16 iFrom, qint16 iCount, RenameContext &ctx)
     ctx.state.setLastErrorText(QString());
     ctx.state.NewRenameList();
     try {
-        ctx.state.RenameList().Reserve(ctx.grid.count());
-        ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+        ctx.state.RenameList().Reserve(ctx.rows.count());
+        ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
             AddRowEntry(ctx.state, row, lRow, DeleteFromBase(BaseOfName(row.name, row.extension), iFrom, iCount));
         });
         return true;

@@ -431,12 +431,12 @@ bool NumberRows(const QString &sMask, const NumberPlacement &placement, RenameCo
 {
     const QString mask = TrimSpaces(sMask);
     ctx.state.NewRenameList();
-    ctx.state.RenameList().Reserve(ctx.grid.count());
+    ctx.state.RenameList().Reserve(ctx.rows.count());
     Value current = start();
     bool advanceDue = false;
     QString previousFolder;
-    for (int i = 0; i < ctx.grid.count(); ++i) {
-        const GridRow &row = ctx.grid.row(i);
+    for (int i = 0; i < ctx.rows.count(); ++i) {
+        const GridRow &row = ctx.rows.row(i);
         if (row.checked) {
             if (ctx.chkResetOnEachFolder && row.location != previousFolder) {
                 current = start();

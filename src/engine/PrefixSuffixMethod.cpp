@@ -22,8 +22,8 @@ bool RenamePrefixSuffix(const QString &sPrefix, const QString &sSuffix, RenameCo
         return false;
     }
     ctx.state.NewRenameList();
-    ctx.state.RenameList().Reserve(ctx.grid.count());
-    ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+    ctx.state.RenameList().Reserve(ctx.rows.count());
+    ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
         AddRowEntry(ctx.state, row, lRow, PrefixSuffixBase(BaseOfName(row.name, row.extension), prefix, suffix));
     });
     return true;

@@ -3,7 +3,6 @@
 #include "engine/CharText.h"
 #include "engine/RegexReplace.h"
 #include "engine/RunTime.h"
-#include "search/FileGridModel.h"
 
 namespace {
 
@@ -165,29 +164,5 @@ PreviewRunResult RunPreviewMethod(const QString &sTabKey, const PreviewInputs &i
         return result;
     }
     result.enableApply = ctx.state.RenameList().Count() > 0;
-    return result;
-}
-
-void ClearPreviewColumn(FileGridModel &grid)
-{
-    grid.clearNewNames();
-}
-
-void ShowNewNames(const CFiles &list, FileGridModel &grid)
-{
-    std::vector<std::pair<int, QString>> names;
-    names.reserve(static_cast<size_t>(list.Count()));
-    for (const CFile &entry : list)
-        names.emplace_back(entry.RowLocation() - 1, entry.NewFile());
-    grid.setNewNames(names);
-}
-
-PreviewRunResult GeneratePreview(const QString &sTabKey, const PreviewInputs &inputs, RenameContext &ctx,
-                                 FileGridModel &grid, const Id3MaskMethod &id3MaskMethod)
-{
-    ClearPreviewColumn(grid);
-    PreviewRunResult result = RunPreviewMethod(sTabKey, inputs, ctx, id3MaskMethod);
-    if (result.ok)
-        ShowNewNames(ctx.state.RenameList(), grid);
     return result;
 }

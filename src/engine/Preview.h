@@ -12,11 +12,9 @@
 
 #include <functional>
 
-class FileGridModel;
-
 // The core of the Preview button: the check of the selected tab's entries, the choice of
-// the method by the tab's key with the conversions of the boxes' texts, and the new names
-// in the grid. The window reads its controls into PreviewInputs, shows the messages and
+// the method by the tab's key with the conversions of the boxes' texts, and the rename
+// list with the new names. The window reads its controls into PreviewInputs, shows the messages and
 // the status texts, and sets the busy pointer and the buttons.
 
 // The tab keys of `tabFN`.
@@ -84,15 +82,3 @@ struct PreviewRunResult
 // method; without one the run fails.
 PreviewRunResult RunPreviewMethod(const QString &sTabKey, const PreviewInputs &inputs, RenameContext &ctx,
                                   const Id3MaskMethod &id3MaskMethod = {});
-
-// Empties column 2 of every data row (new names and outcomes, which also takes back their
-// colour to the grid's text colour).
-void ClearPreviewColumn(FileGridModel &grid);
-
-// Puts every entry's new name into column 2 of its row (`RowLocation`, 1-based).
-void ShowNewNames(const CFiles &list, FileGridModel &grid);
-
-// Steps 3 to 6 of a preview on the core: empties column 2, runs the method and, on
-// success, shows the new names. The window does the rest (status, pointer, buttons).
-PreviewRunResult GeneratePreview(const QString &sTabKey, const PreviewInputs &inputs, RenameContext &ctx,
-                                 FileGridModel &grid, const Id3MaskMethod &id3MaskMethod = {});

@@ -2,7 +2,7 @@
 
 #include "engine/ApplyUndo.h"
 #include "engine/RenameList.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 
 NewNameMark MarkOf(EntryStatus status)
 {
@@ -35,23 +35,22 @@ QString StatusTip(const StatusOfEntry &status)
     return status.reason.isEmpty() ? title : title + QStringLiteral(": ") + status.reason;
 }
 
-StatusCounts ShowStatuses(const CFiles &list, FileGridModel &grid, bool completeChains)
+std::vector<StatusOfEntry> PreviewStatusesOf(const CFiles &list, const GridRows &rows, bool completeChains)
 {
-    return MarkStatuses(list, WorkOutStatuses(StatusQueriesOf(list, grid), completeChains), grid);
+    return WorkOutStatuses(StatusQueriesOf(list, rows), completeChains);
 }
 
-StatusCounts MarkStatuses(const CFiles &list, const std::vector<StatusOfEntry> &statuses, FileGridModel &grid)
+std::vector<RowNameMark> StatusMarks(const CFiles &list, const std::vector<StatusOfEntry> &statuses, const GridRows &rows)
 {
-    std::vector<FileGridModel::NewNameMarkOf> marks;
+    std::vector<RowNameMark> marks;
     qint32 k = 0;
     for (const CFile &f : list) {
         const StatusOfEntry &s = statuses[static_cast<size_t>(k++)];
         if (s.status == EntryStatus::Rename)
             continue;
         const int pos = f.RowLocation() - 1;
-        if (pos >= 0 && pos < grid.count() && grid.row(pos).id == f.RowId())
+        if (pos >= 0 && pos < rows.count() && rows.row(pos).id == f.RowId())
             marks.push_back({pos, MarkOf(s.status), StatusTip(s)});
     }
-    grid.setNewNameMarks(marks);
-    return CountStatuses(statuses);
+    return marks;
 }

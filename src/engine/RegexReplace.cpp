@@ -174,8 +174,8 @@ bool RenameByRegex(const QString &sPattern, const QString &sReplacement, qint16 
     const RegexReplacement replacement(sReplacement);
     ctx.state.NewRenameList();
     try {
-        ctx.state.RenameList().Reserve(ctx.grid.count());
-        ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+        ctx.state.RenameList().Reserve(ctx.rows.count());
+        ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
             AddRowEntry(ctx.state, row, lRow,
                         RegexReplaceInBase(BaseOfName(row.name, row.extension), re, replacement, iStartOccurrence,
                                            iCount));

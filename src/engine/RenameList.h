@@ -2,6 +2,7 @@
 
 #include "engine/RenameBatch.h"
 #include "platform/Paths.h"
+#include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 
 #include <QLocale>
@@ -9,9 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-class FileGridModel;
-struct GridRow;
 
 // One entry of the rename list: a file's current name, its new name and the grid row it
 // was made from. Names carry their extension and no folder part.
@@ -111,31 +109,15 @@ private:
 // What every rename method reads besides its own arguments.
 struct RenameContext
 {
-    const FileGridModel &grid;          // the rows of `vsFiles`
+    const GridRows &rows;               // the rows of `vsFiles`
     RenameListState &state;             // `RenameList` and `LastErrorText`
     const SharedSettings &settings;     // the numbering limits
     QLocale locale;                     // names, separators and case rules of the user
     bool chkResetOnEachFolder = false;  // restart numbering or dates in each folder
 };
 
-// Calls f(row, rowLocation) for every checked row, top to bottom.
-template <typename F>
-void ForEachCheckedRow(const FileGridModel &grid, F &&f);
 
 // Adds the entry for one row with its new name; the entry keeps the row's folder and identity.
 void AddNamedEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewName);
 // Adds the entry for one row, made from its new base by the common row steps.
 void AddRowEntry(RenameListState &state, const GridRow &row, qint32 lRowLocation, const QString &sNewBase);
-
-#include "search/FileGridModel.h"
-
-template <typename F>
-void ForEachCheckedRow(const FileGridModel &grid, F &&f)
-{
-    const int n = grid.count();
-    for (int i = 0; i < n; ++i) {
-        const GridRow &row = grid.row(i);
-        if (row.checked)
-            f(row, static_cast<qint32>(i + 1));
-    }
-}

@@ -101,8 +101,8 @@ bool RenameByReplace(const QString &sFind, const QString &sReplacement, qint16 i
     ctx.state.setLastErrorText(QString());
     ctx.state.NewRenameList();
     try {
-        ctx.state.RenameList().Reserve(ctx.grid.count());
-        ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+        ctx.state.RenameList().Reserve(ctx.rows.count());
+        ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
             AddRowEntry(ctx.state, row, lRow,
                         ReplaceInBase(BaseOfName(row.name, row.extension), sFind, sReplacement, iStartOccurrence,
                                       iCount, bCaseSensitive));

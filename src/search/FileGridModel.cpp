@@ -16,34 +16,17 @@ const char *const kHeaders[GridColumnCount] = {"File Name", "", "New File Name",
 
 } // namespace
 
-namespace {
-
-QChar groupSeparatorOf(const QLocale &locale)
-{
-    const QString separator = locale.groupSeparator();
-    return separator.isEmpty() ? QChar() : separator.at(0);
-}
-
-// The type text of column 4: a file's by its extension, none for a folder.
-QString typeText(const GridRow &r)
-{
-    return r.isFolder ? QString() : TypeDescription(r.extension);
-}
-
-} // namespace
 
 FileGridModel::FileGridModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_dates(m_locale)
-    , m_groupSeparator(groupSeparatorOf(m_locale))
+    , m_cells(m_locale)
 {
 }
 
 void FileGridModel::setLocale(const QLocale &locale)
 {
     m_locale = locale;
-    m_dates = GridDateFormatter(locale);
-    m_groupSeparator = groupSeparatorOf(locale);
+    m_cells = GridCellText(locale);
     if (!m_rows.empty())
         emit dataChanged(index(0, ColSize), index(count() - 1, ColSizeKB));
 }
@@ -59,22 +42,9 @@ QString FileGridModel::newNameText(int i) const
 
 QString &FileGridModel::newNameOf(int i)
 {
-    if (m_newNames.size() < m_rows.size())
-        m_newNames.resize(m_rows.size());
+    if (m_newNames.size() < static_cast<size_t>(count()))
+        m_newNames.resize(static_cast<size_t>(count()));
     return m_newNames[size_t(i)];
-}
-
-QString FileGridModel::sizeText(const GridRow &r) const
-{
-    return r.sizeKB < 0 ? QString() : FormatGrouped(r.sizeKB, m_groupSeparator);
-}
-
-// A file shows "dd-MMM-yyyy hh:mm ampm", a folder the locale's numeric date.
-QString FileGridModel::modifiedText(const GridRow &r) const
-{
-    if (r.modifiedMs == NoModifiedTime)
-        return {};
-    return r.isFolder ? m_dates.slashText(r.modifiedMs) : m_dates.gridText(r.modifiedMs);
 }
 
 int FileGridModel::rowCount(const QModelIndex &parent) const
@@ -121,12 +91,12 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case ColFileName: return role == Qt::EditRole ? r.name : ShownFileName(r.name);
         case ColNewName: return role == Qt::EditRole ? newNameText(index.row()) : ShownFileName(newNameText(index.row()));
-        case ColSize: return r.sizeKB < 0 ? QString() : sizeText(r) + QStringLiteral(" KB");
-        case ColType: return typeText(r);
-        case ColModified: return modifiedText(r);
+        case ColSize: return m_cells.size(r);
+        case ColType: return GridCellText::type(r);
+        case ColModified: return m_cells.modified(r);
         case ColLocation: return role == Qt::EditRole ? r.location.text() : ShownFileName(r.location);
         case ColExtension: return r.extension.text();
-        case ColSizeKB: return sizeText(r);
+        case ColSizeKB: return m_cells.sizeKB(r);
         default: return {};
         }
     case Qt::CheckStateRole:
@@ -186,26 +156,13 @@ bool FileGridModel::setData(const QModelIndex &index, const QVariant &value, int
     return false;
 }
 
-int FileGridModel::positionOfId(quint64 id) const
-{
-    for (int i = 0; i < count(); ++i)
-        if (m_rows[static_cast<size_t>(i)].id == id)
-            return i;
-    return -1;
-}
-
 void FileGridModel::appendRows(std::vector<GridRow> rows)
 {
     if (rows.empty())
         return;
     const int first = count();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    for (GridRow &r : rows) {
-        r.id = m_nextId++;
-        if (!r.checked)
-            noteUnchecked(static_cast<int>(m_rows.size()));
-        m_rows.push_back(std::move(r));
-    }
+    m_rows.appendRows(std::move(rows));
     endInsertRows();
 }
 
@@ -217,7 +174,6 @@ void FileGridModel::clear()
     m_rows.clear();
     m_newNames = {};
     m_tips.clear();
-    m_firstMaybeUnchecked = 0;
     endResetModel();
 }
 
@@ -252,9 +208,7 @@ void FileGridModel::endChanges()
 
 void FileGridModel::setChecked(int i, bool checked)
 {
-    m_rows[static_cast<size_t>(i)].checked = checked;
-    if (!checked)
-        noteUnchecked(i);
+    m_rows.setChecked(i, checked);
     emitRowChanged(i, ColCheck, ColCheck);
 }
 
@@ -262,19 +216,17 @@ void FileGridModel::setAllChecked(bool checked)
 {
     if (m_rows.empty())
         return;
-    const int first = checked ? std::min(m_firstMaybeUnchecked, count()) : 0;
+    const int first = checked ? std::min(m_rows.firstMaybeUnchecked(), count()) : 0;
     if (first >= count())
         return;
-    for (size_t i = static_cast<size_t>(first); i < m_rows.size(); ++i)
-        m_rows[i].checked = checked;
-    m_firstMaybeUnchecked = checked ? count() : 0;
+    m_rows.setAllChecked(checked);
     emit dataChanged(index(first, ColCheck), index(count() - 1, ColCheck));
 }
 
 void FileGridModel::setNewName(int i, const QString &newName)
 {
     newNameOf(i) = newName;
-    GridRow &r = m_rows[static_cast<size_t>(i)];
+    GridRow &r = m_rows.changeRow(i);
     r.outcome = RowOutcome::None;
     r.mark = NewNameMark::None;
     m_tips.remove(r.id);
@@ -289,7 +241,7 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
         if (i < 0 || i >= count())
             continue;
         newNameOf(i) = newName;
-        GridRow &r = m_rows[static_cast<size_t>(i)];
+        GridRow &r = m_rows.changeRow(i);
         r.outcome = RowOutcome::None;
         r.mark = NewNameMark::None;
         if (!m_tips.isEmpty())
@@ -303,7 +255,7 @@ void FileGridModel::setNewNames(const std::vector<std::pair<int, QString>> &name
 
 void FileGridModel::setOutcome(int i, RowOutcome outcome, const QString &tip)
 {
-    GridRow &r = m_rows[static_cast<size_t>(i)];
+    GridRow &r = m_rows.changeRow(i);
     r.outcome = outcome;
     r.outcomeRed = IsErrorOutcome(outcome);
     r.mark = NewNameMark::None;
@@ -314,14 +266,14 @@ void FileGridModel::setOutcome(int i, RowOutcome outcome, const QString &tip)
     emitRowChanged(i, ColNewName, ColNewName);
 }
 
-void FileGridModel::setNewNameMarks(const std::vector<NewNameMarkOf> &marks)
+void FileGridModel::setNewNameMarks(const std::vector<RowNameMark> &marks)
 {
     int first = count();
     int last = -1;
-    for (const NewNameMarkOf &m : marks) {
+    for (const RowNameMark &m : marks) {
         if (m.pos < 0 || m.pos >= count())
             continue;
-        GridRow &r = m_rows[static_cast<size_t>(m.pos)];
+        GridRow &r = m_rows.changeRow(m.pos);
         r.mark = m.mark;
         if (m.tip.isEmpty())
             m_tips.remove(r.id);
@@ -339,7 +291,7 @@ void FileGridModel::resetNewNameColours()
     int first = -1;
     int last = -1;
     for (int i = 0; i < count(); ++i) {
-        GridRow &r = m_rows[static_cast<size_t>(i)];
+        GridRow &r = m_rows.changeRow(i);
         if (r.outcomeRed) {
             r.outcomeRed = false;
             if (first < 0)
@@ -355,7 +307,8 @@ void FileGridModel::clearNewNames()
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows) {
+    for (int i = 0; i < count(); ++i) {
+        GridRow &r = m_rows.changeRow(i);
         r.outcome = RowOutcome::None;
         r.mark = NewNameMark::None;
     }
@@ -366,7 +319,7 @@ void FileGridModel::clearNewNames()
 
 void FileGridModel::setName(int i, const QString &name, const QString &extension)
 {
-    GridRow &r = m_rows[static_cast<size_t>(i)];
+    GridRow &r = m_rows.changeRow(i);
     r.name = name;
     // Most renames keep the extension: the row then keeps sharing its text with the others.
     if (r.extension != extension)
@@ -376,14 +329,13 @@ void FileGridModel::setName(int i, const QString &name, const QString &extension
 
 void FileGridModel::setLocation(int i, const QString &location)
 {
-    m_rows[static_cast<size_t>(i)].location = location;
+    m_rows.changeRow(i).location = location;
     emitRowChanged(i, ColLocation, ColLocation);
 }
 
 int FileGridModel::checkedCount() const
 {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(),
-                                          [](const GridRow &r) { return r.checked; }));
+    return m_rows.checkedCount();
 }
 
 void FileGridModel::SelectAllRows()
@@ -400,9 +352,7 @@ void FileGridModel::InvertSelection()
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows)
-        r.checked = !r.checked;
-    m_firstMaybeUnchecked = 0;
+    m_rows.invertChecks();
     emit dataChanged(index(0, ColCheck), index(count() - 1, ColCheck));
 }
 
@@ -410,23 +360,17 @@ void FileGridModel::SelectSteps(int start, int step)
 {
     if (m_rows.empty())
         return;
-    for (GridRow &r : m_rows)
-        r.checked = false;
-    if (step >= 1 && start >= 1) {
-        for (qint64 r = start - 1; r < count(); r += step)
-            m_rows[static_cast<size_t>(r)].checked = true;
-    }
-    m_firstMaybeUnchecked = 0;
+    m_rows.checkSteps(start, step);
     emit dataChanged(index(0, ColCheck), index(count() - 1, ColCheck));
 }
 
 bool FileGridModel::MoveSelectedUp()
 {
-    if (m_rows.empty() || m_rows.front().checked || checkedCount() == 0)
+    if (m_rows.empty() || row(0).checked || checkedCount() == 0)
         return false;
     // A run of checked rows rises as a block: the unchecked row above it goes below it.
     // The whole move is one new order, so that 50,000 runs cost one layout change.
-    std::vector<int> order(m_rows.size());
+    std::vector<int> order(static_cast<size_t>(count()));
     std::iota(order.begin(), order.end(), 0);
     for (int r = 1; r < count(); ++r) {
         if (!row(r).checked)
@@ -444,9 +388,9 @@ bool FileGridModel::MoveSelectedUp()
 
 bool FileGridModel::MoveSelectedDown()
 {
-    if (m_rows.empty() || m_rows.back().checked || checkedCount() == 0)
+    if (m_rows.empty() || row(count() - 1).checked || checkedCount() == 0)
         return false;
-    std::vector<int> order(m_rows.size());
+    std::vector<int> order(static_cast<size_t>(count()));
     std::iota(order.begin(), order.end(), 0);
     for (int r = 0; r + 1 < count(); ++r) {
         if (!row(r).checked)
@@ -479,7 +423,7 @@ std::vector<QString> foldedKeys(const RowStore<GridRow> &rows, int column, const
                                                      : QString())
                           .toCaseFolded();
             break;
-        case ColType: keys[i] = typeText(r).toCaseFolded(); break;
+        case ColType: keys[i] = GridCellText::type(r).toCaseFolded(); break;
         case ColLocation: keys[i] = r.location.text().toCaseFolded(); break;
         case ColExtension: keys[i] = r.extension.text().toCaseFolded(); break;
         default: keys[i] = r.name.toCaseFolded(); break;
@@ -555,9 +499,9 @@ std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::Sort
 
 void FileGridModel::sort(int column, Qt::SortOrder order)
 {
-    if (m_rows.size() < 2 || column < 0 || column >= GridColumnCount)
+    if (count() < 2 || column < 0 || column >= GridColumnCount)
         return;
-    applyOrder(sortedOrder(m_rows, column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
+    applyOrder(sortedOrder(m_rows.store(), column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
 }
 
 void FileGridModel::applyOrder(const std::vector<int> &order)
@@ -566,9 +510,9 @@ void FileGridModel::applyOrder(const std::vector<int> &order)
     std::vector<int> newPosition(order.size());
     for (size_t k = 0; k < order.size(); ++k)
         newPosition[size_t(order[k])] = static_cast<int>(k);
-    PermuteInPlace(m_rows, order);
+    m_rows.reorder(order);
     if (!m_newNames.empty()) {
-        m_newNames.resize(m_rows.size());
+        m_newNames.resize(static_cast<size_t>(count()));
         PermuteInPlace(m_newNames, order);
     }
     const QModelIndexList before = persistentIndexList();
@@ -577,6 +521,5 @@ void FileGridModel::applyOrder(const std::vector<int> &order)
     for (const QModelIndex &i : before)
         after.append(index(newPosition[size_t(i.row())], i.column()));
     changePersistentIndexList(before, after);
-    m_firstMaybeUnchecked = 0;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -2,8 +2,8 @@
 
 #include "search/GridRow.h"
 
-#include "search/GridDates.h"
-#include "search/RowStore.h"
+#include "search/GridCells.h"
+#include "search/GridRows.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <vector>
 
-// The rows of the file grid `vsFiles`. Grid row numbers of the program are 1-based data
-// rows (the header is row 0); model row r holds grid row r + 1.
-class FileGridModel : public QAbstractTableModel
+// The file grid `vsFiles`: the model of its view over a store of rows (GridRows), with
+// the display state beside them (column 2's new names and tooltips). Grid row numbers of
+// the program are 1-based data rows (the header is row 0); model row r holds grid row
+// r + 1.
+class FileGridModel : public QAbstractTableModel, public RowSink
 {
     Q_OBJECT
 
@@ -35,20 +37,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+    // The rows that the model shows, for the core to read.
+    const GridRows &rows() const { return m_rows; }
     // Number of data rows.
-    int count() const { return static_cast<int>(m_rows.size()); }
+    int count() const override { return m_rows.count(); }
     // The data row at a 0-based model position.
-    const GridRow &row(int i) const { return m_rows[static_cast<size_t>(i)]; }
+    const GridRow &row(int i) const { return m_rows.row(i); }
     // The model position of the row with this identity, or -1 when no row shows it.
-    int positionOfId(quint64 id) const;
+    int positionOfId(quint64 id) const { return m_rows.positionOfId(id); }
 
     // Appends a batch of rows with one insertion; each gets a fresh identity.
-    void appendRows(std::vector<GridRow> rows);
+    void appendRows(std::vector<GridRow> rows) override;
     // Keeps only the header row.
-    void clear();
+    void clear() override;
 
     void setChecked(int i, bool checked);
-    void setAllChecked(bool checked);
+    void setAllChecked(bool checked) override;
     void setNewName(int i, const QString &newName);
     // Sets column 2 of many rows (model position, new name) with one change signal.
     void setNewNames(const std::vector<std::pair<int, QString>> &names);
@@ -57,13 +61,7 @@ public:
     void setOutcome(int i, RowOutcome outcome, const QString &tip = {});
     // Marks column 2 of many rows after a preview (model position, mark, tooltip), with
     // one change signal.
-    struct NewNameMarkOf
-    {
-        int pos;
-        NewNameMark mark;
-        QString tip;
-    };
-    void setNewNameMarks(const std::vector<NewNameMarkOf> &marks);
+    void setNewNameMarks(const std::vector<RowNameMark> &marks);
     // Gives column 2 of every row the grid's text colour again (an error outcome keeps
     // its caption); Apply and Undo start with it.
     void resetNewNameColours();
@@ -109,30 +107,22 @@ public:
     static QString OutcomeText(RowOutcome outcome);
     static bool IsErrorOutcome(RowOutcome outcome);
 
-protected:
-    RowStore<GridRow> m_rows;
+private:
+    GridRows m_rows;
     // Column 2's new names by model position, beside the rows; empty until a preview
     // (or a rename) gives one row a new name.
     std::vector<QString> m_newNames;
     // Column 2's tooltips by row identity, for the rows that have one.
     QHash<quint64, QString> m_tips;
-    quint64 m_nextId = 1;
     QLocale m_locale;
-    GridDateFormatter m_dates;
-    QChar m_groupSeparator;
+    GridCellText m_cells;
     bool m_numbersByValue = true;
-    // No row before this position is unchecked. Checking all rows after each listed
-    // folder then touches only the rows added since, which keeps a listing linear.
-    int m_firstMaybeUnchecked = 0;
 
-    void noteUnchecked(int i) { m_firstMaybeUnchecked = std::min(m_firstMaybeUnchecked, i); }
     void applyOrder(const std::vector<int> &order);
 
     void emitRowChanged(int i, int firstColumn, int lastColumn);
     int m_gathering = 0;
     int m_gatheredFirstRow = -1, m_gatheredLastRow = -1, m_gatheredFirstColumn = 0, m_gatheredLastColumn = 0;
-    QString sizeText(const GridRow &r) const;
-    QString modifiedText(const GridRow &r) const;
     QString newNameText(int i) const;
     QString &newNameOf(int i);
 };

@@ -18,7 +18,7 @@ QString cleanFolder(const QString &path)
 
 } // namespace
 
-FolderSearch::FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield, Status status)
+FolderSearch::FolderSearch(RowSink &grid, SearchOptions options, Yield yield, Status status)
     : m_grid(grid)
     , m_options(std::move(options))
     , m_yield(std::move(yield))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/FolderWalk.h"
 
 #include <QByteArray>
@@ -32,9 +32,9 @@ struct SearchOptions
 inline QString MessagePanel() { return QStringLiteral("Message"); }
 inline QString FilesPanel() { return QStringLiteral("Files"); }
 
-// The folder search: lists the files or the subfolders of a folder into the grid model,
-// optionally through all deeper subfolders. Each folder's entries are listed, and its
-// subfolders entered, in the order of their names (NameOrder); a link is listed as an
+// The folder search: lists the files or the subfolders of a folder into rows (the grid
+// model in the window), optionally through all deeper subfolders. Each folder's entries
+// are listed, and its subfolders entered, in the order of their names (NameOrder); a link is listed as an
 // item of its own and never entered; a folder that cannot be read ends its own listing
 // silently. A recursive search reads the folders on a few threads (FolderWalk), and
 // lists them, reports and yields on the calling thread exactly as one thread would.
@@ -47,7 +47,7 @@ public:
     // `SetStatusText` (text, panel key).
     using Status = std::function<void(const QString &text, const QString &panelKey)>;
 
-    FolderSearch(FileGridModel &grid, SearchOptions options, Yield yield = {}, Status status = {});
+    FolderSearch(RowSink &grid, SearchOptions options, Yield yield = {}, Status status = {});
 
     // The entry points: list the folder and return the rebuilt pattern list, "*.*" and
     // "*." with each extension met, in order of first appearance.
@@ -69,7 +69,7 @@ public:
 private:
     class Reader; // reads one folder into rows, on whichever thread of the walk
 
-    FileGridModel &m_grid;
+    RowSink &m_grid;
     SearchOptions m_options;
     Yield m_yield;
     Status m_status;

@@ -43,6 +43,14 @@ enum class NewNameMark : quint8 {
     Warning,   // renamed, but the extension changes
 };
 
+// Column 2's look and tooltip for one row after a preview (its 0-based position).
+struct RowNameMark
+{
+    int pos = -1;
+    NewNameMark mark = NewNameMark::None;
+    QString tip;
+};
+
 // The picture shown left of a folder's name.
 enum class FolderPicture : quint8 { None, FileFolder, MyDocuments, RecycleBin };
 

@@ -263,7 +263,7 @@ bool RenameByID3Mask(const QString &sMask, RenameContext &ctx, IId3TagReader &re
     }
     try {
         ctx.state.NewRenameList();
-        ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 lRow) {
+        ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
             QString name = row.name;
             if (IsMp3Row(row)) {
                 LazyTagSource tags(reader, RowPath(row));

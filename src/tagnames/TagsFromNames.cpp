@@ -3,7 +3,7 @@
 #include "engine/RegexReplace.h"
 #include "engine/RenameList.h"
 #include "engine/RunTime.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "tags/GenreTable.h"
 
 namespace {
@@ -145,7 +145,7 @@ NameMatch NameMask::Match(const QString &sBase) const
     return m;
 }
 
-std::vector<NameTagsRow> MatchCheckedNames(const NameMask &mask, const FileGridModel &grid)
+std::vector<NameTagsRow> MatchCheckedNames(const NameMask &mask, const GridRows &grid)
 {
     std::vector<NameTagsRow> rows;
     for (int i = 0; i < grid.count(); ++i) {

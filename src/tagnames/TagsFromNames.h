@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class FileGridModel;
+class GridRows;
 
 // Tags From Names: the mask in reverse. A mask such as '<Track> - <Artist> - <Title>'
 // is matched against a file's name without its extension; what each field token covers
@@ -73,4 +73,4 @@ using NameTagWriter = std::function<QString(const QString &sPath, const QString 
 
 // Matches the name (without extension) of every checked row whose extension is MP3, in
 // grid order.
-std::vector<NameTagsRow> MatchCheckedNames(const NameMask &mask, const FileGridModel &grid);
+std::vector<NameTagsRow> MatchCheckedNames(const NameMask &mask, const GridRows &grid);

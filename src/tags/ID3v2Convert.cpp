@@ -85,14 +85,11 @@ QList<Part> FrameToVersion3(const QString &sId, const QByteArray &baContent)
     if (encoding <= 3 && sId == QLatin1String("COMM") && baContent.size() >= 4) {
         const QByteArray language = baContent.mid(1, 3);
         QStringList strings = valuesFrom(encoding, baContent, 4);
+        // Version 2.3 holds one text under a language and description, and allows each
+        // pair once: the texts are joined, as the values of a text frame are.
         if (strings.size() > 2) {
-            QList<Part> parts;
-            QString description = strings.takeFirst();
-            for (const QString &text : std::as_const(strings)) {
-                parts.append({sId, textContent(language, {description, text})});
-                description.clear();
-            }
-            return parts;
+            const QString description = strings.takeFirst();
+            return {{sId, textContent(language, {description, strings.join(QLatin1Char('/'))})}};
         }
     }
     return {{sId, ToVersion3(sId, baContent)}};

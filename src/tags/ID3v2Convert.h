@@ -21,8 +21,8 @@ struct Part
 // The version-2.3 frames for one version-2.4 frame:
 // - a text frame with several values ("piman", "jzig") gives one value with "/" between
 //   them ("piman/jzig"), the convention of version 2.3; TXXX keeps its description;
-// - a comment with several texts gives one comment frame per text, the first with the
-//   frame's description, the others without one;
+// - a comment with several texts gives one comment with its language and description
+//   and the texts joined by "/" ("one/two/three");
 // - every other frame keeps its content, its strings re-encoded where version 2.3 lacks
 //   the encoding (UTF-8 and UTF-16BE).
 QList<Part> FrameToVersion3(const QString &sId, const QByteArray &baContent);

@@ -30,9 +30,10 @@ bool isIdBytes(const char *p, int iCount)
 
 QString unwritableFrame(const QString &sId, const char *pWhy)
 {
-    return QStringLiteral("The ID3v2 tag holds a %1 frame (%2) that cannot be written back "
+    const bool vowel = QLatin1String("aeiou").contains(QLatin1Char(pWhy[0]));
+    return QStringLiteral("The ID3v2 tag holds %1 %2 frame (%3) that cannot be written back "
                           "unchanged; the tag was not written.")
-        .arg(QLatin1String(pWhy), sId);
+        .arg(vowel ? QLatin1String("an") : QLatin1String("a"), QLatin1String(pWhy), sId);
 }
 
 bool isAlnum(char c)

@@ -12,6 +12,7 @@
 #include "search/FileGridModel.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/GridUpdates.h"
 #include "ui/LivePreview.h"
 #include "ui/Platform.h"
 #include "ui/MethodPage.h"
@@ -165,7 +166,8 @@ void MainWindow::applyPreviewed()
             SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
             ApplyOptions options;
             options.completeChains = job->completeChains;
-            job->entries = PrepareApplyEntries(state.RenameList(), *GridModel(), options);
+            StartBatchMarks(*GridModel());
+            job->entries = PrepareApplyEntries(state.RenameList(), GridModel()->rows(), options);
         }
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
@@ -224,10 +226,8 @@ void MainWindow::finishApply(RenameJob &job)
             CurrentPlatform().messages->critical(this, QStringLiteral("Unable to rename files.\r\n\r\n") + run.result.refusalText);
             return;
         }
-        {
-            const GatheredChanges marks(*GridModel());
-            FinishApply(RenameState().RenameList(), *GridModel(), run.result, std::move(job.undoSteps));
-        }
+        ShowBatchMarks(*GridModel(), FinishApply(RenameState().RenameList(), GridModel()->rows(), run.result,
+                                                 std::move(job.undoSteps)));
         SetStatusText(summaryOf(run), QStringLiteral("Message"));
         SetPreviewCaptionRefresh();
         m_cmdApply->setEnabled(false);
@@ -253,7 +253,7 @@ void MainWindow::onUndoClicked()
             // The history shows the log: its head stands apart from the lines, as Apply's does.
             job->log.start(QDateTime::currentDateTime(), QLocale());
             // Column 2's colours are reset once it is sure that the batch runs.
-            job->run.plan = UndoPlanOf(RenameState().RenameList(), *GridModel());
+            job->run.plan = UndoPlanOf(RenameState().RenameList(), GridModel()->rows());
         }
         job->journal = std::make_shared<JournalObserver>(BatchKind::Undo, QStringLiteral("Undo"));
         job->journal->setUndoes(m_appliedBatch);
@@ -277,17 +277,14 @@ void MainWindow::finishUndo(RenameJob &job)
         if (!job.error.isEmpty())
             throw std::runtime_error(job.error.toStdString());
         BatchRun &run = job.run;
-        GridModel()->resetNewNameColours();
+        StartBatchMarks(*GridModel());
         if (run.result.refused) {
             SetStatusText(QString(), QStringLiteral("Message"));
             CurrentPlatform().messages->information(
                 this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + run.result.refusalText);
             return;
         }
-        {
-            const GatheredChanges marks(*GridModel());
-            FinishUndo(RenameState().RenameList(), *GridModel(), run.result);
-        }
+        ShowBatchMarks(*GridModel(), FinishUndo(RenameState().RenameList(), GridModel()->rows(), run.result));
         SetStatusText(summaryOf(run), QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {

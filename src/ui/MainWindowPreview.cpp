@@ -8,6 +8,7 @@
 #include "search/FileGridModel.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/GridUpdates.h"
 #include "ui/LivePreview.h"
 #include "ui/PreviewWork.h"
 #include "ui/Platform.h"
@@ -93,7 +94,7 @@ void MainWindow::ShowLivePreview(RenameListState state, const PreviewRunResult &
     }
     *m_renameState = std::move(state);
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    const StatusCounts counts = MarkStatuses(m_renameState->RenameList(), statuses, *GridModel());
+    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), statuses, *GridModel());
     SetStatusText(PreviewSummary(counts), MessagePanel());
     m_cmdApply->setEnabled(result.enableApply);
 }
@@ -160,7 +161,7 @@ void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs,
     // A long list takes a moment: the panel says so while the method runs.
     m_panelMessage->repaint();
 
-    RenameContext ctx{*GridModel(), *m_renameState, m_settings, QLocale()};
+    RenameContext ctx{GridModel()->rows(), *m_renameState, m_settings, QLocale()};
     PreviewRunResult result;
     try {
         result = RunPreviewMethod(sTabKey, inputs, ctx, m_id3MaskMethod);
@@ -176,7 +177,9 @@ void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs,
         return;
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    const StatusCounts counts = ShowStatuses(m_renameState->RenameList(), *GridModel(), m_settings.CompleteChains != 0);
+    const CFiles &list = m_renameState->RenameList();
+    const StatusCounts counts
+        = ShowStatuses(list, PreviewStatusesOf(list, GridModel()->rows(), m_settings.CompleteChains != 0), *GridModel());
     busy.release();
     previewShown(counts, result);
     if (then)
@@ -199,7 +202,7 @@ bool MainWindow::showPreview(PreviewWork &work)
         return false;
     }
     ShowNewNames(m_renameState->RenameList(), *GridModel());
-    previewShown(MarkStatuses(m_renameState->RenameList(), work.statuses, *GridModel()), work.result);
+    previewShown(ShowStatuses(m_renameState->RenameList(), work.statuses, *GridModel()), work.result);
     return true;
 }
 

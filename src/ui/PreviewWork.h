@@ -3,7 +3,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/Preview.h"
 #include "engine/RenameList.h"
-#include "search/GridRow.h"
+#include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 
 #include <QLocale>
@@ -23,7 +23,7 @@ struct PreviewWork
     PreviewInputs inputs;
     SharedSettings settings;
     QLocale locale;
-    std::vector<GridRow> rows;
+    GridRows rows;
     // The list and the last failure's text as the run leaves them; it starts as the
     // window's own, so a method that refuses before it makes its list leaves that list.
     RenameListState state;
@@ -33,7 +33,7 @@ struct PreviewWork
     // Window thread: the copy of the grid's rows and of the method's inputs.
     PreviewWork(const FileGridModel &grid, QString key, PreviewInputs inputs, const SharedSettings &settings,
                 RenameListState state = RenameListState());
-    // Any thread: runs the method on the copy, then works out the statuses; a failure
-    // outside the method (memory) becomes the result's message.
+    // Any thread: runs the method on the copy, then works out the statuses, and frees the
+    // copy; a failure outside the method (memory) becomes the result's message.
     void run(const Id3MaskMethod &mask);
 };

@@ -1,5 +1,6 @@
 #include "ui/TagsFromNamesDialog.h"
 
+#include "search/FileGridModel.h"
 #include "tagnames/NameTagsModel.h"
 #include "tags/WriteTag.h"
 #include "ui/Controls.h"
@@ -108,7 +109,7 @@ void TagsFromNamesDialog::refresh()
         m_cmdOK->setEnabled(false);
         return;
     }
-    m_model->setRows(mask->Fields(), MatchCheckedNames(*mask, *m_grid));
+    m_model->setRows(mask->Fields(), MatchCheckedNames(*mask, m_grid->rows()));
     m_vsNameTags->resizeColumnsToContents();
     const int matched = m_model->matchedCount();
     m_lblMatches->setText(tr("%1 of %2 checked MP3 files match.").arg(matched).arg(m_model->rowCount()));

@@ -1,14 +1,14 @@
+#include "EngineTestSupport.h"
+
 #include "engine/ApplyUndo.h"
 #include "engine/PrefixSuffixMethod.h"
 #include "engine/RenameList.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
-#include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
 #include "settings/SharedSettings.h"
 #include "support/TestSupport.h"
 
-#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -29,8 +29,7 @@ class ApplyUndoTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     EmptyOnExit cleanup{dir.path()};
-    FileGridModel grid;
-    QAbstractItemModelTester tester{&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    GridRows grid;
     RenameListState state;
     SharedSettings settings;
 
@@ -54,6 +53,20 @@ protected:
     {
         RenameContext ctx{grid, state, settings, QLocale::c()};
         ASSERT_TRUE(RenamePrefixSuffix(text, QString(), ctx));
+    }
+
+    // Apply and Undo with their marks shown in the rows.
+    BatchRun apply(CFiles &list)
+    {
+        BatchRun run = ApplyRenameList(list, grid);
+        TakeMarks(grid, run.marks);
+        return run;
+    }
+    BatchRun undo(CFiles &list)
+    {
+        BatchRun run = UndoRenameList(list, grid);
+        TakeMarks(grid, run.marks);
+        return run;
     }
 
     int rowNamed(const QString &name) const
@@ -89,7 +102,7 @@ TEST_F(ApplyUndoTest, AFailedEntryLeavesTheListAndUndoRenamesBackTheOthers)
     ASSERT_EQ(state.RenameList().Count(), 3);
 
     RenameLogBuilder log(QStringLiteral("head"));
-    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    const BatchRun applied = apply(state.RenameList());
     AddOutcomeLines(log, applied.plan, applied.result);
     EXPECT_EQ(applied.successCount(), 2);
     EXPECT_EQ(applied.failCount(), 1);
@@ -109,7 +122,7 @@ TEST_F(ApplyUndoTest, AFailedEntryLeavesTheListAndUndoRenamesBackTheOthers)
     EXPECT_EQ(grid.row(rowNamed(QStringLiteral("x_a.txt"))).outcome, RowOutcome::Renamed);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("x_b.txt"))), QByteArray("x_b.txt"));
 
-    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    const BatchRun undone = undo(state.RenameList());
     EXPECT_EQ(undone.successCount(), 2);
     EXPECT_EQ(undone.failCount(), 0);
     for (const char *name : {"a.txt", "b.txt", "c.txt", "x_b.txt"})
@@ -126,11 +139,11 @@ TEST_F(ApplyUndoTest, WhenEveryRenameFailsTheListIsEmptyAndUndoHasNothingToDo)
     QFile::remove(path(QStringLiteral("a.txt")));
     QFile::remove(path(QStringLiteral("b.txt")));
 
-    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    const BatchRun applied = apply(state.RenameList());
     EXPECT_EQ(applied.failCount(), 2);
     EXPECT_EQ(RenameSummary(applied.successCount(), applied.failCount()), QStringLiteral(" Unable to rename 2 file(s)"));
     EXPECT_EQ(state.RenameList().Count(), 0);
-    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    const BatchRun undone = undo(state.RenameList());
     EXPECT_EQ(RenameSummary(undone.successCount(), undone.failCount()), QString());
 }
 
@@ -142,10 +155,10 @@ TEST_F(ApplyUndoTest, SortingBetweenPreviewAndApplyRenamesInTheRightFolderAndMar
     list(false, true);
     grid.setChecked(rowNamed(QStringLiteral("other.txt")), false);
     prefix(QStringLiteral("p_"));
-    grid.sort(ColLocation, Qt::DescendingOrder);
-    grid.sort(ColFileName, Qt::DescendingOrder);
+    SortRows(grid, [](const GridRow &a, const GridRow &b) { return a.location.text() > b.location.text(); });
+    SortRows(grid, [](const GridRow &a, const GridRow &b) { return a.name > b.name; });
 
-    ApplyRenameList(state.RenameList(), grid);
+    apply(state.RenameList());
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("one/p_same.txt"))), QByteArray("one"));
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("two/p_same.txt"))), QByteArray("two"));
     EXPECT_EQ(grid.row(rowNamed(QStringLiteral("other.txt"))).outcome, RowOutcome::None);
@@ -165,7 +178,7 @@ TEST_F(ApplyUndoTest, AFolderRenamedWithWhatItHoldsAndUndoneInOneRunEach)
     prefix(QStringLiteral("new_"));
 
     RenameLogBuilder log(QString{});
-    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    const BatchRun applied = apply(state.RenameList());
     AddOutcomeLines(log, applied.plan, applied.result);
     EXPECT_EQ(applied.successCount(), 2) << log.text().toStdString();
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_parent/new_child/deep.txt"))), QByteArray("deep"));
@@ -174,7 +187,7 @@ TEST_F(ApplyUndoTest, AFolderRenamedWithWhatItHoldsAndUndoneInOneRunEach)
                                         .arg(path(QStringLiteral("new_parent/child")),
                                              path(QStringLiteral("new_parent/new_child")))));
 
-    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    const BatchRun undone = undo(state.RenameList());
     EXPECT_EQ(undone.successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("parent/child/deep.txt"))), QByteArray("deep"));
     EXPECT_EQ(grid.row(1).location, path(QStringLiteral("parent")));
@@ -185,11 +198,11 @@ TEST_F(ApplyUndoTest, AChildRenamedBeforeItsParentIsStillFoundByUndo)
 {
     WriteTestFile(path(QStringLiteral("parent/child/deep.txt")), "deep");
     list(true, true);
-    grid.sort(ColFileName, Qt::AscendingOrder); // 'child' before 'parent'
+    SortRows(grid, [](const GridRow &a, const GridRow &b) { return a.name < b.name; }); // 'child' before 'parent'
     prefix(QStringLiteral("new_"));
-    EXPECT_EQ(ApplyRenameList(state.RenameList(), grid).successCount(), 2);
+    EXPECT_EQ(apply(state.RenameList()).successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_parent/new_child/deep.txt"))), QByteArray("deep"));
-    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount(), 2);
+    EXPECT_EQ(undo(state.RenameList()).successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("parent/child/deep.txt"))), QByteArray("deep"));
 }
 
@@ -199,11 +212,11 @@ TEST_F(ApplyUndoTest, AReListingBetweenApplyAndUndoStillUndoesTheRenamedFiles)
     WriteTestFile(path(QStringLiteral("b.txt")), "b");
     list(false, false);
     prefix(QStringLiteral("z_"));
-    ApplyRenameList(state.RenameList(), grid);
+    apply(state.RenameList());
     WriteTestFile(path(QStringLiteral("c.txt")), "c");
     list(false, false); // Re&fresh, which also finds a new file
     ASSERT_EQ(grid.count(), 3);
-    EXPECT_EQ(UndoRenameList(state.RenameList(), grid).successCount(), 2);
+    EXPECT_EQ(undo(state.RenameList()).successCount(), 2);
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), QByteArray("a"));
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), QByteArray("b"));
     // The new listing's rows of the renamed files show their names on disk again.
@@ -245,9 +258,9 @@ TEST_F(ApplyUndoTest, NoFileIsEverLostOrReplaced)
     QFile::remove(path(QStringLiteral("d3/f3.txt")));
 
     const std::map<QString, QByteArray> before = contents(dir.path());
-    const BatchRun applied = ApplyRenameList(entries, grid);
+    const BatchRun applied = apply(entries);
     const std::map<QString, QByteArray> afterApply = contents(dir.path());
-    const BatchRun undone = UndoRenameList(entries, grid);
+    const BatchRun undone = undo(entries);
     const std::map<QString, QByteArray> afterUndo = contents(dir.path());
     if (lockedByAttribute)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
@@ -287,7 +300,7 @@ TEST_F(ApplyUndoTest, NamesThatAreNotUtf8SurviveApplyAndUndoByteForByte)
         EXPECT_EQ(EncodeFileName(f.NewFile()), "n_" + EncodeFileName(f.OriginalFile()));
 
     RenameLogBuilder log(QStringLiteral("head"));
-    const BatchRun applied = ApplyRenameList(state.RenameList(), grid);
+    const BatchRun applied = apply(state.RenameList());
     AddOutcomeLines(log, applied.plan, applied.result);
     EXPECT_EQ(applied.successCount(), 3);
     EXPECT_EQ(applied.failCount(), 0);
@@ -298,7 +311,7 @@ TEST_F(ApplyUndoTest, NamesThatAreNotUtf8SurviveApplyAndUndoByteForByte)
     for (int i = 0; i < grid.count(); ++i)
         EXPECT_EQ(grid.row(i).outcome, RowOutcome::Renamed) << i;
 
-    const BatchRun undone = UndoRenameList(state.RenameList(), grid);
+    const BatchRun undone = undo(state.RenameList());
     EXPECT_EQ(undone.successCount(), 3);
     EXPECT_EQ(undone.failCount(), 0);
     EXPECT_EQ(FolderEntryBytes(dir.path()), top);

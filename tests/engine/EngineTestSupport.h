@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/ApplyUndo.h"
 #include "engine/RenameList.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
 #include <ostream>
 #include <vector>
 
@@ -17,7 +20,7 @@ struct TestRow
     bool checked = true;
 };
 
-inline void FillGrid(FileGridModel &grid, const std::vector<TestRow> &rows)
+inline void FillGrid(RowSink &grid, const std::vector<TestRow> &rows)
 {
     std::vector<GridRow> out;
     for (const TestRow &t : rows) {
@@ -29,6 +32,30 @@ inline void FillGrid(FileGridModel &grid, const std::vector<TestRow> &rows)
         out.push_back(r);
     }
     grid.appendRows(std::move(out));
+}
+
+// The rows as the window's grid shows them after a batch: each marked row takes its name
+// and outcome from the batch's marks, the rows inside renamed folders their location.
+inline void TakeMarks(GridRows &rows, const RowMarks &marks)
+{
+    for (const RowMark &m : marks.rows) {
+        GridRow &r = rows.changeRow(m.pos);
+        if (!m.name.isEmpty())
+            r.name = m.name;
+        r.outcome = m.outcome;
+    }
+    for (const auto &[pos, location] : marks.locations)
+        rows.changeRow(pos).location = location;
+}
+
+// Puts the rows in the order of a comparison of rows; equal rows keep their order.
+template <typename Less>
+void SortRows(GridRows &rows, Less less)
+{
+    std::vector<int> order(static_cast<size_t>(rows.count()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(rows.row(a), rows.row(b)); });
+    rows.reorder(order);
 }
 
 inline std::vector<TestRow> CheckedRows(const QStringList &names)
@@ -48,10 +75,10 @@ inline QStringList NewNames(const CFiles &list)
     return out;
 }
 
-// A grid, a rename state and default settings, ready for a method run.
+// The rows, a rename state and default settings, ready for a method run.
 struct MethodBench
 {
-    FileGridModel grid;
+    GridRows grid;
     RenameListState state;
     SharedSettings settings;
     RenameContext ctx{grid, state, settings, QLocale(QLocale::English, QLocale::UnitedStates)};

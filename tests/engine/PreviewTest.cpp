@@ -2,8 +2,6 @@
 
 #include "engine/Preview.h"
 
-#include <QAbstractItemModelTester>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,11 +41,6 @@ PreviewInputs WithExtension(bool checked, const char *text)
     in.general.chkAddChangeExtension = checked;
     in.general.txtAddChangeExtension = QString::fromUtf8(text);
     return in;
-}
-
-QString NewNameColumn(const FileGridModel &grid, int i)
-{
-    return grid.data(grid.index(i, ColNewName)).toString();
 }
 
 } // namespace
@@ -111,71 +104,4 @@ TEST(Validation, LimitsThatAdmitNoValueAreRefusedBeforeARun)
     r = ValidateInput(TabKey::AlphaNumeric, in, s);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("MinAlphVal (\"q\")")));
-}
-
-TEST(GeneratePreview, PutsTheNewNamesIntoTheirRowsAndEmptiesTheOthers)
-{
-    MethodBench b({{"a.txt"}, {"b.txt", "/photos", false}, {"c.txt"}});
-    QAbstractItemModelTester tester(&b.grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    b.grid.setNewName(1, QStringLiteral("old preview"));
-    b.grid.setOutcome(2, RowOutcome::RenameError);
-    PreviewInputs in;
-    in.prefixSuffix.txtPrefix = QStringLiteral("new_");
-    const PreviewRunResult r = GeneratePreview(TabKey::PrefixSuffix, in, b.ctx, b.grid);
-    ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.enableApply);
-    EXPECT_EQ(NewNameColumn(b.grid, 0), QStringLiteral("new_a.txt"));
-    EXPECT_EQ(NewNameColumn(b.grid, 1), QString());
-    EXPECT_EQ(NewNameColumn(b.grid, 2), QStringLiteral("new_c.txt"));
-    EXPECT_FALSE(b.grid.data(b.grid.index(2, ColNewName), FileGridModel::OutcomeIsErrorRole).toBool());
-}
-
-TEST(GeneratePreview, NoCheckedRowSucceedsWithoutOfferingApply)
-{
-    MethodBench b({{"a.txt", "/photos", false}});
-    b.grid.setNewName(0, QStringLiteral("stale"));
-    PreviewInputs in;
-    in.prefixSuffix.txtPrefix = QStringLiteral("x");
-    const PreviewRunResult r = GeneratePreview(TabKey::PrefixSuffix, in, b.ctx, b.grid);
-    EXPECT_TRUE(r.ok);
-    EXPECT_FALSE(r.enableApply);
-    EXPECT_EQ(NewNameColumn(b.grid, 0), QString());
-}
-
-TEST(GeneratePreview, AFailureLeavesTheColumnEmptyAndTheListInPlace)
-{
-    MethodBench b(CheckedRows({"a.txt"}));
-    PreviewInputs in;
-    in.prefixSuffix.txtPrefix = QStringLiteral("x");
-    ASSERT_TRUE(GeneratePreview(TabKey::PrefixSuffix, in, b.ctx, b.grid).ok);
-    in.prefixSuffix.txtPrefix = QStringLiteral("  ");
-    const PreviewRunResult r = GeneratePreview(TabKey::PrefixSuffix, in, b.ctx, b.grid);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorMessage, QStringLiteral("Prefix or Suffix string must be entered."));
-    EXPECT_EQ(NewNameColumn(b.grid, 0), QString());
-    EXPECT_EQ(b.Names(), QStringList({"xa.txt"}));
-
-    // A later refusal without a text of its own shows the generic sentence, not the old text.
-    in.insertDelete.txtInsText = QStringLiteral("x");
-    in.insertDelete.txtInsCharPos = QStringLiteral("0");
-    EXPECT_EQ(RunPreviewMethod(TabKey::InsertDelete, in, b.ctx).errorMessage, Failure(""));
-}
-
-TEST(GeneratePreview, TheId3KeyGoesToTheMaskMethod)
-{
-    MethodBench b(CheckedRows({"song.mp3"}));
-    PreviewInputs in;
-    in.txtMaskPreview = QStringLiteral("<ID3V2!Artist>");
-    QString seenMask;
-    const Id3MaskMethod mask = [&](const QString &sMask, RenameContext &ctx) {
-        seenMask = sMask;
-        ctx.state.NewRenameList();
-        ctx.state.RenameList().Add(CFile(QStringLiteral("song.mp3"), QStringLiteral("Artist.mp3"), 1));
-        return true;
-    };
-    const PreviewRunResult r = GeneratePreview(TabKey::Id3Tag, in, b.ctx, b.grid, mask);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(seenMask, in.txtMaskPreview);
-    EXPECT_EQ(NewNameColumn(b.grid, 0), QStringLiteral("Artist.mp3"));
-    EXPECT_FALSE(RunPreviewMethod(TabKey::Id3Tag, in, b.ctx).ok); // no mask method given
 }

@@ -1,11 +1,11 @@
+#include "EngineTestSupport.h"
+
 #include "engine/ApplyUndo.h"
 #include "engine/RenameList.h"
 #include "log/RenameLog.h"
-#include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
 #include "support/TestSupport.h"
 
-#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,9 +34,22 @@ class RenameBatchTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    FileGridModel grid;
-    QAbstractItemModelTester tester{&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    GridRows grid;
     CFiles list;
+
+    // Apply and Undo with their marks shown in the rows.
+    BatchRun apply(CFiles &entries, const ApplyOptions &options = {}, const RunControl &control = {})
+    {
+        BatchRun run = ApplyRenameList(entries, grid, options, control);
+        TakeMarks(grid, run.marks);
+        return run;
+    }
+    BatchRun undo(CFiles &entries)
+    {
+        BatchRun run = UndoRenameList(entries, grid);
+        TakeMarks(grid, run.marks);
+        return run;
+    }
 
     QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
 
@@ -126,7 +139,7 @@ TEST_F(RenameBatchTest, BatchesAfterApplyAndAfterUndo)
         const std::vector<StatusOfEntry> statuses = WorkOutStatuses(StatusQueriesOf(list, grid), c.completeChains);
         if (c.withStatuses)
             options.statuses = &statuses;
-        const BatchRun applied = ApplyRenameList(list, grid, options);
+        const BatchRun applied = apply(list, options);
         EXPECT_EQ(applied.failCount(), c.failures);
         EXPECT_EQ(applied.successCount(), static_cast<int>(c.renames.size()) - c.failures);
         Files expected;
@@ -134,7 +147,7 @@ TEST_F(RenameBatchTest, BatchesAfterApplyAndAfterUndo)
             expected[QLatin1String(now)] = before.at(QLatin1String(was));
         EXPECT_EQ(folderContents(dir.path()), expected);
 
-        const BatchRun undone = UndoRenameList(list, grid);
+        const BatchRun undone = undo(list);
         EXPECT_EQ(undone.failCount(), 0);
         EXPECT_EQ(folderContents(dir.path()), before);
     }
@@ -143,7 +156,7 @@ TEST_F(RenameBatchTest, BatchesAfterApplyAndAfterUndo)
 TEST_F(RenameBatchTest, TheLogListsEntriesInListOrderWithoutTemporarySteps)
 {
     prepare({"a", "b", "c"}, {{"a", "b"}, {"b", "a"}, {"c", "a"}});
-    const BatchRun applied = ApplyRenameList(list, grid);
+    const BatchRun applied = apply(list);
     RenameLogBuilder log(QStringLiteral("H"));
     AddOutcomeLines(log, applied.plan, applied.result);
     EXPECT_EQ(log.lineCount(), 3);
@@ -196,7 +209,7 @@ TEST_F(RenameBatchTest, TheObserverSeesThePlanEveryStepAndTheEndAndMayRefuse)
     refusing.refuse = true;
     RunControl control;
     control.observer = &refusing;
-    const BatchRun refused = ApplyRenameList(list, grid, {}, control);
+    const BatchRun refused = apply(list, {}, control);
     EXPECT_TRUE(refused.result.refused);
     EXPECT_EQ(refused.result.refusalText, QStringLiteral("No space left on device"));
     EXPECT_EQ(refused.successCount() + refused.failCount(), 0);
@@ -209,7 +222,7 @@ TEST_F(RenameBatchTest, TheObserverSeesThePlanEveryStepAndTheEndAndMayRefuse)
     prepare({}, {{"a", "b"}, {"b", "a"}, {"c", "d"}});
     RecordingObserver journal;
     control.observer = &journal;
-    const BatchRun applied = ApplyRenameList(list, grid, {}, control);
+    const BatchRun applied = apply(list, {}, control);
     EXPECT_EQ(applied.successCount(), 3);
     EXPECT_EQ(journal.startCalls, 1);
     EXPECT_EQ(journal.finishCalls, 1);
@@ -233,14 +246,14 @@ TEST_F(RenameBatchTest, CancelStopsBetweenStepsAndUndoCoversExactlyWhatWasDone)
         EXPECT_EQ(total, 3);
         cancel = true;
     };
-    const BatchRun applied = ApplyRenameList(list, grid, {}, control);
+    const BatchRun applied = apply(list, {}, control);
     EXPECT_TRUE(applied.result.cancelled);
     EXPECT_EQ(progress, std::vector<qsizetype>{1});
     EXPECT_EQ(applied.successCount(), 1);
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(folderContents(dir.path()).count(QStringLiteral("x")), 1u);
     EXPECT_EQ(grid.row(rowNamed(QStringLiteral("b"))).outcome, RowOutcome::None); // b was not tried
-    EXPECT_EQ(UndoRenameList(list, grid).successCount(), 1);
+    EXPECT_EQ(undo(list).successCount(), 1);
     EXPECT_EQ(folderContents(dir.path()), before);
 }
 
@@ -259,7 +272,7 @@ TEST_F(RenameBatchTest, AFailureHalfwayThroughACirclePutsItsItemsBack)
     };
     RunControl control;
     control.observer = &injector;
-    const BatchRun applied = ApplyRenameList(list, grid, {}, control);
+    const BatchRun applied = apply(list, {}, control);
     EXPECT_EQ(applied.failCount(), 3);
     EXPECT_EQ(applied.successCount(), 1);
     Files expected = before;
@@ -271,7 +284,7 @@ TEST_F(RenameBatchTest, AFailureHalfwayThroughACirclePutsItsItemsBack)
     EXPECT_TRUE(applied.result.entries[0].errorText.contains(QStringLiteral("circle")));
     ASSERT_TRUE(QFile::rename(aside, path(QStringLiteral("c"))));
     EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(UndoRenameList(list, grid).successCount(), 1);
+    EXPECT_EQ(undo(list).successCount(), 1);
     EXPECT_EQ(folderContents(dir.path()), before);
 }
 
@@ -283,7 +296,7 @@ TEST_F(RenameBatchTest, AnImmutableFileInACircleLeavesEveryNameAsItWas)
     const Files before = prepare({"a", "b", "c"}, {{"a", "b"}, {"b", "c"}, {"c", "a"}});
     if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path(QStringLiteral("b"))}) != 0)
         GTEST_SKIP() << "this file system cannot make a file immutable";
-    const BatchRun applied = ApplyRenameList(list, grid);
+    const BatchRun applied = apply(list);
     QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path(QStringLiteral("b"))});
     EXPECT_EQ(applied.failCount(), 3);
     EXPECT_EQ(folderContents(dir.path()), before);
@@ -292,23 +305,6 @@ TEST_F(RenameBatchTest, AnImmutableFileInACircleLeavesEveryNameAsItWas)
         EXPECT_EQ(grid.row(i).outcome, RowOutcome::RenameError);
 }
 
-// Apply and Undo begin by giving column 2 the grid's text colour: a row marked red by
-// Apply is no longer red after Undo, although its caption stays.
-TEST_F(RenameBatchTest, ApplyAndUndoResetTheColourOfColumnTwo)
-{
-    prepare({"a", "b", "held"}, {{"a", "held"}, {"b", "c"}});
-    ApplyRenameList(list, grid);
-    const int a = rowNamed(QStringLiteral("a"));
-    const QModelIndex failed = grid.index(a, ColNewName);
-    EXPECT_EQ(grid.row(a).outcome, RowOutcome::RenameError);
-    EXPECT_TRUE(grid.data(failed, FileGridModel::OutcomeIsErrorRole).toBool());
-    UndoRenameList(list, grid);
-    EXPECT_EQ(grid.data(failed).toString(), QStringLiteral("Rename File (Error)"));
-    EXPECT_FALSE(grid.data(failed, FileGridModel::OutcomeIsErrorRole).toBool());
-    EXPECT_EQ(grid.row(rowNamed(QStringLiteral("b"))).outcome, RowOutcome::Undone);
-}
-
-// Many failures in one run: every failed entry leaves the list, the others stay in order.
 TEST_F(RenameBatchTest, ManyFailuresLeaveExactlyTheRenamedEntries)
 {
     std::vector<const char *> names;
@@ -324,7 +320,7 @@ TEST_F(RenameBatchTest, ManyFailuresLeaveExactlyTheRenamedEntries)
         if (r.second[0] == '\0')
             r.second = "/"; // refused before it reaches the system
     prepare(names, renames);
-    const BatchRun applied = ApplyRenameList(list, grid);
+    const BatchRun applied = apply(list);
     EXPECT_EQ(applied.successCount(), 200);
     EXPECT_EQ(applied.failCount(), 400);
     ASSERT_EQ(list.Count(), 200);
@@ -361,7 +357,7 @@ TEST_F(RenameBatchTest, ATemporaryNameThatExistsIsNeverReplaced)
     squatter.folder = dir.path();
     RunControl control;
     control.observer = &squatter;
-    const BatchRun applied = ApplyRenameList(list, grid, {}, control);
+    const BatchRun applied = apply(list, {}, control);
     EXPECT_EQ(applied.successCount(), 2);
     ASSERT_TRUE(squatter.planned.startsWith(TemporaryNamePrefix()));
     EXPECT_EQ(ReadTestFile(path(squatter.planned)), QByteArray("squatter"));
@@ -371,7 +367,7 @@ TEST_F(RenameBatchTest, ATemporaryNameThatExistsIsNeverReplaced)
     EXPECT_EQ(used->step.toName, squatter.planned + QStringLiteral("-1"));
     // Undo goes back through the same temporary name, which another item holds by then.
     WriteTestFile(path(used->step.toName), "second squatter");
-    EXPECT_EQ(UndoRenameList(list, grid).failCount(), 0);
+    EXPECT_EQ(undo(list).failCount(), 0);
     Files expected = before;
     expected[squatter.planned] = "squatter";
     expected[used->step.toName] = "second squatter";

@@ -5,7 +5,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/RenameFile.h"
 #include "engine/RenameList.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/FolderSearch.h"
 #include "support/TestSupport.h"
 
@@ -89,7 +89,7 @@ TEST_F(VfatMountTest, ACaseOnlyRenameAndASwapInAnotherCaseApplyAndUndo)
     WriteTestFile(path("a.txt"), "a");
     WriteTestFile(path("x"), "x");
     WriteTestFile(path("y"), "y");
-    FileGridModel grid;
+    GridRows grid;
     SearchOptions options;
     options.filterPattern = QStringLiteral("*.*");
     FolderSearch(grid, options).SearchFiles(mountPoint + QLatin1Char('/'), true);

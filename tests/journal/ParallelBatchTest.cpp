@@ -6,7 +6,7 @@
 #include "journal/JournalObserver.h"
 #include "journal/JournalUndo.h"
 #include "log/RenameLog.h"
-#include "search/FileGridModel.h"
+#include "search/GridRows.h"
 #include "search/FolderSearch.h"
 #include "JournalTestSupport.h"
 
@@ -89,7 +89,7 @@ protected:
     {
         QString root;
         JournalStore store;
-        FileGridModel grid;
+        GridRows grid;
         CFiles list;
         Files before;
         explicit Run(const QString &path) : root(path), store(path + QStringLiteral("-journal")) {}

@@ -1,5 +1,6 @@
 #include "VanishOnStat.h"
 #include "platform/FileNames.h"
+#include "search/FileGridModel.h"
 #include "search/FolderSearch.h"
 #include "support/Permissions.h"
 #include "support/TestSupport.h"

@@ -89,7 +89,7 @@ TEST(TagsFromNames, TheChangesHoldOnlyTheFieldsFound)
 }
 
 // Writes the fields found in each matched row's name as the tag panel's batch does.
-int writeMatched(const std::vector<NameTagsRow> &rows, const QString &sKind, const FileGridModel &grid)
+int writeMatched(const std::vector<NameTagsRow> &rows, const QString &sKind, const GridRows &grid)
 {
     int written = 0;
     for (const NameTagsRow &r : rows)

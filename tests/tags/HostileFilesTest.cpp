@@ -193,3 +193,35 @@ TEST_F(HostileFilesTest, BothKindsIntoATinyFileWriteTheId3v2TagAndSkipId3v1)
         write.Close();
     }
 }
+
+// Two version-2.4 comments with three texts each: each comes into version 2.3 as one
+// comment with its own language and description and its texts joined, never as comments
+// that lose their description and share one with others.
+TEST_F(HostileFilesTest, Version24CommentsWithSeveralTextsKeepTheirDescriptionsInVersion23)
+{
+    const QByteArray frames = TestFrame("TIT2", bytes("\0Title", 6), 4)
+        + TestFrame("COMM", bytes("\0eng\0one\0two\0three", 18), 4)
+        + TestFrame("COMM", bytes("\0engiTunNORM\0x1\0y2\0z3", 21), 4);
+    const QByteArray audio = TestAudio(3000);
+    const QString path = file(TestTag(4, frames, 32) + audio);
+    Id3v2Tag tag;
+    tag.setMP3File(path);
+    tag.setTitle(QStringLiteral("New"));
+    ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+    const QByteArray after = ReadTestFile(path);
+    EXPECT_TRUE(after.contains(TestFrame("COMM", bytes("\0eng\0one/two/three", 18))));
+    EXPECT_TRUE(after.contains(TestFrame("COMM", bytes("\0engiTunNORM\0x1/y2/z3", 21))));
+    Id3v2Tag again;
+    again.setMP3File(path);
+    EXPECT_EQ(again.TagsInFrame(QStringLiteral("COMM")), 2);
+    EXPECT_EQ(again.ReadableComment(), QStringLiteral("one/two/three"));
+    if (MutagenAvailable()) {
+        bool ok = false;
+        QStringList comments;
+        for (const QString &line : MutagenDump(path, ok))
+            if (line.startsWith(QStringLiteral("COMM")))
+                comments << line.section(QLatin1Char(' '), 0, 0);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(comments, QStringList({"COMM::eng", "COMM:iTunNORM:eng"}));
+    }
+}

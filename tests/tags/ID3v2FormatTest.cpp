@@ -131,7 +131,8 @@ TEST(ID3v2FormatTest, Version22FramesBecomeTheirVersion23Forms)
 TEST(ID3v2FormatTest, OnlyEncryptedFramesMakeTheTagUnwritable)
 {
     const Tag encrypted3 = parse(TestTag(3, TestFrame("APIC", QByteArray(12, 'z'), 3, 0x0040)));
-    EXPECT_TRUE(encrypted3.unwritable.contains(QStringLiteral("encrypted"))) << encrypted3.unwritable.toStdString();
+    EXPECT_TRUE(encrypted3.unwritable.contains(QStringLiteral("holds an encrypted frame (APIC)")))
+        << encrypted3.unwritable.toStdString();
     EXPECT_FALSE(parse(TestTag(4, TestFrame("APIC", QByteArray(12, 'z'), 4, 0x0004))).unwritable.isEmpty());
     EXPECT_TRUE(parse(TestTag(4, TestFrame("TENC", QByteArray(1, '\0'), 4, 0x0001))).unwritable.isEmpty());
     EXPECT_TRUE(parse(TestTag(3, TestFrame("TALB", qCompress(QByteArray("\0Album")), 3, 0x0080))).unwritable.isEmpty());
@@ -187,12 +188,11 @@ TEST(ID3v2FormatTest, Version24ContentBecomesVersion23WithoutLoss)
     QStringList seen;
     for (const Frame &f : tag.frames)
         seen << f.id + QLatin1Char('=') + QString(f.text).replace(QChar(0), QLatin1Char('|'));
-    EXPECT_EQ(seen, QStringList({"TPE1=piman/jzig", "TYER=2004", "TDAT=0605", "TIME=1020", "COMM=first",
-                                 "COMM=second", "TXXX=a/b"}));
+    EXPECT_EQ(seen, QStringList({"TPE1=piman/jzig", "TYER=2004", "TDAT=0605", "TIME=1020", "COMM=first/second",
+                                 "TXXX=a/b"}));
     EXPECT_EQ(tag.frames[0].content, bytes("\0piman/jzig", 11));
-    EXPECT_EQ(tag.frames[4].content, bytes("\0engdesc\0first", 14));
-    EXPECT_EQ(tag.frames[5].content, bytes("\0eng\0second", 11));
-    EXPECT_EQ(tag.frames[6].content, bytes("\0key\0a/b", 8));
+    EXPECT_EQ(tag.frames[4].content, bytes("\0engdesc\0first/second", 21));
+    EXPECT_EQ(tag.frames[5].content, bytes("\0key\0a/b", 8));
 
     // A date the three frames cannot hold whole, or a tag with a year of its own, keeps TDRC.
     for (const QByteArray &frames2 : {TestFrame("TDRC", bytes("\x00" "2004-05", 8), 4),

@@ -334,18 +334,17 @@ TEST_F(ID3v2WriteTest, Version24ContentIsConvertedWithoutLoss)
     EXPECT_TRUE(bytes.contains(TestFrame("TYER", QByteArray("\0" "2004", 5))));
     EXPECT_TRUE(bytes.contains(TestFrame("TDAT", QByteArray("\0" "0605", 5))));
     EXPECT_TRUE(bytes.contains(TestFrame("TIME", QByteArray("\0" "1020", 5))));
-    EXPECT_TRUE(bytes.contains(TestFrame("COMM", QByteArray("\0eng\0first", 10))));
-    EXPECT_TRUE(bytes.contains(TestFrame("COMM", QByteArray("\0eng\0second", 11))));
+    EXPECT_TRUE(bytes.contains(TestFrame("COMM", QByteArray("\0eng\0first/second", 17))));
     EXPECT_FALSE(bytes.contains("TDRC"));
     EXPECT_TRUE(bytes.endsWith(audio));
     if (MutagenAvailable()) {
-        // mutagen shows version 2.3 dates as one TDRC, and both comment texts as one.
+        // mutagen shows version 2.3 dates as one TDRC.
         bool ok = false;
         const QStringList dump = MutagenDump(path, ok);
         ASSERT_TRUE(ok);
         EXPECT_TRUE(dump.contains(QStringLiteral("TPE1 | TPE1=piman/jzig | ")));
         EXPECT_TRUE(dump.contains(QStringLiteral("TDRC | TDRC=2004-05-06 10:20:00 | "))) << dump.join('\n').toStdString();
-        EXPECT_TRUE(dump.contains(QStringLiteral("COMM::eng | COMM==eng=first / second | ")));
+        EXPECT_TRUE(dump.contains(QStringLiteral("COMM::eng | COMM==eng=first/second | ")));
     }
 }
 

@@ -166,7 +166,7 @@ protected:
     {
         window().setId3MaskMethod([newNames](const QString &, RenameContext &ctx) {
             ctx.state.NewRenameList();
-            ForEachCheckedRow(ctx.grid, [&](const GridRow &row, qint32 location) {
+            ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 location) {
                 AddNamedEntry(ctx.state, row, location, newNames.at(row.name));
             });
             return true;

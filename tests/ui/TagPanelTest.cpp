@@ -436,7 +436,7 @@ TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
     v1.setArtist(QStringLiteral("AC/DC"));
     ASSERT_TRUE(v1.UpdateTag());
     fillGrid({"a.mp3", "b.txt"});
-    RenameContext ctx{*window().GridModel(), window().RenameState(), m_settings, QLocale()};
+    RenameContext ctx{window().GridModel()->rows(), window().RenameState(), m_settings, QLocale()};
     ASSERT_TRUE(window().MaskMethod()(QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
     EXPECT_EQ(NewNames(window().RenameState().RenameList()), QStringList({"AC/DC.mp3", "b.txt"}));
 }

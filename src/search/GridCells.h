@@ -1,0 +1,28 @@
+#pragma once
+
+#include "search/GridDates.h"
+#include "search/GridRow.h"
+
+#include <QLocale>
+#include <QString>
+
+// The texts of a row's size, type and date columns in one locale, as the grid shows them
+// and the command line's listing prints them.
+class GridCellText
+{
+public:
+    explicit GridCellText(const QLocale &locale = QLocale());
+
+    // Column 8: the size in KB with the locale's digit grouping; empty for a folder.
+    QString sizeKB(const GridRow &row) const;
+    // Column 3: the same with " KB".
+    QString size(const GridRow &row) const;
+    // Column 4: a file's type by its extension, none for a folder.
+    static QString type(const GridRow &row);
+    // Column 5: a file shows "dd-MMM-yyyy hh:mm ampm", a folder the locale's numeric date.
+    QString modified(const GridRow &row) const;
+
+private:
+    GridDateFormatter m_dates;
+    QChar m_groupSeparator;
+};
