@@ -239,7 +239,7 @@ std::optional<CliError> fileNameText(const ParsedArgs &parsed, const char *name,
     box = parsed.value(name);
     for (const QChar c : std::as_const(box))
         if (IsInvalidFileNameChar(c.unicode()))
-            return CliError{opt(name), QStringLiteral("a name cannot hold any of \" * / : < > ? \\ |")};
+            return CliError{opt(name), QStringLiteral("a name cannot hold \"/\" or a NUL")};
     return std::nullopt;
 }
 
@@ -492,7 +492,7 @@ std::optional<CliError> readGeneral(const ParsedArgs &parsed, GeneralParams &p)
         p.txtAddChangeExtension = change.mid(lead.size());
         for (const QChar c : std::as_const(p.txtAddChangeExtension))
             if (IsInvalidFileNameChar(c.unicode()))
-                return CliError{opt("ext"), QStringLiteral("an extension cannot hold any of \" * / : < > ? \\ |")};
+                return CliError{opt("ext"), QStringLiteral("an extension cannot hold \"/\" or a NUL")};
         return std::nullopt;
     }
     return CliError{opt("ext"), QStringLiteral("'%1' is not remove, add:EXT or change:EXT").arg(change)};

@@ -14,9 +14,10 @@ struct PrefixSuffixParams
     QString txtSuffix;
 };
 
-// Puts the trimmed prefix and suffix around every checked name. Both blank: false with
+// Puts the prefix and suffix around every checked name, without the blanks that would
+// begin the prefix or end the suffix (a blank between them and the name stays). Both blank: false with
 // `LastErrorText` "Prefix or Suffix string must be entered." and the list left as it was.
 bool RenamePrefixSuffix(const QString &sPrefix, const QString &sSuffix, RenameContext &ctx);
 
-// The new base of one row from the already trimmed texts.
+// The new base of one row from the texts as they are to be used.
 QString PrefixSuffixBase(const QString &sBase, const QString &sPrefix, const QString &sSuffix);

@@ -2,20 +2,7 @@
 
 bool IsInvalidFileNameChar(quint16 iKeyAscii)
 {
-    switch (iKeyAscii) {
-    case '"':
-    case '*':
-    case '/':
-    case ':':
-    case '<':
-    case '>':
-    case '?':
-    case '\\':
-    case '|':
-        return true;
-    default:
-        return false;
-    }
+    return iKeyAscii == '/' || iKeyAscii == 0;
 }
 
 quint16 FilterFileNameKey(quint16 iKeyAscii)

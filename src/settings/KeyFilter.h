@@ -6,8 +6,10 @@
 // answers with the code to insert: the key itself, a replacement, or 0 when the key is
 // dropped. Backspace (8) and Enter (13) reach the filters like any other key.
 
-// True for the nine characters that a file name may not hold:
-// " * / : < > ? \ |   Every caller drops the key when this is true.
+// True for the two characters that no name on this system may hold: "/" and NUL. What
+// other file systems refuse besides (FAT, NTFS, SMB shares) is flagged per row by the
+// preview's file-system rules, not cut from what the user types. Every caller drops the
+// key when this is true.
 bool IsInvalidFileNameChar(quint16 iKeyAscii);
 
 
@@ -15,7 +17,7 @@ bool IsInvalidFileNameChar(quint16 iKeyAscii);
 inline constexpr quint16 KeyBackspace = 8;
 inline constexpr quint16 KeyEnter = 13;
 
-// The file-name filter: every key but the nine invalid characters.
+// The file-name filter: every key but "/" and NUL.
 quint16 FilterFileNameKey(quint16 iKeyAscii);
 
 // The filter of the Replace/Remove boxes while they hold a regular expression: the

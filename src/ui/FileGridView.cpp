@@ -385,8 +385,11 @@ void FileGridView::MoveSelectedDown() { m_model->MoveSelectedDown(); }
 void FileGridView::OpenCurrentItem()
 {
     const QString path = CurrentItemPath();
-    if (!path.isEmpty())
-        OpenItem(path);
+    if (path.isEmpty() || OpenItem(path))
+        return;
+    if (IMessageBox *messages = CurrentPlatform().messages)
+        messages->information(this, QStringLiteral("No program answered, so \"%1\" cannot be opened.")
+                                        .arg(ShownFileName(path)));
 }
 
 void FileGridView::ShowCurrentItemProperties()

@@ -304,6 +304,8 @@ private:
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then = {});
     bool showPreview(struct PreviewWork &work);
     void previewShown(const struct StatusCounts &counts, const struct PreviewRunResult &result);
+    // Empties column 2 and the rename list and turns Apply off, after a preview that failed.
+    void discardPreview();
     // MainWindowSearch.cpp
     void buildSearch();
     void onCurrentRowChanged(int iGridRow);

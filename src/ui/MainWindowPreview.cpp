@@ -56,9 +56,22 @@ void MainWindow::onPreviewClicked()
         return; // the window is unloading
     const QString key = SelectedTabKey();
     PreviewInputs inputs = ReadPreviewInputs();
-    if (!CheckPreviewInput(key, inputs))
+    if (!CheckPreviewInput(key, inputs)) {
+        SetStatusText(QString(), MessagePanel());
+        discardPreview();
         return;
+    }
     RunPreview(key, inputs);
+}
+
+void MainWindow::discardPreview()
+{
+    // A preview that fails leaves nothing that Apply could take for it: the names of an
+    // earlier one would rename by a pattern the boxes no longer show.
+    if (GridModel()->count() > 0)
+        ClearPreviewColumn(*GridModel());
+    m_renameState->NewRenameList();
+    m_cmdApply->setEnabled(false);
 }
 
 void MainWindow::buildLivePreview()
@@ -172,6 +185,7 @@ void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs,
         result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
     }
     if (!result.ok) {
+        discardPreview();
         busy.release();
         CurrentPlatform().messages->critical(this, result.errorMessage);
         return;
@@ -198,6 +212,7 @@ bool MainWindow::showPreview(PreviewWork &work)
     }
     *m_renameState = std::move(work.state);
     if (!work.result.ok) {
+        discardPreview();
         CurrentPlatform().messages->critical(this, work.result.errorMessage);
         return false;
     }

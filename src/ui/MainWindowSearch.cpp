@@ -149,7 +149,10 @@ void MainWindow::onHelpContentsTriggered()
 
 void MainWindow::onSupportTriggered()
 {
-    OpenSupportPage();
+    if (OpenSupportPage())
+        return;
+    CurrentPlatform().messages->information(this, QStringLiteral("No web browser answered, so the support page "
+                                                                 "cannot be shown."));
 }
 
 std::unique_ptr<SettingsDialog> MainWindow::MakeSettingsDialog()

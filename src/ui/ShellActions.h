@@ -3,7 +3,8 @@
 #include <QString>
 
 // The shell actions of the File and Help menus and of the grid's popup menu. Each hands
-// its request to `CurrentPlatform().shell` and shows no message of its own.
+// its request to `CurrentPlatform().shell` and shows no message of its own: each answers
+// false when nothing took the request, and its caller says so.
 
 // Opens the item as a double click in the file manager would.
 bool OpenItem(const QString &sPath);

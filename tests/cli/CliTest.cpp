@@ -74,7 +74,7 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"apply", "--number", "--prefix", "x", dot}, "--prefix: cannot be combined with --number"},
         {{"apply", "--insert", "x", "--delete", "1", dot}, "--delete: cannot be combined with --insert"},
         {{"apply", "--number", "--at", "2", dot}, "--at: does not belong to the method of --number"},
-        {{"apply", "--prefix", "a:b", dot}, "--prefix: a name cannot hold"},
+        {{"apply", "--prefix", "a/b", dot}, "--prefix: a name cannot hold \"/\""},
         {{"apply", "--prefix", " ", dot}, "--prefix: Prefix or Suffix string must be entered."},
         {{"apply", "--number", "--start", "1x", dot}, "--start: '1x' is not a number"},
         {{"apply", "--number", "--alpha", "--start", "a1", dot}, "--start: 'a1' is not a run of letters"},
@@ -342,6 +342,16 @@ TEST_F(CliTest, ApplyRenamesPrintsEachOutcomeAndSavesTheLog)
     EXPECT_EQ(o.value("failed").toInt(), 0);
     EXPECT_EQ(Strings(o.value("rows").toArray(), "outcome"), (QStringList{"renamed", "renamed"}));
     EXPECT_EQ(namesIn(), (QStringList{"0.txt", "1.txt"}));
+}
+
+TEST_F(CliTest, APrefixKeepsTheCharactersLinuxAllowsAndItsBlankBeforeTheName)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const CliResult r = run({"apply", "--prefix", "2024: ", "--only", "a.txt", "."});
+    EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+    const CliResult back = run({"apply", "--replace", "b", "--with", "\\b?", "--only", "b.txt", "."});
+    EXPECT_EQ(back.exitCode, 0) << Text(back.err);
+    EXPECT_EQ(namesIn(), (QStringList{"2024: a.txt", "\\b?.txt"}));
 }
 
 TEST_F(CliTest, ApplyExitsOneWhenARenameFailsAndNeverReplacesAFile)

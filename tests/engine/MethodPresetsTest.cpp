@@ -69,9 +69,9 @@ TEST(MethodPresets, ValuesTheTabCannotTakeAreDroppedAndNamed)
     const Case cases[] = {
         {"letters in a digit box", {v("txtStartOnOccurance", "2x"), v("txtOccuranceCount", "4")},
          {"txtStartOnOccurance = \"2x\""}},
-        {"a name character in a plain text", {v("txtReplaceThis", "a*b"), v("txtReplaceWith", "c")},
-         {"txtReplaceThis = \"a*b\""}},
-        {"the same character in a pattern", {v("chkRegularExpression", "1"), v("txtReplaceThis", "a*b")}, {}},
+        {"a slash in a plain text", {v("txtReplaceThis", "a/b"), v("txtReplaceWith", "c")},
+         {"txtReplaceThis = \"a/b\""}},
+        {"the same character in a pattern", {v("chkRegularExpression", "1"), v("txtReplaceThis", "a/b")}, {}},
         {"a slash in a pattern's replacement", {v("chkRegularExpression", "1"), v("txtReplaceWith", "a/\\1")},
          {"txtReplaceWith = \"a/\\1\""}},
         {"a check box neither 0 nor 1", {v("chkCaseSensitive", "yes")}, {"chkCaseSensitive = \"yes\""}},

@@ -136,8 +136,12 @@ INSTANTIATE_TEST_SUITE_P(ReplaceRemove, TextMethods, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(PrefixSuffix, TextMethods, testing::Values(
     TextCase{"Both", "PrefixSuffix", PrefixSuffix("old_", "_v2"), "report.doc", "old_report_v2.doc"},
-    TextCase{"BlanksAroundAreDropped", "PrefixSuffix", PrefixSuffix("  x ", ""), "report.doc", "xreport.doc"},
-    TextCase{"BlanksInsideStay", "PrefixSuffix", PrefixSuffix(" a b ", ""), "r.doc", "a br.doc"},
+    TextCase{"BlankBeforeTheNameStays", "PrefixSuffix", PrefixSuffix("Holiday ", ""), "budget.xlsx",
+             "Holiday budget.xlsx"},
+    TextCase{"BlankAfterTheNameStays", "PrefixSuffix", PrefixSuffix("", " copy"), "budget.xlsx", "budget copy.xlsx"},
+    TextCase{"BlanksThatBeginOrEndTheNameAreDropped", "PrefixSuffix", PrefixSuffix("  x ", " y  "), "report.doc",
+             "x report y.doc"},
+    TextCase{"BlanksInsideStay", "PrefixSuffix", PrefixSuffix(" a b ", ""), "r.doc", "a b r.doc"},
     TextCase{"SuffixWithoutExtension", "PrefixSuffix", PrefixSuffix("", "_1"), "notes", "notes_1"},
     TextCase{"BothBlank", "PrefixSuffix", PrefixSuffix("  ", ""), "r.doc", nullptr,
              "Prefix or Suffix string must be entered."}),

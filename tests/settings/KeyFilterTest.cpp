@@ -6,11 +6,11 @@ namespace {
 
 quint16 Code(char c) { return static_cast<quint16>(static_cast<unsigned char>(c)); }
 
-TEST(KeyFilter, FileNameFilterRefusesExactlyTheNineCharacters)
+TEST(KeyFilter, FileNameFilterRefusesOnlySlashAndNul)
 {
-    const QString invalid = QStringLiteral("\"*/:<>?\\|");
+    // What Windows refuses besides (" * : < > ? \ |) is a name here: "2024: x", "a\b".
     for (quint16 code = 0; code < 0x3000; ++code) {
-        const bool expected = invalid.contains(QChar(code));
+        const bool expected = code == '/' || code == 0;
         EXPECT_EQ(IsInvalidFileNameChar(code), expected) << code;
         EXPECT_EQ(FilterFileNameKey(code), expected ? 0 : code) << code;
     }

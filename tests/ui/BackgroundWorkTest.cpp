@@ -265,6 +265,20 @@ TEST_F(WindowWorkTest, ACancelledPreviewLeavesNothingToApply)
     EXPECT_FALSE(get<QPushButton>("cmdApply")->isEnabled());
 }
 
+TEST_F(WindowWorkTest, APreviewOfALongListThatFailsTakesAwayTheEarlierNamesAndApply)
+{
+    previewFiles(MainWindow::PreviewRowsAtOnce);
+    waitForWork();
+    ASSERT_TRUE(get<QPushButton>("cmdApply")->isEnabled());
+    selectTab(QStringLiteral("Date"));
+    box("txtDtIncrementBy")->clear(); // "Type mismatch" from the method itself
+    get<QPushButton>("cmdPreview")->click();
+    waitForWork();
+    EXPECT_EQ(column2(0), QString());
+    EXPECT_EQ(window().RenameState().RenameList().Count(), 0);
+    EXPECT_FALSE(get<QPushButton>("cmdApply")->isEnabled());
+}
+
 TEST_F(WindowWorkTest, SetTagWritesManyFilesOffTheWindowThreadAndMarksTheirRows)
 {
     std::vector<GridRow> rows;

@@ -140,19 +140,27 @@ TEST_F(FileManagerTest, HelpOpensInItsOwnWindowWhenNoBrowserAnswers)
     EXPECT_GT(help->browser()->verticalScrollBar()->value(), 0);
 }
 
-TEST_F(FileManagerTest, PropertiesAndShowContainingFolderSaySoWhenNoFileManagerAnswers)
+TEST_F(FileManagerTest, EveryShellActionSaysSoWhenNothingAnswers)
 {
     auto *grid = get<FileGridView>("vsFiles");
     grid->setCurrentIndex(window().GridModel()->index(0, ColFileName));
     m_platform.shell.answers = false;
     get<QAction>("mnuFileProperties")->trigger();
     get<QAction>("mnuFileShowContainingFolder")->trigger();
-    ASSERT_EQ(m_platform.messages.shown.size(), 2);
+    get<QAction>("mnuFileOpen")->trigger();
+    get<QAction>("mnuSupport")->trigger();
+    ASSERT_EQ(m_platform.messages.shown.size(), 4);
+    EXPECT_EQ(m_platform.messages.shown[2], QStringLiteral("information: No program answered, so \"")
+                                                + sub("top.txt") + QStringLiteral("\" cannot be opened."));
+    EXPECT_EQ(m_platform.messages.shown[3],
+              QStringLiteral("information: No web browser answered, so the support page cannot be shown."));
     EXPECT_EQ(m_platform.messages.shown[0], QStringLiteral("information: No file manager answered, so the properties of \"")
                                                 + sub("top.txt") + QStringLiteral("\" cannot be shown."));
     EXPECT_EQ(m_platform.messages.shown[1], QStringLiteral("information: No file manager answered, so the folder \"")
                                                 + m_dir.path() + QStringLiteral("/\" cannot be shown."));
     m_platform.shell.answers = true;
     get<QAction>("mnuFileProperties")->trigger();
-    EXPECT_EQ(m_platform.messages.shown.size(), 2);
+    get<QAction>("mnuFileOpen")->trigger();
+    get<QAction>("mnuSupport")->trigger();
+    EXPECT_EQ(m_platform.messages.shown.size(), 4);
 }

@@ -249,11 +249,12 @@ TEST_F(PreviewUi, RefusedInputShowsItsMessageAndMovesTheFocus)
         m_settings.ExportLocation = m_dir.path();
         showActive();
         addRows({{"holiday.jpg"}});
-        // An earlier preview that the refusal must leave alone.
+        // An earlier preview, whose names the refusal must take away with Apply.
         selectTab("PrefixSuffix");
         type("txtPrefix", "old_");
         preview();
         ASSERT_EQ(column2(), QStringList({"old_holiday.jpg"}));
+        ASSERT_TRUE(button("cmdApply")->isEnabled());
 
         selectTab(QString::fromLatin1(c.tab));
         get<QWidget>("tabFN")->setFocus();
@@ -264,8 +265,10 @@ TEST_F(PreviewUi, RefusedInputShowsItsMessageAndMovesTheFocus)
         EXPECT_EQ(m_messages.informations, QStringList({expected}));
         EXPECT_TRUE(m_messages.criticals.isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), get<QWidget>(c.focus));
-        EXPECT_EQ(column2(), QStringList({"old_holiday.jpg"}));
-        EXPECT_EQ(messagePanel(), "Done. 1 to rename");
+        EXPECT_EQ(column2(), QStringList({""}));
+        EXPECT_EQ(messagePanel(), "");
+        EXPECT_FALSE(button("cmdApply")->isEnabled());
+        EXPECT_EQ(window().RenameState().RenameList().Count(), 0);
     }
     // The limits named in the refusal lead the user to the dialog that edits them.
     EXPECT_TRUE(m_messages.informations.value(0).contains("MaxNumVal"));
@@ -351,13 +354,12 @@ TEST_F(PreviewUi, FailuresShowTheirTextWithTheErrorIcon)
         m_window.reset();
         m_messages.criticals.clear();
         addRows({{"holiday.jpg"}});
-        // A preview that worked, whose Apply state the failure keeps.
+        // A preview that worked, whose names and Apply the failure takes away.
         selectTab("PrefixSuffix");
         type("txtPrefix", "old_");
         preview();
         ASSERT_TRUE(button("cmdApply")->isEnabled());
         selectTab(QString::fromLatin1(c.tab));
-        button("cmdApply")->setEnabled(true);
 
         c.fill(*this);
         preview();
@@ -365,7 +367,8 @@ TEST_F(PreviewUi, FailuresShowTheirTextWithTheErrorIcon)
         EXPECT_TRUE(m_messages.informations.isEmpty());
         EXPECT_EQ(column2(), QStringList({""}));
         EXPECT_EQ(messagePanel(), "Generating Preview...");
-        EXPECT_TRUE(button("cmdApply")->isEnabled());
+        EXPECT_FALSE(button("cmdApply")->isEnabled());
+        EXPECT_EQ(window().RenameState().RenameList().Count(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }

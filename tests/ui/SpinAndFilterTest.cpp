@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, StartWithFollowsTheSequenceKind)
     EXPECT_EQ(step->text(), "270");
 }
 
-TEST_F(MainWindowTest, FileNameBoxesRefuseTheNineCharacters)
+TEST_F(MainWindowTest, FileNameBoxesRefuseOnlyTheSlash)
 {
     for (const char *name : {"txtInsText", "txtPrefix", "txtSuffix", "txtReplaceThis", "txtReplaceWith", "txtPadding",
                              "txtSep1", "txtSep2", "txtDtPrefix", "txtDtSuffix"}) {
@@ -95,8 +95,13 @@ TEST_F(MainWindowTest, FileNameBoxesRefuseTheNineCharacters)
         b->setEnabled(true);
         b->clear();
         Type(b, "a:b|c\\d?e>f<g/h*i\"j-k. l");
-        EXPECT_EQ(b->text(), "abcdefghij-k. l") << name;
+        EXPECT_EQ(b->text(), "a:b|c\\d?e>f<gh*i\"j-k. l") << name;
     }
+    // A pattern typed before "Regular expression" is checked keeps its backslash.
+    QLineEdit *replace = box("txtReplaceThis");
+    replace->clear();
+    Type(replace, "\\d+: ");
+    EXPECT_EQ(replace->text(), "\\d+: ");
     // The mask holds the tokens' angle brackets.
     QLineEdit *mask = box("txtMaskPreview");
     Type(mask, "<ID3V1!Artist>");
@@ -124,12 +129,12 @@ TEST_F(MainWindowTest, PaddingMaskLimitsStartAndStepWithoutCuttingThem)
 TEST_F(MainWindowTest, PasteGoesThroughTheFilter)
 {
     QLineEdit *prefix = box("txtPrefix");
-    QApplication::clipboard()->setText("a:b");
+    QApplication::clipboard()->setText("a/b");
     QTest::keySequence(prefix, QKeySequence::Paste);
     EXPECT_EQ(prefix->text(), "");
-    QApplication::clipboard()->setText("ab-");
+    QApplication::clipboard()->setText("a:b-");
     QTest::keySequence(prefix, QKeySequence::Paste);
-    EXPECT_EQ(prefix->text(), "ab-");
+    EXPECT_EQ(prefix->text(), "a:b-");
 
     QLineEdit *from = box("txtDelFromChar");
     from->clear();

@@ -397,7 +397,7 @@ TEST_F(TagPanelTest, TheMaskEditorBuildsTokensWithTheSeparatorBetweenThem)
     dlg->findChild<QRadioButton *>("optID3V2")->click();
     dlg->tagButton(3)->click();
     EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>");
-    QTest::keyClicks(preview, ":?x");
+    QTest::keyClicks(preview, "/x");
     EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>x");
     dlg->findChild<QPushButton *>("cmdOK")->click();
     window().TakeMaskFromEditor();
