@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -63,10 +65,41 @@ public:
             QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return GridLookDelegate::helpEvent(event, view, option, index);
+        const QString text = m_view->toolTipFor(index);
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        return true;
+    }
+
+    // True when the cell shows its text shortened.
+    bool isCut(const QModelIndex &index) const
+    {
+        QStyleOptionViewItem cell;
+        cell.initFrom(m_view);
+        cell.rect = m_view->visualRect(index);
+        initStyleOption(&cell, index);
+        const QStyle *style = m_view->style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, m_view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+        return cell.fontMetrics.horizontalAdvance(cell.text) > textRect.width() - 2 * margin;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         GridLookDelegate::initStyleOption(option, index);
+        // The folders of a deep listing differ at their ends: a cut keeps both ends.
+        if (index.column() == ColLocation)
+            option->textElideMode = Qt::ElideMiddle;
         if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
             option->palette.setColor(QPalette::Text, Qt::red);
             option->palette.setColor(QPalette::HighlightedText, Qt::red);
@@ -223,6 +256,21 @@ QColor FileGridView::markColor(NewNameMark mark) const
     case NewNameMark::None: break;
     }
     return {};
+}
+
+QString FileGridView::toolTipFor(const QModelIndex &index) const
+{
+    // A name or folder that its cell cuts shows whole, with the status tooltip of the
+    // row where it has one.
+    const int column = index.column();
+    const QString tip = index.data(Qt::ToolTipRole).toString();
+    if (column != ColFileName && column != ColNewName && column != ColLocation)
+        return tip;
+    auto *delegate = static_cast<const GridDelegate *>(itemDelegate());
+    const QString whole = delegate->isCut(index) ? index.data(Qt::DisplayRole).toString() : QString();
+    if (whole.isEmpty() || tip.isEmpty())
+        return whole.isEmpty() ? tip : whole;
+    return whole + QStringLiteral("\n\n") + tip;
 }
 
 QIcon FileGridView::markIcon(NewNameMark mark) const

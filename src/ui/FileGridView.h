@@ -50,6 +50,9 @@ public:
     // icon: none).
     QColor markColor(NewNameMark mark) const;
     QIcon markIcon(NewNameMark mark) const;
+    // The tooltip of a cell: the whole text of a name or folder that the cell cuts, and
+    // the row's status tooltip; empty when there is nothing to tell.
+    QString toolTipFor(const QModelIndex &index) const;
 
     // Called by the name editor: the start and the end of an edit of column 0.
     void beginNameEdit(const QModelIndex &index);

@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -48,6 +52,20 @@ FolderTreeView::FolderTreeView(QWidget *parent)
         setColumnHidden(c, true);
     setHeaderHidden(true);
     setUniformRowHeights(true);
+    // Deep folders keep their whole names: the column is as wide as its widest shown
+    // name, and the tree scrolls sideways to reach it.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The model reads folders on a thread of its own: the rows above the selected folder
+    // arrive after it was selected, and each arrival moves it. It is scrolled into view
+    // again as each folder on its path has been read, until the user takes over.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
+        if (!m_revealing.isEmpty()
+            && (m_revealing == folder || m_revealing.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))))
+            QTimer::singleShot(0, this, [this] { revealSelection(); });
+    });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A click on the folder that is already selected lists it again (after a search
     // through its subfolders, that shows the folder's own items only).
@@ -70,8 +88,39 @@ bool FolderTreeView::SelectFolder(const QString &path)
         emit folderSelected(m_model->filePath(index));
     else
         setCurrentIndex(index);
-    scrollTo(index);
+    m_revealing = m_model->filePath(index);
+    revealSelection();
     return true;
+}
+
+void FolderTreeView::revealSelection()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // Sideways, the folder's own name is what counts: its row starts one step of
+    // indentation after its parent's arrow.
+    const QRect row = visualRect(current);
+    if (row.isValid() && (row.left() < 0 || row.left() > viewport()->width() / 2))
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + row.left() - indentation());
+}
+
+void FolderTreeView::stopRevealing()
+{
+    m_revealing.clear();
+}
+
+void FolderTreeView::wheelEvent(QWheelEvent *event)
+{
+    stopRevealing();
+    QTreeView::wheelEvent(event);
+}
+
+void FolderTreeView::keyPressEvent(QKeyEvent *event)
+{
+    stopRevealing();
+    QTreeView::keyPressEvent(event);
 }
 
 QString FolderTreeView::selectedFolder() const
@@ -91,5 +140,6 @@ void FolderTreeView::currentChanged(const QModelIndex &current, const QModelInde
 void FolderTreeView::mousePressEvent(QMouseEvent *event)
 {
     m_changedByPress = false;
+    stopRevealing();
     QTreeView::mousePressEvent(event);
 }

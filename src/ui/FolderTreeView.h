@@ -20,6 +20,8 @@ public:
     // Makes a folder the selected one, opening the tree down to it. False, and the
     // selection unchanged, when the folder does not exist.
     bool SelectFolder(const QString &path);
+    // Scrolls the selected folder into the middle of the tree, its name in view.
+    void revealSelection();
     // The path of the selected folder; empty when none is selected.
     QString selectedFolder() const;
     QFileSystemModel *folderModel() const { return m_model; }
@@ -30,9 +32,13 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QFileSystemModel *m_model;
     std::unique_ptr<QAbstractFileIconProvider> m_icons; // outlives the model, which uses it
     bool m_changedByPress = false;
+    QString m_revealing; // the selected folder, kept in view while its path loads
+    void stopRevealing();
 };

@@ -26,9 +26,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -138,11 +141,28 @@ void MainWindow::buildTabs()
     MethodPage *const pages[] = {m_tabNumbering, m_tabInsertDelete, m_tabReplaceRemove, m_tabPrefixSuffix,
                               m_tabDate, m_tabGeneral, m_tabId3};
     for (MethodPage *page : pages) {
-        const int index = m_tabFN->addTab(page, page->Caption());
+        page->addPresetBar();
+        // Each page scrolls on its own below the strip, so that the tabs stay in view
+        // when the window leaves the page less height than it needs.
+        auto *scroller = new QScrollArea(m_tabFN);
+        scroller->setObjectName(QStringLiteral("scrMethodPage"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidget(page);
+        // Never narrower than the page: only the height scrolls.
+        scroller->setMinimumWidth(page->minimumSizeHint().width() + scroller->verticalScrollBar()->sizeHint().width());
+        // As low as one line of boxes, so that on a low window the grid keeps its rows.
+        scroller->setMinimumHeight(m_txtAddress->sizeHint().height());
+        const int index = m_tabFN->addTab(scroller, page->Caption());
         m_tabFN->tabBar()->setTabData(index, page->Key());
         page->setProperty("Index", index);
-        page->addPresetBar();
     }
+    // A page comes into view from its top, whatever was scrolled on it before.
+    connect(m_tabFN, &QTabWidget::currentChanged, this, [this](int index) {
+        if (auto *scroller = qobject_cast<QScrollArea *>(m_tabFN->widget(index)))
+            scroller->verticalScrollBar()->setValue(0);
+    });
 }
 
 void MainWindow::buildButtons()
@@ -191,8 +211,10 @@ void MainWindow::onLoad()
     // 1. The split panel holds the tree, then the grid.
     m_spSplitter->addWidget(m_ftv);
     m_spSplitter->addWidget(m_vsFiles);
+    // The tree is 2500 twips at the least; it starts wider, 4200 twips, but never more
+    // than a third of the window.
     m_ftv->setMinimumWidth(TwipsToPixels(2500, this));
-    m_spSplitter->setSizes({TwipsToPixels(3000, this), TwipsToPixels(12500, this)});
+    m_spSplitter->setSizes({TwipsToPixels(4200, this), TwipsToPixels(12500, this)});
     m_spSplitter->setStretchFactor(1, 1);
     // 2.
     CreateRenameListAndTagReaders();
@@ -264,21 +286,26 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         // The split needs the window's final height, known once this event has passed.
-        if (!m_stateRestored)
-            QTimer::singleShot(0, this, &MainWindow::splitGridAndTabs);
+        QTimer::singleShot(0, this, [this] {
+            fitBottomRow();
+            if (!m_stateRestored) {
+                centralWidget()->layout()->activate();
+                splitGridAndTabs();
+                const int total = m_spSplitter->width() - m_spSplitter->handleWidth();
+                const int tree = std::max(m_ftv->minimumWidth(), std::min(TwipsToPixels(4200, this), total / 3));
+                m_spSplitter->setSizes({tree, total - tree});
+            }
+        });
         m_ftv->setFocus(Qt::ActiveWindowFocusReason);
         // The start folder was selected while the tree had no size yet: bring it into
         // the middle of the tree now that it has one.
-        if (m_ftv->currentIndex().isValid())
-            m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
+        m_ftv->revealSelection();
         // The start folder is listed once the window is on the screen; the listing
         // yields to the window between folders.
         if (m_startListingPending) {
             m_startListingPending = false;
             QTimer::singleShot(0, this, [this] {
                 SelectStartupFolder();
-                if (m_ftv->currentIndex().isValid())
-                    m_ftv->scrollTo(m_ftv->currentIndex(), QAbstractItemView::PositionAtCenter);
             });
         }
     }
@@ -346,7 +373,7 @@ MethodPage *MainWindow::Page(const QString &sKey) const
 {
     for (int i = 0; i < m_tabFN->count(); ++i) {
         if (m_tabFN->tabBar()->tabData(i).toString() == sKey)
-            return static_cast<MethodPage *>(m_tabFN->widget(i));
+            return static_cast<MethodPage *>(static_cast<QScrollArea *>(m_tabFN->widget(i))->widget());
     }
     return nullptr;
 }

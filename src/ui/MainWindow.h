@@ -100,6 +100,8 @@ public:
     BackgroundWork *Work() const { return m_work; }
     // A grid of at least this many rows is previewed there too.
     static constexpr int PreviewRowsAtOnce = 5000;
+    // The grid keeps at least this many rows in view when the tabs share the height with it.
+    static constexpr int GridRowsKept = 8;
 
     // `BuildLogHeader`: the head of the rename log for the selected tab and its controls.
     QString BuildLogHeader() const;
@@ -240,6 +242,9 @@ private:
     GeneralPage *m_tabGeneral = nullptr;
     Id3Page *m_tabId3 = nullptr;
     QWidget *m_fmeButtons = nullptr;
+    class QBoxLayout *m_buttonsLayout = nullptr;
+    class QGridLayout *m_bottomLayout = nullptr; // the tabs and the buttons
+    bool m_buttonsInARow = false;
     QPushButton *m_cmdPreview = nullptr;
     QPushButton *m_cmdApply = nullptr;
     QPushButton *m_cmdUndo = nullptr;
@@ -317,6 +322,10 @@ private:
     QWidget *buildGridArea();
     QWidget *buildBottomRow();
     QSize initialWindowSize() const;
+    void placeButtons(bool bInARow);
+    // The height of the grid with this many rows, with the selection tools below it.
+    int gridAreaHeightFor(int iRows) const;
+    void fitBottomRow();
     void splitGridAndTabs();
     int minimumWindowHeight() const;
 

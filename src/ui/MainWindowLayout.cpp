@@ -6,16 +6,20 @@
 // (with the selection tools below them) over the method tabs and the button column. The
 // grid takes all height the others leave; the tabs widen with the window and the button
 // column stays at the right edge, bottom-aligned with the tabs. Where the window is
-// smaller than the tabs (a 2x scale factor on a small screen), the tabs scroll instead of
-// being cut, so that the window fits the screen and every label stays whole.
+// lower than the tabs and a grid of some rows need (a 2x scale factor on a small screen),
+// each page scrolls below its tab strip instead of being cut, and the buttons stand in a
+// row below the tabs, so that the window fits the screen and every label stays whole.
 #include "ui/MainWindow.h"
 
+#include "ui/FileGridView.h"
 #include "ui/Twips.h"
 #include "ui/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -145,45 +149,62 @@ QWidget *MainWindow::buildBottomRow()
     auto *row = new QWidget(m_spMethods);
     row->setObjectName(QStringLiteral("fmeBottomRow"));
     const int gap = TwipsToPixels(100, this);
-
-    auto *scroller = new QScrollArea(row);
-    scroller->setObjectName(QStringLiteral("scrMethods"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->setWidget(m_tabFN);
-    // Only the height scrolls: the tabs are never narrower than their pages need, with
-    // room for the scroll bar beside them.
-    scroller->setMinimumWidth(m_tabFN->minimumSizeHint().width() + scroller->verticalScrollBar()->sizeHint().width()
-                              + 2 * scroller->frameWidth());
-    scroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_tabFN->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_tabFN->setParent(row);
+    m_tabFN->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_fmeButtons->setParent(row);
 
-    auto *buttons = new QVBoxLayout(m_fmeButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(gap / 2);
+    m_buttonsLayout = new QBoxLayout(QBoxLayout::TopToBottom, m_fmeButtons);
+    m_buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    m_buttonsLayout->setSpacing(gap / 2);
     for (QPushButton *button : {m_cmdPreview, m_cmdApply, m_cmdUndo, m_cmdReset, m_cmdExit}) {
         button->setMinimumWidth(TwipsToPixels(1400, this));
-        buttons->addWidget(button);
+        m_buttonsLayout->addWidget(button);
     }
     m_fmeButtons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, gap / 2, 0, 0);
-    layout->setSpacing(gap);
-    layout->addWidget(scroller, 1);
-    layout->addWidget(m_fmeButtons, 0, Qt::AlignBottom);
+    m_bottomLayout = new QGridLayout(row);
+    m_bottomLayout->setContentsMargins(0, gap / 2, 0, 0);
+    m_bottomLayout->setHorizontalSpacing(gap);
+    m_bottomLayout->setVerticalSpacing(gap / 2);
+    m_bottomLayout->setColumnStretch(0, 1);
+    m_bottomLayout->setRowStretch(0, 1);
+    m_bottomLayout->addWidget(m_tabFN, 0, 0);
+    placeButtons(false);
     return row;
+}
+
+void MainWindow::placeButtons(bool bInARow)
+{
+    if (m_buttonsInARow == bInARow && m_bottomLayout->indexOf(m_fmeButtons) >= 0)
+        return;
+    m_buttonsInARow = bInARow;
+    m_bottomLayout->removeWidget(m_fmeButtons);
+    // A column beside the tabs, bottom-aligned with them; on a window too low for that
+    // and a grid of some rows, a row below the tabs at the right edge.
+    m_buttonsLayout->setDirection(bInARow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (bInARow)
+        m_bottomLayout->addWidget(m_fmeButtons, 1, 0, Qt::AlignRight);
+    else
+        m_bottomLayout->addWidget(m_fmeButtons, 0, 1, Qt::AlignBottom);
+}
+
+int MainWindow::gridAreaHeightFor(int iRows) const
+{
+    // The grid's header, its rows and frame, and the selection tools below it.
+    const QWidget *area = m_spMethods->widget(0);
+    const int grid = m_vsFiles->horizontalHeader()->sizeHint().height()
+        + iRows * m_vsFiles->verticalHeader()->defaultSectionSize() + 2 * m_vsFiles->frameWidth()
+        + (m_vsFiles->horizontalScrollBar()->isVisible() ? m_vsFiles->horizontalScrollBar()->sizeHint().height() : 0);
+    return grid + area->sizeHint().height() - m_spSplitter->sizeHint().height();
 }
 
 QSize MainWindow::initialWindowSize() const
 {
-    // The design's size at 96 dpi, but never larger than the screen leaves room for.
+    // The design's size at 96 dpi, but never larger than the screen leaves room for
+    // (the window manager's frame and title come on top).
     QSize size(TwipsToPixels(15600, this), TwipsToPixels(10800, this));
     if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        const QSize room = screen->availableGeometry().size() - QSize(16, 32);
         size = size.boundedTo(room);
     }
     return size.expandedTo(minimumSizeHint());
@@ -191,20 +212,34 @@ QSize MainWindow::initialWindowSize() const
 
 void MainWindow::splitGridAndTabs()
 {
-    // The tabs get their full height unless that leaves the grid less than half of the
-    // split (a small screen at a large scale factor); they scroll then.
-    const int total = m_spMethods->height();
-    const int tabs = std::min(m_spMethods->widget(1)->sizeHint().height(), total / 2);
-    m_spMethods->setSizes({total - tabs, tabs});
+    // The tabs get their full height unless that leaves the grid fewer than
+    // GridRowsKept rows; a page scrolls below its tab strip then, down to no page at all.
+    const int total = m_spMethods->height() - m_spMethods->handleWidth();
+    QWidget *tabs = m_spMethods->widget(1);
+    const int wanted = std::min(tabs->sizeHint().height(), total - gridAreaHeightFor(GridRowsKept));
+    const int height = std::max(wanted, tabs->minimumSizeHint().height());
+    m_spMethods->setSizes({total - height, height});
+}
+
+void MainWindow::fitBottomRow()
+{
+    // The buttons leave their column for a row when the column would take the grid's
+    // rows: the row is lower than the column by four buttons.
+    const int total = m_spMethods->height() - m_spMethods->handleWidth();
+    const int buttonHeight = m_cmdPreview->sizeHint().height();
+    const int columnNeed = 5 * buttonHeight + 4 * m_buttonsLayout->spacing();
+    placeButtons(total < gridAreaHeightFor(GridRowsKept) + columnNeed + m_bottomLayout->contentsMargins().top());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Tabs that scroll get their height back first when the window grows, unless the
-    // user has set the split (now or in an earlier run).
-    QWidget *tabs = m_spMethods->widget(1);
-    if (m_shownOnce && !m_stateRestored && !m_userSplit && tabs->height() < tabs->sizeHint().height()) {
+    if (!m_shownOnce)
+        return;
+    centralWidget()->layout()->activate();
+    fitBottomRow();
+    // The split follows the window until the user sets it (now or in an earlier run).
+    if (!m_stateRestored && !m_userSplit) {
         centralWidget()->layout()->activate();
         splitGridAndTabs();
     }

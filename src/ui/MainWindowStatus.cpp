@@ -28,6 +28,10 @@ void MainWindow::buildStatusBar()
     m_panelMessage = panel("Message");
     m_panelFiles = panel("Files");
     m_panelClock = panel("Clock");
+    // A long message (a deep folder's path) is cut at the panel's edge instead of
+    // widening the window past its screen.
+    m_panelMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_panelMessage->setMinimumWidth(1);
     m_panelFiles->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000 Files found")));
     m_panelClock->setAlignment(Qt::AlignCenter);
     m_panelClock->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 PM")));
@@ -55,8 +59,12 @@ void MainWindow::tickClock()
 
 void MainWindow::SetStatusText(const QString &sText, const QString &sKey)
 {
-    if (QLabel *panel = StatusPanel(sKey))
+    if (QLabel *panel = StatusPanel(sKey)) {
         panel->setText(sText);
+        // The whole message stays readable where the panel cuts it.
+        if (panel == m_panelMessage)
+            panel->setToolTip(panel->fontMetrics().horizontalAdvance(sText) > panel->contentsRect().width() ? sText : QString());
+    }
 }
 
 QLabel *MainWindow::StatusPanel(const QString &sKey) const

@@ -1,7 +1,11 @@
 #include "LayoutChecks.h"
 #include "MainWindowFixture.h"
 
+#include "ui/FileGridView.h"
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -17,8 +21,46 @@ TEST_F(MainWindowTest, AtTwiceTheScaleTheMinimumSizeFitsA1600By1000Screen)
     window().resize(window().minimumSizeHint().expandedTo(window().minimumSize()));
     QCoreApplication::processEvents();
     EXPECT_EQ(Joined(ClippedCaptions(&window())), "");
-    // The tabs scroll in height only: every tab stays in view across the strip.
-    auto *tabs = window().findChild<QScrollArea *>(QStringLiteral("scrMethods"));
-    ASSERT_NE(tabs, nullptr);
-    EXPECT_FALSE(tabs->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, OnA1600By1000ScreenAtTwiceTheScaleTheGridKeepsEightRowsAndTheTabsStayInView)
+{
+    // 800 x 500 to the program, less a title bar.
+    window().show();
+    window().resize(784, 468);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto *grid = get<FileGridView>("vsFiles");
+    EXPECT_GE(grid->viewport()->height(), MainWindow::GridRowsKept * grid->verticalHeader()->defaultSectionSize());
+    // The strip is never part of a scrolled area; the pages scroll below it, in height only.
+    auto *tabs = get<QTabWidget>("tabFN");
+    for (QWidget *w = tabs; w; w = w->parentWidget())
+        EXPECT_EQ(qobject_cast<QScrollArea *>(w), nullptr);
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
+    auto *page = qobject_cast<QScrollArea *>(tabs->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+    // The commands stay whole inside the window.
+    for (const char *name : {"cmdPreview", "cmdApply", "cmdUndo", "cmdReset", "cmdExit"}) {
+        auto *button = get<QPushButton>(name);
+        const QRect inWindow(button->mapTo(&window(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window().rect().contains(inWindow)) << name;
+        EXPECT_GE(button->height(), button->minimumSizeHint().height()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, APageComesIntoViewFromItsTop)
+{
+    window().show();
+    window().resize(784, 468);
+    QCoreApplication::processEvents();
+    auto *tabs = get<QTabWidget>("tabFN");
+    auto *first = qobject_cast<QScrollArea *>(tabs->widget(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_GT(first->verticalScrollBar()->maximum(), 0);
+    first->verticalScrollBar()->setValue(first->verticalScrollBar()->maximum());
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(first->verticalScrollBar()->value(), 0);
 }

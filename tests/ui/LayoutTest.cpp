@@ -90,3 +90,21 @@ TEST_F(MainWindowTest, SizeSplitsAndColumnsAreKeptInAStateFileBesideTheSettings)
     EXPECT_EQ(get<QSplitter>("spMethods")->sizes(), split);
     EXPECT_EQ(get<FileGridView>("vsFiles")->columnWidth(ColSize), 111);
 }
+
+TEST_F(MainWindowTest, ACutNameOrFolderShowsWholeInATooltip)
+{
+    const QString deep = QStringLiteral("/music/a long collection/of artists from a to z/with albums");
+    appendCheckedRows(deep, {QStringLiteral("a.mp3"), QStringLiteral("a name far longer than its column is wide.mp3")});
+    window().show();
+    window().resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto *grid = get<FileGridView>("vsFiles");
+    grid->setColumnWidth(ColFileName, 120);
+    grid->setColumnWidth(ColLocation, 120);
+    const auto tipOf = [grid](int row, int column) { return grid->toolTipFor(grid->model()->index(row, column)); };
+    EXPECT_EQ(tipOf(0, ColFileName), QString());
+    EXPECT_EQ(tipOf(1, ColFileName), QStringLiteral("a name far longer than its column is wide.mp3"));
+    EXPECT_EQ(tipOf(0, ColLocation), deep);
+    grid->setColumnWidth(ColLocation, 800);
+    EXPECT_EQ(tipOf(0, ColLocation), QString());
+}

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -33,7 +34,10 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);
         EXPECT_EQ(tabs->tabBar()->tabData(i).toString(), keys[i]);
-        EXPECT_EQ(tabs->widget(i)->objectName(), "fmeTab");
+        // Each page frame scrolls below the strip on its own.
+        auto *scroller = qobject_cast<QScrollArea *>(tabs->widget(i));
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->widget()->objectName(), "fmeTab");
     }
     EXPECT_EQ(window().windowTitle(), "Tessaly");
 
