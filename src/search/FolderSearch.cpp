@@ -109,6 +109,13 @@ bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
     return true;
 }
 
+void FolderSearch::noteUnread(const WalkedFolder &folder)
+{
+    // A folder left out by a cancel was never tried.
+    if (folder.openError != 0)
+        m_unreadable.push_back({LocationOf(folder.path), folder.openError});
+}
+
 bool FolderSearch::takes(const QString &name) const
 {
     return m_matchAll || MatchesPattern(name, m_specs);
@@ -178,8 +185,10 @@ bool FolderSearch::listFiles(WalkedFolder &folder, bool clearFirst)
     if (!begin(folder.path, clearFirst))
         return false;
     m_walk->wait(folder);
-    if (!folder.opened)
+    if (!folder.opened) {
+        noteUnread(folder);
         return true;
+    }
     for (const GridRow &row : folder.rows)
         addFoundExtension(row.extension);
     m_grid.appendRows(std::exchange(folder.rows, {}));
@@ -204,8 +213,10 @@ bool FolderSearch::listFolders(WalkedFolder &folder, bool clearFirst)
     if (!begin(folder.path, clearFirst))
         return false;
     m_walk->wait(folder);
-    if (!folder.opened)
+    if (!folder.opened) {
+        noteUnread(folder);
         return true;
+    }
     bool waited = true;
     for (WalkedSubfolder &subfolder : folder.subfolders) {
         if (subfolder.row) {

@@ -63,6 +63,15 @@ public:
     void AddExtension(const QString &sExtension);
     const QStringList &FoundExtensions() const { return m_foundExtensions; }
 
+    // A folder of the search that could not be read (its own items are not listed).
+    struct UnreadableFolder
+    {
+        QString path;  // no trailing "/" except for the root
+        int error = 0; // the system's reason (errno)
+    };
+    // The folders met so far that could not be read, in the order of the listing.
+    const std::vector<UnreadableFolder> &UnreadableFolders() const { return m_unreadable; }
+
     bool CancelSearch() const { return m_cancel; }
     void setCancelSearch(bool cancel) { m_cancel = cancel; }
 
@@ -84,6 +93,7 @@ private:
     QString m_trashFolder;
     QString m_documentsFolder;
     std::unique_ptr<FolderWalk> m_walk;       // the folders of the running search
+    std::vector<UnreadableFolder> m_unreadable;
 
     void walk(const QString &sFolder, bool clearFirst, bool folders);
     std::unique_ptr<WalkReader> makeReader(bool folders);
@@ -92,6 +102,7 @@ private:
     bool listFiles(WalkedFolder &folder, bool clearFirst);
     bool listFolders(WalkedFolder &folder, bool clearFirst);
     bool begin(const QByteArray &folder, bool clearFirst);
+    void noteUnread(const WalkedFolder &folder);
     bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
     bool takes(const QString &name) const;
     bool yieldToEvents();
