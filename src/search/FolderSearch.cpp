@@ -130,10 +130,9 @@ bool FolderSearch::yieldToEvents()
     return m_cancel;
 }
 
-void FolderSearch::postResult()
+void FolderSearch::postResult(bool folders)
 {
     const int n = m_grid.count();
-    const bool folders = m_options.searchFolders;
     if (m_status) {
         if (n >= 1)
             m_status(QString::number(n) + (folders ? QStringLiteral(" folder(s) found") : QStringLiteral(" file(s) found")),
@@ -204,7 +203,7 @@ bool FolderSearch::listFiles(WalkedFolder &folder, bool clearFirst)
         else
             waited = false;
     }
-    postResult();
+    postResult(false);
     return waited;
 }
 
@@ -236,6 +235,6 @@ bool FolderSearch::listFolders(WalkedFolder &folder, bool clearFirst)
             waited = false;
     }
     if (folder.complete)
-        postResult();
+        postResult(true);
     return waited;
 }

@@ -53,6 +53,11 @@ public:
     // "*." with each extension met, in order of first appearance.
     QStringList SearchFiles(const QString &sFolder, bool bClearFirst);
     QStringList SearchFolders(const QString &sFolder, bool bClearFirst);
+    // Lists exactly these items (clean absolute paths) in this order, files and folders
+    // alike, with neither the filter nor the hidden rule: the items that a file manager
+    // handed over. An item that is gone by now is left out. Returns the pattern list as
+    // SearchFiles does.
+    QStringList ListItems(const QStringList &items);
 
     // The recursive workers. A true clear-first flag empties the grid first.
     void ListFiles(const QString &sFolder, bool bClearFirst);
@@ -106,7 +111,7 @@ private:
     bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
     bool takes(const QString &name) const;
     bool yieldToEvents();
-    void postResult();
+    void postResult(bool folders);
     QStringList rebuiltPatterns();
     SharedText sharedExtension(const QString &extension);
     void addFoundExtension(const SharedText &extension);

@@ -25,7 +25,7 @@ TEST_F(StartListingTest, TheStartFolderIsListedOnceTheWindowIsShown)
     m_settings.StartupFolder = m_dir.filePath(QStringLiteral("start"));
     WriteTestFile(m_settings.StartupFolder + QStringLiteral("/a.txt"), "a");
     WriteTestFile(m_settings.StartupFolder + QStringLiteral("/b.txt"), "b");
-    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QString(), MainWindow::StartListing::WhenShown);
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QStringList(), MainWindow::StartListing::WhenShown);
     EXPECT_EQ(m_window->GridModel()->count(), 0);
     m_window->show();
     EXPECT_EQ(m_window->GridModel()->count(), 0); // the window paints first
