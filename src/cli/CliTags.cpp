@@ -230,6 +230,11 @@ FileTagsOut readOneFile(const QString &path, bool json)
                                                 : QStringLiteral("no such file");
         return {why, json ? unreadFileJson(path, why) : QByteArray()};
     }
+    // A tag too large for the memory left is this file's failure.
+    if (!v2.ReadFailure().isEmpty()) {
+        const QString why = QStringLiteral("cannot be read: %1").arg(v2.ReadFailure());
+        return {why, json ? unreadFileJson(path, why) : QByteArray()};
+    }
     return {QString(), json ? tagsJson(path, v1, v2) : tagsText(path, v1, v2)};
 }
 
