@@ -7,7 +7,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
 #include "engine/RenameList.h"
-#include "journal/JournalObserver.h"
+#include "journal/RenameJob.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
@@ -437,9 +437,7 @@ struct ApplyValues
 {
     ParsedArgs parsed;
     std::optional<RenameRun> run;
-    PreviewStatuses statuses;
-    RenamePlan plan;
-    BatchResult result;
+    std::optional<RenameJob> job;
 };
 
 ApplyValues &freshApplyValues()
@@ -481,22 +479,23 @@ int RunApply(const QStringList &args)
     log.start(QDateTime::currentDateTime(), locale);
     // Names that cannot be given (a duplicate, an existing item, a name the file system
     // refuses) are skipped with their reasons, as the window skips them when told to.
-    PreviewStatuses &statuses = values.statuses;
-    workOutStatuses(list, grid, statuses);
-    const RenamePlan &plan = values.plan = PrepareApply(list, grid, statuses.options);
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
-    JournalObserver journal(BatchKind::Apply, log.text());
+    ApplyOptions options;
+    options.completeChains = sharedSettings().CompleteChains != 0;
+    RenameJob &job = values.job.emplace(PrepareApplyEntries(list, grid, options), std::move(log), options.completeChains);
+    // A run that renames nothing leaves no batch in the history.
+    job.setJournalEmptyRuns(false);
     Progress progress(out);
     RunControl control;
-    // A run that renames nothing leaves no batch in the history.
-    if (!plan.steps.empty())
-        control.observer = &journal;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
-    const BatchResult &result = values.result = RunRenamePlan(plan, control);
+    job.run(control);
     progress.finish();
-    if (result.refused) {
-        const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText};
+    const RenamePlan &plan = job.plan();
+    const BatchResult &result = job.result();
+    if (result.refused || !job.error().isEmpty()) {
+        const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n")
+                                            + (job.error().isEmpty() ? result.refusalText : job.error())};
         out.error(error);
         if (out.json()) {
             BeginJsonDocument(out, ApplyCommand);
@@ -506,19 +505,15 @@ int RunApply(const QStringList &args)
     }
     // The outcomes go to the log and the output straight from the result: no list or row
     // is shown afterwards.
-    AddOutcomeLines(log, plan, result);
-    const QString summary = RenameSummary(result.successCount, result.failCount);
-    log.finish(QDateTime::currentDateTime(), locale, summary);
-    if (control.observer)
-        journal.setLog(log.text());
-    const QString batchId = control.observer ? journal.batchId() : QString();
+    const QString summary = job.summary();
+    const QString batchId = job.batchId();
 
     std::vector<CliError> errors;
     QString logFile;
     if (parsed.has("log")) {
         logFile = AbsolutePath(parsed.value("log"));
         QString why;
-        if (!SaveLogFile(logFile, log.text(), &why))
+        if (!SaveLogFile(logFile, job.logText(), &why))
             errors.push_back({QStringLiteral("--log"), QStringLiteral("the rename log could not be saved: ") + why});
     }
     if (out.json()) {
