@@ -32,8 +32,8 @@ std::optional<int> StartCommand(const QStringList &args, const CommandSpec &comm
     const bool helpAsked = parsed.has("help")
         || (error && (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))));
     if (helpAsked) {
-        const QByteArray help = CommandHelp(command).toUtf8();
-        std::fwrite(help.constData(), 1, static_cast<size_t>(help.size()), stdout);
+        CliOutput out(false, false);
+        out.write(CommandHelp(command));
         return ExitOk;
     }
     if (error) {

@@ -2,13 +2,22 @@
 
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "search/GridCells.h"
+#include "search/FileGridModel.h"
 #include "search/GridRows.h"
+#include "search/NameOrder.h"
 #include "settings/SharedSettings.h"
 
+#include "search/SearchPattern.h"
+
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
+
+#include <cstring>
 
 #include <functional>
 
@@ -21,29 +30,86 @@ const OptionGroup ListingOptionGroup{
         {"hidden", 0, nullptr, "list hidden items (names that start with \".\")"},
         {"folders", 0, nullptr, "list the folders instead of the files"},
         {"filter", 0, "PATTERNS", "only names that match one of the patterns, such as \"*.mp3;*.ogg\""},
+        {"files-from", 0, "FILE", "read the files and folders from FILE ('-': standard input), one a line, or "
+                                  "NUL-separated with -0"},
+        {"null", '0', nullptr, "NUL-separated --files-from, and each output record ended by NUL instead of a "
+                               "line feed"},
+        {"sort", 0, "KEY", "sort the rows by name, natural (numbers by value), mtime, size or ext before "
+                           "numbering (default: the order of the operands, each folder's items by name)"},
+        {"reverse-order", 0, nullptr, "the rows in the reverse order of --sort (or of the listing)"},
     }};
 
 const CommandSpec ListCommand{
     "list",
-    "list [LISTING-OPTIONS] [--json] FOLDER",
-    "Lists the items of FOLDER as the window's grid shows them: name, size, type, modified and "
-    "location, one per line, separated by tabs.",
+    "list [LISTING-OPTIONS] [--json] FOLDER|FILE...",
+    "Lists the items of each FOLDER and each FILE as the window's grid shows them: name, size, type, "
+    "modified and location, one per line, separated by tabs.\n\n"
+    "Exit status: 0 everything was listed, 1 a folder could not be read (the rest is listed), 2 the "
+    "options were refused.",
     {&ListingOptionGroup, &OutputOptionGroup}};
+
+namespace {
+
+// The paths of --files-from: one a line, or NUL-separated; empty records are no paths.
+std::optional<CliError> readFilesFrom(const ParsedArgs &parsed, QStringList &paths)
+{
+    const QString source = parsed.value("files-from");
+    QFile file;
+    const bool opened = source == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                     : (file.setFileName(EncodeFileName(AbsolutePath(source))),
+                                                        file.open(QIODevice::ReadOnly));
+    if (!opened)
+        return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
+    const char separator = parsed.has("null") ? '\0' : '\n';
+    for (const QByteArray &record : bytes.split(separator)) {
+        const QByteArray path = separator == '\n' && record.endsWith('\r') ? record.chopped(1) : record;
+        if (!path.isEmpty())
+            paths.append(DecodeFileName(path));
+    }
+    return std::nullopt;
+}
+
+std::optional<CliError> readSort(const ParsedArgs &parsed, ListingRequest &request)
+{
+    request.reverseOrder = parsed.has("reverse-order");
+    if (!parsed.has("sort"))
+        return std::nullopt;
+    const QString key = parsed.value("sort").trimmed().toLower();
+    static const QStringList keys{QStringLiteral("name"), QStringLiteral("natural"), QStringLiteral("mtime"),
+                                  QStringLiteral("size"), QStringLiteral("ext")};
+    if (!keys.contains(key))
+        return CliError{QStringLiteral("--sort"), QStringLiteral("'%1' is not name, natural, mtime, size or ext")
+                                                      .arg(parsed.value("sort"))};
+    request.sortKey = key;
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request)
 {
-    const QStringList &folders = parsed.positionals();
-    if (folders.isEmpty())
-        return CliError{QStringLiteral("FOLDER"), QStringLiteral("no folder given")};
-    if (folders.size() > 1)
-        return CliError{folders.at(1), QStringLiteral("only one folder may be given")};
-    request.folder = AbsolutePath(folders.first());
-    struct stat st {};
-    if (::stat(EncodeFileName(request.folder).constData(), &st) != 0)
-        return CliError{folders.first(), QStringLiteral("no such folder")};
-    if (!S_ISDIR(st.st_mode))
-        return CliError{folders.first(), QStringLiteral("not a folder")};
+    QStringList given = parsed.positionals();
+    if (parsed.has("files-from")) {
+        if (auto e = readFilesFrom(parsed, given))
+            return e;
+    }
+    if (given.isEmpty())
+        return CliError{QStringLiteral("FOLDER"), QStringLiteral("no folder or file given")};
     request.options.searchFolders = parsed.has("folders");
+    for (const QString &operand : given) {
+        ListingOperand o;
+        o.path = AbsolutePath(operand);
+        struct stat st {};
+        if (::stat(EncodeFileName(o.path).constData(), &st) != 0)
+            return CliError{operand, QStringLiteral("no such file or folder")};
+        o.folder = S_ISDIR(st.st_mode);
+        if (!o.folder && request.options.searchFolders)
+            return CliError{operand, QStringLiteral("not a folder (--folders lists the folders in it)")};
+        request.operands.push_back(std::move(o));
+    }
     request.options.showHidden = parsed.has("hidden");
     request.options.includeSubfolders = parsed.has("recursive");
     request.options.allowSubfolders = true;
@@ -51,21 +117,115 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequ
     request.options.locale = QLocale();
     // Names are listed, and so numbered, in the window's order of names.
     request.options.numbersByValue = sharedSettings().SortNumbersByValue != 0;
-    return std::nullopt;
+    return readSort(parsed, request);
 }
 
-void ListFolder(const ListingRequest &request, RowSink &rows, const CliOutput &out)
+namespace {
+
+qint64 modifiedMsOf(const struct stat &st)
 {
+    return static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+// The row of a file named on its own, as its folder's listing would show it.
+std::optional<GridRow> fileRow(const QString &path)
+{
+    struct stat st {};
+    if (::stat(EncodeFileName(path).constData(), &st) != 0)
+        return std::nullopt;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    GridRow row;
+    row.name = path.mid(slash + 1);
+    row.location = SharedText(LocationOf(EncodeFileName(slash == 0 ? QStringLiteral("/") : path.left(slash))));
+    row.extension = SharedText(GetExtension(row.name));
+    row.sizeKB = SizeInKB(static_cast<qint64>(st.st_size));
+    row.modifiedMs = modifiedMsOf(st);
+    return row;
+}
+
+void sortRows(const ListingRequest &request, GridRows &grid)
+{
+    if (grid.count() < 2 || (request.sortKey.isEmpty() && !request.reverseOrder))
+        return;
+    std::vector<int> order(size_t(grid.count()));
+    if (request.sortKey.isEmpty()) {
+        // The listing's own order, last row first.
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = int(order.size() - 1 - k);
+    } else {
+        int column = ColFileName;
+        if (request.sortKey == QLatin1String("mtime"))
+            column = ColModified;
+        else if (request.sortKey == QLatin1String("size"))
+            column = ColSize;
+        else if (request.sortKey == QLatin1String("ext"))
+            column = ColExtension;
+        const NameOrder names(request.sortKey == QLatin1String("natural"), request.options.locale);
+        order = SortedRowOrder(grid.store(), column, request.reverseOrder ? Qt::DescendingOrder : Qt::AscendingOrder,
+                               names);
+    }
+    grid.reorder(order);
+}
+
+// Each item once: the first time it is named wins.
+void dropRepeats(GridRows &grid)
+{
+    QSet<QString> seen;
+    std::vector<GridRow> rows;
+    rows.reserve(size_t(grid.count()));
+    bool repeated = false;
+    for (int i = 0; i < grid.count(); ++i) {
+        const QString path = RowPath(grid.row(i));
+        if (seen.contains(path)) {
+            repeated = true;
+            continue;
+        }
+        seen.insert(path);
+        rows.push_back(grid.row(i));
+    }
+    if (!repeated)
+        return;
+    grid.clear();
+    grid.appendRows(std::move(rows));
+}
+
+} // namespace
+
+ListingResult ListOperands(const ListingRequest &request, GridRows &grid, CliOutput &out, RowSink *printed)
+{
+    RowSink &sink = printed ? *printed : grid;
+    ListingResult result;
     Progress progress(out);
     qint64 folders = 0;
-    FolderSearch search(rows, request.options, [&] {
-        progress.tick("Listing... folders read:", ++folders);
-        return false;
-    });
-    if (request.options.searchFolders)
-        search.SearchFolders(request.folder, true);
-    else
-        search.SearchFiles(request.folder, true);
+    for (const ListingOperand &operand : request.operands) {
+        if (!operand.folder) {
+            if (std::optional<GridRow> row = fileRow(operand.path)) {
+                std::vector<GridRow> rows;
+                rows.push_back(std::move(*row));
+                sink.appendRows(std::move(rows));
+                grid.setChecked(grid.count() - 1, true);
+            }
+            continue;
+        }
+        FolderSearch search(sink, request.options, [&] {
+            progress.tick("Listing... folders read:", ++folders);
+            return false;
+        });
+        if (request.options.searchFolders)
+            search.SearchFolders(operand.path, false);
+        else
+            search.SearchFiles(operand.path, false);
+        for (const FolderSearch::UnreadableFolder &f : search.UnreadableFolders())
+            result.unreadable.push_back({QString(), QStringLiteral("cannot read '%1': %2")
+                                                        .arg(f.path, QString::fromLocal8Bit(std::strerror(f.error)))});
+    }
+    progress.finish();
+    if (request.operands.size() > 1)
+        dropRepeats(grid);
+    sortRows(request, grid);
+    for (const CliError &e : result.unreadable)
+        out.error(e);
+    return result;
 }
 
 namespace {
@@ -96,7 +256,7 @@ public:
             AppendNameBytes(m_locationBytes, row.location);
         }
         m_line += m_locationBytes;
-        m_line += '\n';
+        m_line += out.recordEnd();
         out.write(m_line);
     }
 
@@ -180,7 +340,7 @@ int RunList(const QStringList &args)
     ParsedArgs parsed;
     if (const std::optional<int> done = StartCommand(args, ListCommand, parsed))
         return *done;
-    CliOutput out(parsed.has("json"), parsed.has("quiet"));
+    CliOutput out(parsed.has("json"), parsed.has("quiet"), parsed.has("null"));
     if (const std::optional<CliError> error = LoadSettings(parsed))
         return Refuse(out, ListCommand, *error);
     ListingRequest request;
@@ -195,21 +355,34 @@ int RunList(const QStringList &args)
     kept = new GridRows;
     GridRows &grid = *kept;
     const GridCellText cells(request.options.locale);
-    // Text lines are written as each folder's rows come in, while later folders are read.
+    // Text lines of one folder in its own order are written as each folder's rows come in,
+    // while later folders are read; rows that are sorted or gathered from several operands
+    // once they are all in.
     TextRowWriter writer(cells);
+    const bool streamed = !out.json() && request.operands.size() == 1 && request.sortKey.isEmpty() && !request.reverseOrder;
     PrintedRows printed(grid, [&](int first, int last) {
-        if (out.json())
-            return;
         for (int i = first; i <= last; ++i)
             writer.write(out, grid.row(i));
     });
-    ListFolder(request, printed, out);
+    const ListingResult listed = ListOperands(request, grid, out, streamed ? &printed : nullptr);
     if (out.json()) {
         BeginJsonDocument(out, ListCommand);
-        out.jsonWriter().member("folder", request.folder);
+        JsonWriter &w = out.jsonWriter();
+        if (request.operands.size() == 1 && request.operands.front().folder)
+            w.member("folder", request.operands.front().path);
+        else
+            w.nullMember("folder");
+        w.key("operands");
+        w.beginArray();
+        for (const ListingOperand &o : request.operands)
+            w.value(o.path);
+        w.endArray();
         writeJsonRows(out, grid, cells);
-        EndJsonDocument(out, true);
+        EndJsonDocument(out, listed.unreadable.empty(), listed.unreadable);
+    } else if (!streamed) {
+        for (int i = 0; i < grid.count(); ++i)
+            writer.write(out, grid.row(i));
     }
     out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
-    return ExitOk;
+    return listed.unreadable.empty() ? ExitOk : ExitFailed;
 }

@@ -6,25 +6,48 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// The listing of a folder as the window's search makes it: the options of the search
-// and the folder given on the command line.
+class GridRows;
+class RowSink;
 
-// --recursive, --hidden, --folders, --filter PATTERNS.
+// The listing of files and folders as the window's search makes it: the options of the
+// search and the operands given on the command line (and in --files-from).
+
+// --recursive, --hidden, --folders, --filter, --files-from, --null, --sort, --reverse-order.
 extern const OptionGroup ListingOptionGroup;
+
+// One file or folder to list: a folder lists its items, a file is one row.
+struct ListingOperand
+{
+    QString path; // absolute
+    bool folder = false;
+};
 
 struct ListingRequest
 {
     SearchOptions options;
-    QString folder; // absolute
+    std::vector<ListingOperand> operands; // in the order given
+    QString sortKey;                      // "", "name", "natural", "mtime", "size" or "ext"
+    bool reverseOrder = false;
 };
 
-// Reads the listing options and the one FOLDER argument. Refuses a missing or second
-// folder and a folder that does not exist.
+// What a listing could not read: each folder with its reason, as a refusal names it.
+struct ListingResult
+{
+    std::vector<CliError> unreadable; // "cannot read 'DIR': Permission denied"
+};
+
+// Reads the listing options and the operands. Refuses no operand, an operand that does
+// not exist, a file where --folders lists folders and a list of --files-from that cannot
+// be read.
 std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request);
 
-// Lists the folder into the rows (every row checked), with progress on a terminal.
-void ListFolder(const ListingRequest &request, RowSink &rows, const CliOutput &out);
+// Lists the operands into the rows in their order (every row checked; an item named twice
+// is one row), with progress on a terminal, and sorts the rows when --sort asks. The rows
+// of the folders go through `printed` when it is given (a listing that prints them as they
+// come). The folders that could not be read are named on standard error and returned.
+ListingResult ListOperands(const ListingRequest &request, GridRows &rows, CliOutput &out, RowSink *printed = nullptr);
 
 // `tessaly-cli list`.
 int RunList(const QStringList &args);

@@ -40,6 +40,26 @@ void print(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
+// A command's exit code, unless standard output could not take all that it wrote: then
+// the reason on standard error and 1.
+int checkedOutput(int code)
+{
+    const QString failure = StandardOutputFailure();
+    if (failure.isEmpty())
+        return code;
+    print(stderr, QStringLiteral("tessaly-cli: ") + failure + QLatin1Char('\n'));
+    return code == ExitOk ? ExitFailed : code;
+}
+
+// Text for standard output: a write that fails ends the run with status 1.
+int printed(const QString &text)
+{
+    CliOutput out(false, false);
+    out.write(text);
+    out.flush();
+    return ExitOk;
+}
+
 QString overview()
 {
     QString text = QStringLiteral(
@@ -52,13 +72,72 @@ QString overview()
     return text;
 }
 
-int usageError(const QString &message)
+// A refusal of the command line itself (no command, or an unknown one): on standard error,
+// and with --json anywhere in the arguments also as the run's one JSON object.
+int usageError(const QStringList &args, const CliError &error)
 {
-    print(stderr, QStringLiteral("tessaly-cli: ") + message + QStringLiteral("\nTry 'tessaly-cli --help'.\n"));
-    return ExitUsage;
+    CliOutput out(args.contains(QLatin1String("--json")), false);
+    out.error(error);
+    if (out.json()) {
+        JsonWriter &w = out.jsonWriter();
+        w.beginObject();
+        w.member("tessaly", 1);
+        w.nullMember("command");
+        EndJsonDocument(out, false, {error});
+    } else {
+        print(stderr, QStringLiteral("Try 'tessaly-cli --help'.\n"));
+    }
+    out.flush();
+    return checkedOutput(ExitUsage);
+}
+
+QStringList commandNames()
+{
+    QStringList names;
+    for (const Command &c : Commands())
+        names.append(QString::fromLatin1(c.name));
+    return names;
+}
+
+QString didYouMean(const QString &word, const QStringList &candidates)
+{
+    const QString near = NearestWithin2(word, candidates);
+    return near.isEmpty() ? QString() : QStringLiteral(" (did you mean '%1'?)").arg(near);
+}
+
+int unknownCommand(const QStringList &args)
+{
+    const QString &first = args.first();
+    if (first == QLatin1String("tags")) {
+        const QStringList subcommands{QStringLiteral("read"), QStringLiteral("set")};
+        const QString sub = args.value(1);
+        if (sub.isEmpty() || sub.startsWith(QLatin1Char('-')))
+            return usageError(args, {QStringLiteral("tags"), QStringLiteral("needs 'read' or 'set'")});
+        return usageError(args, {QStringLiteral("tags ") + sub,
+                                 QStringLiteral("unknown tags command (read or set)") + didYouMean(sub, subcommands)});
+    }
+    if (first.startsWith(QLatin1Char('-')))
+        return usageError(args, {first, QStringLiteral("options come after the command, as in 'tessaly-cli list %1 "
+                                                       "FOLDER'").arg(first)});
+    QStringList words;
+    for (const QString &name : commandNames())
+        words.append(name.section(QLatin1Char(' '), 0, 0));
+    words.removeDuplicates();
+    return usageError(args, {QString(), QStringLiteral("'%1': unknown command").arg(first) + didYouMean(first, words)});
 }
 
 } // namespace
+
+const std::vector<CliCommandEntry> &CliCommands()
+{
+    static const std::vector<CliCommandEntry> entries = [] {
+        std::vector<CliCommandEntry> list;
+        for (const Command &c : Commands())
+            list.push_back({c.name, c.spec});
+        return list;
+    }();
+    return entries;
+}
 
 int RunCli(int argc, char **argv)
 {
@@ -68,7 +147,7 @@ int RunCli(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args.append(DecodeFileName(QByteArrayView(argv[i], static_cast<qsizetype>(std::strlen(argv[i])))));
     if (args.isEmpty())
-        return usageError(QStringLiteral("no command given"));
+        return usageError(args, {QString(), QStringLiteral("no command given")});
     const QString &first = args.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
         if (args.size() > 1) {
@@ -77,20 +156,15 @@ int RunCli(int argc, char **argv)
             rest.append(QStringLiteral("--help"));
             args = rest;
         } else {
-            print(stdout, overview());
-            return ExitOk;
+            return checkedOutput(printed(overview()));
         }
     } else if (first == QLatin1String("--version") || first == QLatin1String("-V")) {
-        print(stdout, QStringLiteral("tessaly-cli " TESSALY_VERSION "\n"));
-        return ExitOk;
+        return checkedOutput(printed(QStringLiteral("tessaly-cli " TESSALY_VERSION "\n")));
     }
     for (const Command &c : Commands()) {
         const QStringList words = QString::fromLatin1(c.name).split(QLatin1Char(' '));
         if (args.size() >= words.size() && args.mid(0, words.size()) == words)
-            return c.run(args.mid(words.size()));
+            return checkedOutput(c.run(args.mid(words.size())));
     }
-    if (args.first() == QLatin1String("tags"))
-        return usageError(args.size() > 1 ? QStringLiteral("'tags %1': unknown tags command (read or set)").arg(args.at(1))
-                                          : QStringLiteral("'tags' needs 'read' or 'set'"));
-    return usageError(QStringLiteral("'%1': unknown command").arg(args.first()));
+    return unknownCommand(args);
 }

@@ -1,5 +1,6 @@
 #include "cli/CliMethod.h"
 
+#include "engine/CharText.h"
 #include "engine/MethodPresets.h"
 #include "engine/MethodTabs.h"
 #include "engine/RunTime.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 
 const OptionGroup NumberingOptionGroup{
@@ -43,7 +45,10 @@ const OptionGroup ReplaceOptionGroup{
         {"occurrence", 0, "N", "start on the N-th occurrence (default 1)"},
         {"count", 0, "N", "replace N occurrences (default 1)"},
         {"all", 0, nullptr, "replace every occurrence (All Occurance)"},
-        {"regex", 0, nullptr, "TEXT is a Perl-compatible pattern; --with may hold \\1 to \\9 and $0"},
+        {"regex", 0, nullptr, "TEXT is a Perl-compatible pattern; --with may hold \\1 to \\9 or $1 to $9 (its "
+                              "groups), ${NAME} (a named group) and \\0 or $0 (the whole match)"},
+        {"regex-scope", 0, "SCOPE", "what TEXT is looked for in: name (without the extension, the default) or "
+                                    "name-ext (the whole name)"},
         {"case-sensitive", 0, nullptr, "find TEXT only in the same case"},
         {"ignore-case", 0, nullptr, "find TEXT in any case (the default)"},
     }};
@@ -153,6 +158,7 @@ const std::vector<OptionOwner> &OptionOwners()
         {"regex", {&TabKey::ReplaceRemove}},
         {"case-sensitive", {&TabKey::ReplaceRemove}},
         {"ignore-case", {&TabKey::ReplaceRemove}},
+        {"regex-scope", {&TabKey::ReplaceRemove}},
         {"prefix", {&TabKey::PrefixSuffix, &TabKey::Date}},
         {"suffix", {&TabKey::PrefixSuffix, &TabKey::Date}},
         {"by", {&TabKey::Date}},
@@ -257,6 +263,17 @@ std::optional<CliError> digitText(const ParsedArgs &parsed, const char *name, QS
     return std::nullopt;
 }
 
+// A position or an occurrence: counted from 1, as the refusal says.
+std::optional<CliError> positionText(const ParsedArgs &parsed, const char *name, QString &box, int limit = 0)
+{
+    if (auto e = digitText(parsed, name, box, limit))
+        return e;
+    if (parsed.has(name) && !TrimSpaces(box).isEmpty() && TrimSpaces(box).toLongLong() == 0)
+        return CliError{opt(name), qstrcmp(name, "at") == 0 ? QStringLiteral("positions start at 1")
+                                                            : QStringLiteral("occurrences are counted from 1")};
+    return std::nullopt;
+}
+
 // A box that the method converts to a 16-bit number: its failure named here, not as a
 // failure of the run.
 std::optional<CliError> convertsToInt16(const char *name, const QString &box)
@@ -299,6 +316,15 @@ std::optional<CliError> readNumbering(const ParsedArgs &parsed, const SharedSett
     }
     if (auto e = digitText(parsed, "step", p.txtIncrement, p.optNumeric ? 0 : 26))
         return e;
+    // The window cuts the start and the step to the mask's width; a script is told instead.
+    if (!p.txtPadding.isEmpty()) {
+        const int width = CharText(p.txtPadding).Count();
+        for (const auto &[name, box] : {std::pair{"start", &p.txtStartWith}, std::pair{"step", &p.txtIncrement}})
+            if (CharText(*box).Count() > width)
+                return CliError{opt(name), QStringLiteral("'%1' is longer than the --pad mask '%2' (%3 character(s)), "
+                                                          "which would cut it: give a longer --pad or a shorter --%4")
+                                               .arg(*box, p.txtPadding).arg(width).arg(QLatin1String(name))};
+    }
     if (!p.optNumeric)
         return std::nullopt;
     // The counter holds up to 28 digits.
@@ -323,13 +349,13 @@ std::optional<CliError> readInsertDelete(const ParsedArgs &parsed, InsertDeleteP
     if (p.optInsert) {
         if (auto e = fileNameText(parsed, "insert", p.txtInsText))
             return e;
-        return digitText(parsed, "at", p.txtInsCharPos, 256);
+        return positionText(parsed, "at", p.txtInsCharPos, 256);
     }
     if (auto e = digitText(parsed, "delete", p.txtDelNoOfChars))
         return e;
     if (auto e = convertsToInt16("delete", p.txtDelNoOfChars))
         return e;
-    return digitText(parsed, "at", p.txtDelFromChar, 256);
+    return positionText(parsed, "at", p.txtDelFromChar, 256);
 }
 
 std::optional<CliError> readReplace(const ParsedArgs &parsed, ReplaceParams &p)
@@ -366,7 +392,7 @@ std::optional<CliError> readReplace(const ParsedArgs &parsed, ReplaceParams &p)
     if (p.chkAllOccurance && (parsed.has("occurrence") || parsed.has("count")))
         return CliError{opt(parsed.has("occurrence") ? "occurrence" : "count"),
                         QStringLiteral("cannot be combined with --all")};
-    if (auto e = digitText(parsed, "occurrence", p.txtStartOnOccurance))
+    if (auto e = positionText(parsed, "occurrence", p.txtStartOnOccurance))
         return e;
     if (auto e = convertsToInt16("occurrence", p.txtStartOnOccurance))
         return e;
@@ -571,6 +597,120 @@ std::optional<CliError> readOptions(const ParsedArgs &parsed, const SharedSettin
 
 } // namespace
 
+namespace {
+
+// The tab of an option that chooses a method, or nullptr. The date's own prefix and
+// suffix are given with --prefix and --suffix: with --date (or a preset of the Date tab)
+// they fill the date's boxes.
+const QString *choiceTab(const QString &option, bool dateGiven)
+{
+    if ((option == QLatin1String("prefix") || option == QLatin1String("suffix")))
+        return dateGiven ? nullptr : &TabKey::PrefixSuffix;
+    for (const MethodChoice &c : MethodChoices())
+        if (option == QLatin1String(c.option))
+            return c.tabKey;
+    return nullptr;
+}
+
+const OptionOwner *ownerOf(const QString &option)
+{
+    for (const OptionOwner &o : OptionOwners())
+        if (option == QLatin1String(o.option))
+            return &o;
+    return nullptr;
+}
+
+bool owns(const OptionOwner &owner, const QString &tabKey)
+{
+    for (const QString *key : owner.tabKeys)
+        if (*key == tabKey)
+            return true;
+    return false;
+}
+
+struct StepArgs
+{
+    QString tabKey;
+    ParsedArgs args;
+};
+
+// Cuts the method options into steps, one per tab, in the order of each tab's first
+// option; an option that fills a box goes to the nearest step before it whose tab has
+// the box, or else to the first one after it. An option that belongs to no step is left
+// with the first, whose check then names it.
+std::optional<CliError> splitSteps(const ParsedArgs &parsed, std::vector<StepArgs> &steps)
+{
+    QString presetTab;
+    if (parsed.has("preset")) {
+        QString name;
+        if (auto e = presetOf(parsed, presetTab, name))
+            return e;
+    }
+    const bool dateGiven = parsed.has("date") || presetTab == TabKey::Date;
+    std::vector<std::pair<QString, QString>> waiting; // box options before any step of theirs
+    const auto stepOf = [&](const QString &tabKey) -> StepArgs & {
+        for (StepArgs &step : steps)
+            if (step.tabKey == tabKey)
+                return step;
+        steps.push_back({tabKey, {}});
+        return steps.back();
+    };
+    for (const auto &[name, value] : parsed.ordered()) {
+        const QString *tab = name == QLatin1String("preset") ? &presetTab : choiceTab(name, dateGiven);
+        if (tab) {
+            StepArgs &step = stepOf(*tab);
+            if (step.args.has(name.toLatin1().constData()))
+                return CliError{QStringLiteral("--") + name,
+                                QStringLiteral("is given twice: each method runs once in a run, in the order of the "
+                                               "command line")};
+            step.args.set(name, value);
+            for (auto it = waiting.begin(); it != waiting.end();) {
+                if (owns(*ownerOf(it->first), step.tabKey)) {
+                    step.args.set(it->first, it->second);
+                    it = waiting.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            continue;
+        }
+        const OptionOwner *owner = ownerOf(name);
+        if (!owner)
+            continue; // listing, output and the like: not a method's
+        auto step = std::find_if(steps.rbegin(), steps.rend(), [&](const StepArgs &s) { return owns(*owner, s.tabKey); });
+        if (step != steps.rend())
+            step->args.set(name, value);
+        else
+            waiting.emplace_back(name, value);
+    }
+    if (steps.empty())
+        steps.push_back({QString(), {}});
+    for (const auto &[name, value] : waiting)
+        steps.front().args.set(name, value);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliError> ReadMethodSteps(const ParsedArgs &parsed, const SharedSettings &settings,
+                                        std::vector<MethodRequest> &requests)
+{
+    std::vector<StepArgs> steps;
+    if (auto e = splitSteps(parsed, steps))
+        return e;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        MethodRequest request;
+        if (auto e = ReadMethodRequest(steps[k].args, settings, request))
+            return e;
+        if (request.tabKey == TabKey::Id3Tag && k > 0)
+            return CliError{opt(steps[k].args.has("mask") ? "mask" : "preset"),
+                            QStringLiteral("names from tags are read from the files as they are: give --mask before "
+                                           "the other methods")};
+        requests.push_back(std::move(request));
+    }
+    return std::nullopt;
+}
+
 std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const SharedSettings &settings,
                                           MethodRequest &request)
 {
@@ -584,6 +724,12 @@ std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const Shared
     if (parsed.has("preset")) {
         if (auto e = applyPreset(key, presetName, in, request.droppedPresetValues))
             return e;
+    }
+    if (parsed.has("regex-scope")) {
+        const QString scope = parsed.value("regex-scope").trimmed().toLower();
+        if (scope != QLatin1String("name") && scope != QLatin1String("name-ext"))
+            return CliError{opt("regex-scope"), QStringLiteral("'%1' is not name or name-ext").arg(parsed.value("regex-scope"))};
+        request.wholeName = scope == QLatin1String("name-ext");
     }
     return readOptions(parsed, settings, key, in);
 }

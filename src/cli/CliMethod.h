@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class GridRows;
 
@@ -31,6 +32,7 @@ struct MethodRequest
     QString tabKey;        // the tab whose method runs (TabKey::...)
     PreviewInputs inputs;  // every tab's boxes; only the chosen tab's are filled from options
     QStringList droppedPresetValues; // values of --preset that the tab would not take
+    bool wholeName = false; // --regex-scope name-ext: the method sees the name with its extension
 };
 
 // Every saved preset as "KEY:NAME", tab by tab.
@@ -40,6 +42,12 @@ QStringList PresetList();
 // an option that belongs to another method, and a text that the tab's box would refuse.
 std::optional<CliError> ReadMethodRequest(const ParsedArgs &parsed, const SharedSettings &settings,
                                           MethodRequest &request);
+
+// The method steps of a run: one per tab whose options are given, in the order of each
+// tab's first option on the command line. Refuses a method given twice, and --mask after
+// another method (the tags are read from the files under their old names).
+std::optional<CliError> ReadMethodSteps(const ParsedArgs &parsed, const SharedSettings &settings,
+                                        std::vector<MethodRequest> &steps);
 
 // The window's check of the entries (ValidateInput); its message names the option that
 // fills the box the window would have put the focus in.

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include <algorithm>
+
 namespace {
 
 const OptionSpec *findLong(const CommandSpec &command, QStringView name)
@@ -27,8 +29,17 @@ QString displayName(const OptionSpec &o)
 
 CliError unknownOption(const QString &arg, const CommandSpec &command)
 {
-    return {arg, QStringLiteral("unknown option for '%1' (see 'tessaly-cli %1 --help')")
-                     .arg(QLatin1String(command.name))};
+    QString message = QStringLiteral("unknown option for '%1'").arg(QLatin1String(command.name));
+    if (arg.startsWith(QLatin1String("--"))) {
+        QStringList names;
+        for (const OptionGroup *group : command.groups)
+            for (const OptionSpec &o : group->options)
+                names.append(QLatin1String(o.name));
+        const QString near = NearestWithin2(arg.mid(2), names);
+        if (!near.isEmpty())
+            message += QStringLiteral(" (did you mean '--%1'?)").arg(near);
+    }
+    return {arg, message + QStringLiteral(" (see 'tessaly-cli %1 --help')").arg(QLatin1String(command.name))};
 }
 
 // Takes the value of an option from "=value" or from the next argument.
@@ -74,8 +85,20 @@ std::optional<CliError> ParseArgs(const QStringList &args, const CommandSpec &co
             if (eq >= 0)
                 inlineValue = arg.mid(eq + 1);
             spec = findLong(command, name);
-        } else if (arg.size() == 2) {
-            spec = findShort(command, arg.at(1));
+        } else {
+            // "-x", "-xVALUE" or a run of flags "-rq".
+            for (qsizetype k = 1; k < arg.size(); ++k) {
+                spec = findShort(command, arg.at(k));
+                if (!spec)
+                    return unknownOption(arg.size() == 2 ? arg : QStringLiteral("-") + arg.at(k), command);
+                if (spec->valueName) {
+                    if (k + 1 < arg.size())
+                        inlineValue = arg.mid(k + 1);
+                    break;
+                }
+                if (k + 1 < arg.size())
+                    parsed.set(QLatin1String(spec->name), QString());
+            }
         }
         if (!spec)
             return unknownOption(arg.section(QLatin1Char('='), 0, 0), command);
@@ -83,6 +106,41 @@ std::optional<CliError> ParseArgs(const QStringList &args, const CommandSpec &co
             return error;
     }
     return std::nullopt;
+}
+
+namespace {
+
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+} // namespace
+
+QString NearestWithin2(const QString &word, const QStringList &candidates)
+{
+    QString best;
+    int bestDistance = 3;
+    for (const QString &c : candidates) {
+        const int d = editDistance(word, c);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
 }
 
 namespace {

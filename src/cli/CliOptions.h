@@ -53,18 +53,35 @@ public:
     QString value(const char *name) const { return m_values.value(QLatin1String(name)); }
     const QStringList &positionals() const { return m_positionals; }
 
-    void set(const QString &name, const QString &value) { m_values.insert(name, value); }
+    // How often an option was given.
+    int count(const char *name) const { return m_counts.value(QLatin1String(name)); }
+    // Every option as given, in the order of the command line: (name, value).
+    const std::vector<std::pair<QString, QString>> &ordered() const { return m_ordered; }
+
+    void set(const QString &name, const QString &value)
+    {
+        m_values.insert(name, value);
+        m_counts[name] += 1;
+        m_ordered.emplace_back(name, value);
+    }
     void addPositional(const QString &arg) { m_positionals.append(arg); }
 
 private:
     QHash<QString, QString> m_values;
+    QHash<QString, int> m_counts;
+    std::vector<std::pair<QString, QString>> m_ordered;
     QStringList m_positionals;
 };
 
-// Reads the arguments after the command's name. "--name value", "--name=value", "-x" and
-// "-x value" are understood; "--" ends the options. An unknown option, a value missing
-// or a value given to a flag is refused.
+// Reads the arguments after the command's name. "--name value", "--name=value", "-x",
+// "-x value", "-xVALUE" and runs of one-letter flags ("-rq", the last of them may take a
+// value) are understood; "--" ends the options. An unknown option (with the nearest
+// known one when it is close), a value missing or a value given to a flag is refused.
 std::optional<CliError> ParseArgs(const QStringList &args, const CommandSpec &command, ParsedArgs &parsed);
+
+// The candidate nearest to `word` when it is within two edits of it (letters put in,
+// left out, changed); empty when none is.
+QString NearestWithin2(const QString &word, const QStringList &candidates);
 
 // A text broken at blanks into lines of at most `width` characters, for a text that starts
 // at column `indent`; every further line starts there too.

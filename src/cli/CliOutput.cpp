@@ -3,12 +3,14 @@
 #include "platform/FileNames.h"
 #include "search/GridRow.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <unistd.h>
 
-CliOutput::CliOutput(bool json, bool quiet)
-    : m_json(json), m_quiet(quiet), m_progress(!quiet && ::isatty(STDERR_FILENO) == 1)
+CliOutput::CliOutput(bool json, bool quiet, bool nul)
+    : m_json(json), m_quiet(quiet), m_progress(!quiet && ::isatty(STDERR_FILENO) == 1), m_recordEnd(nul ? '\0' : '\n')
 {
 }
 
@@ -19,6 +21,40 @@ CliOutput::~CliOutput()
 
 namespace {
 constexpr qsizetype kFlushSize = 1 << 16;
+
+// The first error of a write on standard output; 0 while every write succeeded.
+int g_stdoutError = 0;
+
+void writeStdout(const char *data, size_t size)
+{
+    if (g_stdoutError != 0)
+        return;
+    errno = 0;
+    if (size > 0 && std::fwrite(data, 1, size, stdout) != size)
+        g_stdoutError = errno != 0 ? errno : EIO;
+}
+
+void flushStdout()
+{
+    if (g_stdoutError != 0)
+        return;
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        g_stdoutError = errno != 0 ? errno : EIO;
+}
+} // namespace
+
+bool CliOutput::writeFailed()
+{
+    return g_stdoutError != 0;
+}
+
+QString StandardOutputFailure()
+{
+    flushStdout();
+    if (g_stdoutError == 0)
+        return {};
+    return QStringLiteral("standard output: ") + QString::fromLocal8Bit(std::strerror(g_stdoutError));
 }
 
 void CliOutput::write(const QByteArray &bytes)
@@ -35,10 +71,10 @@ void CliOutput::write(const QByteArray &bytes)
 void CliOutput::flush()
 {
     if (!m_buffer.isEmpty()) {
-        std::fwrite(m_buffer.constData(), 1, static_cast<size_t>(m_buffer.size()), stdout);
+        writeStdout(m_buffer.constData(), static_cast<size_t>(m_buffer.size()));
         m_buffer.resize(0); // keeps the buffer's memory
     }
-    std::fflush(stdout);
+    flushStdout();
 }
 
 void CliOutput::flushJson()
@@ -48,14 +84,22 @@ void CliOutput::flushJson()
 
 void CliOutput::note(const QString &text)
 {
-    if (m_quiet)
+    if (m_quiet || ::isatty(STDERR_FILENO) != 1)
         return;
+    warn(text);
+}
+
+void CliOutput::warn(const QString &text)
+{
+    // On a terminal that shows both streams, the rows come first.
+    flush();
     const QByteArray line = text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 
 void CliOutput::error(const CliError &e)
 {
+    flush();
     QByteArray line = "tessaly-cli: ";
     if (!e.option.isEmpty())
         line += NameBytes(e.option, STDERR_FILENO) + ": ";

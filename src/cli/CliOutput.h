@@ -14,25 +14,34 @@ struct GridRow;
 class CliOutput
 {
 public:
-    CliOutput(bool json, bool quiet);
+    // With `nul`, each record of the text output ends with NUL instead of a line feed.
+    CliOutput(bool json, bool quiet, bool nul = false);
     ~CliOutput();
     CliOutput(const CliOutput &) = delete;
     CliOutput &operator=(const CliOutput &) = delete;
 
     bool json() const { return m_json; }
     bool quiet() const { return m_quiet; }
+    // The byte that ends a record of the text output: '\n', or NUL with -0.
+    char recordEnd() const { return m_recordEnd; }
 
     // Standard output, buffered.
     void write(const QByteArray &bytes);
     void write(const QString &text) { write(text.toUtf8()); }
     void flush();
+    // True once a write on standard output failed (a full disk, a closed pipe); what
+    // follows is dropped, and the run ends with status 1 (see StandardOutputFailure).
+    static bool writeFailed();
 
     // The JSON document of the run; written out piece by piece with flushJson().
     JsonWriter &jsonWriter() { return m_writer; }
     void flushJson();
 
-    // A summary or note for a person on standard error; nothing with --quiet.
+    // A summary for a person on standard error, after the rows: written only when
+    // standard error is a terminal, and not with --quiet.
     void note(const QString &text);
+    // A warning on standard error, always (after what standard output holds so far).
+    void warn(const QString &text);
     // A failure: "tessaly-cli: OPTION: message" on standard error, always.
     void error(const CliError &e);
 
@@ -43,6 +52,7 @@ private:
     bool m_json;
     bool m_quiet;
     bool m_progress;
+    char m_recordEnd;
     QByteArray m_buffer;
     JsonWriter m_writer;
 };
@@ -65,6 +75,10 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastPaint = 0;
 };
+
+// The message of a failed write on standard output ("standard output: No space left on
+// device"), after a last flush; empty when every write succeeded.
+QString StandardOutputFailure();
 
 // The bytes of names and paths as the system knows them, for raw output on standard
 // output (fd 1) or standard error (fd 2). On a terminal, control characters show as "?".

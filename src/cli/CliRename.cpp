@@ -11,7 +11,9 @@
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
+#include "search/SearchPattern.h"
 #include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 #include "tagnames/Id3Mask.h"
@@ -30,6 +32,7 @@ const OptionGroup ApplyOptionGroup{
     "Apply",
     {
         {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
+        {"dry-run", 'n', nullptr, "rename nothing: show what preview shows"},
     }};
 
 // What both commands say of their method options.
@@ -76,14 +79,39 @@ class RenameRun
 {
 public:
     RenameRun(const CommandSpec &command, const ParsedArgs &parsed)
-        : m_command(command), m_parsed(parsed), m_out(parsed.has("json"), parsed.has("quiet"))
+        : m_command(command), m_parsed(parsed), m_out(parsed.has("json"), parsed.has("quiet"), parsed.has("null"))
     {
     }
 
     CliOutput &out() { return m_out; }
     GridRows &grid() { return m_grid; }
     RenameListState &state() { return m_state; }
-    const MethodRequest &request() const { return m_request; }
+    const std::vector<MethodRequest> &steps() const { return m_steps; }
+    // The folders that could not be read (named on standard error as they were met).
+    const std::vector<CliError> &unreadable() const { return m_listed.unreadable; }
+
+    // The method's key, or the keys of all steps joined by "+".
+    QString methodKey() const
+    {
+        QStringList keys;
+        for (const MethodRequest &r : m_steps)
+            keys.append(r.tabKey);
+        return keys.join(QLatin1Char('+'));
+    }
+
+    // The head of the rename log: the captions of the steps and their parameters in turn.
+    QString logHeader(const QLocale &locale) const
+    {
+        if (m_steps.size() == 1)
+            return BuildLogHeader(m_steps.front().tabKey, TabCaption(m_steps.front().tabKey), m_steps.front().inputs, locale);
+        QStringList captions;
+        QStringList lines;
+        for (const MethodRequest &r : m_steps) {
+            captions.append(TabCaption(r.tabKey));
+            lines.append(LogParameterLines(r.tabKey, r.inputs, locale));
+        }
+        return BuildLogHead(captions.join(QStringLiteral(", then ")), lines);
+    }
 
     // Reads and checks every option. An exit code when the run ends here.
     std::optional<int> prepare(const std::function<std::optional<CliError>()> &extraChecks = {})
@@ -91,14 +119,16 @@ public:
         if (auto e = LoadSettings(m_parsed))
             return Refuse(m_out, m_command, *e);
         const SharedSettings &settings = sharedSettings();
-        if (auto e = ReadMethodRequest(m_parsed, settings, m_request))
+        if (auto e = ReadMethodSteps(m_parsed, settings, m_steps))
             return Refuse(m_out, m_command, *e);
-        if (!m_request.droppedPresetValues.isEmpty())
-            m_out.note(PresetDroppedText(m_parsed.value("preset"), m_request.droppedPresetValues));
+        for (const MethodRequest &r : m_steps)
+            if (!r.droppedPresetValues.isEmpty())
+                m_out.warn(PresetDroppedText(m_parsed.value("preset"), r.droppedPresetValues));
         if (auto e = ReadListingRequest(m_parsed, m_listing))
             return Refuse(m_out, m_command, *e);
-        if (auto e = ValidateMethodRequest(m_request, settings))
-            return Refuse(m_out, m_command, *e);
+        for (MethodRequest &r : m_steps)
+            if (auto e = ValidateMethodRequest(r, settings))
+                return Refuse(m_out, m_command, *e);
         if (extraChecks) {
             if (auto e = extraChecks())
                 return Refuse(m_out, m_command, *e);
@@ -106,27 +136,21 @@ public:
         return std::nullopt;
     }
 
-    // Lists the folder and runs the method. An exit code when the method failed.
+    // Lists the operands and runs the method steps. An exit code when a method failed.
     std::optional<int> makeNames()
     {
-        ListFolder(m_listing, m_grid, m_out);
+        m_listed = ListOperands(m_listing, m_grid, m_out);
         SelectRows(m_parsed, m_grid);
-        RenameContext ctx{m_grid, m_state, sharedSettings(), QLocale()};
-        const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
-        PreviewRunResult result;
-        try {
-            result = RunPreviewMethod(m_request.tabKey, m_request.inputs, ctx, mask);
-        } catch (const std::exception &e) {
-            result = PreviewRunResult{};
-            result.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
-        }
+        const PreviewRunResult result = runSteps();
         if (result.ok)
             return std::nullopt;
         const CliError error{QString(), result.errorMessage};
         m_out.error(error);
         if (m_out.json()) {
             BeginJsonDocument(m_out, m_command);
-            EndJsonDocument(m_out, false, {error});
+            std::vector<CliError> errors = m_listed.unreadable;
+            errors.push_back(error);
+            EndJsonDocument(m_out, false, errors);
         }
         return ExitFailed;
     }
@@ -137,8 +161,61 @@ private:
     CliOutput m_out;
     GridRows m_grid;
     RenameListState m_state;
-    MethodRequest m_request;
+    std::vector<MethodRequest> m_steps;
     ListingRequest m_listing;
+    ListingResult m_listed;
+
+    static PreviewRunResult runMethod(const MethodRequest &request, const GridRows &grid, RenameListState &state)
+    {
+        RenameContext ctx{grid, state, sharedSettings(), QLocale()};
+        const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
+        try {
+            return RunPreviewMethod(request.tabKey, request.inputs, ctx, mask);
+        } catch (const std::exception &e) {
+            PreviewRunResult failed;
+            failed.errorMessage = FailureText(QString::fromLocal8Bit(e.what()));
+            return failed;
+        }
+    }
+
+    // The rows as the next step sees them: each with the name the steps so far gave it
+    // (with --regex-scope name-ext, as one name without an extension), checked as before.
+    void stepRows(GridRows &rows, const std::vector<std::optional<QString>> &names, bool wholeName) const
+    {
+        rows = m_grid;
+        for (int i = 0; i < rows.count(); ++i) {
+            GridRow &row = rows.changeRow(i);
+            if (names[size_t(i)])
+                row.name = *names[size_t(i)];
+            row.extension = SharedText(wholeName ? QString() : GetExtension(row.name));
+        }
+    }
+
+    // One step runs on the listed rows themselves; several one after the other, each on
+    // the names the one before made, and the rename list then holds each row's first
+    // and last name.
+    PreviewRunResult runSteps()
+    {
+        if (m_steps.size() == 1 && !m_steps.front().wholeName)
+            return runMethod(m_steps.front(), m_grid, m_state);
+        std::vector<std::optional<QString>> names(size_t(m_grid.count()));
+        PreviewRunResult result;
+        for (const MethodRequest &step : m_steps) {
+            GridRows rows;
+            stepRows(rows, names, step.wholeName);
+            RenameListState state;
+            result = runMethod(step, rows, state);
+            if (!result.ok)
+                return result;
+            for (const CFile &entry : state.RenameList())
+                names[size_t(entry.RowLocation() - 1)] = entry.NewFile();
+        }
+        for (int i = 0; i < m_grid.count(); ++i)
+            if (names[size_t(i)])
+                AddNamedEntry(m_state, m_grid.row(i), i + 1, *names[size_t(i)]);
+        result.enableApply = m_state.RenameList().Count() > 0;
+        return result;
+    }
 };
 
 // The statuses of a preview's entries as the disk stands now, and the options that Apply
@@ -216,7 +293,7 @@ void writePreview(CliOutput &out, const CFiles &list, const std::vector<StatusOf
             line.append('\t').append(NameBytes(entry.NewFile()));
             if (IsConflict(status.status) && !status.reason.isEmpty())
                 line.append('\t').append(NameBytes(status.reason.simplified()));
-            out.write(line.append('\n'));
+            out.write(line.append(out.recordEnd()));
             continue;
         }
         w.beginObject();
@@ -288,7 +365,7 @@ void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &res
             line.append('\t').append(NameBytes(entry.newName));
             if (!reason.isEmpty())
                 line.append('\t').append(NameBytes(reason.simplified()));
-            out.write(line.append('\n'));
+            out.write(line.append(out.recordEnd()));
             continue;
         }
         w.beginObject();
@@ -310,12 +387,11 @@ void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &res
 
 } // namespace
 
-int RunPreview(const QStringList &args)
+namespace {
+
+int preview(const CommandSpec &command, const ParsedArgs &parsed)
 {
-    ParsedArgs parsed;
-    if (const std::optional<int> done = StartCommand(args, PreviewCommand, parsed))
-        return *done;
-    RenameRun run(PreviewCommand, parsed);
+    RenameRun run(command, parsed);
     if (const std::optional<int> done = run.prepare())
         return *done;
     if (const std::optional<int> failed = run.makeNames())
@@ -327,18 +403,28 @@ int RunPreview(const QStringList &args)
     const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
     const StatusCounts counts = CountStatuses(statuses.statuses);
     if (out.json()) {
-        BeginJsonDocument(out, PreviewCommand);
+        BeginJsonDocument(out, command);
         JsonWriter &w = out.jsonWriter();
-        w.member("method", run.request().tabKey);
+        w.member("method", run.methodKey());
         w.member("to_rename", counts.toRename);
         w.member("unchanged", counts.unchanged);
         w.member("conflicts", counts.conflicts);
     }
     writePreview(out, list, statuses.statuses, order);
     if (out.json())
-        EndJsonDocument(out, true);
+        EndJsonDocument(out, run.unreadable().empty(), run.unreadable());
     out.note(PreviewSummary(counts));
-    return ExitOk;
+    return run.unreadable().empty() ? ExitOk : ExitFailed;
+}
+
+} // namespace
+
+int RunPreview(const QStringList &args)
+{
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, PreviewCommand, parsed))
+        return *done;
+    return preview(PreviewCommand, parsed);
 }
 
 namespace {
@@ -372,6 +458,9 @@ int RunApply(const QStringList &args)
     const ParsedArgs &parsed = values.parsed;
     if (const std::optional<int> done = StartCommand(args, ApplyCommand, values.parsed))
         return *done;
+    // A dry run is a preview of the same options.
+    if (parsed.has("dry-run"))
+        return preview(ApplyCommand, parsed);
     RenameRun &run = values.run.emplace(ApplyCommand, parsed);
     // Standard output is written before the values are left to the process's end.
     struct FlushAtReturn
@@ -388,8 +477,7 @@ int RunApply(const QStringList &args)
     GridRows &grid = run.grid();
 
     const QLocale locale;
-    const MethodRequest &request = run.request();
-    RenameLogBuilder log(BuildLogHeader(request.tabKey, TabCaption(request.tabKey), request.inputs, locale));
+    RenameLogBuilder log(run.logHeader(locale));
     log.start(QDateTime::currentDateTime(), locale);
     // Names that cannot be given (a duplicate, an existing item, a name the file system
     // refuses) are skipped with their reasons, as the window skips them when told to.
@@ -436,7 +524,7 @@ int RunApply(const QStringList &args)
     if (out.json()) {
         BeginJsonDocument(out, ApplyCommand);
         JsonWriter &w = out.jsonWriter();
-        w.member("method", request.tabKey);
+        w.member("method", run.methodKey());
         if (batchId.isEmpty())
             w.nullMember("batch");
         else
@@ -452,10 +540,13 @@ int RunApply(const QStringList &args)
             w.nullMember("log");
         else
             w.member("log", logFile);
-        EndJsonDocument(out, result.failCount == 0 && errors.empty(), errors);
+        std::vector<CliError> all = run.unreadable();
+        all.insert(all.end(), errors.begin(), errors.end());
+        EndJsonDocument(out, result.failCount == 0 && all.empty(), all);
     }
     for (const CliError &e : errors)
         out.error(e);
+    errors.insert(errors.end(), run.unreadable().begin(), run.unreadable().end());
     out.note(batchId.isEmpty() ? summary
                                : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
     return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;

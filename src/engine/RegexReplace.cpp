@@ -55,7 +55,14 @@ QString RegexPatternProblem(const QRegularExpression &re)
 
 QString RegexReplacementProblem(const QString &sReplacement, const QRegularExpression &re)
 {
-    const int highest = RegexReplacement(sReplacement).HighestGroup();
+    const RegexReplacement replacement(sReplacement);
+    const QStringList known = re.namedCaptureGroups();
+    for (const QString &name : replacement.GroupNames())
+        if (!known.contains(name))
+            return QStringLiteral("The With text refers to the group ${%1}, but the regular expression has no group of "
+                                  "that name.")
+                .arg(name);
+    const int highest = replacement.HighestGroup();
     const int groups = re.captureCount();
     if (highest <= groups)
         return {};
@@ -64,27 +71,50 @@ QString RegexReplacementProblem(const QString &sReplacement, const QRegularExpre
         .arg(groups == 1 ? QStringLiteral("only 1 group") : QStringLiteral("%1 groups").arg(groups));
 }
 
+namespace {
+
+bool isNameCharacter(QChar c, bool first)
+{
+    return c == QLatin1Char('_') || (c.unicode() < 128 && (c.isLetter() || (!first && c.isDigit())));
+}
+
+} // namespace
+
 RegexReplacement::RegexReplacement(const QString &sReplacement)
 {
     QString literal;
     auto flush = [&] {
         if (!literal.isEmpty())
-            m_pieces.push_back(Piece{std::move(literal), -1});
+            m_pieces.push_back(Piece{std::move(literal), -1, {}});
         literal.clear();
+    };
+    auto group = [&](int number) {
+        flush();
+        m_pieces.push_back(Piece{QString(), number, {}});
+        m_highest = std::max(m_highest, number);
     };
     for (qsizetype i = 0; i < sReplacement.size(); ++i) {
         const QChar c = sReplacement.at(i);
         const QChar next = i + 1 < sReplacement.size() ? sReplacement.at(i + 1) : QChar();
-        if (c == QLatin1Char('\\') && next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
-            flush();
-            const int group = next.unicode() - '0';
-            m_pieces.push_back(Piece{QString(), group});
-            m_highest = std::max(m_highest, group);
+        const bool digit = next >= QLatin1Char('0') && next <= QLatin1Char('9');
+        if ((c == QLatin1Char('\\') || c == QLatin1Char('$')) && digit) {
+            // \0 and $0 are the whole match, \1 to \9 and $1 to $9 the groups.
+            group(next.unicode() - '0');
             ++i;
-        } else if (c == QLatin1Char('$') && next == QLatin1Char('0')) {
-            flush();
-            m_pieces.push_back(Piece{QString(), 0});
-            ++i;
+        } else if (c == QLatin1Char('$') && next == QLatin1Char('{')) {
+            qsizetype end = i + 2;
+            while (end < sReplacement.size() && isNameCharacter(sReplacement.at(end), end == i + 2))
+                ++end;
+            if (end > i + 2 && end < sReplacement.size() && sReplacement.at(end) == QLatin1Char('}')) {
+                flush();
+                const QString name = sReplacement.mid(i + 2, end - i - 2);
+                m_pieces.push_back(Piece{QString(), -2, name});
+                if (!m_names.contains(name))
+                    m_names.append(name);
+                i = end;
+            } else {
+                literal += c; // no group name: the text stays as it is
+            }
         } else if (c == QLatin1Char('\\') && next == QLatin1Char('\\')) {
             literal += c;
             ++i;
@@ -98,15 +128,16 @@ RegexReplacement::RegexReplacement(const QString &sReplacement)
 void RegexReplacement::AppendTo(QString &out, const QString &sSubject, const QRegularExpressionMatch &match) const
 {
     for (const Piece &piece : m_pieces) {
-        if (piece.group < 0) {
+        if (piece.group == -1) {
             out += piece.literal;
             continue;
         }
         // Taken from the name itself by position, never from the engine's text, so that
         // escaped bytes come back unchanged. A group that took no part is empty.
-        const qsizetype start = match.capturedStart(piece.group);
+        const qsizetype start = piece.group == -2 ? match.capturedStart(piece.name) : match.capturedStart(piece.group);
+        const qsizetype length = piece.group == -2 ? match.capturedLength(piece.name) : match.capturedLength(piece.group);
         if (start >= 0)
-            out += QStringView(sSubject).mid(start, match.capturedLength(piece.group));
+            out += QStringView(sSubject).mid(start, length);
     }
 }
 

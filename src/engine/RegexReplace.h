@@ -4,12 +4,14 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 // Replace with a regular expression (Perl-compatible): the "Replace" text is a pattern,
-// and the "With" text may name what the pattern caught: \1 to \9 for its groups, $0 for
-// the whole match, \\ for one backslash. Occurrences are matches, counted left to right
+// and the "With" text may name what the pattern caught: \1 to \9 or $1 to $9 for its
+// groups, ${name} for a named group "(?<name>...)", \0 or $0 for the whole match, \\ for
+// one backslash. A "$" that starts none of these is a "$". Occurrences are matches, counted left to right
 // as the pattern finds them; a match of the empty text is one occurrence like any other
 // and the search moves on past it.
 //
@@ -24,7 +26,8 @@ QRegularExpression MakeReplacePattern(const QString &sPattern, bool bCaseSensiti
 // Empty when the pattern compiles; otherwise the message that says what is wrong and at
 // which character of the pattern.
 QString RegexPatternProblem(const QRegularExpression &re);
-// Empty when the replacement names only groups that the pattern has; otherwise the message.
+// Empty when the replacement names only groups (by number and by name) that the pattern
+// has; otherwise the message.
 QString RegexReplacementProblem(const QString &sReplacement, const QRegularExpression &re);
 
 // A replacement cut into literal texts and references to groups, parsed once per run.
@@ -34,6 +37,8 @@ public:
     explicit RegexReplacement(const QString &sReplacement);
     // The highest group that the replacement names (0 when none).
     int HighestGroup() const { return m_highest; }
+    // The names of the groups that the replacement names, each once.
+    const QStringList &GroupNames() const { return m_names; }
     // Appends the replacement for one match of the subject to out.
     void AppendTo(QString &out, const QString &sSubject, const QRegularExpressionMatch &match) const;
 
@@ -41,9 +46,11 @@ private:
     struct Piece
     {
         QString literal;
-        int group = -1; // -1: the literal text
+        int group = -1; // -1: the literal text; -2: the group named `name`
+        QString name;
     };
     std::vector<Piece> m_pieces;
+    QStringList m_names;
     int m_highest = 0;
 };
 

@@ -449,9 +449,10 @@ std::vector<int> nameRanks(const RowStore<GridRow> &rows, const NameOrder &names
     return ranks;
 }
 
-// The order of the rows by one column, as positions into the current vector.
-std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
-                             const NameOrder &names, const std::vector<QString> &newNames)
+} // namespace
+
+std::vector<int> SortedRowOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
+                                const NameOrder &names, const std::vector<QString> &newNames)
 {
     std::vector<int> positions(rows.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -495,13 +496,12 @@ std::vector<int> sortedOrder(const RowStore<GridRow> &rows, int column, Qt::Sort
     return positions;
 }
 
-} // namespace
 
 void FileGridModel::sort(int column, Qt::SortOrder order)
 {
     if (count() < 2 || column < 0 || column >= GridColumnCount)
         return;
-    applyOrder(sortedOrder(m_rows.store(), column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
+    applyOrder(SortedRowOrder(m_rows.store(), column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
 }
 
 void FileGridModel::applyOrder(const std::vector<int> &order)

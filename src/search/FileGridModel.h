@@ -12,6 +12,14 @@
 #include <algorithm>
 #include <vector>
 
+class NameOrder;
+
+// The order of rows by one column of the grid, as positions into the rows (stable, so
+// equal keys keep their order): sizes and dates by value, "File Name" in the order of
+// names, the other texts without regard to case. newNames are column 2's texts.
+std::vector<int> SortedRowOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
+                                const NameOrder &names, const std::vector<QString> &newNames = {});
+
 // The file grid `vsFiles`: the model of its view over a store of rows (GridRows), with
 // the display state beside them (column 2's new names and tooltips). Grid row numbers of
 // the program are 1-based data rows (the header is row 0); model row r holds grid row

@@ -222,3 +222,46 @@ void FolderSearch::Reader::readFolders(int fd, WalkedFolder &folder)
             subfolder.enter = std::move(entry.bytes);
     }
 }
+
+QStringList FolderSearch::ListItems(const QStringList &items)
+{
+    m_foundExtensions.clear();
+    m_foundKeys.clear();
+    m_addedTexts.clear();
+    m_grid.clear();
+    std::vector<GridRow> rows;
+    rows.reserve(static_cast<size_t>(items.size()));
+    QHash<QString, SharedText> locations; // one text for the rows of each folder
+    bool folders = true;
+    for (const QString &item : items) {
+        const QByteArray path = EncodeFileName(item);
+        struct stat st {};
+        const Kind kind = classify(AT_FDCWD, path.constData(), st);
+        if (kind == Kind::Vanished || kind == Kind::Unreadable)
+            continue;
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash <= 0 ? QByteArray("/") : path.left(slash);
+        const QString location = LocationOf(folder);
+        auto shared = locations.constFind(location);
+        if (shared == locations.constEnd())
+            shared = locations.insert(location, SharedText(location));
+        GridRow row;
+        row.name = DecodeFileName(path.mid(slash + 1));
+        const qsizetype dot = row.name.lastIndexOf(QLatin1Char('.'));
+        row.extension = sharedExtension(dot < 0 ? QString() : row.name.mid(dot + 1));
+        row.modifiedMs = modifiedMsOf(st);
+        row.location = *shared;
+        // A link to a folder is a folder's row, as a listing of folders shows it.
+        row.isFolder = kind != Kind::File;
+        if (row.isFolder)
+            row.picture = pictureFor(path);
+        else
+            row.sizeKB = SizeInKB(static_cast<qint64>(st.st_size));
+        folders = folders && row.isFolder;
+        addFoundExtension(row.extension);
+        rows.push_back(std::move(row));
+    }
+    m_grid.appendRows(std::move(rows));
+    postResult(folders && m_grid.count() > 0);
+    return rebuiltPatterns();
+}

@@ -109,6 +109,13 @@ bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
     return true;
 }
 
+void FolderSearch::noteUnread(const WalkedFolder &folder)
+{
+    // A folder left out by a cancel was never tried.
+    if (folder.openError != 0)
+        m_unreadable.push_back({LocationOf(folder.path), folder.openError});
+}
+
 bool FolderSearch::takes(const QString &name) const
 {
     return m_matchAll || MatchesPattern(name, m_specs);
@@ -123,10 +130,9 @@ bool FolderSearch::yieldToEvents()
     return m_cancel;
 }
 
-void FolderSearch::postResult()
+void FolderSearch::postResult(bool folders)
 {
     const int n = m_grid.count();
-    const bool folders = m_options.searchFolders;
     if (m_status) {
         if (n >= 1)
             m_status(QString::number(n) + (folders ? QStringLiteral(" folder(s) found") : QStringLiteral(" file(s) found")),
@@ -178,8 +184,10 @@ bool FolderSearch::listFiles(WalkedFolder &folder, bool clearFirst)
     if (!begin(folder.path, clearFirst))
         return false;
     m_walk->wait(folder);
-    if (!folder.opened)
+    if (!folder.opened) {
+        noteUnread(folder);
         return true;
+    }
     for (const GridRow &row : folder.rows)
         addFoundExtension(row.extension);
     m_grid.appendRows(std::exchange(folder.rows, {}));
@@ -195,7 +203,7 @@ bool FolderSearch::listFiles(WalkedFolder &folder, bool clearFirst)
         else
             waited = false;
     }
-    postResult();
+    postResult(false);
     return waited;
 }
 
@@ -204,8 +212,10 @@ bool FolderSearch::listFolders(WalkedFolder &folder, bool clearFirst)
     if (!begin(folder.path, clearFirst))
         return false;
     m_walk->wait(folder);
-    if (!folder.opened)
+    if (!folder.opened) {
+        noteUnread(folder);
         return true;
+    }
     bool waited = true;
     for (WalkedSubfolder &subfolder : folder.subfolders) {
         if (subfolder.row) {
@@ -225,6 +235,6 @@ bool FolderSearch::listFolders(WalkedFolder &folder, bool clearFirst)
             waited = false;
     }
     if (folder.complete)
-        postResult();
+        postResult(true);
     return waited;
 }

@@ -53,6 +53,11 @@ public:
     // "*." with each extension met, in order of first appearance.
     QStringList SearchFiles(const QString &sFolder, bool bClearFirst);
     QStringList SearchFolders(const QString &sFolder, bool bClearFirst);
+    // Lists exactly these items (clean absolute paths) in this order, files and folders
+    // alike, with neither the filter nor the hidden rule: the items that a file manager
+    // handed over. An item that is gone by now is left out. Returns the pattern list as
+    // SearchFiles does.
+    QStringList ListItems(const QStringList &items);
 
     // The recursive workers. A true clear-first flag empties the grid first.
     void ListFiles(const QString &sFolder, bool bClearFirst);
@@ -62,6 +67,15 @@ public:
     // (compared without regard to case; the form met first stays).
     void AddExtension(const QString &sExtension);
     const QStringList &FoundExtensions() const { return m_foundExtensions; }
+
+    // A folder of the search that could not be read (its own items are not listed).
+    struct UnreadableFolder
+    {
+        QString path;  // no trailing "/" except for the root
+        int error = 0; // the system's reason (errno)
+    };
+    // The folders met so far that could not be read, in the order of the listing.
+    const std::vector<UnreadableFolder> &UnreadableFolders() const { return m_unreadable; }
 
     bool CancelSearch() const { return m_cancel; }
     void setCancelSearch(bool cancel) { m_cancel = cancel; }
@@ -84,6 +98,7 @@ private:
     QString m_trashFolder;
     QString m_documentsFolder;
     std::unique_ptr<FolderWalk> m_walk;       // the folders of the running search
+    std::vector<UnreadableFolder> m_unreadable;
 
     void walk(const QString &sFolder, bool clearFirst, bool folders);
     std::unique_ptr<WalkReader> makeReader(bool folders);
@@ -92,10 +107,11 @@ private:
     bool listFiles(WalkedFolder &folder, bool clearFirst);
     bool listFolders(WalkedFolder &folder, bool clearFirst);
     bool begin(const QByteArray &folder, bool clearFirst);
+    void noteUnread(const WalkedFolder &folder);
     bool descend() const { return m_options.allowSubfolders && m_options.includeSubfolders; }
     bool takes(const QString &name) const;
     bool yieldToEvents();
-    void postResult();
+    void postResult(bool folders);
     QStringList rebuiltPatterns();
     SharedText sharedExtension(const QString &extension);
     void addFoundExtension(const SharedText &extension);

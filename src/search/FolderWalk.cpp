@@ -1,5 +1,7 @@
 #include "search/FolderWalk.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <system_error>
 #include <utility>
@@ -195,10 +197,13 @@ void FolderWalk::work()
 
 void FolderWalk::readFolder(WalkedFolder &folder, WalkReader &reader, std::vector<WalkedFolder *> &made)
 {
+    errno = 0;
     const int fd = open(folder);
     if (fd >= 0) {
         folder.opened = true;
         reader.read(fd, folder, m_stopping);
+    } else {
+        folder.openError = errno != 0 ? errno : ENOENT;
     }
     const QByteArray base = folder.path.endsWith('/') ? folder.path : folder.path + '/';
     std::shared_ptr<KeptFolder> anchor;

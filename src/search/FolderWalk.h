@@ -34,6 +34,7 @@ struct WalkedFolder
 
     // Filled when the folder has been read.
     bool opened = false;
+    int openError = 0;    // the system's reason (errno) when it could not be opened
     bool complete = true; // false when an entry could not be looked at: the rest is unread
     std::vector<GridRow> rows;                // the items listed before the subfolders
     std::vector<WalkedSubfolder> subfolders; // in name order

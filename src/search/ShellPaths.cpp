@@ -31,6 +31,62 @@ QString FolderOfPath(const QString &sPath, const QString &sWorkingFolder)
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+namespace {
+
+QString parentOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+} // namespace
+
+OpenedItems ResolveOpenedItems(const QStringList &paths, const QString &sWorkingFolder)
+{
+    OpenedItems opened;
+    QStringList found;
+    for (const QString &named : paths) {
+        if (named.isEmpty())
+            continue;
+        const QString path = QDir::cleanPath(named.startsWith(QLatin1Char('/'))
+                                                 ? named
+                                                 : sWorkingFolder + QLatin1Char('/') + named);
+        struct stat st {};
+        if (::lstat(EncodeFileName(path).constData(), &st) != 0) {
+            opened.missing.append(named);
+            continue;
+        }
+        if (!found.contains(path))
+            found.append(path);
+    }
+    if (found.size() == 1) {
+        struct stat st {};
+        if (::stat(EncodeFileName(found.front()).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            opened.folder = found.front();
+            return opened;
+        }
+    }
+    // The root has no folder to be listed in, nor a name to be renamed.
+    found.removeAll(QStringLiteral("/"));
+    opened.items = found;
+    opened.folder = CommonFolderOf(found);
+    return opened;
+}
+
+QString CommonFolderOf(const QStringList &items)
+{
+    if (items.isEmpty())
+        return {};
+    QString common = parentOf(items.front());
+    for (const QString &item : items) {
+        const QString folder = parentOf(item);
+        // Shorten the common folder until it holds this item's folder too.
+        while (common != QLatin1String("/") && folder != common && !folder.startsWith(common + QLatin1Char('/')))
+            common = parentOf(common);
+    }
+    return common;
+}
+
 QString LocalPathOfUrl(const QUrl &url)
 {
     if (!url.isLocalFile())

@@ -8,22 +8,23 @@
 
 namespace {
 
-// The first local path among the dropped addresses; empty when none is local.
-QString droppedPath(const QMimeData *data)
+// The local paths among the dropped addresses, in their order; empty when none is local.
+QStringList droppedPaths(const QMimeData *data)
 {
+    QStringList paths;
     if (!data || !data->hasUrls())
-        return {};
+        return paths;
     for (const QUrl &url : data->urls()) {
         const QString path = LocalPathOfUrl(url);
         if (!path.isEmpty())
-            return path;
+            paths.append(path);
     }
-    return {};
+    return paths;
 }
 
 } // namespace
 
-FolderDrops::FolderDrops(QAbstractItemView *view, OpenFolder open)
+FolderDrops::FolderDrops(QAbstractItemView *view, OpenItems open)
     : QObject(view)
     , m_open(std::move(open))
 {
@@ -38,7 +39,7 @@ bool FolderDrops::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (droppedPath(drag->mimeData()).isEmpty())
+        if (droppedPaths(drag->mimeData()).isEmpty())
             return false;
         // A link action: the item stays where it is, whatever the file manager offers.
         drag->setDropAction(Qt::LinkAction);
@@ -47,12 +48,12 @@ bool FolderDrops::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = droppedPath(drop->mimeData());
-        if (path.isEmpty())
+        const QStringList paths = droppedPaths(drop->mimeData());
+        if (paths.isEmpty())
             return false;
         drop->setDropAction(Qt::LinkAction);
         drop->accept();
-        m_open(path);
+        m_open(paths);
         return true;
     }
     default: return QObject::eventFilter(watched, event);

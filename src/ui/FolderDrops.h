@@ -1,26 +1,28 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
 class QAbstractItemView;
 
-// Lets items from a file manager be dropped onto a view: a dropped folder, or the folder
-// of a dropped file, goes to the open callback (the main window selects and lists it).
-// Only local files are taken; nothing is ever copied or moved.
+// Lets items from a file manager be dropped onto a view: the local paths of the dropped
+// items go to the open callback (the main window lists a single folder, or exactly the
+// items dropped). Addresses that are not local files are left out; nothing is ever
+// copied or moved.
 class FolderDrops : public QObject
 {
     Q_OBJECT
 
 public:
-    using OpenFolder = std::function<bool(const QString &sPath)>;
+    using OpenItems = std::function<bool(const QStringList &paths)>;
 
-    FolderDrops(QAbstractItemView *view, OpenFolder open);
+    FolderDrops(QAbstractItemView *view, OpenItems open);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    OpenFolder m_open;
+    OpenItems m_open;
 };

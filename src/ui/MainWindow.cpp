@@ -37,10 +37,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
-MainWindow::MainWindow(const SharedSettings &settings, QWidget *parent, QString sStartFolder, StartListing startListing)
+MainWindow::MainWindow(const SharedSettings &settings, QWidget *parent, QStringList startItems, StartListing startListing)
     : QMainWindow(parent)
     , m_settings(settings)
-    , m_startFolder(std::move(sStartFolder))
+    , m_startItems(std::move(startItems))
     , m_startListing(startListing)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -350,9 +350,9 @@ void MainWindow::SelectStartupFolder()
         m_startListingPending = true;
         return;
     }
-    // A start folder that does not exist leaves the tree on its default selection,
-    // without a message.
-    if (!m_startFolder.isEmpty() && OpenFolder(m_startFolder))
+    // Start items of which none exists leave the start folder to be listed; a start folder
+    // that does not exist leaves the tree on its default selection, without a message.
+    if (!m_startItems.isEmpty() && OpenItems(m_startItems))
         return;
     m_search->SelectStartupFolder(m_settings.StartupFolder);
 }

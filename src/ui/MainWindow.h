@@ -70,9 +70,10 @@ public:
     // fills in after it.
     enum class StartListing { AtLoad, WhenShown };
 
-    // sStartFolder, when given, is listed at start instead of the `StartupFolder`
-    // setting (the program's folder argument).
-    explicit MainWindow(const SharedSettings &settings, QWidget *parent = nullptr, QString sStartFolder = {},
+    // The start items, when given and when any of them exists, are opened at start as
+    // OpenItems opens them, instead of listing the `StartupFolder` setting (the program's
+    // arguments).
+    explicit MainWindow(const SharedSettings &settings, QWidget *parent = nullptr, QStringList startItems = {},
                      StartListing startListing = StartListing::AtLoad);
     ~MainWindow() override;
 
@@ -80,6 +81,11 @@ public:
     // folder argument, a drop and the address box do; a relative path counts from sFrom
     // (the working folder when empty). False when nothing is there.
     bool OpenFolder(const QString &sPath, const QString &sFrom = {});
+    // Opens what paths from outside name (the program's arguments, a drop): a single
+    // folder is selected and listed; files, or several items, become the grid's rows in
+    // the order given, and the tree shows the folder they share. A relative path counts
+    // from the working folder. False when nothing exists at any of the paths.
+    bool OpenItems(const QStringList &paths);
 
     // Puts a text on the status bar panel with this key ("Message" or "Files").
     void SetStatusText(const QString &sText, const QString &sKey);
@@ -261,7 +267,7 @@ private:
     bool m_shownOnce = false;
     class LivePreview *m_livePreview = nullptr; // "Preview as you type"
     class HelpWindow *m_helpWindow = nullptr; // made the first time Help needs it
-    QString m_startFolder; // the folder argument; empty without one
+    QStringList m_startItems; // the program's arguments; empty without any
     StartListing m_startListing = StartListing::AtLoad;
     bool m_startListingPending = false; // the start folder waits for the first show
     bool m_stateRestored = false; // size and splits came from the state file

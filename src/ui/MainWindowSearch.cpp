@@ -51,9 +51,10 @@ void MainWindow::buildSearch()
     m_selectionSteps = new SelectionStepsController(m_txtSteps, m_txtStartStepsFrom, m_vsFiles, this);
     connect(m_vsFiles, &FileGridView::currentCellChanged, this,
             [this](int iGridRow, int) { onCurrentRowChanged(iGridRow); });
-    // Folders (and files, meaning their folders) dropped from a file manager are listed.
+    // A folder dropped from a file manager is listed; dropped files (or several items)
+    // become the grid's rows.
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_ftv), static_cast<QAbstractItemView *>(m_vsFiles)})
-        new FolderDrops(view, [this](const QString &sPath) { return OpenFolder(sPath); });
+        new FolderDrops(view, [this](const QStringList &paths) { return OpenItems(paths); });
     connect(m_txtAddress, &QLineEdit::returnPressed, this, &MainWindow::onAddressEntered);
 }
 
@@ -61,6 +62,17 @@ bool MainWindow::OpenFolder(const QString &sPath, const QString &sFrom)
 {
     const QString folder = FolderOfPath(sPath, sFrom.isEmpty() ? WorkingFolder() : sFrom);
     return !folder.isEmpty() && m_search->SelectStartupFolder(folder);
+}
+
+bool MainWindow::OpenItems(const QStringList &paths)
+{
+    const OpenedItems opened = ResolveOpenedItems(paths, WorkingFolder());
+    if (opened.folder.isEmpty())
+        return false;
+    if (opened.items.isEmpty())
+        return m_search->SelectStartupFolder(opened.folder);
+    m_search->OpenItems(opened.items, opened.folder);
+    return true;
 }
 
 void MainWindow::onAddressEntered()

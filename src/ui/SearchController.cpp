@@ -60,8 +60,11 @@ bool SearchController::deferWhileSearching(std::function<void()> request)
 
 void SearchController::FolderSelected(const QString &path)
 {
+    if (m_showingItemsFolder)
+        return;
     if (deferWhileSearching([this, path] { FolderSelected(path); }))
         return;
+    m_items.clear();
     // The tree reports the path as Qt decoded it; the search needs the folder's bytes.
     m_currentFolder = FileNameFromQtPath(path);
     if (!m_currentFolder.endsWith(QLatin1Char('/')))
@@ -122,6 +125,7 @@ void SearchController::SearchClicked()
     }
     if (deferWhileSearching([this] { SearchClicked(); }))
         return;
+    m_items.clear();
     m_allowSubfolders = true;
     if (m_c.cmdSearch)
         m_c.cmdSearch->setText(QStringLiteral("&Cancel"));
@@ -132,10 +136,41 @@ void SearchController::SearchClicked()
     emit searchFinished();
 }
 
+void SearchController::OpenItems(const QStringList &items, const QString &sCommonFolder)
+{
+    if (deferWhileSearching([this, items, sCommonFolder] { OpenItems(items, sCommonFolder); }))
+        return;
+    m_items = items;
+    m_currentFolder = sCommonFolder.endsWith(QLatin1Char('/')) ? sCommonFolder : sCommonFolder + QLatin1Char('/');
+    if (m_c.txtAddress)
+        m_c.txtAddress->setText(ShownFileName(m_currentFolder));
+    if (m_c.ftv) {
+        m_showingItemsFolder = true;
+        m_c.ftv->SelectFolder(sCommonFolder);
+        m_showingItemsFolder = false;
+    }
+    m_allowSubfolders = false;
+    runSearch();
+    if (m_c.cmdApply)
+        m_c.cmdApply->setEnabled(false);
+    if (m_c.cmdUndo)
+        m_c.cmdUndo->setEnabled(false);
+    updateTagPanel();
+    emit searchFinished();
+}
+
 void SearchController::Relist()
 {
     if (deferWhileSearching([this] { Relist(); }))
         return;
+    // The items as the grid shows them now: in its order, under the names that an Apply
+    // or an Undo gave them.
+    if (!m_items.isEmpty() && m_c.vsFiles->gridModel()->count() > 0) {
+        const FileGridModel &grid = *m_c.vsFiles->gridModel();
+        m_items.clear();
+        for (int i = 0; i < grid.count(); ++i)
+            m_items.append(RowPath(grid.row(i)));
+    }
     runSearch();
     updateTagPanel();
     emit searchFinished();
@@ -174,8 +209,9 @@ void SearchController::runSearch()
                             return m_cancelSearch;
                         },
                         m_c.SetStatusText);
-    const QStringList patterns = options.searchFolders ? search.SearchFolders(m_currentFolder, true)
-                                                       : search.SearchFiles(m_currentFolder, true);
+    const QStringList patterns = !m_items.isEmpty()       ? search.ListItems(m_items)
+                                 : options.searchFolders ? search.SearchFolders(m_currentFolder, true)
+                                                         : search.SearchFiles(m_currentFolder, true);
     gridPicture->setUpdatesEnabled(true);
     m_searching = false;
     m_c.vsFiles->FitColumnsToContents();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,8 @@ public:
     bool AllowSubfolders() const { return m_allowSubfolders; }
     bool CancelSearch() const { return m_cancelSearch; }
     bool isSearching() const { return m_searching; }
+    // Whether the grid holds items handed over from outside rather than a folder's listing.
+    bool listsItems() const { return !m_items.isEmpty(); }
 
 public slots:
     // The seven steps of a folder selection.
@@ -56,8 +59,13 @@ public slots:
     // Selects the start folder in the tree, which lists it; a folder that does not
     // exist leaves the tree as it is, without a message.
     bool SelectStartupFolder(const QString &path);
+    // Lists exactly these items (clean absolute paths, each once) as the grid's rows, in
+    // this order, and shows the folder they share in the tree and the address box without
+    // listing that folder. A folder selection or a search lists a folder again.
+    void OpenItems(const QStringList &items, const QString &sCommonFolder);
     // Re&fresh: lists `CurrentFolder` again, files or folders as the options say, with
-    // `AllowSubfolders` as it stands; the Apply and Undo buttons keep their state.
+    // `AllowSubfolders` as it stands (or the items of OpenItems again, in the grid's order,
+    // under the names the grid shows now); the Apply and Undo buttons keep their state.
     void Relist();
     // Ends a running search at its next folder (the window is closing); nothing when
     // no search runs.
@@ -72,6 +80,8 @@ private:
     bool m_allowSubfolders = false;
     bool m_cancelSearch = false;
     bool m_searching = false;
+    bool m_showingItemsFolder = false; // the tree is being moved to the items' folder
+    QStringList m_items; // the items of OpenItems; empty for a folder's listing
     std::function<void()> m_pending;
 
     void runSearch();

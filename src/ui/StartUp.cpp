@@ -18,13 +18,13 @@ bool ReadSettingsAtStart(QWidget *parent)
     return false;
 }
 
-std::unique_ptr<MainWindow> Main(const std::function<bool()> &readSettings, const QString &sStartFolder)
+std::unique_ptr<MainWindow> Main(const std::function<bool()> &readSettings, const QStringList &startItems)
 {
     if (!readSettings())
         return nullptr;
     // A batch cut short by a crash is dealt with before anything is listed.
     AskAboutUnfinishedBatches(nullptr, JournalStore());
-    auto main = std::make_unique<MainWindow>(sharedSettings(), nullptr, sStartFolder, MainWindow::StartListing::WhenShown);
+    auto main = std::make_unique<MainWindow>(sharedSettings(), nullptr, startItems, MainWindow::StartListing::WhenShown);
     SplashScreen splash(main.get());
     splash.exec();
     return main;

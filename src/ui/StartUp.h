@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ bool ReadSettingsAtStart(QWidget *parent = nullptr);
 
 // The start-up procedure: read the settings, load the main window hidden, show the splash
 // modally; its timer shows the main window. Returns the main window, or nothing when the
-// settings could not be read and the program must end. sStartFolder, when given, is
-// listed instead of the start folder of the settings (the program's folder argument).
+// settings could not be read and the program must end. The start items, when given, are
+// opened instead of the start folder of the settings (the program's arguments: one folder
+// is listed, files or several items become the grid's rows).
 std::unique_ptr<MainWindow> Main(const std::function<bool()> &readSettings = [] { return ReadSettingsAtStart(); },
-                              const QString &sStartFolder = {});
+                              const QStringList &startItems = {});

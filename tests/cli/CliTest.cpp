@@ -66,12 +66,15 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"apply", "--bogus", "--prefix", "x", dot}, "--bogus: unknown option for 'apply'"},
         {{"apply", "--prefix"}, "--prefix: needs a value (TEXT)"},
         {{"apply", "--all=1", "--replace", "a", dot}, "--all: takes no value"},
-        {{"apply", "--prefix", "x", "nowhere"}, "nowhere: no such folder"},
-        {{"apply", "--prefix", "x", "a.txt"}, "a.txt: not a folder"},
-        {{"apply", "--prefix", "x"}, "FOLDER: no folder given"},
-        {{"apply", "--prefix", "x", dot, dot}, "only one folder may be given"},
+        {{"apply", "--prefix", "x", "nowhere"}, "nowhere: no such file or folder"},
+        {{"apply", "--folders", "--prefix", "x", "a.txt"}, "a.txt: not a folder"},
+        {{"apply", "--prefix", "x"}, "FOLDER: no folder or file given"},
+        {{"apply", "--prefix", "x", "--files-from", "no-list"}, "--files-from: cannot read 'no-list'"},
+        {{"apply", "--prefix", "x", "--sort", "colour", dot}, "--sort: 'colour' is not name, natural"},
         {{"apply", dot}, "no rename method given"},
-        {{"apply", "--number", "--prefix", "x", dot}, "--prefix: cannot be combined with --number"},
+        {{"apply", "--prefix", "x", "--number", "--prefix", "y", dot}, "--prefix: is given twice"},
+        {{"apply", "--case", "upper", "--replace", "a", "--case", "lower", dot}, "--case: is given twice"},
+        {{"apply", "--prefix", "x", "--mask", "<ID3V2!Title>", dot}, "--mask: names from tags are read"},
         {{"apply", "--insert", "x", "--delete", "1", dot}, "--delete: cannot be combined with --insert"},
         {{"apply", "--number", "--at", "2", dot}, "--at: does not belong to the method of --number"},
         {{"apply", "--prefix", "a/b", dot}, "--prefix: a name cannot hold \"/\""},
@@ -82,6 +85,14 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"apply", "--number", "--start", QString(29, QLatin1Char('9')), dot}, "--start: Overflow"},
         {{"apply", "--insert", "", dot}, "--insert: Insert String must be entered."},
         {{"apply", "--insert", "x", "--at", "300", dot}, "--at: '300' is above 256"},
+        {{"apply", "--insert", "x", "--at", "0", dot}, "--at: positions start at 1"},
+        {{"apply", "--delete", "1", "--at", "00", dot}, "--at: positions start at 1"},
+        {{"apply", "--replace", "a", "--occurrence", "0", dot}, "--occurrence: occurrences are counted from 1"},
+        {{"apply", "--number", "--pad", "00", "--start", "100", dot}, "--start: '100' is longer than the --pad mask"},
+        {{"apply", "--number", "--pad", "0", "--step", "12", dot}, "--step: '12' is longer than the --pad mask"},
+        {{"apply", "--replace", "a", "--regex-scope", "ext", dot}, "--regex-scope: 'ext' is not name or name-ext"},
+        {{"apply", "--prefix", "x", "--prefx", "y", dot}, "--prefx: unknown option for 'apply' (did you mean '--prefix'?)"},
+        {{"apply", "-rz", "--prefix", "x", dot}, "-z: unknown option for 'apply'"},
         {{"apply", "--replace", "", dot}, "--replace: Replace this text must be entered."},
         {{"apply", "--replace", "a", "--count", "99999", dot}, "--count: Overflow"},
         {{"apply", "--replace", "(", "--regex", dot}, "--replace: The regular expression is not valid"},
@@ -108,6 +119,10 @@ TEST_F(CliTest, RefusesBadArgumentsNamingTheOptionAndChangesNothing)
         {{"tags", "read"}, "FILE: no file given"},
         {{"tags", "frob"}, "unknown tags command"},
         {{"frob"}, "'frob': unknown command"},
+        {{"lst", dot}, "'lst': unknown command (did you mean 'list'?)"},
+        {{"tags", "raed", "b.mp3"}, "unknown tags command (read or set) (did you mean 'read'?)"},
+        {{"tags"}, "tags: needs 'read' or 'set'"},
+        {{"-r", "list", dot}, "-r: options come after the command"},
     };
     for (const Case &c : cases) {
         const CliResult r = run(c.args);
@@ -129,6 +144,48 @@ TEST_F(CliTest, ARefusalWithJsonIsAnObjectWithTheError)
     const QJsonObject error = o.value("errors").toArray().at(0).toObject();
     EXPECT_EQ(error.value("option").toString(), "--at");
     EXPECT_TRUE(error.value("message").toString().contains("whole number"));
+}
+
+TEST_F(CliTest, EveryRefusalOfTheCommandLineWithJsonIsOneObject)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    const std::vector<QStringList> cases{
+        {"frob", "--json"},
+        {"tags", "--json"},
+        {"tags", "frob", "--json"},
+        {"--json", "list", "."},
+        {"list", "--json", "--bogus", "."},
+        {"list", "--json", "nowhere"},
+        {"apply", "--json", "--prefix", "x", "--prefix", "y", "."},
+        {"undo", "--json", "no-such-batch"},
+    };
+    for (const QStringList &args : cases) {
+        const CliResult r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+        const QJsonObject o = json(r);
+        EXPECT_FALSE(o.value("ok").toBool(true)) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(o.value("errors").toArray().at(0).toObject().value("message").toString().isEmpty())
+            << Text(r.out);
+    }
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+}
+
+TEST_F(CliTest, TheSummaryFollowsTheRowsAndOnlyOnATerminal)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const CliResult piped = run({"preview", "--prefix", "x_", "."});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_TRUE(piped.err.isEmpty()) << Text(piped.err);
+    // script(1) gives the program a terminal, on which both streams meet in order.
+    const CliResult onTerminal = runShell(QStringLiteral("script -qec '\"$CLI\" apply --prefix x_ .' /dev/null"));
+    if (onTerminal.exitCode != 0 && (onTerminal.err.contains("script:") || onTerminal.err.contains("not found")))
+        GTEST_SKIP() << "no terminal to be had here: " << Text(onTerminal.err);
+    EXPECT_EQ(onTerminal.exitCode, 0) << Text(onTerminal.err);
+    const qsizetype lastRow = onTerminal.out.lastIndexOf("x_b.txt");
+    const qsizetype summary = onTerminal.out.indexOf("2 file(s) renamed successfully.");
+    EXPECT_GE(lastRow, 0) << Text(onTerminal.out);
+    EXPECT_GT(summary, lastRow) << Text(onTerminal.out);
+    EXPECT_EQ(namesIn(), (QStringList{"x_a.txt", "x_b.txt"}));
 }
 
 TEST_F(CliTest, NumberingLimitsComeFromTheWindowsSettingsFileOrTheOneNamed)
@@ -329,7 +386,8 @@ TEST_F(CliTest, ApplyRenamesPrintsEachOutcomeAndSavesTheLog)
     EXPECT_EQ(r.exitCode, 0) << Text(r.err);
     EXPECT_EQ(namesIn(), (QStringList{"a_1.txt", "b_1.txt"}));
     EXPECT_TRUE(r.out.contains("renamed\t" + QFile::encodeName(files()) + "/a.txt\ta_1.txt\n")) << Text(r.out);
-    EXPECT_TRUE(r.err.contains("2 file(s) renamed successfully.")) << Text(r.err);
+    // The summary is for a person at a terminal; a script's standard error holds none.
+    EXPECT_FALSE(r.err.contains("renamed successfully")) << Text(r.err);
     const QByteArray saved = ReadTestFile(log);
     EXPECT_TRUE(saved.contains("METHOD : Prefix/Suffix")) << Text(saved);
     EXPECT_TRUE(saved.contains("Renamed [" + QFile::encodeName(files()) + "/a.txt] -> [")) << Text(saved);
@@ -567,9 +625,10 @@ TEST_F(CliTest, PresetsOfTheWindowFillTheTabAndOptionsChangeThem)
     const CliResult missing = run({"preview", "--preset", "ReplaceRemove:Dots", "."});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("--preset: ")) << Text(missing.err);
-    const CliResult otherTab = run({"preview", "--preset", "ReplaceRemove:Underscores", "--number", "."});
-    EXPECT_EQ(otherTab.exitCode, 2);
-    EXPECT_TRUE(otherTab.err.contains("--number: does not belong to the method of the preset's tab")) << Text(otherTab.err);
+    // A method of another tab is a step of its own after the preset's.
+    const QJsonObject twoSteps = json(run({"preview", "--preset", "ReplaceRemove:Underscores", "--case", "upper", "--json", "."}));
+    EXPECT_EQ(Strings(twoSteps.value("rows").toArray(), "new"), QStringList{"A_B_C.txt"});
+    EXPECT_EQ(twoSteps.value("method").toString(), "ReplaceRemove+General");
 }
 
 TEST_F(CliTest, ApplyIsRecordedInTheJournalAndUndoRenamesItBack)
@@ -728,4 +787,137 @@ TEST_F(CliTest, ControlCharactersOfNamesShowAsQuestionMarksOnATerminalOnly)
     EXPECT_EQ(onTerminal.exitCode, 0) << Text(onTerminal.err);
     EXPECT_TRUE(onTerminal.out.contains("evil?[31mred.txt\t")) << Text(onTerminal.out);
     EXPECT_FALSE(onTerminal.out.contains('\x1b')) << Text(onTerminal.out);
+}
+
+TEST_F(CliTest, OperandsOfEveryKindAreRowsInTheOrderGivenOrSorted)
+{
+    makeFiles({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("photos/c2.jpg"),
+               QStringLiteral("photos/c10.jpg"), QStringLiteral("photos/sub/deep.jpg")});
+    const QJsonObject o = json(run({"preview", "--number", "--after", "--json", "b.jpg", "photos", "a.jpg", "b.jpg"}));
+    // Each folder's items in the listing's order; an item named twice is one row.
+    EXPECT_EQ(Strings(o.value("rows").toArray(), "old"), (QStringList{"b.jpg", "c2.jpg", "c10.jpg", "a.jpg"}));
+    EXPECT_EQ(Strings(o.value("rows").toArray(), "new"), (QStringList{"0b.jpg", "1c2.jpg", "2c10.jpg", "3a.jpg"}));
+
+    struct Case
+    {
+        QStringList sort;
+        QStringList names;
+    };
+    const std::vector<Case> cases{
+        {{"--sort", "natural"}, {"a.jpg", "b.jpg", "c2.jpg", "c10.jpg"}},
+        {{"--sort", "name"}, {"a.jpg", "b.jpg", "c10.jpg", "c2.jpg"}},
+        {{"--sort", "natural", "--reverse-order"}, {"c10.jpg", "c2.jpg", "b.jpg", "a.jpg"}},
+        {{"--reverse-order"}, {"a.jpg", "c10.jpg", "c2.jpg", "b.jpg"}},
+    };
+    for (const Case &c : cases) {
+        QStringList args{"list", "--json", "b.jpg", "photos", "a.jpg"};
+        args += c.sort;
+        EXPECT_EQ(Strings(json(run(args)).value("rows").toArray(), "name"), c.names) << c.sort.join(' ').toStdString();
+    }
+    // -r reaches into the folder operand's subfolders; "-r" and "-q" run together.
+    const CliResult deep = run({"list", "-rq", "photos"});
+    EXPECT_EQ(deep.exitCode, 0) << Text(deep.err);
+    EXPECT_TRUE(deep.out.contains("deep.jpg\t")) << Text(deep.out);
+}
+
+TEST_F(CliTest, FilesFromAndNulRecordsCarryNamesWithNewlines)
+{
+    makeFiles({QStringLiteral("new\nline.txt"), QStringLiteral("plain.txt"), QStringLiteral("left.txt")});
+    // find -print0 | tessaly-cli apply -0 --files-from -
+    const CliResult applied = runShell(QStringLiteral("printf 'new\\nline.txt\\0plain.txt\\0' | \"$CLI\" apply -0 "
+                                                      "--files-from - --prefix x_"));
+    EXPECT_EQ(applied.exitCode, 0) << Text(applied.err);
+    EXPECT_EQ(namesIn(), (QStringList{"left.txt", "x_new\nline.txt", "x_plain.txt"}));
+    const QList<QByteArray> records = applied.out.split('\0');
+    ASSERT_EQ(records.size(), 3) << Text(applied.out);
+    EXPECT_TRUE(records.at(0).startsWith("renamed\t")) << Text(records.at(0));
+    EXPECT_TRUE(records.at(0).endsWith("/new\nline.txt\tx_new\nline.txt")) << Text(records.at(0));
+    EXPECT_TRUE(records.at(2).isEmpty());
+
+    // One path a line, from a file; the list's own folder is the working folder.
+    WriteTestFile(temp() + QStringLiteral("/list.txt"), "left.txt\n\nx_plain.txt\n");
+    const CliResult fromFile = run({"list", "--files-from", temp() + QStringLiteral("/list.txt")});
+    EXPECT_EQ(fromFile.exitCode, 0) << Text(fromFile.err);
+    EXPECT_EQ(fromFile.out.count('\n'), 2) << Text(fromFile.out);
+    EXPECT_TRUE(fromFile.out.startsWith("left.txt\t")) << Text(fromFile.out);
+
+    const CliResult listed = run({"list", "-0", "."});
+    QList<QByteArray> names;
+    for (const QByteArray &record : listed.out.split('\0'))
+        if (!record.isEmpty())
+            names.append(record.split('\t').first());
+    EXPECT_EQ(names, (QList<QByteArray>{"left.txt", "x_new\nline.txt", "x_plain.txt"}));
+}
+
+TEST_F(CliTest, MethodsOfSeveralTabsAreStepsInTheOrderGivenAndOneBatch)
+{
+    makeFiles({QStringLiteral("IMG_1234.JPG"), QStringLiteral("IMG_99.JPG")});
+    const CliResult applied = run({"apply", "--json", "--regex", "--replace", "IMG_(\\d+)", "--with", "photo-$1",
+                                   "--ext-case", "lower", "--suffix", "_v", "."});
+    EXPECT_EQ(applied.exitCode, 0) << Text(applied.err);
+    EXPECT_EQ(namesIn(), (QStringList{"photo-1234_v.jpg", "photo-99_v.jpg"}));
+    const QJsonObject o = json(applied);
+    EXPECT_EQ(o.value("method").toString(), "ReplaceRemove+General+PrefixSuffix");
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.at(0).toObject().value("method").toString(), "Replace/Remove, then General, then Prefix/Suffix");
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), (QStringList{"IMG_1234.JPG", "IMG_99.JPG"}));
+
+    // The order of the command line is the order of the steps; numbering counts the rows.
+    const auto newNames = [&](const QStringList &options) {
+        QStringList args{"preview", "--json"};
+        args += options;
+        args.append(QStringLiteral("."));
+        return Strings(json(run(args)).value("rows").toArray(), "new");
+    };
+    EXPECT_EQ(newNames({"--prefix", "a_", "--case", "upper"}), (QStringList{"A_IMG_99.JPG", "A_IMG_1234.JPG"}));
+    EXPECT_EQ(newNames({"--case", "upper", "--prefix", "a_"}), (QStringList{"a_IMG_99.JPG", "a_IMG_1234.JPG"}));
+    EXPECT_EQ(newNames({"--number", "--start", "1", "--pad", "00", "--insert", "n", "--at", "1"}),
+              (QStringList{"n01.JPG", "n02.JPG"}));
+    // A box option after its method's step is that step's, wherever it stands.
+    EXPECT_EQ(newNames({"--start", "5", "--insert", "n", "--number", "--after", "--at", "2"}),
+              (QStringList{"5InMG_99.JPG", "6InMG_1234.JPG"}));
+    // The pattern sees the extension with --regex-scope name-ext; \0 is the whole match.
+    EXPECT_EQ(newNames({"--regex", "--replace", "\\.JPG$", "--with", "<\\0>", "--regex-scope", "name-ext"}),
+              (QStringList{"IMG_99<.JPG>", "IMG_1234<.JPG>"}));
+    EXPECT_EQ(newNames({"--regex", "--replace", "(?<n>\\d+)", "--with", "${n}x"}), (QStringList{"IMG_99x.JPG", "IMG_1234x.JPG"}));
+}
+
+TEST_F(CliTest, AnUnreadableFolderIsNamedAndTheRestListedWithStatusOne)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("locked/hidden.txt"), QStringLiteral("open/b.txt")});
+    ASSERT_EQ(::chmod(QFile::encodeName(files() + QStringLiteral("/locked")).constData(), 0), 0);
+    OpenToOtherUsers(temp());
+    OpenToOtherUsers(files());
+    OpenToOtherUsers(files() + QStringLiteral("/open"));
+    // Permission bits bind the root user only as another user.
+    const QString as = ::geteuid() == 0 ? QStringLiteral("setpriv --reuid=65534 --regid=65534 --clear-groups ") : QString();
+    const CliResult text = runShell(as + QStringLiteral("\"$CLI\" list -r ."));
+    const CliResult doc = runShell(as + QStringLiteral("\"$CLI\" list -r --json ."));
+    ::chmod(QFile::encodeName(files() + QStringLiteral("/locked")).constData(), 0755);
+    if (text.err.contains("setpriv:"))
+        GTEST_SKIP() << Text(text.err);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_TRUE(text.err.contains("tessaly-cli: cannot read '" + QFile::encodeName(files()) + "/locked': Permission denied"))
+        << Text(text.err);
+    EXPECT_TRUE(text.out.contains("a.txt\t")) << Text(text.out);
+    EXPECT_TRUE(text.out.contains("b.txt\t")) << Text(text.out);
+    EXPECT_EQ(doc.exitCode, 1);
+    const QJsonObject o = json(doc);
+    EXPECT_FALSE(o.value("ok").toBool(true));
+    EXPECT_EQ(o.value("rows").toArray().size(), 2);
+    EXPECT_TRUE(o.value("errors").toArray().at(0).toObject().value("message").toString().startsWith("cannot read '"));
+}
+
+TEST_F(CliTest, AWriteErrorOnStandardOutputEndsWithStatusOne)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    for (const QString &command : {QStringLiteral("list ."), QStringLiteral("preview --prefix x ."),
+                                   QStringLiteral("list --json ."), QStringLiteral("--help")}) {
+        const CliResult r = runShell(QStringLiteral("\"$CLI\" %1 > /dev/full").arg(command));
+        EXPECT_EQ(r.exitCode, 1) << command.toStdString();
+        EXPECT_TRUE(r.err.contains("tessaly-cli: standard output: No space left on device")) << Text(r.err);
+    }
 }

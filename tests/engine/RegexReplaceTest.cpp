@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RegexReplace, testing::Values(
     RegexCase{"WholeMatch", "\\d+", "[$0]", "", nullptr, true, "a1b22c.txt", "a[1]b[22]c.txt"},
     RegexCase{"DoubledBackslashIsOne", "-", "\\\\", "", nullptr, true, "a-b", "a\\b"},
     RegexCase{"GroupThatTookNoPartIsEmpty", "(x)?b", "<\\1>", "", nullptr, true, "ab", "a<>"},
-    RegexCase{"DollarBeforeOtherDigitsStays", "a", "$1", "", nullptr, true, "a", "$1"},
+    RegexCase{"DollarGroupsAsBackslashGroups", "^(\\w+)_(\\d+)$", "$2-$1", "", nullptr, true, "IMG_0042.jpg", "0042-IMG.jpg"},
+    RegexCase{"NamedGroup", "(?<num>\\d+)", "#${num}", "", nullptr, true, "a12.txt", "a#12.txt"},
+    RegexCase{"BackslashZeroIsTheWholeMatch", "\\d+", "<\\0>", "", nullptr, true, "a12", "a<12>"},
+    RegexCase{"DollarBeforeOtherTextStays", "a", "$x${}${1a}", "", nullptr, true, "a", "$x${}${1a}"},
     RegexCase{"CaseSensitiveMisses", "img", "P", "", nullptr, true, "IMG_img.jpg", "IMG_P.jpg"},
     RegexCase{"CaseInsensitiveMatchesAll", "img", "P", "", nullptr, false, "IMG_Img.jpg", "P_P.jpg"},
     RegexCase{"CaseInsensitiveBeyondAscii", "É", "e", "", nullptr, false, "café.txt", "cafe.txt"},
@@ -120,6 +123,10 @@ TEST(RegexReplace, PreviewRefusesAnInvalidPatternNamingTheProblemAndThePlace)
          "txtReplaceWith"},
         {"(a)", "\\2", "The With text refers to group \\2, but the regular expression has only 1 group.",
          "txtReplaceWith"},
+        {"(a)", "$2", "The With text refers to group \\2, but the regular expression has only 1 group.",
+         "txtReplaceWith"},
+        {"(?<x>a)", "${y}", "The With text refers to the group ${y}, but the regular expression has no group of that "
+                            "name.", "txtReplaceWith"},
     };
     for (const Refusal &c : cases) {
         SCOPED_TRACE(c.pattern);

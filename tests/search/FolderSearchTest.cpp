@@ -547,3 +547,40 @@ TEST_F(FolderSearchTest, TreesDeeperThanTheOpenFileLimitAreListedWhole)
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(openAfter, openBefore);
 }
+
+// The items a file manager hands over are the rows, in the order given, whatever the
+// filter and the hidden option say; an item gone by now is left out.
+TEST_F(FolderSearchTest, ListedItemsAreExactlyTheItemsGivenInTheirOrder)
+{
+    file(QStringLiteral("music/b.mp3"), 3000);
+    file(QStringLiteral("photos/.a.jpg"));
+    file(QStringLiteral("photos/c.jpg"));
+    folder(QStringLiteral("photos/2024.trip"));
+    ASSERT_EQ(::symlink("music", EncodeFileName(m_root + QStringLiteral("to-music")).constData()), 0);
+    file(QStringLiteral("first.txt"));
+    const QStringList items{m_root + QStringLiteral("photos/c.jpg"), m_root + QStringLiteral("music/b.mp3"),
+                            m_root + QStringLiteral("gone.txt"), m_root + QStringLiteral("photos/.a.jpg"),
+                            m_root + QStringLiteral("photos/2024.trip"), m_root + QStringLiteral("to-music")};
+    file(QStringLiteral("music/x.txt"));
+    FolderSearch search(m_grid, options(QStringLiteral("*.txt")), {},
+                        [this](const QString &t, const QString &k) { m_status << k + QLatin1Char('=') + t; });
+    search.ListItems({m_root + QStringLiteral("first.txt")}); // replaced by the next listing
+    const QStringList patterns = search.ListItems(items);
+
+    QStringList rows;
+    for (int i = 0; i < m_grid.count(); ++i)
+        rows << col(m_grid, i, ColLocation).mid(m_dir.path().size()) + QLatin1Char('|') + m_grid.row(i).name
+                    + (m_grid.row(i).isFolder ? QStringLiteral("/") : QString()) + QLatin1Char('|')
+                    + col(m_grid, i, ColSizeKB) + (m_grid.row(i).checked ? QStringLiteral("|checked") : QString());
+    EXPECT_EQ(rows, (QStringList{"/photos|c.jpg|0|checked", "/music|b.mp3|3|checked", "/photos|.a.jpg|0|checked",
+                                 "/photos|2024.trip/||checked", "|to-music/||checked"}));
+    EXPECT_EQ(patterns, (QStringList{"*.*", "*.jpg", "*.mp3", "*.trip"}));
+    EXPECT_TRUE(m_status.contains(QStringLiteral("Files=5 file(s) found")));
+    EXPECT_EQ(m_status.last(), QStringLiteral("Message=Done"));
+
+    search.ListItems({m_root + QStringLiteral("photos/2024.trip"), m_root + QStringLiteral("music")});
+    EXPECT_EQ(m_status.last(2).first(), QStringLiteral("Files=2 folder(s) found"));
+    search.ListItems({m_root + QStringLiteral("gone.txt")});
+    EXPECT_EQ(m_grid.count(), 0);
+    EXPECT_EQ(m_status.last(2).first(), QStringLiteral("Files=No file found"));
+}

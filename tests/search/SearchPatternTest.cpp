@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 TEST(SearchPattern, SplitPatternFollowsTheSeparatorRules)
 {
     struct Case { const char *text; QStringList specs; };
@@ -120,4 +122,65 @@ TEST(ShellPaths, TheFolderThatAPathFromOutsideNames)
     };
     for (const Case &c : cases)
         EXPECT_EQ(FolderOfPath(c.path, root), c.folder) << c.path.toStdString();
+}
+
+TEST(ShellPaths, WhatPathsFromOutsideOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/music/live")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/photos")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/music2")));
+    for (const char *name : {"/music/b.mp3", "/music/live/a.mp3", "/photos/c.jpg", "/music2/d.mp3"}) {
+        QFile file(root + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::symlink("music", EncodeFileName(root + QStringLiteral("/to-music")).constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", EncodeFileName(root + QStringLiteral("/dangling")).constData()), 0);
+    const QString m = root + QStringLiteral("/music");
+    struct Case
+    {
+        const char *what;
+        QStringList paths;
+        QString folder;
+        QStringList items;
+        QStringList missing;
+    };
+    const Case cases[] = {
+        {"one folder is listed as a whole", {m + QStringLiteral("/")}, m, {}, {}},
+        {"so is a link to a folder", {root + QStringLiteral("/to-music")}, root + QStringLiteral("/to-music"), {}, {}},
+        {"one file is the only item", {m + QStringLiteral("/b.mp3")}, m, {m + QStringLiteral("/b.mp3")}, {}},
+        {"files in the order named, under the folder they share",
+         {QStringLiteral("photos/c.jpg"), m + QStringLiteral("/live/a.mp3"), m + QStringLiteral("/b.mp3")},
+         root,
+         {root + QStringLiteral("/photos/c.jpg"), m + QStringLiteral("/live/a.mp3"), m + QStringLiteral("/b.mp3")},
+         {}},
+        {"a folder beside a file is an item, each item once",
+         {m + QStringLiteral("/live"), m + QStringLiteral("/b.mp3"), m + QStringLiteral("/./live/../b.mp3")},
+         m,
+         {m + QStringLiteral("/live"), m + QStringLiteral("/b.mp3")},
+         {}},
+        {"a missing path is named, the rest open; a dangling link is an item",
+         {QStringLiteral("gone.txt"), root + QStringLiteral("/dangling"), m + QStringLiteral("/live/a.mp3")},
+         root,
+         {root + QStringLiteral("/dangling"), m + QStringLiteral("/live/a.mp3")},
+         {QStringLiteral("gone.txt")}},
+        {"a folder whose name starts like another's is not in it",
+         {m + QStringLiteral("/b.mp3"), m + QStringLiteral("2/d.mp3")},
+         root,
+         {m + QStringLiteral("/b.mp3"), m + QStringLiteral("2/d.mp3")},
+         {}},
+        {"the root is left out among other items", {QStringLiteral("/"), m + QStringLiteral("/b.mp3")}, m,
+         {m + QStringLiteral("/b.mp3")}, {}},
+        {"nothing there opens nothing", {QStringLiteral("gone"), QString()}, QString(), {}, {QStringLiteral("gone")}},
+    };
+    for (const Case &c : cases) {
+        const OpenedItems opened = ResolveOpenedItems(c.paths, root);
+        EXPECT_EQ(opened.folder, c.folder) << c.what;
+        EXPECT_EQ(opened.items, c.items) << c.what;
+        EXPECT_EQ(opened.missing, c.missing) << c.what;
+    }
+    EXPECT_EQ(CommonFolderOf({QStringLiteral("/a.txt"), QStringLiteral("/home/b.txt")}), QStringLiteral("/"));
+    EXPECT_EQ(CommonFolderOf({}), QString());
 }

@@ -1,4 +1,4 @@
-// The main window beside a file manager: the folder argument, drops and the address box.
+// The main window beside a file manager: the program's arguments, drops and the address box.
 #include "CannedPlatform.h"
 #include "MainWindowFixture.h"
 
@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QDir>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
@@ -64,29 +65,68 @@ public:
 
 TEST_F(FileManagerTest, AFolderArgumentIsListedInsteadOfTheStartFolder)
 {
-    m_window = std::make_unique<MainWindow>(m_settings, nullptr, sub("photos"));
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QStringList{sub("photos")});
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_EQ(box("txtAddress")->text(), sub("photos") + QLatin1Char('/'));
 }
 
-TEST_F(FileManagerTest, AFileArgumentListsItsFolderAndAMissingOneTheStartFolder)
+TEST_F(FileManagerTest, AFileArgumentIsTheOnlyRowAndMissingOnesListTheStartFolder)
 {
-    m_window = std::make_unique<MainWindow>(m_settings, nullptr, sub("music/song.mp3"));
-    EXPECT_EQ(listed(), QStringList{"song.mp3"});
-    m_window = std::make_unique<MainWindow>(m_settings, nullptr, sub("missing"));
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QStringList{sub("photos/b.jpg")});
+    EXPECT_EQ(listed(), QStringList{"b.jpg"});
+    EXPECT_EQ(box("txtAddress")->text(), sub("photos") + QLatin1Char('/'));
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QStringList{sub("missing"), sub("gone")});
     EXPECT_EQ(listed(), QStringList{"top.txt"});
 }
 
-TEST_F(FileManagerTest, DroppingAFolderOrAFileOnTheTreeOrTheGridListsIt)
+// Files from two folders: the rows in the order given, sortable, under the folder they
+// share, and the same items again after an Apply's Refresh, under their new names.
+TEST_F(FileManagerTest, ItemArgumentsAreTheRowsInTheirOrderUntilAFolderIsChosen)
+{
+    m_window = std::make_unique<MainWindow>(
+        m_settings, nullptr, QStringList{sub("photos/b.jpg"), sub("music/song.mp3"), sub("photos/a.jpg")});
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "song.mp3", "a.jpg"}));
+    EXPECT_EQ(window().GridModel()->row(1).location.text(), sub("music"));
+    EXPECT_EQ(window().GridModel()->checkedCount(), 3);
+    EXPECT_EQ(box("txtAddress")->text(), m_dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(QFileInfo(get<FolderTreeView>("ftv")->selectedFolder()), QFileInfo(m_dir.path()));
+
+    window().GridModel()->sort(ColFileName);
+    ASSERT_EQ(listed(), (QStringList{"a.jpg", "b.jpg", "song.mp3"}));
+    selectTab(QStringLiteral("PrefixSuffix"));
+    QTest::keyClicks(box("txtPrefix"), QStringLiteral("x_"));
+    auto *preview = get<QPushButton>("cmdPreview");
+    preview->click();
+    get<QPushButton>("cmdApply")->click();
+    ASSERT_TRUE(QFileInfo::exists(sub("music/x_song.mp3")));
+    ASSERT_EQ(preview->text(), QStringLiteral("Re&fresh"));
+    preview->click();
+    EXPECT_EQ(listed(), (QStringList{"x_a.jpg", "x_b.jpg", "x_song.mp3"}));
+    EXPECT_EQ(box("txtAddress")->text(), m_dir.path() + QLatin1Char('/'));
+
+    // A folder chosen in the tree is listed as a whole, and so on a Refresh.
+    ASSERT_TRUE(get<FolderTreeView>("ftv")->SelectFolder(sub("photos")));
+    EXPECT_EQ(listed(), (QStringList{"x_a.jpg", "x_b.jpg"}));
+    WriteTestFile(sub("photos/c.jpg"));
+    get<QAction>("actRelist")->trigger(); // F5
+    EXPECT_EQ(listed(), (QStringList{"c.jpg", "x_a.jpg", "x_b.jpg"}));
+}
+
+TEST_F(FileManagerTest, ADroppedFolderIsListedAndDroppedFilesAreTheRows)
 {
     ASSERT_EQ(listed(), QStringList{"top.txt"});
     EXPECT_TRUE(drop(get<FolderTreeView>("ftv"), {QUrl::fromLocalFile(sub("photos"))}));
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
-    EXPECT_TRUE(drop(get<FileGridView>("vsFiles"), {QUrl::fromLocalFile(sub("music/song.mp3"))}));
-    EXPECT_EQ(listed(), QStringList{"song.mp3"});
-    // A web address is no folder: the drop is refused and the listing stays.
-    EXPECT_FALSE(drop(get<FileGridView>("vsFiles"), {QUrl(QStringLiteral("https://tessaly.org/"))}));
-    EXPECT_EQ(listed(), QStringList{"song.mp3"});
+    EXPECT_TRUE(drop(get<FileGridView>("vsFiles"),
+                     {QUrl::fromLocalFile(sub("music/song.mp3")), QUrl(QStringLiteral("https://example.org/x.mp3")),
+                      QUrl::fromLocalFile(sub("photos/b.jpg"))}));
+    EXPECT_EQ(listed(), (QStringList{"song.mp3", "b.jpg"}));
+    EXPECT_EQ(box("txtAddress")->text(), m_dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(drop(get<FolderTreeView>("ftv"), {QUrl::fromLocalFile(sub("photos/a.jpg"))}));
+    EXPECT_EQ(listed(), QStringList{"a.jpg"});
+    // A web address is no local item: the drop is refused and the listing stays.
+    EXPECT_FALSE(drop(get<FileGridView>("vsFiles"), {QUrl(QStringLiteral("https://example.org/"))}));
+    EXPECT_EQ(listed(), QStringList{"a.jpg"});
     EXPECT_TRUE(QFileInfo::exists(sub("music/song.mp3")));
 }
 

@@ -25,7 +25,7 @@ TEST_F(StartListingTest, TheStartFolderIsListedOnceTheWindowIsShown)
     m_settings.StartupFolder = m_dir.filePath(QStringLiteral("start"));
     WriteTestFile(m_settings.StartupFolder + QStringLiteral("/a.txt"), "a");
     WriteTestFile(m_settings.StartupFolder + QStringLiteral("/b.txt"), "b");
-    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QString(), MainWindow::StartListing::WhenShown);
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QStringList(), MainWindow::StartListing::WhenShown);
     EXPECT_EQ(m_window->GridModel()->count(), 0);
     m_window->show();
     EXPECT_EQ(m_window->GridModel()->count(), 0); // the window paints first
@@ -49,7 +49,7 @@ TEST_F(StartListingTest, TheTreeShowsADeepFolderArgumentOnceItsRowsAreRead)
         ASSERT_TRUE(base.mkpath(QStringLiteral("sibling %1").arg(i, 3, 10, QLatin1Char('0'))));
     const QString deep = m_dir.filePath(QStringLiteral("zz last/a folder with a name too long to fit the tree beside the grid"));
     ASSERT_TRUE(base.mkpath(deep));
-    m_window = std::make_unique<MainWindow>(m_settings, nullptr, deep, MainWindow::StartListing::WhenShown);
+    m_window = std::make_unique<MainWindow>(m_settings, nullptr, QStringList{deep}, MainWindow::StartListing::WhenShown);
     m_window->resize(1000, 700);
     m_window->show();
     auto *tree = get<FolderTreeView>("ftv");
