@@ -3,8 +3,8 @@
 #include "cli/CliCommon.h"
 #include "engine/RunTime.h"
 #include "platform/FileNames.h"
-#include "platform/InOrderWork.h"
 #include "platform/Paths.h"
+#include "platform/Threads.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
 #include "journal/TagWriteBatch.h"
@@ -230,6 +230,11 @@ FileTagsOut readOneFile(const QString &path, bool json)
                                                 : QStringLiteral("no such file");
         return {why, json ? unreadFileJson(path, why) : QByteArray()};
     }
+    // A tag too large for the memory left is this file's failure.
+    if (!v2.ReadFailure().isEmpty()) {
+        const QString why = QStringLiteral("cannot be read: %1").arg(v2.ReadFailure());
+        return {why, json ? unreadFileJson(path, why) : QByteArray()};
+    }
     return {QString(), json ? tagsJson(path, v1, v2) : tagsText(path, v1, v2)};
 }
 
@@ -340,7 +345,11 @@ int RunTagsRead(const QStringList &args)
         out.jsonWriter().beginArray();
     }
     int failed = 0;
-    // Files are read on a few threads; their parts go out in the order of the arguments.
+    // Files are read on a few threads, when there are enough of them to pay for starting
+    // one (a thread costs about as much as reading a few files); their parts go out in the
+    // order of the arguments.
+    constexpr int kMostThreads = 8;
+    constexpr qsizetype kFilesPerThread = 128;
     const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
     const auto put = [&](qsizetype i, FileTagsOut &&file) {
         if (!file.error.isEmpty()) {
@@ -354,7 +363,8 @@ int RunTagsRead(const QStringList &args)
         } else
             out.write(file.bytes);
     };
-    InOrderWork::ForEachInOrder<FileTagsOut>(files.size(), InOrderWork::ThreadsFor(files.size()), read, put);
+    const int threads = Threads::ThreadsFor(files.size(), kMostThreads, kFilesPerThread);
+    Threads::ForEachInOrder<FileTagsOut>(files.size(), threads, read, put);
     if (out.json()) {
         out.jsonWriter().endArray();
         EndJsonDocument(out, failed == 0);

@@ -3,6 +3,8 @@
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 
+#include <new>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,8 +62,14 @@ bool FileTagWrite::Prepare(const QString &sPath, bool bV1, bool bV2, const TagFi
         bV1 = false;
         m_skipped = QStringLiteral("ID3v1 skipped: the file holds 128 bytes or fewer");
     }
-    if ((bV2 && !prepareV2(sPath, changes)) || (bV1 && !prepareV1(sPath, changes, bV2)))
-        return false;
+    // The new bytes are made in memory: a tag too large for what is left of it is this
+    // file's failure, not the program's.
+    try {
+        if ((bV2 && !prepareV2(sPath, changes)) || (bV1 && !prepareV1(sPath, changes, bV2)))
+            return false;
+    } catch (const std::bad_alloc &) {
+        return fail(QStringLiteral("Out of memory while making the new tags; nothing was written."));
+    }
     // What was read is no longer needed: many writes may wait for their turn at once.
     m_file.ForgetReads();
     return true;

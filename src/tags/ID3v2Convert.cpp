@@ -95,6 +95,12 @@ QList<Part> FrameToVersion3(const QString &sId, const QByteArray &baContent)
     return {{sId, ToVersion3(sId, baContent)}};
 }
 
+bool ChangesInVersion3(const QString &sId)
+{
+    return sId.startsWith(QLatin1Char('T')) || sId == QLatin1String("COMM") || sId == QLatin1String("USLT")
+        || sId == QLatin1String("WXXX") || sId == QLatin1String("APIC");
+}
+
 QList<Part> DateToVersion3(const QString &sRecordingTime)
 {
     static const QRegularExpression date(

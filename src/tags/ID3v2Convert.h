@@ -26,6 +26,10 @@ struct Part
 // - every other frame keeps its content, its strings re-encoded where version 2.3 lacks
 //   the encoding (UTF-8 and UTF-16BE).
 QList<Part> FrameToVersion3(const QString &sId, const QByteArray &baContent);
+// Whether FrameToVersion3 may change a frame of the identifier: text frames, comments,
+// lyrics, user links and pictures (by their text encodings); every other frame's content
+// is the same in both versions.
+bool ChangesInVersion3(const QString &sId);
 
 // The date frames of version 2.3 for the text of a TDRC frame: '2004-05-06T10:20' gives
 // TYER '2004', TDAT '0605' and TIME '1020'; '2004' gives TYER alone, '2004-05-06' TYER

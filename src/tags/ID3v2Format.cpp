@@ -1,5 +1,6 @@
 #include "tags/ID3v2Format.h"
 
+#include "tags/ID3v2Compressed.h"
 #include "tags/ID3v2Convert.h"
 #include "tags/ID3v2Text.h"
 
@@ -233,31 +234,25 @@ FormatInfo formatInfo(quint8 iVersion, quint8 iFormat)
     return info;
 }
 
-// Decompressed frames are held in memory whole: a declared size above this is refused
-// before anything is allocated, and so is compressed data that could inflate beyond it
-// (zlib reaches at most about 1032 times its input).
-constexpr quint32 kMaxInflated = 64 * 1024 * 1024;
-constexpr qsizetype kMaxDeflated = kMaxInflated / 1032;
-
-// The zlib data of a compressed frame inflated to its declared size; nothing when the
-// sizes are out of bounds or the data is damaged.
-std::optional<QByteArray> inflate(quint32 lDeclared, const QByteArray &baZlib, bool bSizeUnknown)
-{
-    if (lDeclared > kMaxInflated || baZlib.size() > kMaxDeflated)
-        return std::nullopt;
-    QByteArray input(4, '\0');
-    WriteSize32(input, 0, lDeclared);
-    input += baZlib;
-    QByteArray out = qUncompress(input);
-    if (out.isEmpty() && (lDeclared != 0 || bSizeUnknown))
-        return std::nullopt;
-    return out;
-}
-
 void appendConverted(const QString &sId, const QByteArray &baData, Tag &oTag)
 {
     for (const ID3v2Convert::Part &part : ID3v2Convert::FrameToVersion3(sId, baData))
         oTag.frames.append({part.id, part.content, FrameText(part.id, part.content), 0});
+}
+
+// Frames whose text a property of the store shows, or that a version-2.4 tag converts
+// by their text, are inflated when read; the others (pictures, objects, private data)
+// only when their data is needed.
+bool inflatedWhenRead(const QString &sId)
+{
+    return sId.startsWith(QLatin1Char('T')) || sId.startsWith(QLatin1Char('W')) || sId == QLatin1String("COMM")
+        || sId == QLatin1String("USLT") || sId == QLatin1String("PCNT");
+}
+
+QString beyondInflateLimit(const QString &sId)
+{
+    return QStringLiteral("The ID3v2 tag's compressed frames (%1 among them) inflate to more than the "
+                          "program holds for one tag; the tag was not written.").arg(sId);
 }
 
 // A compressed frame is written back as it was read, in the layout of version 2.3: the
@@ -284,13 +279,17 @@ void readCompressedFrame(quint8 iVersion, const char *pHeader, const QByteArray 
             zlib = RemoveUnsynchronisation(zlib);
         status = ID3v2Convert::StatusToVersion3(status);
     }
-    const std::optional<QByteArray> inflated = inflate(declared, zlib, !info.dataLength && iVersion == 4);
-    if (!inflated && iVersion == 4 && !info.dataLength) {
-        oTag.unwritable = unwritableFrame(id, "damaged compressed");
+    const bool sizeUnknown = iVersion == 4 && !info.dataLength;
+    const bool now = inflatedWhenRead(id) || sizeUnknown;
+    bool overLimit = false;
+    const std::optional<QByteArray> inflated =
+        now ? Inflate(declared, zlib, sizeUnknown, oTag.inflateLeft, &overLimit) : std::nullopt;
+    if (now && !inflated && iVersion == 4 && (overLimit || sizeUnknown)) {
+        oTag.unwritable = overLimit ? beyondInflateLimit(id) : unwritableFrame(id, "damaged compressed");
         oTag.frames.append({id, baData, QString(), 0});
         return;
     }
-    if (inflated && iVersion == 4 && !info.dataLength)
+    if (inflated && sizeUnknown)
         declared = quint32(inflated->size());
     if (inflated && iVersion == 4) {
         const QList<ID3v2Convert::Part> parts = ID3v2Convert::FrameToVersion3(id, *inflated);
@@ -308,6 +307,8 @@ void readCompressedFrame(quint8 iVersion, const char *pHeader, const QByteArray 
     frame.content += zlib;
     frame.flags = quint16(status << 8 | 0x80 | (info.grouped ? 0x20 : 0));
     frame.text = inflated ? FrameText(id, *inflated) : QString();
+    if (!now)
+        frame.pending = kTextPending | (iVersion == 4 && ID3v2Convert::ChangesInVersion3(id) ? kConversionPending : 0);
     oTag.frames.append(frame);
 }
 
@@ -480,9 +481,10 @@ bool ParseHeader(const QByteArray &baBytes, Header &oHeader)
     return true;
 }
 
-Tag ParseTag(const Header &oHeader, const QByteArray &baBody)
+Tag ParseTag(const Header &oHeader, const QByteArray &baBody, qint64 lInflateLimit)
 {
     Tag tag;
+    tag.inflateLeft = lInflateLimit >= 0 ? lInflateLimit : InflateLimit(kHeaderSize + baBody.size());
     if (oHeader.version < 2 || oHeader.version > 4)
         return tag;
     // Versions 2 and 3 unsynchronise the whole tag; version 4 marks each frame.

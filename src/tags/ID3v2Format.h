@@ -58,6 +58,16 @@ struct Frame
     // content; for a compressed frame the compression flag (and its grouping and status
     // flags), content then holding the decompressed size and the zlib data as they were.
     quint16 flags = 0;
+    // What is left to do to a compressed frame that was not inflated when read (picture,
+    // object and other binary frames, whose text no property shows): its text, empty until
+    // PendingFrameText makes it, and for a version-2.4 frame the check that version 2.3
+    // holds its content as it is (FinishConversion), before it is written.
+    quint8 pending = 0;
+};
+
+enum PendingWork : quint8 {
+    kTextPending = 1,
+    kConversionPending = 2,
 };
 
 struct Tag
@@ -72,12 +82,17 @@ struct Tag
     // unsynchronisation is undone): the end of the last frame read, or of an unreadable
     // frame skipped over padding.
     qsizetype framesEnd = 0;
+    // What is left of the inflate limit after the read (see ID3v2Compressed.h).
+    qint64 inflateLeft = 0;
 };
 
 // Reads the frames of a tag from the bytes that follow its header (as many of the
 // header's size as the file holds). Works in time linear in the input; never reads
 // outside baBody. The frames of a version-2.4 tag come converted to version 2.3.
-Tag ParseTag(const Header &oHeader, const QByteArray &baBody);
+// Compressed frames inflate within lInflateLimit bytes in all (-1: InflateLimit of the
+// tag's own size); a version-2.4 frame that must be converted and would go beyond it
+// makes the tag unwritable.
+Tag ParseTag(const Header &oHeader, const QByteArray &baBody, qint64 lInflateLimit = -1);
 
 // How far a tag at the start of the file really reaches.
 struct Extent

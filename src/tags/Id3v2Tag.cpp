@@ -1,6 +1,7 @@
 #include "tags/Id3v2Tag.h"
 
 #include "tags/GenreTable.h"
+#include "tags/ID3v2Compressed.h"
 #include "tags/ID3v2Format.h"
 #include "tags/ID3v2Text.h"
 #include "tags/MpegFrameHeader.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr qint64 kBlockSize = 4096;
 constexpr qint32 kInvalidCall = 5;
 constexpr qint32 kSubscriptOutOfRange = 9;
+constexpr qint32 kOutOfMemory = 7;
 
 QString valueKey(const QString &sFrame, qint32 iNumber)
 {
@@ -138,6 +141,8 @@ void Id3v2Tag::resetAll()
         field->clear();
     m_Genre = 255;
     m_unwritable.clear();
+    m_inflateLeft = 0;
+    m_readFailure.clear();
     m_oldTag = {};
     m_searchBytesRead = 0;
 }
@@ -161,7 +166,17 @@ void Id3v2Tag::ReadTag(TagFile &file)
     m_searchBytesRead = file.BytesRead() - before;
     if (p > 0) {
         m_TagStart = p;
-        ReadFrames(file);
+        // A tag too large for the memory left is this file's failure, not the program's.
+        try {
+            ReadFrames(file);
+        } catch (const std::bad_alloc &) {
+            resetAll();
+            m_TagStart = p;
+            m_readFailure = QStringLiteral("Out of memory while reading the ID3v2 tag");
+            m_unwritable = m_readFailure + QStringLiteral("; the tag was not written.");
+            setError(kOutOfMemory, m_readFailure);
+            return;
+        }
     }
     // A version-2.4 tag keeps the year in TDRC.
     const auto firstRead = [&](QLatin1String id) -> const StoredValue * {
@@ -227,12 +242,14 @@ void Id3v2Tag::ReadFrames(TagFile &oFile)
         return;
     }
     h.size = ID3v2::TagSize(h, body);
-    ID3v2::Tag tag = ID3v2::ParseTag(h, body.size() > qint64(h.size) ? body.left(h.size) : body);
+    ID3v2::Tag tag = ID3v2::ParseTag(h, body.size() > qint64(h.size) ? body.left(h.size) : body,
+                                     ID3v2::InflateLimit(oFile.Length()));
     m_unwritable = tag.unwritable;
+    m_inflateLeft = tag.inflateLeft;
     m_unstored.reserve(tag.frames.size());
     for (ID3v2::Frame &frame : tag.frames) {
         StoreFrame(frame.id, frame.text);
-        m_unstored.append({frame.id, {std::move(frame.text), std::move(frame.content), true, frame.flags}});
+        m_unstored.append({frame.id, {std::move(frame.text), std::move(frame.content), true, frame.flags, frame.pending}});
     }
     const ID3v2::Extent extent = ID3v2::MeasureExtent(h, body, tag.framesEnd);
     // A header cut short by the end of the file is all the tag there is, and no area to reuse.
@@ -309,6 +326,26 @@ void Id3v2Tag::applyGenreRule(const QString &sValue)
         }
     }
     m_OtherGenreName = sValue;
+}
+
+QString Id3v2Tag::FrameValues(const QString &sKey) const
+{
+    storeReady();
+    const auto it = m_FrameValues.find(sKey);
+    if (it == m_FrameValues.end())
+        return {};
+    if (it->pending & ID3v2::kTextPending) {
+        it->pending &= ~ID3v2::kTextPending;
+        try {
+            const QString id = sKey.left(sKey.indexOf(QLatin1Char(':')));
+            // A frame that a write has converted holds its data decompressed.
+            it->text = (it->flags & 0x80) ? ID3v2::PendingFrameText(id, it->content, it->flags, m_inflateLeft)
+                                          : ID3v2::FrameText(id, it->content);
+        } catch (const std::bad_alloc &) {
+            m_inflateLeft = 0;
+        }
+    }
+    return it->text;
 }
 
 QString Id3v2Tag::Frame(qint32 Index)

@@ -124,12 +124,9 @@ public:
         storeReady();
         return m_FrameIds;
     }
-    // Value n of a frame by its key, identifier & ":" & n ("TIT2:1"); "" when missing.
-    QString FrameValues(const QString &sKey) const
-    {
-        storeReady();
-        return m_FrameValues.value(sKey).text;
-    }
+    // Value n of a frame by its key, identifier & ":" & n ("TIT2:1"); "" when missing. A
+    // compressed picture or object is inflated here, the first time its value is asked for.
+    QString FrameValues(const QString &sKey) const;
     // Adds sTag as the next value of sFrame (appending sFrame when new); no property changes.
     void AddTag(const QString &sFrame, const QString &sTag);
     // Removes value tagIndex of sFrame and renumbers the rest; the frame goes with its
@@ -163,6 +160,10 @@ public:
     // Tells the store that a placement was written, as UpdateTag does after its write.
     void TagPlaced(const Placement &oPlacement);
 
+    // Why the tag read could not be read whole (the memory for it ran out), so that it is
+    // neither shown nor written; empty when it was read.
+    QString ReadFailure() const { return m_readFailure; }
+
     QString ErrorDescription() const { return m_ErrorDescription; }
     qint32 ErrorNumber() const { return m_ErrorNumber; }
     QString ErrorSource() const { return m_ErrorSource; }
@@ -179,6 +180,7 @@ private:
         QByteArray content;
         bool fromFile = false;
         quint16 flags = 0; // the frame header's flags for content (a compressed frame)
+        quint8 pending = 0; // ID3v2::PendingWork on a compressed frame not inflated yet
     };
 
     // The tag read from the file, measured: where its header stands, the header's bytes
@@ -212,6 +214,7 @@ private:
     bool removeFrame(const QString &sFrame);
     void setError(qint32 iNumber, const QString &sDescription);
     bool buildFrames(QByteArray &oFrames);
+    bool placeTagOf(TagFile &oFile, Placement &oPlacement);
     bool placeTag(TagFile &oFile, const QByteArray &baFrames, Placement &oPlacement);
     void rememberWrittenTag(qint64 lArea);
 
@@ -229,6 +232,10 @@ private:
     mutable QList<std::pair<QString, StoredValue>> m_unstored;
     // Why the tag read must not be written over; empty when it may be.
     QString m_unwritable;
+    // What the tag's compressed frames may still inflate to (ID3v2::InflateLimit).
+    mutable qint64 m_inflateLeft = 0;
+    // Why the tag could not be read (no memory for it); empty when it was.
+    QString m_readFailure;
     OldTag m_oldTag;
     qint64 m_searchBytesRead = 0;
     QString m_ErrorDescription;

@@ -1,8 +1,11 @@
 // Writing the frame store of Id3v2Tag into its file as a version-2.3 tag.
 #include "tags/Id3v2Tag.h"
 
+#include "tags/ID3v2Compressed.h"
 #include "tags/ID3v2Format.h"
 #include "tags/TagFile.h"
+
+#include <new>
 
 namespace {
 
@@ -36,7 +39,18 @@ bool Id3v2Tag::buildFrames(QByteArray &oFrames)
         }
         const qint32 count = m_FrameValueCounts.value(id);
         for (qint32 n = 1; n <= count; ++n) {
-            const StoredValue value = m_FrameValues.value(id + QLatin1Char(':') + QString::number(n));
+            StoredValue none;
+            const auto it = m_FrameValues.find(id + QLatin1Char(':') + QString::number(n));
+            StoredValue &value = it != m_FrameValues.end() ? *it : none;
+            // A compressed frame of version 2.4 read without inflating it is checked now.
+            if (value.pending & ID3v2::kConversionPending) {
+                if (!ID3v2::FinishConversion(id, value.content, value.flags, m_inflateLeft)) {
+                    setError(0, QStringLiteral("The ID3v2 tag's compressed frames (%1 among them) inflate to more "
+                                               "than the program holds for one tag; the tag was not written.").arg(id));
+                    return false;
+                }
+                value.pending &= ~ID3v2::kConversionPending;
+            }
             oFrames += value.fromFile ? ID3v2::RenderFrame(id, value.content, value.flags)
                                       : ID3v2::RenderFrame(id, ID3v2::RenderContent(id, value.text));
             if (oFrames.size() > kLargestTag) {
@@ -74,6 +88,17 @@ bool Id3v2Tag::UpdateTag(TagFile &oFile)
 }
 
 bool Id3v2Tag::PlaceTag(TagFile &oFile, Placement &oPlacement)
+{
+    // A tag too large for the memory left is this file's failure, not the program's.
+    try {
+        return placeTagOf(oFile, oPlacement);
+    } catch (const std::bad_alloc &) {
+        setError(7, QStringLiteral("Out of memory while writing the ID3v2 tag; the tag was not written."));
+        return false;
+    }
+}
+
+bool Id3v2Tag::placeTagOf(TagFile &oFile, Placement &oPlacement)
 {
     // What the store cannot write, and a file that did not open, fail before the file is looked at.
     if (!m_unwritable.isEmpty()) {

@@ -9,11 +9,11 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 class FileGridModel;
 class QTimer;
 class QWidget;
+class WorkThread;
 
 // "Preview as you type": while it is on, every change of a method's boxes starts a
 // preview after a short pause, without message boxes. The method runs off the window's
@@ -67,11 +67,9 @@ private:
     QTimer *m_pause;
     bool m_enabled = false;
     quint64 m_generation = 0; // counts changes; a run of an older one is dropped
-    std::thread m_worker;
-    bool m_running = false;
+    WorkThread *m_thread;     // runs the preview on a copy of the rows
     bool m_again = false;     // a change came while a run was under way
 
     void start();
-    void finish(quint64 generation, std::shared_ptr<Run> run);
-    void join();
+    void finish(quint64 generation, const std::shared_ptr<Run> &run);
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "search/ItemsAgain.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -65,7 +68,8 @@ public slots:
     void OpenItems(const QStringList &items, const QString &sCommonFolder);
     // Re&fresh: lists `CurrentFolder` again, files or folders as the options say, with
     // `AllowSubfolders` as it stands (or the items of OpenItems again, in the grid's order,
-    // under the names the grid shows now); the Apply and Undo buttons keep their state.
+    // under the names they have now: an Apply's, or those that an undo of the history or
+    // another program gave them); the Apply and Undo buttons keep their state.
     void Relist();
     // Ends a running search at its next folder (the window is closing); nothing when
     // no search runs.
@@ -82,6 +86,7 @@ private:
     bool m_searching = false;
     bool m_showingItemsFolder = false; // the tree is being moved to the items' folder
     QStringList m_items; // the items of OpenItems; empty for a folder's listing
+    QHash<quint64, KnownItem> m_knownRows; // the listed items by the grid's row identity
     std::function<void()> m_pending;
 
     void runSearch();

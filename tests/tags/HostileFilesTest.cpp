@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray bytes(const char *p, int n) { return QByteArray(p, n); }
@@ -224,4 +231,183 @@ TEST_F(HostileFilesTest, Version24CommentsWithSeveralTextsKeepTheirDescriptionsI
         ASSERT_TRUE(ok);
         EXPECT_EQ(comments, QStringList({"COMM::eng", "COMM:iTunNORM:eng"}));
     }
+}
+
+namespace {
+
+// A compressed version-2.4 frame with its data length, as the frame header's flags 0x0009
+// announce them: the length (syncsafe), then the zlib data.
+QByteArray compressedFrame24(const char *pId, const QByteArray &baData)
+{
+    return TestFrame(pId, syncsafe(quint32(baData.size())) + qCompress(baData, 9).mid(4), 4, 0x0009);
+}
+
+// A general object of iSize bytes of 'A' after its header fields.
+QByteArray object(qsizetype iSize)
+{
+    return bytes("\0application/octet-stream\0b.bin\0d\0", 34) + QByteArray(iSize, 'A');
+}
+
+} // namespace
+
+// Sixteen objects of 4 MiB each compressed into a small file: nothing is inflated to read
+// the tag, an object's data only when its value is asked for and while the tag's bound
+// (64 times the file's size) lasts, and a write copies them compressed as they are.
+TEST_F(HostileFilesTest, CompressedObjectsInflateOnlyWhenAskedForAndWithinTheTagsBound)
+{
+    const QByteArray geob = compressedFrame24("GEOB", object(4 << 20));
+    QByteArray frames = TestFrame("TIT2", bytes("\3Bomb", 5), 4);
+    for (int i = 0; i < 16; ++i)
+        frames += geob;
+    const QByteArray audio = TestAudio(3000);
+    const QString path = file(TestTag(4, frames) + audio);
+    ASSERT_LT(ReadTestFile(path).size(), 100 * 1024);
+
+    Id3v2Tag tag;
+    tag.setMP3File(path);
+    EXPECT_EQ(tag.Title(), QStringLiteral("Bomb"));
+    EXPECT_EQ(tag.TagsInFrame(QStringLiteral("GEOB")), 16);
+    EXPECT_EQ(tag.FrameValues(QStringLiteral("GEOB:1")), QString(4 << 20, QLatin1Char('A')));
+    EXPECT_EQ(tag.FrameValues(QStringLiteral("GEOB:2")), QString());
+
+    tag.setTitle(QStringLiteral("New"));
+    ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+    const QByteArray after = ReadTestFile(path);
+    EXPECT_EQ(after.count(qCompress(object(4 << 20), 9).mid(4)), 16);
+    EXPECT_TRUE(after.endsWith(audio));
+    Id3v2Tag again;
+    again.setMP3File(path);
+    EXPECT_EQ(again.Title(), QStringLiteral("New"));
+    EXPECT_EQ(again.TagsInFrame(QStringLiteral("GEOB")), 16);
+}
+
+// A compressed version-2.4 picture is looked at when the tag is written, as its text may
+// need another encoding in version 2.3: inside the bound it is converted, beyond it the
+// write is refused with the reason, and the file stays as it was.
+TEST_F(HostileFilesTest, ACompressedPictureIsConvertedWhenWrittenOrRefusedBeyondTheBound)
+{
+    const QByteArray utf8Picture = bytes("\3image/png\0\3\xC3\xA4\0", 15) + QByteArray(1000, '\x89');
+    const QByteArray small = TestTag(4, TestFrame("TIT2", bytes("\0T", 2), 4) + compressedFrame24("APIC", utf8Picture))
+        + TestAudio(3000);
+    const QString path = file(small);
+    Id3v2Tag tag;
+    tag.setMP3File(path);
+    tag.setTitle(QStringLiteral("New"));
+    ASSERT_TRUE(tag.UpdateTag()) << tag.ErrorDescription().toStdString();
+    EXPECT_TRUE(ReadTestFile(path).contains(
+        TestFrame("APIC", bytes("\0image/png\0\3\xE4\0", 14) + QByteArray(1000, '\x89'))));
+
+    const QByteArray large = TestTag(4, TestFrame("TIT2", bytes("\0T", 2), 4)
+                                            + compressedFrame24("APIC", utf8Picture + QByteArray(8 << 20, '\x89')))
+        + TestAudio(3000);
+    const QString largePath = file(large, QStringLiteral("large.mp3"));
+    Id3v2Tag refused;
+    refused.setMP3File(largePath);
+    EXPECT_EQ(refused.Title(), QStringLiteral("T"));
+    refused.setTitle(QStringLiteral("New"));
+    EXPECT_FALSE(refused.UpdateTag());
+    EXPECT_TRUE(refused.ErrorDescription().contains(QStringLiteral("inflate to more than")))
+        << refused.ErrorDescription().toStdString();
+    EXPECT_EQ(ReadTestFile(largePath), large);
+}
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true; // the sanitizers reserve address space of their own
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Runs body in a child process whose address space has room for lBytes beyond what it
+// holds already (as `ulimit -v` gives a command). The child's exit code: 0 when body held,
+// 1 when it did not, 2 when the limit could not be set, 3 when it threw, 128 plus the
+// signal that ended it.
+int withAddressSpaceLeft(rlim_t lBytes, const std::function<bool()> &body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + lBytes;
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(2);
+        // Nothing may leave the child but its exit: a throw would run the other tests in it.
+        int code = 3;
+        try {
+            code = body() ? 0 : 1;
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// Sixteen objects of 62 MiB each after inflation, in a file of 1 MB: the tag is read and
+// written in 512 MiB of address space (it took 2.1 GB, and ended the program with
+// std::bad_alloc under a limit).
+TEST_F(HostileFilesTest, TheCompressionBombIsReadAndWrittenIn512MiB)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizers' own address space does not fit a limit";
+    QString path;
+    {
+        const QByteArray geob = compressedFrame24("GEOB", object(62 << 20));
+        QByteArray frames = TestFrame("TIT2", bytes("\3Bomb", 5), 4);
+        for (int i = 0; i < 16; ++i)
+            frames += geob;
+        path = file(TestTag(4, frames) + TestAudio(3336));
+    }
+    const int exit = withAddressSpaceLeft(rlim_t(512) << 20, [&] {
+        Id3v1Tag v1;
+        Id3v2Tag v2;
+        if (!ReadBothTags(path, v1, v2) || v2.Title() != QStringLiteral("Bomb") || !v2.ReadFailure().isEmpty())
+            return false;
+        TagFieldChanges changes;
+        changes.title = QStringLiteral("New");
+        FileTagWrite write;
+        if (!write.Prepare(path, false, true, changes) || !write.Commit())
+            return false;
+        Id3v2Tag again;
+        again.setMP3File(path);
+        return again.Title() == QStringLiteral("New") && again.TagsInFrame(QStringLiteral("GEOB")) == 16;
+    });
+    EXPECT_EQ(exit, 0);
+}
+
+// A tag that needs more memory than is left is that file's refusal, with the reason: a
+// picture of 200 MB read in a process that has 64 MiB to spare.
+TEST_F(HostileFilesTest, RunningOutOfMemoryIsTheFilesRefusal)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizers' own address space does not fit a limit";
+    const QByteArray before = TestTag(3, TestFrame("TIT2", bytes("\0Big", 4))
+                                             + TestFrame("APIC", bytes("\0image/png\0\3\0", 13) + QByteArray(96 << 20, '\x89')))
+        + TestAudio(3000);
+    const QString path = file(before);
+    const int exit = withAddressSpaceLeft(rlim_t(32) << 20, [&] {
+        Id3v2Tag v2;
+        v2.setMP3File(path);
+        if (!v2.ReadFailure().contains(QStringLiteral("Out of memory")) || !v2.Title().isEmpty())
+            return false;
+        v2.setTitle(QStringLiteral("New"));
+        if (v2.UpdateTag())
+            return false;
+        TagFieldChanges changes;
+        changes.title = QStringLiteral("New");
+        FileTagWrite write;
+        return !write.Prepare(path, true, true, changes) && write.Error().contains(QStringLiteral("Out of memory"));
+    });
+    EXPECT_EQ(exit, 0);
+    EXPECT_EQ(ReadTestFile(path).size(), before.size());
 }
