@@ -17,9 +17,11 @@ struct LivePreview::Run : PreviewWork
     using PreviewWork::PreviewWork;
 };
 
-LivePreview::LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent)
+LivePreview::LivePreview(FileGridModel &grid, const SharedSettings &settings, Id3MaskMethod mask, Window window,
+                         QObject *parent)
     : QObject(parent)
     , m_grid(grid)
+    , m_settings(settings)
     , m_mask(std::move(mask))
     , m_window(std::move(window))
     , m_pause(new QTimer(this))
@@ -90,7 +92,7 @@ void LivePreview::start()
     }
     const QString key = m_window.tabKey();
     PreviewInputs inputs = m_window.inputs();
-    const SharedSettings &settings = sharedSettings();
+    const SharedSettings &settings = m_settings;
     // The check of the entries is quick and shows no message: a refusal says why on the
     // status panel and leaves the new names empty.
     const ValidationResult check = ValidateInput(key, inputs, settings);

@@ -40,7 +40,8 @@ public:
                            const std::vector<StatusOfEntry> &statuses)> show;
     };
 
-    LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent = nullptr);
+    LivePreview(FileGridModel &grid, const SharedSettings &settings, Id3MaskMethod mask, Window window,
+                QObject *parent = nullptr);
     ~LivePreview() override;
 
     static constexpr int PauseMs = 150;
@@ -62,6 +63,7 @@ private:
     struct Run;
 
     FileGridModel &m_grid;
+    const SharedSettings &m_settings; // the window's; each run takes the values of its start
     Id3MaskMethod m_mask;
     Window m_window;
     QTimer *m_pause;

@@ -15,9 +15,10 @@
 
 #include <sys/stat.h>
 
-SearchController::SearchController(SearchControls controls, QObject *parent)
+SearchController::SearchController(SearchControls controls, const SharedSettings &settings, QObject *parent)
     : QObject(parent)
     , m_c(std::move(controls))
+    , m_settings(settings)
 {
     if (m_c.ftv)
         connect(m_c.ftv, &FolderTreeView::folderSelected, this, &SearchController::FolderSelected);
@@ -190,7 +191,7 @@ void SearchController::runSearch()
     options.allowSubfolders = m_allowSubfolders;
     options.filterPattern = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
     options.locale = QLocale();
-    options.numbersByValue = sharedSettings().SortNumbersByValue != 0;
+    options.numbersByValue = m_settings.SortNumbersByValue != 0;
     m_cancelSearch = false;
     m_searching = true;
     // Each folder adds rows, and new rows lay the grid out and paint it again. The search

@@ -15,6 +15,7 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QWidget;
+struct SharedSettings;
 
 // The controls that take part in a search. The main window owns them; the controller
 // only reads and writes them.
@@ -45,7 +46,7 @@ class SearchController : public QObject
     Q_OBJECT
 
 public:
-    explicit SearchController(SearchControls controls, QObject *parent = nullptr);
+    SearchController(SearchControls controls, const SharedSettings &settings, QObject *parent = nullptr);
 
     QString CurrentFolder() const { return m_currentFolder; }
     bool AllowSubfolders() const { return m_allowSubfolders; }
@@ -80,6 +81,7 @@ signals:
 
 private:
     SearchControls m_c;
+    const SharedSettings &m_settings; // the window's: the order of names in a listing
     QString m_currentFolder;
     bool m_allowSubfolders = false;
     bool m_cancelSearch = false;
