@@ -354,7 +354,8 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
     // thread alone.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFoldersPerThread = 4;
-    const size_t threads = reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
+    const size_t threads =
+        reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
     Threads::ParallelFor(folders.size(), threads, [&](size_t f, size_t) { workOut(f); });
     return out;
 }
