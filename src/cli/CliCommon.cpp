@@ -93,7 +93,7 @@ QString AbsolutePath(const QString &path)
     return QDir::cleanPath(DecodeFileName(cwd) + QLatin1Char('/') + path);
 }
 
-std::optional<CliError> LoadSettings(const ParsedArgs &parsed)
+std::optional<CliError> LoadSettings(const ParsedArgs &parsed, SharedSettings &settings)
 {
     if (parsed.has("settings")) {
         const QString file = AbsolutePath(parsed.value("settings"));
@@ -104,7 +104,7 @@ std::optional<CliError> LoadSettings(const ParsedArgs &parsed)
         SetSettingsPath(file);
     }
     QString failure;
-    if (!ReadSettings(&failure))
+    if (!ReadSettings(settings, &failure))
         return CliError{SettingsFilePath(), failure};
     return std::nullopt;
 }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+struct SharedSettings;
+
 // What every command shares: the output options, the start of a run (parse, --help) and
 // the way a refusal is reported.
 
@@ -40,6 +42,6 @@ void EndJsonDocument(CliOutput &out, bool ok, const std::vector<CliError> &error
 // folder), its bytes kept.
 QString AbsolutePath(const QString &path);
 
-// Points the settings at --settings FILE when given and reads them. A refusal when the
-// named file does not exist or the file cannot be read.
-std::optional<CliError> LoadSettings(const ParsedArgs &parsed);
+// Points the settings at --settings FILE when given and reads them into settings. A
+// refusal when the named file does not exist or the file cannot be read.
+std::optional<CliError> LoadSettings(const ParsedArgs &parsed, SharedSettings &settings);

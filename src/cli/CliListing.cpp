@@ -89,7 +89,8 @@ std::optional<CliError> readSort(const ParsedArgs &parsed, ListingRequest &reque
 
 } // namespace
 
-std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request)
+std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const SharedSettings &settings,
+                                           ListingRequest &request)
 {
     QStringList given = parsed.positionals();
     if (parsed.has("files-from")) {
@@ -116,7 +117,7 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequ
     request.options.filterPattern = parsed.value("filter");
     request.options.locale = QLocale();
     // Names are listed, and so numbered, in the window's order of names.
-    request.options.numbersByValue = sharedSettings().SortNumbersByValue != 0;
+    request.options.numbersByValue = settings.SortNumbersByValue != 0;
     return readSort(parsed, request);
 }
 
@@ -341,10 +342,11 @@ int RunList(const QStringList &args)
     if (const std::optional<int> done = StartCommand(args, ListCommand, parsed))
         return *done;
     CliOutput out(parsed.has("json"), parsed.has("quiet"), parsed.has("null"));
-    if (const std::optional<CliError> error = LoadSettings(parsed))
+    SharedSettings settings;
+    if (const std::optional<CliError> error = LoadSettings(parsed, settings))
         return Refuse(out, ListCommand, *error);
     ListingRequest request;
-    if (const std::optional<CliError> error = ReadListingRequest(parsed, request))
+    if (const std::optional<CliError> error = ReadListingRequest(parsed, settings, request))
         return Refuse(out, ListCommand, *error);
 
     // The rows stay until the process ends, which frees them at once: freeing a hundred

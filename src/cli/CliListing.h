@@ -41,7 +41,8 @@ struct ListingResult
 // Reads the listing options and the operands. Refuses no operand, an operand that does
 // not exist, a file where --folders lists folders and a list of --files-from that cannot
 // be read.
-std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, ListingRequest &request);
+std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const SharedSettings &settings,
+                                           ListingRequest &request);
 
 // Lists the operands into the rows in their order (every row checked; an item named twice
 // is one row), with progress on a terminal, and sorts the rows when --sort asks. The rows

@@ -7,7 +7,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
 #include "engine/RenameList.h"
-#include "journal/JournalObserver.h"
+#include "journal/RenameJob.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
@@ -86,6 +86,7 @@ public:
     CliOutput &out() { return m_out; }
     GridRows &grid() { return m_grid; }
     RenameListState &state() { return m_state; }
+    const SharedSettings &settings() const { return m_settings; }
     const std::vector<MethodRequest> &steps() const { return m_steps; }
     // The folders that could not be read (named on standard error as they were met).
     const std::vector<CliError> &unreadable() const { return m_listed.unreadable; }
@@ -116,15 +117,15 @@ public:
     // Reads and checks every option. An exit code when the run ends here.
     std::optional<int> prepare(const std::function<std::optional<CliError>()> &extraChecks = {})
     {
-        if (auto e = LoadSettings(m_parsed))
+        if (auto e = LoadSettings(m_parsed, m_settings))
             return Refuse(m_out, m_command, *e);
-        const SharedSettings &settings = sharedSettings();
+        const SharedSettings &settings = m_settings;
         if (auto e = ReadMethodSteps(m_parsed, settings, m_steps))
             return Refuse(m_out, m_command, *e);
         for (const MethodRequest &r : m_steps)
             if (!r.droppedPresetValues.isEmpty())
                 m_out.warn(PresetDroppedText(m_parsed.value("preset"), r.droppedPresetValues));
-        if (auto e = ReadListingRequest(m_parsed, m_listing))
+        if (auto e = ReadListingRequest(m_parsed, m_settings, m_listing))
             return Refuse(m_out, m_command, *e);
         for (MethodRequest &r : m_steps)
             if (auto e = ValidateMethodRequest(r, settings))
@@ -159,15 +160,16 @@ private:
     const CommandSpec &m_command;
     const ParsedArgs &m_parsed;
     CliOutput m_out;
+    SharedSettings m_settings;
     GridRows m_grid;
     RenameListState m_state;
     std::vector<MethodRequest> m_steps;
     ListingRequest m_listing;
     ListingResult m_listed;
 
-    static PreviewRunResult runMethod(const MethodRequest &request, const GridRows &grid, RenameListState &state)
+    PreviewRunResult runMethod(const MethodRequest &request, const GridRows &grid, RenameListState &state) const
     {
-        RenameContext ctx{grid, state, sharedSettings(), QLocale()};
+        RenameContext ctx{grid, state, m_settings, QLocale()};
         const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
         try {
             return RunPreviewMethod(request.tabKey, request.inputs, ctx, mask);
@@ -226,9 +228,9 @@ struct PreviewStatuses
     ApplyOptions options;
 };
 
-void workOutStatuses(const CFiles &list, const GridRows &grid, PreviewStatuses &out)
+void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSettings &settings, PreviewStatuses &out)
 {
-    out.options.completeChains = sharedSettings().CompleteChains != 0;
+    out.options.completeChains = settings.CompleteChains != 0;
     out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
     out.options.statuses = &out.statuses;
 }
@@ -399,7 +401,7 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
     CliOutput &out = run.out();
     const CFiles &list = run.state().RenameList();
     PreviewStatuses statuses;
-    workOutStatuses(list, run.grid(), statuses);
+    workOutStatuses(list, run.grid(), run.settings(), statuses);
     const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
     const StatusCounts counts = CountStatuses(statuses.statuses);
     if (out.json()) {
@@ -437,9 +439,7 @@ struct ApplyValues
 {
     ParsedArgs parsed;
     std::optional<RenameRun> run;
-    PreviewStatuses statuses;
-    RenamePlan plan;
-    BatchResult result;
+    std::optional<RenameJob> job;
 };
 
 ApplyValues &freshApplyValues()
@@ -481,22 +481,23 @@ int RunApply(const QStringList &args)
     log.start(QDateTime::currentDateTime(), locale);
     // Names that cannot be given (a duplicate, an existing item, a name the file system
     // refuses) are skipped with their reasons, as the window skips them when told to.
-    PreviewStatuses &statuses = values.statuses;
-    workOutStatuses(list, grid, statuses);
-    const RenamePlan &plan = values.plan = PrepareApply(list, grid, statuses.options);
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
-    JournalObserver journal(BatchKind::Apply, log.text());
+    ApplyOptions options;
+    options.completeChains = run.settings().CompleteChains != 0;
+    RenameJob &job = values.job.emplace(PrepareApplyEntries(list, grid, options), std::move(log), options.completeChains);
+    // A run that renames nothing leaves no batch in the history.
+    job.setJournalEmptyRuns(false);
     Progress progress(out);
     RunControl control;
-    // A run that renames nothing leaves no batch in the history.
-    if (!plan.steps.empty())
-        control.observer = &journal;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
-    const BatchResult &result = values.result = RunRenamePlan(plan, control);
+    job.run(control);
     progress.finish();
-    if (result.refused) {
-        const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText};
+    const RenamePlan &plan = job.plan();
+    const BatchResult &result = job.result();
+    if (result.refused || !job.error().isEmpty()) {
+        const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n")
+                                            + (job.error().isEmpty() ? result.refusalText : job.error())};
         out.error(error);
         if (out.json()) {
             BeginJsonDocument(out, ApplyCommand);
@@ -506,19 +507,15 @@ int RunApply(const QStringList &args)
     }
     // The outcomes go to the log and the output straight from the result: no list or row
     // is shown afterwards.
-    AddOutcomeLines(log, plan, result);
-    const QString summary = RenameSummary(result.successCount, result.failCount);
-    log.finish(QDateTime::currentDateTime(), locale, summary);
-    if (control.observer)
-        journal.setLog(log.text());
-    const QString batchId = control.observer ? journal.batchId() : QString();
+    const QString summary = job.summary();
+    const QString batchId = job.batchId();
 
     std::vector<CliError> errors;
     QString logFile;
     if (parsed.has("log")) {
         logFile = AbsolutePath(parsed.value("log"));
         QString why;
-        if (!SaveLogFile(logFile, log.text(), &why))
+        if (!SaveLogFile(logFile, job.logText(), &why))
             errors.push_back({QStringLiteral("--log"), QStringLiteral("the rename log could not be saved: ") + why});
     }
     if (out.json()) {

@@ -3,8 +3,8 @@
 #include "cli/CliCommon.h"
 #include "engine/RunTime.h"
 #include "platform/FileNames.h"
-#include "platform/InOrderWork.h"
 #include "platform/Paths.h"
+#include "platform/Threads.h"
 #include "search/SearchPattern.h"
 #include "engine/RenameList.h"
 #include "journal/TagWriteBatch.h"
@@ -52,8 +52,8 @@ const CommandSpec TagsSetCommand{
     "tags set [--v1] [--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] "
     "[--from-name MASK] FILE...",
     "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
-    "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
-    "2 the options were refused and nothing was written.",
+    "extension is not MP3 are left alone and shown as skipped.\n\nExit status: 0 every MP3 file was written, "
+    "1 some MP3 file was not, 2 the options were refused and nothing was written.",
     {&TagFieldOptionGroup, &OutputOptionGroup}};
 
 namespace {
@@ -345,7 +345,11 @@ int RunTagsRead(const QStringList &args)
         out.jsonWriter().beginArray();
     }
     int failed = 0;
-    // Files are read on a few threads; their parts go out in the order of the arguments.
+    // Files are read on a few threads, when there are enough of them to pay for starting
+    // one (a thread costs about as much as reading a few files); their parts go out in the
+    // order of the arguments.
+    constexpr int kMostThreads = 8;
+    constexpr qsizetype kFilesPerThread = 128;
     const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
     const auto put = [&](qsizetype i, FileTagsOut &&file) {
         if (!file.error.isEmpty()) {
@@ -359,7 +363,8 @@ int RunTagsRead(const QStringList &args)
         } else
             out.write(file.bytes);
     };
-    InOrderWork::ForEachInOrder<FileTagsOut>(files.size(), InOrderWork::ThreadsFor(files.size()), read, put);
+    const int threads = Threads::ThreadsFor(files.size(), kMostThreads, kFilesPerThread);
+    Threads::ForEachInOrder<FileTagsOut>(files.size(), threads, read, put);
     if (out.json()) {
         out.jsonWriter().endArray();
         EndJsonDocument(out, failed == 0);
@@ -417,7 +422,9 @@ std::vector<TagSetFile> planTagSet(const QStringList &files, const TagFieldChang
             f.outcome = QStringLiteral("failed");
             f.error = QStringLiteral("no such file");
         } else if (!mp3) {
-            f.outcome = QStringLiteral("not-mp3");
+            // As the window's Set Tag, which marks it "Non MP3 File": left alone, no failure.
+            f.outcome = QStringLiteral("skipped");
+            f.error = QStringLiteral("Non MP3 File");
         } else if (!f.changes) {
             f.outcome = QStringLiteral("no-match");
         }
@@ -500,6 +507,7 @@ int RunTagsSet(const QStringList &args)
 
     batch.Finish();
     int written = 0;
+    int skipped = 0;
     int failed = 0;
     for (TagSetFile &f : plan) {
         if (f.changes) {
@@ -512,7 +520,7 @@ int RunTagsSet(const QStringList &args)
                     f.error = QStringLiteral("no such file");
             }
         }
-        (f.outcome == QLatin1String("set") ? written : failed) += 1;
+        (f.outcome == QLatin1String("set") ? written : f.outcome == QLatin1String("skipped") ? skipped : failed) += 1;
     }
 
     JsonWriter &w = out.jsonWriter();
@@ -531,9 +539,10 @@ int RunTagsSet(const QStringList &args)
     if (out.json()) {
         w.endArray();
         w.member("written", written);
+        w.member("skipped", skipped);
         w.member("failed", failed);
         EndJsonDocument(out, failed == 0);
     }
-    out.note(QStringLiteral("%1 file(s) written, %2 not").arg(written).arg(failed));
+    out.note(QStringLiteral("%1 file(s) written, %2 skipped, %3 not").arg(written).arg(skipped).arg(failed));
     return failed == 0 ? ExitOk : ExitFailed;
 }

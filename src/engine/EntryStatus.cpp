@@ -3,16 +3,12 @@
 #include "engine/RenamePlanner.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
+#include "platform/Threads.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 #include <cstring>
 #include <dirent.h>
@@ -331,6 +327,7 @@ FolderFacts ReadFolderFacts(const QString &folder)
 std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
                                            const FolderReader &reader)
 {
+    // out[e]: written by the thread that works out e's folder; read once all have ended.
     std::vector<StatusOfEntry> out(entries.size());
     QHash<QString, size_t> folderIndex;
     std::vector<QString> folders;
@@ -352,40 +349,14 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
             out[static_cast<size_t>(e)].caseFolding = facts.rules.foldsCase;
         FolderStatuses(entries, members[f], facts, out).run(completeChains);
     };
-    const size_t threads = reader ? 1 : std::min<size_t>({8, std::max(1u, std::thread::hardware_concurrency()), folders.size() / 4});
-    if (threads <= 1) {
-        for (size_t f = 0; f < folders.size(); ++f)
-            workOut(f);
-        return out;
-    }
-    // Reading folders is mostly the kernel's work, which spreads over threads well.
-    std::atomic<size_t> nextFolder{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    std::vector<std::thread> pool;
-    const auto lane = [&] {
-        try {
-            for (size_t f = nextFolder++; f < folders.size(); f = nextFolder++)
-                workOut(f);
-        } catch (...) {
-            const std::lock_guard<std::mutex> lock(failureLock);
-            failure = std::current_exception();
-            nextFolder = folders.size();
-        }
-    };
-    for (size_t t = 0; t < threads; ++t) {
-        try {
-            pool.emplace_back(lane);
-        } catch (const std::system_error &) {
-            break; // no thread to spare: the threads that run, or this one, take every folder
-        }
-    }
-    if (pool.empty())
-        lane();
-    for (std::thread &t : pool)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    // Reading folders is mostly the kernel's work, which spreads over threads well; a
+    // thread pays for itself from a few folders on. A reader given in runs on the calling
+    // thread alone.
+    constexpr int kMostThreads = 8;
+    constexpr qsizetype kFoldersPerThread = 4;
+    const size_t threads =
+        reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
+    Threads::ParallelFor(folders.size(), threads, [&](size_t f, size_t) { workOut(f); });
     return out;
 }
 

@@ -2,9 +2,10 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
-#include "platform/FolderLanes.h"
 #include "platform/Paths.h"
+#include "platform/RealPath.h"
 #include "platform/SystemErrors.h"
+#include "platform/Threads.h"
 #include "search/ShellPaths.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -63,6 +63,9 @@ struct Lane
 // cost more than they save.
 constexpr size_t kParallelSteps = 256;
 
+// Renames of different folders running at once: a few keep the system busy.
+constexpr int kMostThreads = 6;
+
 // Runs the steps of one plan and keeps what they did.
 //
 // A batch of files only, in several folders, runs its folders in parallel: the steps of
@@ -110,6 +113,8 @@ public:
 private:
     const RenamePlan &m_plan;
     const RunControl &m_control;
+    // While folders run in parallel, an entry's outcome is written by the lane that runs its
+    // folder, and folders is only read; the rest is the batch's thread's.
     BatchResult m_result;
     bool m_parallel = false;
     std::mutex m_observerLock; // the observer hears of one step at a time
@@ -136,7 +141,7 @@ private:
     // parallel; none when it must run in order.
     std::vector<std::vector<size_t>> parallelGroups(const std::vector<Unit> &units) const
     {
-        if (m_control.threads == 1 || m_plan.steps.size() < kParallelSteps || std::thread::hardware_concurrency() < 2)
+        if (m_control.threads == 1 || m_plan.steps.size() < kParallelSteps || Threads::Processors() < 2)
             return {};
         QHash<QString, size_t> groupOf;
         std::vector<std::vector<size_t>> groups;
@@ -158,7 +163,7 @@ private:
         folders.reserve(groupOf.size());
         for (auto it = groupOf.cbegin(); it != groupOf.cend(); ++it)
             folders.push_back(EncodeFileName(it.key()));
-        if (!FolderLanes::AreDistinct(folders))
+        if (!AreDistinctFolders(folders))
             return {};
         return groups;
     }
@@ -166,11 +171,11 @@ private:
     void runInParallel(const std::vector<Unit> &units, const std::vector<std::vector<size_t>> &groups)
     {
         m_parallel = true;
-        const size_t most = m_control.threads > 0 ? size_t(m_control.threads) : FolderLanes::kMostThreads;
-        const size_t threads = std::min<size_t>({most, std::thread::hardware_concurrency(), groups.size()});
-        std::vector<Lane> lanes(threads);
-        std::atomic<qsizetype> stepsRun{0};
-        std::atomic_bool cancelled{false};
+        const int most = m_control.threads > 0 ? m_control.threads : kMostThreads;
+        const size_t threads = size_t(Threads::ThreadsFor(qsizetype(groups.size()), most));
+        std::vector<Lane> lanes(threads);    // lanes[lane]: that lane's own, merged once all have ended
+        std::atomic<qsizetype> stepsRun{0}; // counted by the lanes, told by the batch's thread
+        std::atomic_bool cancelled{false};   // set by any lane that saw the cancel flag
         const auto work = [&](size_t group, size_t lane) {
             for (const size_t u : groups[group]) {
                 if (cancelRequested()) {
@@ -183,7 +188,7 @@ private:
         };
         // The progress is told on the batch's own thread, while the others rename.
         const qsizetype total = static_cast<qsizetype>(m_plan.steps.size());
-        qsizetype told = -1;
+        qsizetype told = -1; // the batch's thread's own
         const auto tell = [&] {
             const qsizetype now = stepsRun.load();
             if (m_control.progress && now != told) {
@@ -191,7 +196,7 @@ private:
                 m_control.progress(now, total);
             }
         };
-        FolderLanes::Run(groups.size(), threads, work, tell);
+        Threads::ParallelFor(groups.size(), threads, work, tell);
         tell();
         m_result.cancelled = cancelled.load();
         mergeLanes(lanes, units.size());

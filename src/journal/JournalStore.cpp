@@ -2,7 +2,7 @@
 
 #include "journal/JournalFormat.h"
 #include "platform/FileNames.h"
-#include "platform/FolderLanes.h"
+#include "platform/Threads.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsFile.h"
 
@@ -273,13 +273,14 @@ std::vector<JournalBatch> JournalStore::List(std::vector<JournalProblem> *proble
         QString reason;
         bool ok = false;
     };
-    std::vector<Loaded> loaded(size_t(names.size()));
+    std::vector<Loaded> loaded(size_t(names.size())); // loaded[i]: the lane that decodes file i
     const auto load = [&](size_t i, size_t) {
         const QString id = names.at(qsizetype(i)).chopped(kSuffix.size());
         loaded[i].ok = loadListed(pathOf(id), loaded[i].batch, loaded[i].reason);
         loaded[i].batch.id = id;
     };
-    FolderLanes::Run(loaded.size(), std::min(loaded.size(), FolderLanes::kMostThreads), load);
+    constexpr int kMostThreads = 6;
+    Threads::ParallelFor(loaded.size(), size_t(Threads::ThreadsFor(qsizetype(loaded.size()), kMostThreads)), load);
     std::vector<JournalBatch> batches;
     batches.reserve(loaded.size());
     for (size_t i = 0; i < loaded.size(); ++i) {

@@ -3,14 +3,14 @@
 #include "engine/RenameFile.h"
 #include "journal/BatchJournal.h"
 #include "platform/FileNames.h"
-#include "platform/FolderLanes.h"
+#include "platform/RealPath.h"
+#include "platform/Threads.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,7 +123,7 @@ namespace {
 std::vector<std::vector<size_t>> parallelGroups(const std::vector<RenameRecord> &steps)
 {
     constexpr size_t kParallelSteps = 256;
-    if (steps.size() < kParallelSteps || std::thread::hardware_concurrency() < 2)
+    if (steps.size() < kParallelSteps || Threads::Processors() < 2)
         return {};
     QHash<QByteArray, size_t> groupOf;
     std::vector<std::vector<size_t>> groups;
@@ -139,7 +139,7 @@ std::vector<std::vector<size_t>> parallelGroups(const std::vector<RenameRecord> 
         }
         groups[*it].push_back(i);
     }
-    if (groups.size() < 2 || !FolderLanes::AreDistinct(folders))
+    if (groups.size() < 2 || !AreDistinctFolders(folders))
         return {};
     return groups;
 }
@@ -148,6 +148,7 @@ std::vector<std::vector<size_t>> parallelGroups(const std::vector<RenameRecord> 
 
 std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal)
 {
+    // outcomes[i]: the lane that runs step i writes it; read once every lane has ended.
     std::vector<StepOutcome> outcomes(steps.size());
     const auto run = [&](size_t i, OpenRenameFolder &open, const QByteArray &folder) {
         const RenameRecord &s = steps[i];
@@ -161,11 +162,12 @@ std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, 
     const std::vector<std::vector<size_t>> groups = parallelGroups(steps);
     if (!groups.empty()) {
         // No folder moves: each step is made where the batch found its folder.
-        const size_t threads = std::min<size_t>({FolderLanes::kMostThreads, std::thread::hardware_concurrency(),
-                                                 groups.size()});
-        std::vector<OpenRenameFolder> open(threads);
-        std::mutex journalLock;
-        FolderLanes::Run(groups.size(), threads, [&](size_t group, size_t lane) {
+        // Renames of different folders running at once: a few keep the system busy.
+        constexpr int kMostThreads = 6;
+        const size_t threads = size_t(Threads::ThreadsFor(qsizetype(groups.size()), kMostThreads));
+        std::vector<OpenRenameFolder> open(threads); // open[lane]: that lane's own
+        std::mutex journalLock;                      // the journal hears of one step at a time
+        Threads::ParallelFor(groups.size(), threads, [&](size_t group, size_t lane) {
             for (const size_t i : groups[group]) {
                 run(i, open[lane], steps[i].folder);
                 if (journal) {

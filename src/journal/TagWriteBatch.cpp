@@ -3,7 +3,7 @@
 #include "journal/JournalFormat.h"
 #include "journal/TagSnapshot.h"
 #include "platform/FileNames.h"
-#include "platform/InOrderWork.h"
+#include "platform/Threads.h"
 #include "tags/FileTagWrite.h"
 
 #include <QFileInfo>
@@ -80,7 +80,7 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
     const qsizetype total = qsizetype(files.size());
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);
-    const int threads = InOrderWork::ThreadsFor(total, kMostThreads, kFilesPerThread);
+    const int threads = Threads::ThreadsFor(total, kMostThreads, kFilesPerThread);
     // A slot per file of the group (its write, its journal step, its log line), each
     // touched by one thread at a time.
     std::vector<FileTagWrite> writes(static_cast<size_t>(group));
@@ -109,7 +109,7 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
             return 0;
         };
         std::vector<QByteArray> journaled;
-        InOrderWork::ForEachInOrder<char>(count, threads, prepare, [&](qsizetype k, char ok) {
+        Threads::ForEachInOrder<char>(count, threads, prepare, [&](qsizetype k, char ok) {
             prepared[size_t(k)] = ok;
             if (ok) {
                 stepOf[size_t(k)] = m_steps + qsizetype(journaled.size());
@@ -139,7 +139,7 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
             lines[size_t(k)] = logLine(f);
             return 1;
         };
-        InOrderWork::ForEachInOrder<char>(count, threads, commit, [&](qsizetype k, char written) {
+        Threads::ForEachInOrder<char>(count, threads, commit, [&](qsizetype k, char written) {
             if (written)
                 m_journal.Step(stepOf[size_t(k)], files[size_t(first + k)].error.isEmpty());
         });

@@ -2,6 +2,8 @@
 
 #include "platform/FileNames.h"
 
+#include <QSet>
+
 #include <cstdlib>
 
 #include <sys/stat.h>
@@ -38,4 +40,20 @@ QByteArray RealPaths::of(const QString &sPath)
             return RealPathBytes(sPath);
     }
     return m_realFolder.endsWith('/') ? m_realFolder + name : m_realFolder + '/' + name;
+}
+
+bool AreDistinctFolders(const std::vector<QByteArray> &folders)
+{
+    QSet<std::pair<quint64, quint64>> seen;
+    seen.reserve(qsizetype(folders.size()));
+    for (const QByteArray &folder : folders) {
+        struct stat st {};
+        if (::stat(folder.isEmpty() ? "." : folder.constData(), &st) != 0)
+            continue;
+        const std::pair<quint64, quint64> id{quint64(st.st_dev), quint64(st.st_ino)};
+        if (seen.contains(id))
+            return false;
+        seen.insert(id);
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 // The item a path names, as the system's bytes with every link resolved (realpath), so
 // that a file reached through a link is replaced in its own folder and the link stays.
 // The path's own bytes (EncodeFileName) when it does not resolve. Unlike
@@ -21,3 +23,8 @@ private:
     QByteArray m_folder;     // the last folder asked for, as given
     QByteArray m_realFolder; // its resolution, empty when it did not resolve
 };
+
+// Whether the folders (encoded paths) are different folders on disk: two paths of one
+// folder (through a link) would share its names. A folder that cannot be found counts
+// as a folder of its own, since nothing can be renamed in it.
+bool AreDistinctFolders(const std::vector<QByteArray> &folders);

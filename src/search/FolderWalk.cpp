@@ -3,10 +3,8 @@
 #include <cerrno>
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -93,15 +91,9 @@ FolderWalk::FolderWalk(const QByteArray &start, MakeReader makeReader, int threa
     if (m_inline)
         return;
     m_pending.push_back(&m_root);
-    for (int i = 0; i < threads; ++i) {
-        try {
-            m_threads.emplace_back([this] { work(); });
-        } catch (const std::system_error &) {
-            // No thread to spare: the threads that run read ahead, and the calling
-            // thread reads every folder that none has come to (with none, all of them).
-            break;
-        }
-    }
+    // When the system has no thread to spare, the threads that run read ahead, and the
+    // calling thread reads every folder that none has come to (with none, all of them).
+    m_threads.start(size_t(threads), [this](size_t) { work(); });
 }
 
 FolderWalk::~FolderWalk()
@@ -111,14 +103,10 @@ FolderWalk::~FolderWalk()
 
 int FolderWalk::DefaultThreads()
 {
-    // The processors this process may run on, which a container or a user may limit.
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
-                               ? CPU_COUNT(&allowed)
-                               : static_cast<int>(std::thread::hardware_concurrency());
-    // On one processor a thread of its own only adds switches between the two.
-    return processors <= 1 ? 0 : std::min(processors, 6);
+    // On one processor a thread of its own only adds switches between the two; past a
+    // few, the threads wait for the file system's locks.
+    constexpr int kMostThreads = 6;
+    return Threads::Processors() <= 1 ? 0 : std::min(Threads::Processors(), kMostThreads);
 }
 
 void FolderWalk::wait(WalkedFolder &folder)
@@ -160,9 +148,7 @@ void FolderWalk::stop()
         m_stopping = true;
     }
     m_workReady.notify_all();
-    for (std::thread &thread : m_threads)
-        thread.join();
-    m_threads.clear();
+    m_threads.join();
 }
 
 void FolderWalk::work()

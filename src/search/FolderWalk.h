@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Threads.h"
 #include "search/GridRow.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -28,11 +28,16 @@ struct WalkedSubfolder
 };
 
 // One folder of a walk: where it is, and what reading it gave.
+//
+// A folder passes from hand to hand under the walk's lock: the reader of the folder above
+// makes it and hands it over by queuing it; the thread that claims it (m_claimed) reads
+// it; the caller takes it once wait() has seen m_done. Each field below is written by one
+// hand only and read by the next once it has been handed on.
 struct WalkedFolder
 {
-    QByteArray path; // the start folder as given, or the folder above's path, the name and "/"
+    QByteArray path; // set by its maker: the start folder as given, or the folder above's path, the name and "/"
 
-    // Filled when the folder has been read.
+    // Filled by the thread that reads the folder; the caller's once wait() has returned.
     bool opened = false;
     int openError = 0;    // the system's reason (errno) when it could not be opened
     bool complete = true; // false when an entry could not be looked at: the rest is unread
@@ -41,13 +46,13 @@ struct WalkedFolder
 
 private:
     friend class FolderWalk;
-    QByteArray m_name;                  // relative to the folder above
-    WalkedFolder *m_parent = nullptr;
-    WalkedFolder *m_anchorFolder = nullptr; // the folder above whose descriptor opens this one
-    std::shared_ptr<KeptFolder> m_anchor;
-    bool m_claimed = false; // a thread reads it, or has read it
-    bool m_done = false;
-    size_t m_items = 0;     // rows and subfolders, while they wait for the caller
+    QByteArray m_name;                      // set by its maker: relative to the folder above
+    WalkedFolder *m_parent = nullptr;       // set by its maker
+    WalkedFolder *m_anchorFolder = nullptr; // set by its maker: the folder above whose descriptor opens this one
+    std::shared_ptr<KeptFolder> m_anchor;   // set by its maker, let go by its reader
+    bool m_claimed = false; // under the walk's lock: a thread reads it, or has read it
+    bool m_done = false;    // under the walk's lock: its reading has ended
+    size_t m_items = 0;     // under the walk's lock: rows and subfolders, while they wait for the caller
 };
 
 // Reads one open folder of a walk. Each thread of a walk has its own reader, so that
@@ -124,18 +129,18 @@ public:
 private:
     std::atomic<int> m_kept{0}; // open folders kept for their subfolders; outlives every folder
     WalkedFolder m_root;
-    MakeReader m_makeReader;
+    MakeReader m_makeReader;                 // called by each thread once, as it starts
     bool m_inline;                           // no threads: read on the calling thread alone
     std::unique_ptr<WalkReader> m_ownReader; // the calling thread's
-    std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_workReady;
     std::condition_variable m_folderDone;
-    std::vector<WalkedFolder *> m_pending; // the last is read next
-    size_t m_waiting = 0;                  // rows and subfolders read that the caller has not taken
-    bool m_stopped = false;
+    std::vector<WalkedFolder *> m_pending; // under m_mutex: the last is read next
+    size_t m_waiting = 0;                  // under m_mutex: rows and subfolders read that the caller has not taken
+    bool m_stopped = false;                // under m_mutex
     std::atomic<bool> m_stopping{false}; // m_stopped, for the readers without the lock
-    int m_keepLimit = 1;
+    int m_keepLimit = 1;                 // set before any thread starts
+    Threads::Crew m_threads;             // the calling thread's: started here, joined by stop()
 
     void work();
     void readFolder(WalkedFolder &folder, WalkReader &reader, std::vector<WalkedFolder *> &made);

@@ -220,6 +220,11 @@ QStringList SplitColumnVisibility(const QString &sVisibility)
 
 bool ReadSettings(QString *sFailureMessage)
 {
+    return ReadSettings(sharedSettings(), sFailureMessage);
+}
+
+bool ReadSettings(SharedSettings &settings, QString *sFailureMessage)
+{
     ProfileFile profile;
     QString error;
     // A file that is there but cannot be read is reported like a bad value: starting
@@ -229,7 +234,6 @@ bool ReadSettings(QString *sFailureMessage)
             *sFailureMessage = FailureMessage(error);
         return false;
     }
-    SharedSettings &settings = sharedSettings();
     for (const SettingKeyInfo &info : AllSettingKeys()) {
         const QString text = TrimSpaces(profile.value(QLatin1String(info.Section), QLatin1String(info.Name),
                                                       DefaultText(info.Key), info.BufferSize));

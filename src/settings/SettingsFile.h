@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+struct SharedSettings;
+
 // The settings file `Settings.ini`: its path, its keys, the start-up read and the writers.
 
 // `Settings/Settings.ini` beside the program when that `Settings` folder exists (a
@@ -57,11 +59,13 @@ inline QString SettingsReadErrorText()
     return QStringLiteral("Error occured while reading setting parameters.");
 }
 
-// Reads every key into sharedSettings(), in table order, each stored as soon as it
-// is converted. A missing file, section or key gives the key's default. On the first
-// value that cannot be converted the read stops and returns false; sFailureMessage then
-// holds the whole text of the message box: SettingsReadErrorText(), CR LF CR LF and the
+// Reads every key into the settings, in table order, each stored as soon as it is
+// converted. A missing file, section or key gives the key's default. On the first value
+// that cannot be converted the read stops and returns false; sFailureMessage then holds
+// the whole text of the message box: SettingsReadErrorText(), CR LF CR LF and the
 // description of the conversion error ("Type mismatch", "Overflow").
+bool ReadSettings(SharedSettings &settings, QString *sFailureMessage = nullptr);
+// The start-up read: the same, into sharedSettings().
 bool ReadSettings(QString *sFailureMessage = nullptr);
 
 // Conversions of the read, with their classic failure descriptions.

@@ -1,4 +1,5 @@
 #include "ui/AboutDialog.h"
+#include "ui/WindowFit.h"
 
 #include "ui/FileDialogs.h"
 #include "ui/Platform.h"
@@ -87,6 +88,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(sysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+    FitToScreen(this);
 }
 
 AboutDialog *AboutDialog::ShowAbout(QWidget *parent)

@@ -1,22 +1,22 @@
 #include "ui/BackgroundWork.h"
 
+#include "ui/WorkThread.h"
+
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
-#include <memory>
-#include <system_error>
+#include <algorithm>
 
 BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
     : QObject(parent)
     , m_panel(new QWidget(host))
     , m_bar(new QProgressBar(m_panel))
     , m_cancelButton(new QPushButton(tr("Cancel"), m_panel))
-    , m_poll(new QTimer(this))
+    , m_thread(new WorkThread(this))
 {
     setObjectName(QStringLiteral("backgroundWork"));
     m_panel->setObjectName(QStringLiteral("pnlWork"));
@@ -31,27 +31,26 @@ BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
     layout->addWidget(m_cancelButton);
     m_panel->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &BackgroundWork::cancel);
-    // The end of the work is looked for forty times a second, so that its outcome shows
-    // soon after; the bar follows the work ten times a second instead of once per item,
-    // so that a quick batch does not flood the window's event queue.
-    m_poll->setInterval(25);
-    connect(m_poll, &QTimer::timeout, this, &BackgroundWork::poll);
+    connect(m_thread, &WorkThread::stillRunning, this, &BackgroundWork::followProgress);
 }
 
 BackgroundWork::~BackgroundWork()
 {
-    if (m_thread.joinable()) {
-        m_cancel = true;
-        m_thread.join();
-    }
+    // The work reads this object's flags: it stops after its current item and ends here.
+    m_cancel = true;
+    m_thread->wait();
+}
+
+bool BackgroundWork::isRunning() const
+{
+    return m_thread->isRunning();
 }
 
 bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted)
 {
-    if (m_thread.joinable())
+    if (m_thread->isRunning())
         return false;
     m_cancel = false;
-    m_ended = false;
     m_done = 0;
     m_total = items;
     m_reported = false;
@@ -63,36 +62,24 @@ bool BackgroundWork::run(const QString &caption, qsizetype items, Work work, std
     }
     // The thread starts first: when the system has no thread to spare, the work runs
     // here as a short one does, and nothing shows a bar that would never end.
-    auto shared = std::make_shared<Work>(std::move(work));
-    try {
-        m_thread = std::thread([this, shared]() {
-            (*shared)(
-                [this](qsizetype done, qsizetype total) {
-                    m_total.store(total, std::memory_order_relaxed);
-                    m_done.store(done, std::memory_order_relaxed);
-                    m_reported.store(true, std::memory_order_relaxed);
-                },
-                m_cancel);
-            // What the work alone still holds (a plan of 100,000 steps) is freed here, before
-            // the window's thread joins this one.
-            *shared = nullptr;
-            m_ended.store(true, std::memory_order_release);
-        });
-    } catch (const std::system_error &) {
-        (*shared)([](qsizetype, qsizetype) {}, m_cancel);
-        if (finished)
-            finished();
+    const auto onThread = [this, work = std::move(work)] {
+        work(
+            [this](qsizetype done, qsizetype total) {
+                m_total.store(total, std::memory_order_relaxed);
+                m_done.store(done, std::memory_order_relaxed);
+                m_reported.store(true, std::memory_order_relaxed);
+            },
+            m_cancel);
+    };
+    if (!m_thread->start(onThread, [this, finished = std::move(finished)] { end(finished); }))
         return true;
-    }
-    shared.reset();
     m_caption = caption;
     m_counted = counted;
-    m_finished = std::move(finished);
     m_cancelButton->setEnabled(true);
     showProgress();
     m_panel->show();
+    m_showing = true;
     m_shown.start();
-    m_poll->start();
     emit runningChanged(true);
     return true;
 }
@@ -111,15 +98,15 @@ void BackgroundWork::cancel()
 void BackgroundWork::waitForFinished()
 {
     // A `finished` may start the next piece of the same operation.
-    while (m_thread.joinable())
-        end();
+    while (m_thread->isRunning())
+        m_thread->finish();
 }
 
-void BackgroundWork::poll()
+void BackgroundWork::followProgress()
 {
-    if (m_ended.load(std::memory_order_acquire)) {
-        end();
-    } else if (m_shown.elapsed() >= 100) {
+    // The bar follows the work ten times a second instead of once per item, so that a
+    // quick batch does not flood the window's event queue.
+    if (m_shown.elapsed() >= 100) {
         showProgress();
         m_shown.start();
     }
@@ -141,16 +128,14 @@ void BackgroundWork::showProgress()
     m_bar->setFormat(tr("%1 %2 of %3").arg(m_caption, QLocale().toString(done), QLocale().toString(total)));
 }
 
-void BackgroundWork::end()
+void BackgroundWork::end(const std::function<void()> &finished)
 {
-    if (!m_thread.joinable())
-        return;
-    m_thread.join();
-    m_poll->stop();
-    m_panel->hide();
-    std::function<void()> finished = std::move(m_finished);
-    m_finished = nullptr;
-    emit runningChanged(false);
+    // Work that ran here, because no thread could start, showed no bar.
+    if (m_showing) {
+        m_showing = false;
+        m_panel->hide();
+        emit runningChanged(false);
+    }
     if (finished)
         finished();
 }

@@ -7,15 +7,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QWidget;
+class WorkThread;
 
-// Long work of the main window (Apply, Undo, Set Tag) off the window's thread. The
-// window hands the work plain values; the work reports how far it has come and reads a
+// Long work of the main window (Apply, Undo, Set Tag) off the window's thread, on a
+// WorkThread. The window hands the work plain values; the work reports how far it has come and reads a
 // cancel flag between two items; when it has ended, `finished` runs on the window's thread,
 // which alone touches the grid model. Meanwhile a progress bar with the count and a
 // Cancel button show in the status bar.
@@ -41,7 +40,7 @@ public:
     // (a preview never does; a batch does once its checks are done).
     // Only one piece of work runs at a time: run() returns false while another runs.
     bool run(const QString &caption, qsizetype items, Work work, std::function<void()> finished, bool counted = true);
-    bool isRunning() const { return m_thread.joinable(); }
+    bool isRunning() const;
     // Asks the running work to stop after its current item.
     void cancel();
     // Whether Cancel was asked of the work that ran last; its `finished` reads it before
@@ -65,23 +64,20 @@ private:
     QWidget *m_panel;
     QProgressBar *m_bar;
     QPushButton *m_cancelButton;
-    QTimer *m_poll;
+    WorkThread *m_thread;
     QElapsedTimer m_shown; // since the bar last showed the count
-    // A plain thread, joined before `finished` reads what the work wrote. The window's
-    // thread learns of the end from an atomic flag that the progress timer reads, so that
-    // no event crosses between the threads.
-    std::thread m_thread;
-    std::atomic_bool m_ended{false};
-    std::function<void()> m_finished;
-    std::atomic_bool m_cancel{false};
+    std::atomic_bool m_cancel{false}; // set by the window's thread, read by the work
+    // Set by the work's thread, read by the window's thread for the bar.
     std::atomic<qsizetype> m_done{0};
     std::atomic<qsizetype> m_total{0};
     std::atomic_bool m_reported{false}; // the work has told how far it has come
+    // The window's thread's.
     qsizetype m_threshold = 200;
     QString m_caption;
     bool m_counted = true;
+    bool m_showing = false; // the bar shows for the running work
 
-    void poll();
+    void followProgress();
     void showProgress();
-    void end();
+    void end(const std::function<void()> &finished);
 };

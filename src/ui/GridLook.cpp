@@ -87,7 +87,7 @@ GridLook::GridLook(QTableView *view)
     : QObject(view)
     , m_view(view)
     , m_viewport(view->viewport())
-    , m_gridColor(SettingColor(sharedSettings().GridColor))
+    , m_gridColor(SettingColor(SharedSettings().GridColor)) // until the settings are applied
 {
     setObjectName(QStringLiteral("GridLook"));
     // The delegate draws the lines, inside each cell, in every style.

@@ -99,7 +99,7 @@ void ApplyColumnVisibility(QTableView *view, const QStringList &sColumnVisible);
 // The first look of the grid at start-up: a picture when `BackPicture` names one, the
 // five colours and the line style (none when `ShowHide` is 0). Column visibility is left
 // to the grid's set-up.
-void ApplyGridSettings(QTableView *vsFiles, const SharedSettings &settings = sharedSettings());
+void ApplyGridSettings(QTableView *vsFiles, const SharedSettings &settings);
 // The look after the Preferences dialog: as ApplyGridSettings, but an empty `BackPicture`
 // removes the picture, and the column visibility list is applied.
-void RefreshGrid(QTableView *vsFiles, const SharedSettings &settings = sharedSettings());
+void RefreshGrid(QTableView *vsFiles, const SharedSettings &settings);

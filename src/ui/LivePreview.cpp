@@ -3,6 +3,7 @@
 #include "engine/ApplyUndo.h"
 #include "engine/RunTime.h"
 #include "search/FileGridModel.h"
+#include "ui/WorkThread.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,20 +12,20 @@
 #include <QLocale>
 #include <QTimer>
 
-#include <exception>
-#include <system_error>
-
 struct LivePreview::Run : PreviewWork
 {
     using PreviewWork::PreviewWork;
 };
 
-LivePreview::LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent)
+LivePreview::LivePreview(FileGridModel &grid, const SharedSettings &settings, Id3MaskMethod mask, Window window,
+                         QObject *parent)
     : QObject(parent)
     , m_grid(grid)
+    , m_settings(settings)
     , m_mask(std::move(mask))
     , m_window(std::move(window))
     , m_pause(new QTimer(this))
+    , m_thread(new WorkThread(this))
 {
     m_pause->setSingleShot(true);
     m_pause->setInterval(PauseMs);
@@ -42,13 +43,7 @@ LivePreview::LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window,
 
 LivePreview::~LivePreview()
 {
-    join();
-}
-
-void LivePreview::join()
-{
-    if (m_worker.joinable())
-        m_worker.join();
+    m_thread->wait();
 }
 
 void LivePreview::setEnabled(bool on)
@@ -84,20 +79,20 @@ void LivePreview::changed()
 
 bool LivePreview::isBusy() const
 {
-    return m_pause->isActive() || m_running;
+    return m_pause->isActive() || m_thread->isRunning();
 }
 
 void LivePreview::start()
 {
     if (!m_enabled || (m_window.paused && m_window.paused()))
         return;
-    if (m_running) {
+    if (m_thread->isRunning()) {
         m_again = true;
         return;
     }
     const QString key = m_window.tabKey();
     PreviewInputs inputs = m_window.inputs();
-    const SharedSettings &settings = sharedSettings();
+    const SharedSettings &settings = m_settings;
     // The check of the entries is quick and shows no message: a refusal says why on the
     // status panel and leaves the new names empty.
     const ValidationResult check = ValidateInput(key, inputs, settings);
@@ -109,26 +104,13 @@ void LivePreview::start()
         return;
     }
     auto run = std::make_shared<Run>(m_grid, key, std::move(inputs), settings);
-    join();
-    m_running = true;
     const quint64 generation = m_generation;
-    try {
-        m_worker = std::thread([this, run, generation, mask = m_mask] {
-            run->run(mask);
-            // The object waits for this thread before it goes, so it is still there.
-            QMetaObject::invokeMethod(this, [this, run, generation] { finish(generation, run); }, Qt::QueuedConnection);
-        });
-    } catch (const std::system_error &) {
-        // No thread to spare: this preview runs here, as a short list's does.
-        run->run(m_mask);
-        finish(generation, run);
-    }
+    // With no thread to spare, this preview runs here, as a short list's does.
+    m_thread->start([run, mask = m_mask] { run->run(mask); }, [this, run, generation] { finish(generation, run); });
 }
 
-void LivePreview::finish(quint64 generation, std::shared_ptr<Run> run)
+void LivePreview::finish(quint64 generation, const std::shared_ptr<Run> &run)
 {
-    join();
-    m_running = false;
     const bool current = generation == m_generation && m_enabled && !(m_window.paused && m_window.paused());
     if (current) {
         m_window.show(std::move(run->state), run->result, run->statuses);

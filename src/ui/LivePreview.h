@@ -9,11 +9,11 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 class FileGridModel;
 class QTimer;
 class QWidget;
+class WorkThread;
 
 // "Preview as you type": while it is on, every change of a method's boxes starts a
 // preview after a short pause, without message boxes. The method runs off the window's
@@ -40,7 +40,8 @@ public:
                            const std::vector<StatusOfEntry> &statuses)> show;
     };
 
-    LivePreview(FileGridModel &grid, Id3MaskMethod mask, Window window, QObject *parent = nullptr);
+    LivePreview(FileGridModel &grid, const SharedSettings &settings, Id3MaskMethod mask, Window window,
+                QObject *parent = nullptr);
     ~LivePreview() override;
 
     static constexpr int PauseMs = 150;
@@ -62,16 +63,15 @@ private:
     struct Run;
 
     FileGridModel &m_grid;
+    const SharedSettings &m_settings; // the window's; each run takes the values of its start
     Id3MaskMethod m_mask;
     Window m_window;
     QTimer *m_pause;
     bool m_enabled = false;
     quint64 m_generation = 0; // counts changes; a run of an older one is dropped
-    std::thread m_worker;
-    bool m_running = false;
+    WorkThread *m_thread;     // runs the preview on a copy of the rows
     bool m_again = false;     // a change came while a run was under way
 
     void start();
-    void finish(quint64 generation, std::shared_ptr<Run> run);
-    void join();
+    void finish(quint64 generation, const std::shared_ptr<Run> &run);
 };

@@ -58,7 +58,8 @@ struct SharedSettings;
 // MainWindowPreview.cpp (Preview), MainWindowApply.cpp (Apply, Undo and the log viewer),
 // MainWindowTags.cpp and MainWindowId3.cpp (the tag panel, Set Tag and the mask editor).
 class BackgroundWork;
-struct RenameJob;
+class RenameJob;
+struct WindowRenameJob;
 
 class MainWindow : public QMainWindow
 {
@@ -337,11 +338,11 @@ private:
 
     // MainWindowApply.cpp
     void applyPreviewed();
-    void runRenameJob(std::shared_ptr<RenameJob> job);
-    void applyRan(const std::shared_ptr<RenameJob> &job);
+    void runRenameJob(std::shared_ptr<WindowRenameJob> job);
+    void applyRan(const std::shared_ptr<WindowRenameJob> &job);
     void applyFailed(const QString &description);
-    void finishApply(RenameJob &job);
-    void finishUndo(RenameJob &job);
+    void finishApply(WindowRenameJob &job);
+    void finishUndo(WindowRenameJob &job);
     // While work runs, the window's controls and actions wait; the status bar stays live.
     void holdControlsForWork(bool running);
 

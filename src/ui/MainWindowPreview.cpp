@@ -83,7 +83,7 @@ void MainWindow::buildLivePreview()
     hooks.paused = [this] { return m_cmdPreview->text() == RefreshCaption() || (m_work && m_work->isRunning()); };
     hooks.show = [this](RenameListState state, const PreviewRunResult &result,
                         const std::vector<StatusOfEntry> &statuses) { ShowLivePreview(std::move(state), result, statuses); };
-    m_livePreview = new LivePreview(*GridModel(), m_id3MaskMethod, hooks, this);
+    m_livePreview = new LivePreview(*GridModel(), m_settings, m_id3MaskMethod, hooks, this);
     for (int i = 0; i < m_tabFN->count(); ++i)
         m_livePreview->watch(m_tabFN->widget(i));
     connect(m_chkResetOnEachFolder, &QCheckBox::toggled, m_livePreview, &LivePreview::changed);

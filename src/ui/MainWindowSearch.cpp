@@ -45,7 +45,7 @@ void MainWindow::buildSearch()
     c.ReadTags = [this](const QString &) { LoadTagPanelForCurrentRow(); };
     c.ClearTagFields = [this] { ClearTagFields(); };
     // The controller answers the tree's selection and the Search button itself.
-    m_search = new SearchController(std::move(c), this);
+    m_search = new SearchController(std::move(c), m_settings, this);
     setRelist([this] { m_search->Relist(); });
     connect(m_search, &SearchController::searchFinished, this, &MainWindow::SetPreviewCaptionPreview);
     m_selectionSteps = new SelectionStepsController(m_txtSteps, m_txtStartStepsFrom, m_vsFiles, this);

@@ -1,4 +1,5 @@
 #include "ui/MaskEditorDialog.h"
+#include "ui/WindowFit.h"
 
 #include "tagnames/Id3Mask.h"
 #include "ui/Controls.h"
@@ -31,6 +32,7 @@ MaskEditorDialog::MaskEditorDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
     buildControls();
     layOut();
+    FitToScreen(this);
 }
 
 void MaskEditorDialog::buildControls()

@@ -1,4 +1,5 @@
 #include "ui/PreferencesDialog.h"
+#include "ui/WindowFit.h"
 
 #include "search/FileGridModel.h"
 #include "settings/ColumnSettingsModel.h"
@@ -102,6 +103,7 @@ PreferencesDialog::PreferencesDialog(std::function<void()> refreshGrid, QWidget 
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::onOkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     loadValues();
+    FitToScreen(this);
 }
 
 QGroupBox *PreferencesDialog::buildGridFrame()

@@ -1,4 +1,5 @@
 #include "ui/RenameHistoryDialog.h"
+#include "ui/WindowFit.h"
 
 #include "journal/JournalUndo.h"
 #include "log/RenameLog.h"
@@ -94,7 +95,7 @@ RenameHistoryDialog::RenameHistoryDialog(JournalStore store, QWidget *parent) : 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split);
     layout->addLayout(buttons);
-    resize(760, 520);
+    FitToScreen(this, QSize(760, 520));
 
     connect(m_vsHistory, &QTableWidget::itemSelectionChanged, this, &RenameHistoryDialog::showSelected);
     connect(m_cmdUndoBatch, &QPushButton::clicked, this, &RenameHistoryDialog::onUndoBatchClicked);

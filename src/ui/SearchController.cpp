@@ -15,9 +15,10 @@
 
 #include <sys/stat.h>
 
-SearchController::SearchController(SearchControls controls, QObject *parent)
+SearchController::SearchController(SearchControls controls, const SharedSettings &settings, QObject *parent)
     : QObject(parent)
     , m_c(std::move(controls))
+    , m_settings(settings)
 {
     if (m_c.ftv)
         connect(m_c.ftv, &FolderTreeView::folderSelected, this, &SearchController::FolderSelected);
@@ -163,13 +164,18 @@ void SearchController::Relist()
 {
     if (deferWhileSearching([this] { Relist(); }))
         return;
-    // The items as the grid shows them now: in its order, under the names that an Apply
-    // or an Undo gave them.
+    // The items in the grid's order, under the names that an Apply or an Undo gave them,
+    // or that they have been given since outside the grid.
     if (!m_items.isEmpty() && m_c.vsFiles->gridModel()->count() > 0) {
         const FileGridModel &grid = *m_c.vsFiles->gridModel();
-        m_items.clear();
-        for (int i = 0; i < grid.count(); ++i)
-            m_items.append(RowPath(grid.row(i)));
+        std::vector<KnownItem> known;
+        known.reserve(static_cast<size_t>(grid.count()));
+        for (int i = 0; i < grid.count(); ++i) {
+            KnownItem item = m_knownRows.value(grid.row(i).id);
+            item.path = RowPath(grid.row(i));
+            known.push_back(std::move(item));
+        }
+        m_items = FindItemsAgain(known);
     }
     runSearch();
     updateTagPanel();
@@ -185,7 +191,7 @@ void SearchController::runSearch()
     options.allowSubfolders = m_allowSubfolders;
     options.filterPattern = m_c.cmbFilterPattern ? m_c.cmbFilterPattern->currentText() : QString();
     options.locale = QLocale();
-    options.numbersByValue = sharedSettings().SortNumbersByValue != 0;
+    options.numbersByValue = m_settings.SortNumbersByValue != 0;
     m_cancelSearch = false;
     m_searching = true;
     // Each folder adds rows, and new rows lay the grid out and paint it again. The search
@@ -214,6 +220,12 @@ void SearchController::runSearch()
                                                          : search.SearchFiles(m_currentFolder, true);
     gridPicture->setUpdatesEnabled(true);
     m_searching = false;
+    m_knownRows.clear();
+    if (!m_items.isEmpty()) {
+        const FileGridModel &grid = *m_c.vsFiles->gridModel();
+        for (int i = 0; i < grid.count(); ++i)
+            m_knownRows.insert(grid.row(i).id, KnowItem(RowPath(grid.row(i))));
+    }
     m_c.vsFiles->FitColumnsToContents();
     if (m_c.cmbFilterPattern)
         showPatterns(patterns, options.filterPattern);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "search/ItemsAgain.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,7 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QWidget;
+struct SharedSettings;
 
 // The controls that take part in a search. The main window owns them; the controller
 // only reads and writes them.
@@ -42,7 +46,7 @@ class SearchController : public QObject
     Q_OBJECT
 
 public:
-    explicit SearchController(SearchControls controls, QObject *parent = nullptr);
+    SearchController(SearchControls controls, const SharedSettings &settings, QObject *parent = nullptr);
 
     QString CurrentFolder() const { return m_currentFolder; }
     bool AllowSubfolders() const { return m_allowSubfolders; }
@@ -65,7 +69,8 @@ public slots:
     void OpenItems(const QStringList &items, const QString &sCommonFolder);
     // Re&fresh: lists `CurrentFolder` again, files or folders as the options say, with
     // `AllowSubfolders` as it stands (or the items of OpenItems again, in the grid's order,
-    // under the names the grid shows now); the Apply and Undo buttons keep their state.
+    // under the names they have now: an Apply's, or those that an undo of the history or
+    // another program gave them); the Apply and Undo buttons keep their state.
     void Relist();
     // Ends a running search at its next folder (the window is closing); nothing when
     // no search runs.
@@ -76,12 +81,14 @@ signals:
 
 private:
     SearchControls m_c;
+    const SharedSettings &m_settings; // the window's: the order of names in a listing
     QString m_currentFolder;
     bool m_allowSubfolders = false;
     bool m_cancelSearch = false;
     bool m_searching = false;
     bool m_showingItemsFolder = false; // the tree is being moved to the items' folder
     QStringList m_items; // the items of OpenItems; empty for a folder's listing
+    QHash<quint64, KnownItem> m_knownRows; // the listed items by the grid's row identity
     std::function<void()> m_pending;
 
     void runSearch();

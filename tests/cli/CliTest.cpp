@@ -512,11 +512,21 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_TRUE(text.out.contains("  v1.artist: Björk\n")) << Text(text.out);
     EXPECT_TRUE(text.out.contains("  v2.album: Homogenic\n")) << Text(text.out);
 
-    // Files that are no MP3, or missing, are not written; the run says so.
+    // Files that are no MP3 are skipped, as the window leaves them; a missing MP3 fails.
     const CliResult mixed = run({"tags", "set", "--json", "--artist", "X", "notes.txt", "gone.mp3", "song.mp3"});
     EXPECT_EQ(mixed.exitCode, 1);
-    EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"not-mp3", "failed", "set"}));
+    EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"skipped", "failed", "set"}));
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/notes.txt")), "text");
+    const CliResult mp3sWritten = run({"tags", "set", "--json", "--artist", "Y", "notes.txt", "song.mp3"});
+    EXPECT_EQ(mp3sWritten.exitCode, 0) << Text(mp3sWritten.err);
+    const QJsonObject written = json(mp3sWritten);
+    EXPECT_TRUE(written.value("ok").toBool());
+    EXPECT_EQ(written.value("skipped").toInt(), 1);
+    EXPECT_EQ(written.value("failed").toInt(), 0);
+    EXPECT_EQ(written.value("files").toArray().at(0).toObject().value("error").toString(), "Non MP3 File");
+    const CliResult textRun = run({"tags", "set", "--artist", "Z", "notes.txt"});
+    EXPECT_EQ(textRun.exitCode, 0);
+    EXPECT_TRUE(textRun.out.startsWith("skipped\t")) << Text(textRun.out);
     EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
 }
 
@@ -919,5 +929,49 @@ TEST_F(CliTest, AWriteErrorOnStandardOutputEndsWithStatusOne)
         const CliResult r = runShell(QStringLiteral("\"$CLI\" %1 > /dev/full").arg(command));
         EXPECT_EQ(r.exitCode, 1) << command.toStdString();
         EXPECT_TRUE(r.err.contains("tessaly-cli: standard output: No space left on device")) << Text(r.err);
+    }
+}
+
+TEST_F(CliTest, HistoryAndUndoChooseTheirBatchesAndUndoCanShowFirst)
+{
+    makeFiles({QStringLiteral("a/1.txt"), QStringLiteral("a/2.txt"), QStringLiteral("b/3.txt")});
+    const QString first = json(run({"apply", "--json", "--prefix", "x_", "a"})).value("batch").toString();
+    const QString second = json(run({"apply", "--json", "--suffix", "_y", "b"})).value("batch").toString();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+
+    const QJsonArray newest = json(run({"history", "--json", "--limit", "1"})).value("batches").toArray();
+    ASSERT_EQ(newest.size(), 1);
+    EXPECT_EQ(newest.at(0).toObject().value("id").toString(), second);
+    const QJsonObject steps = json(run({"history", "--json", first}));
+    EXPECT_EQ(steps.value("batch").toObject().value("id").toString(), first);
+    EXPECT_EQ(Strings(steps.value("renames").toArray(), "new"), (QStringList{"x_1.txt", "x_2.txt"}));
+    EXPECT_EQ(Strings(steps.value("renames").toArray(), "state"), (QStringList{"done", "done"}));
+    EXPECT_TRUE(run({"history", first}).out.startsWith("done\t" + QFile::encodeName(files()) + "/a/1.txt\tx_1.txt\n"));
+
+    // The dry run names what would go back, newest step first, and changes nothing.
+    const CliResult dry = run({"undo", "--dry-run", "--folder", "a"});
+    EXPECT_EQ(dry.exitCode, 0) << Text(dry.err);
+    EXPECT_EQ(dry.out, "undo\t" + QFile::encodeName(files()) + "/a/x_2.txt\t2.txt\nundo\t" + QFile::encodeName(files())
+                           + "/a/x_1.txt\t1.txt\n");
+    EXPECT_EQ(namesIn(QStringLiteral("a")), (QStringList{"x_1.txt", "x_2.txt"}));
+    // --folder takes the newest batch that touched the folder, not the newest of all.
+    const QJsonObject undone = json(run({"undo", "--json", "--folder", "a"}));
+    EXPECT_EQ(undone.value("batch").toString(), first);
+    EXPECT_EQ(namesIn(QStringLiteral("a")), (QStringList{"1.txt", "2.txt"}));
+    EXPECT_EQ(namesIn(QStringLiteral("b")), QStringList{"3_y.txt"});
+
+    struct Case
+    {
+        QStringList args;
+        const char *message;
+    };
+    for (const Case &c : std::vector<Case>{{{"history", "--limit", "0"}, "--limit: '0' is not a count of 1 or more"},
+                                           {{"history", "no-such-batch"}, "no-such-batch: "},
+                                           {{"undo", "--folder", "a"}, "--folder: no batch in the journal that can be undone"},
+                                           {{"undo", "--folder", "b", second}, "--folder: cannot be combined with BATCH"}}) {
+        const CliResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << Text(r.err);
     }
 }

@@ -53,9 +53,16 @@ execute_process(COMMAND "${DESKTOP_VALIDATE}" "${desktop}" RESULT_VARIABLE rc OU
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
+# Clean down to the pedantic notes, which leave the validator's exit code at 0.
 execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${metainfo}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
+if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EWIP]: ")
     message(FATAL_ERROR "appstreamcli validate: ${out}")
+endif()
+# The project has no web address of its own, so the metainfo names none (no homepage,
+# no screenshots): one is added here, and to this check, once it exists.
+file(READ "${metainfo}" component)
+if(component MATCHES "<url|<screenshot")
+    message(FATAL_ERROR "the metainfo names an address")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -7,18 +7,19 @@
 #include "platform/FileNames.h"
 #include "search/FolderSearch.h"
 #include "settings/SharedSettings.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -249,11 +250,9 @@ TEST_F(ApplyUndoTest, NoFileIsEverLostOrReplaced)
             entries.Item(k).setNewFile(QStringLiteral("clash.txt"));
 
     // A folder that refuses renames, and a file that vanishes between Preview and Apply.
-    const QString locked = path(QStringLiteral("d2"));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    bool lockedByAttribute = false;
-    if (::geteuid() == 0)
-        lockedByAttribute = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) == 0;
+    // The attribute is set in this process: a helper process started by Qt (vfork) would
+    // hide from ThreadSanitizer the order of the parallel Apply's threads that follow.
+    auto locked = std::make_unique<RefusedChanges>(path(QStringLiteral("d2")));
     const QByteArray vanished = ReadTestFile(path(QStringLiteral("d3/f3.txt")));
     QFile::remove(path(QStringLiteral("d3/f3.txt")));
 
@@ -262,9 +261,7 @@ TEST_F(ApplyUndoTest, NoFileIsEverLostOrReplaced)
     const std::map<QString, QByteArray> afterApply = contents(dir.path());
     const BatchRun undone = undo(entries);
     const std::map<QString, QByteArray> afterUndo = contents(dir.path());
-    if (lockedByAttribute)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    locked.reset();
 
     EXPECT_GT(applied.successCount(), 0);
     EXPECT_GT(applied.failCount(), 0);

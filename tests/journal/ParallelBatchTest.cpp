@@ -6,6 +6,7 @@
 #include "journal/JournalObserver.h"
 #include "journal/JournalUndo.h"
 #include "log/RenameLog.h"
+#include "platform/Threads.h"
 #include "search/GridRows.h"
 #include "search/FolderSearch.h"
 #include "JournalTestSupport.h"
@@ -198,7 +199,7 @@ bool holdsTemporaryName(const Files &tree)
 
 TEST_F(ParallelBatchTest, ApplyAndUndoOnSeveralThreadsMatchARunInOrder)
 {
-    if (std::thread::hardware_concurrency() < 2)
+    if (Threads::Processors() < 2)
         GTEST_SKIP() << "one processor: every batch runs in order";
     const std::unique_ptr<Run> inOrder = makeRun(QStringLiteral("in order"));
     const std::unique_ptr<Run> parallel = makeRun(QStringLiteral("parallel"));

@@ -4,6 +4,7 @@
 #include "search/FolderSearch.h"
 #include "support/Permissions.h"
 #include "support/TestSupport.h"
+#include "support/ThreadShortage.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -508,6 +509,31 @@ TEST_F(FolderSearchTest, ThreadsListTheSameRowsInTheSameOrderAsOneThread)
             }
         }
     }
+}
+
+// With no thread to spare, the walk reads every folder on the calling thread, and the
+// listing is the one that a walk on the calling thread alone gives.
+TEST_F(FolderSearchTest, AWalkThatGetsNoThreadListsEveryFolderItself)
+{
+    if (ThreadShortage::kSanitized)
+        GTEST_SKIP() << "the sanitizers' own address space leaves no limit to set";
+    for (const QString &path : {QStringLiteral("a/x.txt"), QStringLiteral("a/b/y.txt"), QStringLiteral("c/z.txt"),
+                                QStringLiteral("top.txt")})
+        file(path);
+    SearchOptions o = options();
+    o.includeSubfolders = o.allowSubfolders = true;
+    o.threads = 0;
+    listNames(o);
+    const QStringList expected = listedRows(m_grid);
+    ASSERT_EQ(expected.size(), 4);
+    o.threads = 4;
+    const int code = ThreadShortage::withoutRoomForThreads([&] {
+        listNames(o);
+        return listedRows(m_grid) == expected;
+    });
+    if (code == 2)
+        GTEST_SKIP() << "threads still start under the address space limit";
+    EXPECT_EQ(code, 0);
 }
 
 // A tree deeper than the process may hold folders open at once is listed to its last

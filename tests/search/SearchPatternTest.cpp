@@ -1,5 +1,6 @@
 #include "search/SearchPattern.h"
 #include "platform/FileNames.h"
+#include "search/ItemsAgain.h"
 #include "search/ShellPaths.h"
 
 #include <QDir>
@@ -183,4 +184,30 @@ TEST(ShellPaths, WhatPathsFromOutsideOpen)
     }
     EXPECT_EQ(CommonFolderOf({QStringLiteral("/a.txt"), QStringLiteral("/home/b.txt")}), QStringLiteral("/"));
     EXPECT_EQ(CommonFolderOf({}), QString());
+}
+
+// Items named once are found again under the names they have now.
+TEST(ShellPaths, ItemsAreFoundAgainByTheirIdentity)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    const auto make = [&root](const char *name) {
+        QFile file(root + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return root + QLatin1Char('/') + QLatin1String(name);
+    };
+    const QString kept = make("kept.txt"), renamed = make("renamed.txt"), replaced = make("replaced.txt"),
+                  removed = make("removed.txt");
+    std::vector<KnownItem> items{KnowItem(renamed), KnowItem(kept), KnowItem(replaced), KnowItem(removed),
+                                 KnownItem{root + QStringLiteral("/unknown.txt")}, KnowItem(kept)};
+    ASSERT_NE(items[0].inode, 0u);
+    ASSERT_TRUE(QFile::rename(renamed, root + QStringLiteral("/renamed again.txt")));
+    ASSERT_TRUE(QFile::remove(replaced));
+    make("replaced.txt");
+    ASSERT_TRUE(QFile::remove(removed));
+    make("unknown.txt");
+    EXPECT_EQ(FindItemsAgain(items), (QStringList{root + QStringLiteral("/renamed again.txt"), kept, replaced,
+                                                  root + QStringLiteral("/unknown.txt")}));
+    EXPECT_EQ(KnowItem(removed).inode, 0u);
 }

@@ -13,6 +13,7 @@
 #include "tags/Id3v2Tag.h"
 #include "ui/TagPanel.h"
 #include "ui/TagsFromNamesDialog.h"
+#include "ui/WorkThread.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +132,54 @@ TEST(BackgroundWork, WorkRunsHereWhenNoThreadCanStart)
         const bool taken = work.run(QStringLiteral("Renaming"), 10, [&](auto &, auto &) { ran = true; },
                                     [&] { finished = true; });
         return taken && ran && finished && !work.isRunning() && work.progressPanel()->isHidden();
+    });
+    if (code == 2)
+        GTEST_SKIP() << "threads still start under the address space limit";
+    EXPECT_EQ(code, 0);
+}
+
+// Work handed to a thread of its own ends with its `finished` on the window's thread, once:
+// when the window's thread waits for it, and when the timer finds it ended. A `finished`
+// may start the next piece.
+TEST(WorkThread, FinishesOnTheWindowsThreadOnceWhicheverWayItEnds)
+{
+    WorkThread thread;
+    for (const bool waited : {false, true}) {
+        SCOPED_TRACE(waited ? "waited for" : "found ended");
+        std::atomic<bool> offThread{false};
+        int finished = 0;
+        int next = 0;
+        const auto work = [&] { offThread = QThread::currentThread() != qApp->thread(); };
+        ASSERT_TRUE(thread.start(work, [&] {
+            finished += QThread::currentThread() == qApp->thread() ? 1 : 100;
+            thread.start([] {}, [&] { ++next; });
+        }));
+        EXPECT_TRUE(thread.isRunning());
+        if (waited) {
+            thread.finish();
+            EXPECT_EQ(finished, 1);
+        }
+        QTRY_VERIFY(!thread.isRunning());
+        QTest::qWait(60); // further looks of the timer find nothing to finish
+        EXPECT_TRUE(offThread);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(next, 1);
+    }
+}
+
+// With no thread to spare (the window's own work and the preview as one types share this),
+// the work and its `finished` run on the window's thread before start() returns.
+TEST(WorkThread, RunsHereWhenNoThreadCanStart)
+{
+    if (ThreadShortage::kSanitized)
+        GTEST_SKIP() << "the sanitizers' own address space leaves no limit to set";
+    WorkThread thread;
+    const int code = ThreadShortage::withoutRoomForThreads([&] {
+        bool ranHere = false;
+        bool finished = false;
+        const bool onThread = thread.start([&] { ranHere = QThread::currentThread() == qApp->thread(); },
+                                           [&] { finished = ranHere; });
+        return !onThread && finished && !thread.isRunning();
     });
     if (code == 2)
         GTEST_SKIP() << "threads still start under the address space limit";

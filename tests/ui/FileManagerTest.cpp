@@ -103,13 +103,17 @@ TEST_F(FileManagerTest, ItemArgumentsAreTheRowsInTheirOrderUntilAFolderIsChosen)
     preview->click();
     EXPECT_EQ(listed(), (QStringList{"x_a.jpg", "x_b.jpg", "x_song.mp3"}));
     EXPECT_EQ(box("txtAddress")->text(), m_dir.path() + QLatin1Char('/'));
+    // Renamed elsewhere (an undo of the history, another program): found under its new name.
+    ASSERT_TRUE(QFile::rename(sub("photos/x_b.jpg"), sub("photos/b.jpg")));
+    get<QAction>("actRelist")->trigger(); // F5
+    EXPECT_EQ(listed(), (QStringList{"x_a.jpg", "b.jpg", "x_song.mp3"}));
 
     // A folder chosen in the tree is listed as a whole, and so on a Refresh.
     ASSERT_TRUE(get<FolderTreeView>("ftv")->SelectFolder(sub("photos")));
-    EXPECT_EQ(listed(), (QStringList{"x_a.jpg", "x_b.jpg"}));
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "x_a.jpg"}));
     WriteTestFile(sub("photos/c.jpg"));
     get<QAction>("actRelist")->trigger(); // F5
-    EXPECT_EQ(listed(), (QStringList{"c.jpg", "x_a.jpg", "x_b.jpg"}));
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "c.jpg", "x_a.jpg"}));
 }
 
 TEST_F(FileManagerTest, ADroppedFolderIsListedAndDroppedFilesAreTheRows)

@@ -1,4 +1,5 @@
 #include "search/FileGridModel.h"
+#include "settings/SharedSettings.h"
 #include "support/CannedDialogs.h"
 #include "support/CannedMessages.h"
 #include "support/TestSupport.h"
@@ -58,7 +59,7 @@ protected:
             if (m_onStatus)
                 m_onStatus(text);
         };
-        m_controller = std::make_unique<SearchController>(std::move(c));
+        m_controller = std::make_unique<SearchController>(std::move(c), m_settings);
         vsFiles.SetUpGrid(QStringList(7, QStringLiteral("1")));
         vsFiles.resize(900, 400);
     }
@@ -103,6 +104,7 @@ protected:
     QPushButton cmdSearch;
     QPushButton cmdApply;
     QPushButton cmdUndo;
+    SharedSettings m_settings;
     std::unique_ptr<SearchController> m_controller;
 };
 
@@ -128,6 +130,23 @@ TEST_F(SearchUi, FolderSelectionListsOnlyThatFolder)
     EXPECT_FALSE(cmdApply.isEnabled());
     EXPECT_FALSE(cmdUndo.isEnabled());
     EXPECT_TRUE(m_status.contains(QStringLiteral("Files=2 file(s) found")));
+}
+
+TEST_F(SearchUi, TheOrderOfNumbersInNamesComesFromTheSettingsHandedIn)
+{
+    for (const char *name : {"a10.txt", "a2.txt", "a1.txt"})
+        WriteTestFile(m_root + QLatin1Char('/') + QLatin1String(name));
+    const auto listed = [this] {
+        QStringList list;
+        for (int i = 0; i < model()->count(); ++i)
+            list << model()->row(i).name;
+        return list;
+    };
+    ASSERT_TRUE(ftv.SelectFolder(m_root));
+    EXPECT_EQ(listed(), (QStringList{"a1.txt", "a2.txt", "a10.txt"}));
+    m_settings.SortNumbersByValue = 0;
+    m_controller->Relist();
+    EXPECT_EQ(listed(), (QStringList{"a1.txt", "a10.txt", "a2.txt"}));
 }
 
 TEST_F(SearchUi, SearchButtonDescendsAndPutsThePatternTextBack)

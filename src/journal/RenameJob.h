@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/EntryStatus.h"
+#include "engine/RenameBatch.h"
+#include "journal/JournalObserver.h"
+#include "journal/JournalStore.h"
+#include "log/RenameLog.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// One Apply or Undo of the rename list from its entries or its plan to the disk, the
+// journal and the log: the one sequence that the window and the command line run.
+//
+//   1. the caller makes the job from plain values (PrepareApplyEntries, UndoPlanOf) and a
+//      started log, on its own thread;
+//   2. run() (any thread) checks Apply's entries against the disk as it stands now,
+//      plans, renames with the journal as the batch's observer, and writes the log's
+//      lines and the steps that a later Undo reverses;
+//   3. the caller shows the outcomes (FinishApply, FinishUndo) and the log.
+class RenameJob
+{
+public:
+    // Apply of the entries. The journal records the batch under the log's head as it
+    // stands when the job is made.
+    RenameJob(std::vector<PlannedEntry> entries, RenameLogBuilder log, bool completeChains,
+              JournalStore store = JournalStore());
+    // Undo of an Apply by the plan that reverses it; `undoes` is that Apply's batch in the
+    // journal (empty when it has none), which is then marked undone.
+    RenameJob(RenamePlan undoPlan, RenameLogBuilder log, QString method, QString undoes,
+              JournalStore store = JournalStore());
+
+    // Apply: when some entries cannot get their names (a duplicate, an existing item, an
+    // invalid name), the run stops before the first change until agreeToSkip(); without
+    // this, they are skipped at once.
+    void setAskBeforeSkipping(bool ask) { m_ask = ask; }
+    void agreeToSkip() { m_agreed = true; }
+    // A run that renames nothing leaves no batch in the journal.
+    void setJournalEmptyRuns(bool journal) { m_journalEmpty = journal; }
+
+    // Any thread. The journal records the batch before its first change; when it cannot,
+    // nothing is renamed and the result says why. A failure outside the per-file renames
+    // (memory) comes back as error() instead of leaving the thread. The progress and
+    // cancel of the control are the caller's; its observer is the journal's.
+    void run(RunControl control = {});
+
+    bool isApply() const { return m_apply; }
+    // The number of items the progress counts: Apply's entries, Undo's steps.
+    qsizetype itemCount() const;
+    // Apply: the run stopped before any change for the user's answer (counts() says why).
+    bool waitsForAnswer() const { return m_apply && m_checked && m_counts.conflicts > 0 && m_ask && !m_agreed; }
+    const StatusCounts &counts() const { return m_counts; }
+    // Undo: another program (the command line, another window) has undone that Apply
+    // since, and undoing it again would trade the names of a swap back; nothing ran.
+    bool undoneAlready() const { return m_undoneAlready; }
+
+    const RenamePlan &plan() const { return m_plan; }
+    const BatchResult &result() const { return m_result; }
+    // "n file(s) renamed successfully..." and "Cancelled." after a cancel.
+    QString summary() const;
+    const QString &logText() const { return m_log.text(); }
+    const QString &batchId() const { return m_batchId; }
+    const QString &error() const { return m_error; }
+    // Apply: the renames that reverse it (UndoStepsOf), for the rename list.
+    std::vector<RenameStep> takeUndoSteps() { return std::move(m_undoSteps); }
+    // Frees the plan and the list of changes made, on the calling thread; the outcomes of
+    // the entries and the renamed folders stay.
+    void dropPlan();
+
+private:
+    bool m_apply = true;
+    std::vector<PlannedEntry> m_entries;
+    bool m_completeChains = true;
+    bool m_ask = false;
+    bool m_agreed = false;
+    bool m_checked = false;
+    bool m_journalEmpty = true;
+    StatusCounts m_counts;
+    QString m_undoes;
+    bool m_undoneAlready = false;
+    JournalStore m_store;
+    std::unique_ptr<JournalObserver> m_journal;
+    RenameLogBuilder m_log;
+    RenamePlan m_plan;
+    BatchResult m_result;
+    std::vector<RenameStep> m_undoSteps;
+    QString m_batchId;
+    QString m_error;
+
+    bool mayRun();
+};
