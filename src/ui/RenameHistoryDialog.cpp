@@ -188,8 +188,10 @@ void RenameHistoryDialog::onUndoBatchClicked()
     m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
     m_work->run(
         tr("Undoing"), files,
-        [report, store = m_store, id](const BackgroundWork::Progress &, const std::atomic_bool &) {
-            *report = UndoJournalBatch(store, id);
+        [report, store = m_store, id](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
+            RunControl control;
+            control.progress = progress;
+            *report = UndoJournalBatch(store, id, control);
         },
         [this, report] { finishUndo(*report); }, false);
 }
