@@ -1,6 +1,7 @@
 #include "cli/CliMain.h"
 
 #include "cli/CliCommon.h"
+#include "cli/CliCompletion.h"
 #include "cli/CliJournal.h"
 #include "cli/CliListing.h"
 #include "cli/CliRename.h"
@@ -30,6 +31,7 @@ const std::vector<Command> &Commands()
         {"history", &HistoryCommand, &RunHistory},
         {"tags read", &TagsReadCommand, &RunTagsRead},
         {"tags set", &TagsSetCommand, &RunTagsSet},
+        {"completion", &CompletionCommand, &RunCompletion},
     };
     return commands;
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLocale>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -49,6 +50,45 @@ TagPanel::TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::f
                 ShowTagInPanel(m_currentGridRow());
         });
     }
+    // A field the user typed in is his change even when it ends with the text shown.
+    for (int f = 0; f < FieldCount; ++f) {
+        if (QLineEdit *edit = box(Field(f)))
+            connect(edit, &QLineEdit::textEdited, this, [this, f] { m_edited[f] = true; });
+    }
+    connect(m_c.cmbGenre, &QComboBox::activated, this, [this] { m_edited[Genre] = true; });
+}
+
+QLineEdit *TagPanel::box(Field field) const
+{
+    switch (field) {
+    case Artist: return m_c.txtArtist;
+    case Title: return m_c.txtTitle;
+    case Album: return m_c.txtAlbum;
+    case Year: return m_c.txtYear;
+    case Comments: return m_c.txtComments;
+    case Track: return m_c.txtTrack;
+    default: return nullptr;
+    }
+}
+
+bool TagPanel::changed(Field field) const
+{
+    if (m_edited[field])
+        return true;
+    if (field == Genre)
+        return m_c.cmbGenre->currentIndex() != m_shownGenre;
+    const QLineEdit *edit = box(field);
+    return edit && edit->text() != m_shown[field];
+}
+
+void TagPanel::rememberShown()
+{
+    for (int f = 0; f < FieldCount; ++f) {
+        const QLineEdit *edit = box(Field(f));
+        m_shown[f] = edit ? edit->text() : QString();
+        m_edited[f] = false;
+    }
+    m_shownGenre = m_c.cmbGenre->currentIndex();
 }
 
 void TagPanel::FillGenreList()
@@ -59,6 +99,8 @@ void TagPanel::FillGenreList()
     for (quint8 genre : GenreListOrder())
         genres->addItem(GenreName(genre), int(genre));
     genres->setCurrentIndex(0);
+    m_shownGenre = 0;
+    m_edited[Genre] = false;
 }
 
 qint16 TagPanel::FindGenreIndex(qint16 Genre) const
@@ -76,6 +118,7 @@ void TagPanel::ClearTagFields()
         if (box)
             box->clear();
     m_c.cmbGenre->setCurrentIndex(0);
+    rememberShown();
 }
 
 bool TagPanel::isMp3Row(int iGridRow) const
@@ -117,6 +160,7 @@ void TagPanel::showFields(const QString &sArtist, const QString &sTitle, const Q
     // The number only: Set Tag keeps the "/total" that each file holds.
     if (m_c.txtTrack)
         ShowValue(m_c.txtTrack, sTrack);
+    rememberShown();
 }
 
 void TagPanel::LoadTagPanelFor(int iGridRow)
@@ -151,9 +195,72 @@ TagWriteFields TagPanel::FieldsToWrite() const
     return f;
 }
 
+TagFieldChanges TagPanel::ChangesToWrite() const
+{
+    const TagWriteFields fields = FieldsToWrite();
+    TagFieldChanges changes;
+    if (changed(Artist))
+        changes.artist = fields.artist;
+    if (changed(Title))
+        changes.title = fields.title;
+    if (changed(Album))
+        changes.album = fields.album;
+    if (changed(Year))
+        changes.year = fields.year;
+    if (changed(Genre)) {
+        if (fields.genreChosen)
+            changes.genre = fields.genre;
+        else
+            changes.noGenre = true;
+    }
+    if (changed(Comments))
+        changes.comment = fields.comment;
+    if (m_c.txtTrack && changed(Track))
+        changes.track = fields.track;
+    return changes;
+}
+
+QStringList TagPanel::ChangedFieldNames() const
+{
+    static const char *const captions[FieldCount] = {"Artist", "Title", "Album", "Year", "Genre", "Comments", "Track"};
+    QStringList names;
+    for (int f = 0; f < FieldCount; ++f)
+        if ((f != Track || m_c.txtTrack) && changed(Field(f)))
+            names << QLatin1String(captions[f]);
+    return names;
+}
+
+namespace {
+
+// "Album", "Album and Genre", "Artist, Album and Genre".
+QString JoinedFieldNames(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+} // namespace
+
 void TagPanel::SetTag(const SetTagCallbacks &callbacks)
 {
-    if (!callbacks.ask(QStringLiteral("Are you sure to set tag information to all the selected files.")))
+    // Only what the user changed is written: a field left as the current row showed it
+    // would otherwise put that row's title or track into every other file.
+    const QStringList fieldNames = ChangedFieldNames();
+    if (fieldNames.isEmpty()) {
+        callbacks.failure(QStringLiteral("No field of the tag has been changed. Set Tag writes only the fields "
+                                         "that you change."));
+        return;
+    }
+    qsizetype files = 0;
+    for (int i = 0; i < m_grid.count(); ++i) {
+        const GridRow &row = m_grid.row(i);
+        files += row.checked && row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    }
+    const QString question = files > 1
+        ? QStringLiteral("Set %1 in %2 files?").arg(JoinedFieldNames(fieldNames), QLocale().toString(files))
+        : QStringLiteral("Are you sure to set tag information to all the selected files.");
+    if (!callbacks.ask(question))
         return;
     std::vector<TagTarget> targets;
     try {
@@ -168,7 +275,7 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
         return;
     }
     const TagWriteFields fields = FieldsToWrite();
-    std::vector<TagFieldChanges> changes(targets.size(), ChangesOfFields(fields));
+    std::vector<TagFieldChanges> changes(targets.size(), ChangesToWrite());
     writeTagBatch(std::move(targets), QStringLiteral("Set Tag %1").arg(SelectedKind()), SelectedKind(), std::move(changes),
                   [writer = m_writer, fields, kind = SelectedKind()](size_t, const QString &sPath) {
                       return writer(sPath, kind, fields);

@@ -72,9 +72,15 @@ public:
 
     // The kind that the chosen option names, "ID3V1" or "ID3V2".
     QString SelectedKind() const;
-    // The panel's fields as Set Tag writes them: the boxes' texts untrimmed and the genre
+    // The panel's fields as the boxes hold them: the texts untrimmed and the genre
     // number carried by the selected entry (none chosen for the empty entry).
     TagWriteFields FieldsToWrite() const;
+    // What Set Tag writes: only the fields that the user changed since the panel was
+    // last loaded (a box typed in, or one that no longer holds what was shown). A box
+    // the user emptied writes an empty value; the empty genre entry chooses no genre.
+    TagFieldChanges ChangesToWrite() const;
+    // The captions of those fields in the panel's order ("Album", "Genre").
+    QStringList ChangedFieldNames() const;
 
     // Set Tag over every checked row of the grid, with its question, marks and status texts.
     void SetTag(const SetTagCallbacks &callbacks);
@@ -111,6 +117,18 @@ private:
     NameTagWriter m_changesWriter;
     bool m_ownWriters = true;
 
+    // The fields of the panel, in its order.
+    enum Field { Artist, Title, Album, Year, Genre, Comments, Track, FieldCount };
+    // What each field showed when the panel was last loaded or emptied, and the fields
+    // that the user has typed in or chosen since.
+    QString m_shown[FieldCount];
+    int m_shownGenre = 0;
+    bool m_edited[FieldCount] = {};
+
+    QLineEdit *box(Field field) const;
+    bool changed(Field field) const;
+    // Takes what the fields now show as loaded: nothing is changed.
+    void rememberShown();
     bool isMp3Row(int iGridRow) const;
     void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
                     const QString &sYear, const QString &sComment, const QString &sTrack);

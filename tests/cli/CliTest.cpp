@@ -975,3 +975,46 @@ TEST_F(CliTest, HistoryAndUndoChooseTheirBatchesAndUndoCanShowFirst)
         EXPECT_TRUE(r.err.contains(c.message)) << Text(r.err);
     }
 }
+
+TEST_F(CliTest, ShellCompletionsLoadAndOfferEveryOptionOfTheHelp)
+{
+    const QString dir = QStringLiteral(TESSALY_COMPLETION_DIR);
+    const CliResult loaded = runShell(QStringLiteral("bash -c 'source \"%1/tessaly-cli\"; complete -p tessaly-cli'").arg(dir));
+    EXPECT_EQ(loaded.exitCode, 0) << Text(loaded.err);
+    EXPECT_TRUE(loaded.out.contains("-F _tessaly_cli tessaly-cli")) << Text(loaded.out);
+    // What bash offers after "tessaly-cli preview --re".
+    const CliResult offered = runShell(QStringLiteral("bash -c 'source \"%1/tessaly-cli\"; COMP_WORDS=(tessaly-cli preview --re); "
+                                                      "COMP_CWORD=2; _tessaly_cli; echo \"${COMPREPLY[*]}\"'").arg(dir));
+    const QList<QByteArray> words = offered.out.trimmed().split(' ');
+    for (const QByteArray &word : {QByteArray("--regex"), QByteArray("--regex-scope"), QByteArray("--reverse-order"),
+                                   QByteArray("--replace"), QByteArray("--recursive")})
+        EXPECT_TRUE(words.contains(word)) << word.toStdString() << ": " << Text(offered.out) << Text(offered.err);
+    for (const QByteArray &word : words)
+        EXPECT_TRUE(word.startsWith("--re")) << Text(offered.out);
+
+    // The scripts come from the options' table, so each option of every help is in each.
+    QByteArray bash = ReadTestFile(dir + QStringLiteral("/tessaly-cli"));
+    QByteArray zsh = ReadTestFile(dir + QStringLiteral("/_tessaly-cli"));
+    QByteArray fish = ReadTestFile(dir + QStringLiteral("/tessaly-cli.fish"));
+    EXPECT_EQ(run({"completion", "bash"}).out, bash);
+    for (const QString &command : {QStringLiteral("list"), QStringLiteral("preview"), QStringLiteral("apply"),
+                                   QStringLiteral("undo"), QStringLiteral("history"), QStringLiteral("tags set")}) {
+        QStringList args = command.split(QLatin1Char(' '));
+        args.append(QStringLiteral("--help"));
+        const QByteArray help = run(args).out;
+        int options = 0;
+        for (const QByteArray &line : help.split('\n')) {
+            const qsizetype at = line.indexOf("--");
+            if (!line.startsWith("  ") || at < 0 || at > 8)
+                continue;
+            const QByteArray name = line.mid(at + 2).split(' ').first();
+            ++options;
+            EXPECT_TRUE(bash.contains("--" + name)) << command.toStdString() << " --" << name.toStdString();
+            EXPECT_TRUE(zsh.contains("--" + name + "[") || zsh.contains("--" + name + "}"))
+                << command.toStdString() << " --" << name.toStdString();
+            EXPECT_TRUE(fish.contains("-l " + name + " ")) << command.toStdString() << " --" << name.toStdString();
+        }
+        EXPECT_GT(options, 2) << command.toStdString();
+    }
+    EXPECT_EQ(run({"completion", "tcsh"}).exitCode, 2);
+}
