@@ -1125,3 +1125,35 @@ TEST_F(CliTest, EditRenamesByTheLinesTheEditorLeavesInOneUndoableBatch)
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "two");
     EXPECT_EQ(namesIn(), (QStringList{"1.txt", "2.txt", "3.txt"}));
 }
+
+// A batch in which every step failed (a folder that refuses renames) changed nothing: a
+// bare undo passes over it to the batch before.
+TEST_F(CliTest, ABareUndoPassesOverABatchThatChangedNothing)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    ASSERT_EQ(run({"apply", "--prefix", "x_", "."}).exitCode, 0);
+    {
+        BatchJournal journal{JournalStore(temp() + QStringLiteral("/state/tessaly/journal"))};
+        JournalBatch batch;
+        batch.kind = BatchKind::Apply;
+        batch.folder = QFile::encodeName(files());
+        for (const char *name : {"p.txt", "q.txt", "r.txt"}) {
+            RenameRecord step;
+            step.folder = batch.folder;
+            step.oldName = name;
+            step.newName = QByteArray("new-") + name;
+            batch.renames.push_back(step);
+        }
+        QString reason;
+        ASSERT_TRUE(journal.Begin(batch, reason)) << reason.toStdString();
+        for (int i = 0; i < 3; ++i)
+            journal.Step(i, false);
+        journal.Finish(QStringLiteral("log"));
+    }
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history.at(0).toObject().value("state").toString(), "changed nothing");
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+}
