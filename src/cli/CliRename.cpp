@@ -49,7 +49,8 @@ const CommandSpec PreviewCommand{
     "status, the item's path and its new name, separated by tabs, and for a conflict its reason.\n\n"
     TESSALY_METHOD_SUMMARY
     "Exit status: 0 the names were made (conflicts included: see each row's status), 1 the method "
-    "failed, 2 the options were refused.",
+    "failed or could not make some names (a regular expression too complex for a name), 2 the "
+    "options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &SettingsOptionGroup, &OutputOptionGroup}};
@@ -60,8 +61,8 @@ const CommandSpec ApplyCommand{
     "Renames every listed item of FOLDER as preview shows it and prints each outcome, its path and "
     "its new name, separated by tabs. An existing item is never replaced, and the conflicts that "
     "preview shows are skipped with their reasons.\n\n" TESSALY_METHOD_SUMMARY
-    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed), 2 the options were "
-    "refused and nothing was renamed.",
+    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed or could not make "
+    "some names), 2 the options were refused and nothing was renamed.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &ApplyOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
@@ -391,6 +392,13 @@ void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &res
 
 namespace {
 
+// A name the method could not make (a regular expression that gave up on it) is shown as
+// invalid, and the run fails.
+bool anyNameFailed(const CFiles &list)
+{
+    return std::any_of(list.begin(), list.end(), [](const CFile &f) { return !f.Failure().isEmpty(); });
+}
+
 int preview(const CommandSpec &command, const ParsedArgs &parsed)
 {
     RenameRun run(command, parsed);
@@ -413,10 +421,11 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
         w.member("conflicts", counts.conflicts);
     }
     writePreview(out, list, statuses.statuses, order);
+    const bool ok = run.unreadable().empty() && !anyNameFailed(list);
     if (out.json())
-        EndJsonDocument(out, run.unreadable().empty(), run.unreadable());
+        EndJsonDocument(out, ok, run.unreadable());
     out.note(PreviewSummary(counts));
-    return run.unreadable().empty() ? ExitOk : ExitFailed;
+    return ok ? ExitOk : ExitFailed;
 }
 
 } // namespace
@@ -539,14 +548,14 @@ int RunApply(const QStringList &args)
             w.member("log", logFile);
         std::vector<CliError> all = run.unreadable();
         all.insert(all.end(), errors.begin(), errors.end());
-        EndJsonDocument(out, result.failCount == 0 && all.empty(), all);
+        EndJsonDocument(out, result.failCount == 0 && all.empty() && !anyNameFailed(list), all);
     }
     for (const CliError &e : errors)
         out.error(e);
     errors.insert(errors.end(), run.unreadable().begin(), run.unreadable().end());
     out.note(batchId.isEmpty() ? summary
                                : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
-    return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
+    return result.failCount == 0 && errors.empty() && !anyNameFailed(list) ? ExitOk : ExitFailed;
 }
 
 int RunPresets(const QStringList &args)
