@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 MainWindow::MainWindow(const SharedSettings &settings, QWidget *parent, QStringList startItems, StartListing startListing)
     : QMainWindow(parent)
@@ -103,6 +104,9 @@ void MainWindow::buildSelectionFrames()
     m_udStartStepsFrom = MakeSpin(f, "udStartStepsFrom", m_txtStartStepsFrom, 1, 99999);
     m_udMoveUpDown = MakeSpin(f, "udMoveUpDown", nullptr, 0, 0);
     m_udMoveUpDown->setToolTip(tr("Move the checked rows up or down"));
+    m_udMoveUpDown->setAccessibleName(tr("Move the checked rows"));
+    m_udMoveUpDown->upButton()->setAccessibleName(tr("Move the checked rows up"));
+    m_udMoveUpDown->downButton()->setAccessibleName(tr("Move the checked rows down"));
     UseDigitFilter(m_txtSteps);
     UseDigitFilter(m_txtStartStepsFrom);
 
