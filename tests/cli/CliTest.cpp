@@ -262,6 +262,27 @@ TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
     EXPECT_EQ(Strings(filtered.value("rows").toArray(), "name"), QStringList{"b.mp3"});
 }
 
+// A regular expression that the engine gives up on for a name: that row is invalid with
+// the reason, the summary counts it, and the run fails; apply renames the others.
+TEST_F(CliTest, APatternTooComplexForANameMakesItsRowInvalidAndTheRunFail)
+{
+    const QString hard = QString(25, QLatin1Char('a')) + QStringLiteral("!c.txt");
+    makeFiles({hard, QStringLiteral("c.txt")});
+    const QStringList method{"--regex", "--replace", "(a+)+b|c", "--with", "C", "--all"};
+    const CliResult text = run(QStringList{"preview"} + method + QStringList{"."});
+    EXPECT_EQ(text.exitCode, 1) << Text(text.err);
+    EXPECT_TRUE(text.out.contains("invalid\t" + QFile::encodeName(files() + "/" + hard) + "\t"
+                                  + hard.toUtf8() + "\tthe pattern is too complex for this name\n"))
+        << Text(text.out);
+    const CliResult counted = run(QStringList{"preview", "--json"} + method + QStringList{"."});
+    EXPECT_EQ(counted.exitCode, 1);
+    EXPECT_EQ(json(counted).value("conflicts").toInt(), 1);
+    EXPECT_FALSE(json(counted).value("ok").toBool());
+    const CliResult applied = run(QStringList{"apply"} + method + QStringList{"."});
+    EXPECT_EQ(applied.exitCode, 1) << Text(applied.err);
+    EXPECT_EQ(namesIn(), (QStringList{"C.txt", hard}));
+}
+
 TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
 {
     makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.md")});
@@ -1088,8 +1109,9 @@ TEST_F(CliTest, EditRenamesByTheLinesTheEditorLeavesInOneUndoableBatch)
     WriteTestFile(files() + QStringLiteral("/1.txt"), "one");
     WriteTestFile(files() + QStringLiteral("/2.txt"), "two");
     WriteTestFile(files() + QStringLiteral("/3.txt"), "three");
+    int editors = 0;
     const auto editor = [&](const QByteArray &script) {
-        const QString path = temp() + QStringLiteral("/editor.sh");
+        const QString path = temp() + QStringLiteral("/editor%1.sh").arg(++editors);
         WriteTestFile(path, "#!/bin/sh\n" + script);
         ::chmod(QFile::encodeName(path).constData(), 0755);
         return path;
@@ -1124,4 +1146,30 @@ TEST_F(CliTest, EditRenamesByTheLinesTheEditorLeavesInOneUndoableBatch)
     EXPECT_TRUE(failed.err.contains("the editor ended with status 1")) << Text(failed.err);
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "two");
     EXPECT_EQ(namesIn(), (QStringList{"1.txt", "2.txt", "3.txt"}));
+
+    // On a terminal the renames are shown with their statuses and asked for.
+    const CliResult declined = runShell(QStringLiteral("printf 'n\\n' | script -qec \"EDITOR='%1' \\\"$CLI\\\" edit .\" /dev/null")
+                                            .arg(swap));
+    if (declined.err.contains("script:") || declined.out.contains("script:"))
+        GTEST_SKIP() << "no terminal to be had here: " << Text(declined.err);
+    EXPECT_EQ(declined.exitCode, 1) << Text(declined.out);
+    EXPECT_TRUE(declined.out.contains("swap\t" + QFile::encodeName(files()) + "/1.txt\t2.txt")) << Text(declined.out);
+    EXPECT_TRUE(declined.out.contains("Rename 2 item(s)? [y/N]")) << Text(declined.out);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "two");
+    const CliResult accepted = runShell(QStringLiteral("printf 'y\\n' | script -qec \"EDITOR='%1' \\\"$CLI\\\" edit .\" /dev/null")
+                                            .arg(swap));
+    EXPECT_EQ(accepted.exitCode, 0) << Text(accepted.out);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "one");
+}
+
+TEST_F(CliTest, ApplyWithDryRunOnlyPreviews)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    for (const char *flag : {"-n", "--dry-run"}) {
+        const CliResult r = run({"apply", flag, "--prefix", "x_", "."});
+        EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+        EXPECT_TRUE(r.out.startsWith("rename\t")) << Text(r.out);
+    }
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+    EXPECT_TRUE(json(run({"history", "--json"})).value("batches").toArray().isEmpty());
 }
