@@ -262,6 +262,27 @@ TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
     EXPECT_EQ(Strings(filtered.value("rows").toArray(), "name"), QStringList{"b.mp3"});
 }
 
+// A regular expression that the engine gives up on for a name: that row is invalid with
+// the reason, the summary counts it, and the run fails; apply renames the others.
+TEST_F(CliTest, APatternTooComplexForANameMakesItsRowInvalidAndTheRunFail)
+{
+    const QString hard = QString(25, QLatin1Char('a')) + QStringLiteral("!c.txt");
+    makeFiles({hard, QStringLiteral("c.txt")});
+    const QStringList method{"--regex", "--replace", "(a+)+b|c", "--with", "C", "--all"};
+    const CliResult text = run(QStringList{"preview"} + method + QStringList{"."});
+    EXPECT_EQ(text.exitCode, 1) << Text(text.err);
+    EXPECT_TRUE(text.out.contains("invalid\t" + QFile::encodeName(files() + "/" + hard) + "\t"
+                                  + hard.toUtf8() + "\tthe pattern is too complex for this name\n"))
+        << Text(text.out);
+    const CliResult counted = run(QStringList{"preview", "--json"} + method + QStringList{"."});
+    EXPECT_EQ(counted.exitCode, 1);
+    EXPECT_EQ(json(counted).value("conflicts").toInt(), 1);
+    EXPECT_FALSE(json(counted).value("ok").toBool());
+    const CliResult applied = run(QStringList{"apply"} + method + QStringList{"."});
+    EXPECT_EQ(applied.exitCode, 1) << Text(applied.err);
+    EXPECT_EQ(namesIn(), (QStringList{"C.txt", hard}));
+}
+
 TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
 {
     makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.md")});
