@@ -162,7 +162,10 @@ const JournalBatch *RenameHistoryDialog::selected() const
 void RenameHistoryDialog::showSelected()
 {
     const JournalBatch *b = selected();
-    showLog(b ? (b->log.isEmpty() ? b->method : b->log) : QString());
+    // The history lists a batch without a log too large to hold for every batch; the
+    // one shown is read now.
+    const QString log = !b ? QString() : b->log.isEmpty() ? m_store.LogOf(b->id) : b->log;
+    showLog(b ? (log.isEmpty() ? b->method : log) : QString());
     // A batch without its end is running now, or is asked about at the next start.
     m_cmdUndoBatch->setEnabled(b && b->undoneBy.isEmpty() && b->end != BatchEnd::RolledBack && b->end != BatchEnd::Open);
 }

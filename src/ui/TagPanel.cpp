@@ -1,7 +1,6 @@
 #include "ui/TagPanel.h"
 
 #include "engine/RunTime.h"
-#include "journal/TagBatchJournal.h"
 #include "journal/TagWriteBatch.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
@@ -39,9 +38,7 @@ void ShowValue(QLineEdit *box, const QString &sValue)
 
 TagPanel::TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::function<int()> currentGridRow,
                    QObject *parent)
-    : QObject(parent), m_c(controls), m_grid(grid), m_currentGridRow(std::move(currentGridRow)),
-      m_writer(&WriteTagToFile),
-      m_changesWriter(&WriteTagChangesToFile)
+    : QObject(parent), m_c(controls), m_grid(grid), m_currentGridRow(std::move(currentGridRow))
 {
     // Switching the kind shows the other reader's tag of the same file, without reading it again.
     for (QRadioButton *option : {m_c.optID3V1, m_c.optID3V2}) {
@@ -276,11 +273,14 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
     }
     const TagWriteFields fields = FieldsToWrite();
     std::vector<TagFieldChanges> changes(targets.size(), ChangesToWrite());
+    TagWriteBatch::Writer writer;
+    if (m_writer) {
+        writer = [writer = m_writer, fields, kind = SelectedKind()](qsizetype, const TagWriteBatch::File &file) {
+            return writer(file.path, kind, fields);
+        };
+    }
     writeTagBatch(std::move(targets), QStringLiteral("Set Tag %1").arg(SelectedKind()), SelectedKind(), std::move(changes),
-                  [writer = m_writer, fields, kind = SelectedKind()](size_t, const QString &sPath) {
-                      return writer(sPath, kind, fields);
-                  },
-                  callbacks);
+                  std::move(writer), callbacks);
 }
 
 void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind,
@@ -306,55 +306,20 @@ void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QStr
         callbacks.status(QStringLiteral("Set Tag information done."));
         return;
     }
-    WriteOne writeOne = [writer = m_changesWriter, changes, sKind](size_t k, const QString &sPath) {
-        return writer(sPath, sKind, changes[k]);
-    };
+    TagWriteBatch::Writer writer;
+    if (m_changesWriter) {
+        writer = [writer = m_changesWriter, sKind](qsizetype, const TagWriteBatch::File &file) {
+            return writer(file.path, sKind, file.changes);
+        };
+    }
     writeTagBatch(std::move(targets), QStringLiteral("Tags From Names %1").arg(sKind), sKind, std::move(changes),
-                  std::move(writeOne), callbacks);
+                  std::move(writer), callbacks);
 }
 
-void TagPanel::writeOneByOne(std::vector<TagTarget> &targets, const QString &sMethod, const WriteOne &writeOne,
-                             QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
-                             const std::atomic_bool &cancel)
-{
-    // The old tags go to the journal before the first write, so that the batch can be
-    // undone; when the journal cannot be written, no file is.
-    QStringList paths;
-    for (const TagTarget &target : targets)
-        paths << target.path;
-    TagBatchJournal journal(sMethod);
-    QString reason;
-    if (!journal.Begin(paths, reason)) {
-        failure = reason;
-        return;
-    }
-    QStringList log;
-    const qsizetype total = static_cast<qsizetype>(targets.size());
-    for (qsizetype k = 0; k < total && !cancel; ++k) {
-        TagTarget &target = targets[size_t(k)];
-        try {
-            // A file without a snapshot could not be read, so its write fails as well.
-            target.error = writeOne(size_t(k), target.path);
-        } catch (const RunTimeError &e) {
-            failure = e.Description();
-            break;
-        } catch (const std::exception &e) {
-            failure = QString::fromLocal8Bit(e.what());
-            break;
-        }
-        target.written = true;
-        const bool ok = target.error.trimmed().isEmpty();
-        journal.Written(k, ok);
-        log << QStringLiteral("Set Tag [%1] = %2")
-                   .arg(ShownFileName(target.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
-        progress(k + 1, total);
-    }
-    journal.Finish(log.join(QStringLiteral("\r\n")));
-}
-
-void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
-                              const std::vector<TagFieldChanges> &changes, QString &failure,
-                              const std::function<void(qsizetype, qsizetype)> &progress, const std::atomic_bool &cancel)
+void TagPanel::writeFiles(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
+                          const std::vector<TagFieldChanges> &changes, const TagWriteBatch::Writer &writer,
+                          QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+                          const std::atomic_bool &cancel)
 {
     std::vector<TagWriteBatch::File> files;
     files.reserve(targets.size());
@@ -363,6 +328,7 @@ void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sM
     // Every file's old tags reach the journal before it is written; when the journal
     // cannot be written, no file (or no further file) is.
     TagWriteBatch batch(sMethod, sKind == TagKindV1(), sKind == TagKindV2());
+    batch.setWriter(writer);
     QString reason;
     if (!batch.Run(files, reason, progress, &cancel))
         failure = reason;
@@ -374,19 +340,17 @@ void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sM
 }
 
 void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, const QString &sKind,
-                             std::vector<TagFieldChanges> changes, WriteOne writeOne, const SetTagCallbacks &callbacks)
+                             std::vector<TagFieldChanges> changes, TagWriteBatch::Writer writer,
+                             const SetTagCallbacks &callbacks)
 {
     auto targets = std::make_shared<std::vector<TagTarget>>(std::move(targetList));
     // The files are written off the window's thread from plain values; the rows are
     // marked on the window's thread once the work has ended (or was cancelled).
     auto failure = std::make_shared<QString>();
-    BackgroundWork::Work write = [targets, failure, ownWriters = m_ownWriters, sMethod, sKind,
-                                  changes = std::move(changes), writeOne = std::move(writeOne)](
-                                     const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
-        if (ownWriters)
-            writeByOneOpen(*targets, sMethod, sKind, changes, *failure, progress, cancel);
-        else
-            writeOneByOne(*targets, sMethod, writeOne, *failure, progress, cancel);
+    BackgroundWork::Work write = [targets, failure, sMethod, sKind, changes = std::move(changes),
+                                  writer = std::move(writer)](const BackgroundWork::Progress &progress,
+                                                              const std::atomic_bool &cancel) {
+        writeFiles(*targets, sMethod, sKind, changes, writer, *failure, progress, cancel);
     };
     auto finished = [this, targets, failure, callbacks] {
         markWritten(*targets);

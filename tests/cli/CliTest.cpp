@@ -262,6 +262,27 @@ TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
     EXPECT_EQ(Strings(filtered.value("rows").toArray(), "name"), QStringList{"b.mp3"});
 }
 
+// A regular expression that the engine gives up on for a name: that row is invalid with
+// the reason, the summary counts it, and the run fails; apply renames the others.
+TEST_F(CliTest, APatternTooComplexForANameMakesItsRowInvalidAndTheRunFail)
+{
+    const QString hard = QString(25, QLatin1Char('a')) + QStringLiteral("!c.txt");
+    makeFiles({hard, QStringLiteral("c.txt")});
+    const QStringList method{"--regex", "--replace", "(a+)+b|c", "--with", "C", "--all"};
+    const CliResult text = run(QStringList{"preview"} + method + QStringList{"."});
+    EXPECT_EQ(text.exitCode, 1) << Text(text.err);
+    EXPECT_TRUE(text.out.contains("invalid\t" + QFile::encodeName(files() + "/" + hard) + "\t"
+                                  + hard.toUtf8() + "\tthe pattern is too complex for this name\n"))
+        << Text(text.out);
+    const CliResult counted = run(QStringList{"preview", "--json"} + method + QStringList{"."});
+    EXPECT_EQ(counted.exitCode, 1);
+    EXPECT_EQ(json(counted).value("conflicts").toInt(), 1);
+    EXPECT_FALSE(json(counted).value("ok").toBool());
+    const CliResult applied = run(QStringList{"apply"} + method + QStringList{"."});
+    EXPECT_EQ(applied.exitCode, 1) << Text(applied.err);
+    EXPECT_EQ(namesIn(), (QStringList{"C.txt", hard}));
+}
+
 TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
 {
     makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.md")});
@@ -1017,4 +1038,138 @@ TEST_F(CliTest, ShellCompletionsLoadAndOfferEveryOptionOfTheHelp)
         EXPECT_GT(options, 2) << command.toStdString();
     }
     EXPECT_EQ(run({"completion", "tcsh"}).exitCode, 2);
+}
+
+TEST_F(CliTest, APlanIsAppliedAsPreviewedAndRefusedWhereAnItemChanged)
+{
+    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
+    const QString plan = temp() + QStringLiteral("/plan.json");
+    const CliResult previewed = run({"preview", "--prefix", "x_", "--plan-out", plan, "."});
+    EXPECT_EQ(previewed.exitCode, 0) << Text(previewed.err);
+    const QJsonObject saved = json({0, ReadTestFile(plan), {}});
+    const QJsonObject row = saved.value("rows").toArray().at(0).toObject();
+    EXPECT_EQ(row.value("old").toString(), "a.txt");
+    EXPECT_EQ(row.value("new").toString(), "x_a.txt");
+    EXPECT_EQ(row.value("status").toString(), "rename");
+    for (const char *key : {"device", "inode", "size", "mtime", "mtime_nsec"})
+        EXPECT_TRUE(row.value(QLatin1String(key)).isDouble()) << key;
+
+    WriteTestFile(files() + QStringLiteral("/b.txt"), "changed");
+    const CliResult refused = run({"apply", "--plan", plan});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QFile::encodeName(files()) + "/b.txt: changed since the plan was made (its size)"))
+        << Text(refused.err);
+    EXPECT_EQ(namesIn(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+    const QJsonObject refusedJson = json(run({"apply", "--plan", plan, "--json"}));
+    EXPECT_EQ(refusedJson.value("errors").toArray().size(), 1);
+
+    const CliResult partial = run({"apply", "--plan", plan, "--partial"});
+    EXPECT_EQ(partial.exitCode, 1);
+    EXPECT_EQ(namesIn(), (QStringList{"b.txt", "x_a.txt", "x_c.txt"}));
+    EXPECT_TRUE(partial.out.contains("skipped\t" + QFile::encodeName(files()) + "/b.txt\tx_b.txt\tchanged")) << Text(partial.out);
+    // Vanished items are refused too, and the plan does not mix with a method.
+    const CliResult vanished = run({"apply", "--plan", plan});
+    EXPECT_EQ(vanished.exitCode, 1);
+    EXPECT_TRUE(vanished.err.contains("/a.txt: vanished since the plan was made")) << Text(vanished.err);
+    const CliResult mixed = run({"apply", "--plan", plan, "--prefix", "y"});
+    EXPECT_EQ(mixed.exitCode, 2);
+    EXPECT_TRUE(mixed.err.contains("--prefix: cannot be combined with --plan")) << Text(mixed.err);
+}
+
+TEST_F(CliTest, PairsSwapAndRotateThroughThePlannerInOneBatch)
+{
+    WriteTestFile(files() + QStringLiteral("/a"), "A");
+    WriteTestFile(files() + QStringLiteral("/b"), "B");
+    WriteTestFile(files() + QStringLiteral("/c"), "C");
+    const CliResult swapped = runShell(QStringLiteral("printf 'a\\tb\\nb\\ta\\n' | \"$CLI\" apply --pairs -"));
+    EXPECT_EQ(swapped.exitCode, 0) << Text(swapped.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/a")), "B");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/b")), "A");
+    // NUL-ended records, absolute paths and a name as a path in the same folder.
+    const QString abs = files();
+    const CliResult rotated = runShell(QStringLiteral("printf '%1/a\\tc\\0b\\t%1/a\\0c\\tb\\0' | \"$CLI\" apply -0 --pairs -")
+                                           .arg(abs));
+    EXPECT_EQ(rotated.exitCode, 0) << Text(rotated.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/c")), "B");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/a")), "A");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/b")), "C");
+    EXPECT_EQ(run({"undo"}).exitCode, 0);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/a")), "B");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/b")), "A");
+
+    for (const char *pairs : {"a\\n", "a\\tsub/x\\n"}) {
+        const CliResult r = runShell(QStringLiteral("mkdir -p sub; printf '%1' | \"$CLI\" apply --pairs -").arg(QLatin1String(pairs)));
+        EXPECT_EQ(r.exitCode, 2) << pairs;
+        EXPECT_TRUE(r.err.contains("--pairs: line 1: ")) << Text(r.err);
+    }
+}
+
+TEST_F(CliTest, EditRenamesByTheLinesTheEditorLeavesInOneUndoableBatch)
+{
+    WriteTestFile(files() + QStringLiteral("/1.txt"), "one");
+    WriteTestFile(files() + QStringLiteral("/2.txt"), "two");
+    WriteTestFile(files() + QStringLiteral("/3.txt"), "three");
+    int editors = 0;
+    const auto editor = [&](const QByteArray &script) {
+        const QString path = temp() + QStringLiteral("/editor%1.sh").arg(++editors);
+        WriteTestFile(path, "#!/bin/sh\n" + script);
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+        return path;
+    };
+    // A rotation of three: each item takes the name of the item after it.
+    const QString rotate = editor("awk 'NR==1{first=$0; next} {print} END{print first}' \"$1\" > \"$1.new\" && mv \"$1.new\" \"$1\"\n");
+    const CliResult rotated = runShell(QStringLiteral("EDITOR='%1' \"$CLI\" edit . < /dev/null").arg(rotate));
+    EXPECT_EQ(rotated.exitCode, 0) << Text(rotated.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/2.txt")), "one");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/3.txt")), "two");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "three");
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    EXPECT_EQ(history.size(), 1);
+    EXPECT_EQ(run({"undo"}).exitCode, 0);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "one");
+
+    // $VISUAL comes before $EDITOR; a swap of two lines swaps two names.
+    const QString swap = editor("sed -i -e '1s/.*/2.txt/' -e '2s/.*/1.txt/' \"$1\"\n");
+    const CliResult swapped = runShell(QStringLiteral("VISUAL='%1' EDITOR=false \"$CLI\" edit --json . < /dev/null").arg(swap));
+    EXPECT_EQ(swapped.exitCode, 0) << Text(swapped.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "two");
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/2.txt")), "one");
+    EXPECT_EQ(json(swapped).value("renamed").toInt(), 2);
+
+    // A line more or less is refused, as is an editor that fails; nothing is renamed.
+    const QString extra = editor("echo 4.txt >> \"$1\"\n");
+    const CliResult lines = runShell(QStringLiteral("EDITOR='%1' \"$CLI\" edit . < /dev/null").arg(extra));
+    EXPECT_EQ(lines.exitCode, 2);
+    EXPECT_TRUE(lines.err.contains("the edited file has 4 line(s) for 3 name(s)")) << Text(lines.err);
+    const CliResult failed = runShell(QStringLiteral("EDITOR=false \"$CLI\" edit . < /dev/null"));
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains("the editor ended with status 1")) << Text(failed.err);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "two");
+    EXPECT_EQ(namesIn(), (QStringList{"1.txt", "2.txt", "3.txt"}));
+
+    // On a terminal the renames are shown with their statuses and asked for.
+    const CliResult declined = runShell(QStringLiteral("printf 'n\\n' | script -qec \"EDITOR='%1' \\\"$CLI\\\" edit .\" /dev/null")
+                                            .arg(swap));
+    if (declined.err.contains("script:") || declined.out.contains("script:"))
+        GTEST_SKIP() << "no terminal to be had here: " << Text(declined.err);
+    EXPECT_EQ(declined.exitCode, 1) << Text(declined.out);
+    EXPECT_TRUE(declined.out.contains("swap\t" + QFile::encodeName(files()) + "/1.txt\t2.txt")) << Text(declined.out);
+    EXPECT_TRUE(declined.out.contains("Rename 2 item(s)? [y/N]")) << Text(declined.out);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "two");
+    const CliResult accepted = runShell(QStringLiteral("printf 'y\\n' | script -qec \"EDITOR='%1' \\\"$CLI\\\" edit .\" /dev/null")
+                                            .arg(swap));
+    EXPECT_EQ(accepted.exitCode, 0) << Text(accepted.out);
+    EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/1.txt")), "one");
+}
+
+TEST_F(CliTest, ApplyWithDryRunOnlyPreviews)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    for (const char *flag : {"-n", "--dry-run"}) {
+        const CliResult r = run({"apply", flag, "--prefix", "x_", "."});
+        EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+        EXPECT_TRUE(r.out.startsWith("rename\t")) << Text(r.out);
+    }
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+    EXPECT_TRUE(json(run({"history", "--json"})).value("batches").toArray().isEmpty());
 }
