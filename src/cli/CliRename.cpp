@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -56,7 +57,8 @@ const CommandSpec PreviewCommand{
     "reason. --plan-out saves the plan for 'apply --plan'.\n\n"
     TESSALY_METHOD_SUMMARY
     "Exit status: 0 the names were made (conflicts included: see each row's status), 1 the method "
-    "failed, a folder could not be read or the plan could not be saved, 2 the options were refused.",
+    "failed or could not make some names (a regular expression too complex for a name), a folder "
+    "could not be read or the plan could not be saved, 2 the options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &PlanOutOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
@@ -71,8 +73,9 @@ const CommandSpec ApplyCommand{
     "saved is applied, its statuses worked out again; a row whose item changed or vanished since is "
     "named and, without --partial, nothing is renamed. With --pairs, each OLD<TAB>NEW line is one "
     "rename.\n\n" TESSALY_METHOD_SUMMARY
-    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed, a folder could not "
-    "be read, an item of the plan changed), 2 the options were refused and nothing was renamed.",
+    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed or could not make "
+    "some names, a folder could not be read, an item of the plan changed), 2 the options were "
+    "refused and nothing was renamed.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &ApplyOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
@@ -402,6 +405,13 @@ void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &res
 
 namespace {
 
+// A name the method could not make (a regular expression that gave up on it) is shown as
+// invalid, and the run fails.
+bool anyNameFailed(const CFiles &list)
+{
+    return std::any_of(list.begin(), list.end(), [](const CFile &f) { return !f.Failure().isEmpty(); });
+}
+
 int preview(const CommandSpec &command, const ParsedArgs &parsed)
 {
     RenameRun run(command, parsed);
@@ -431,12 +441,13 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
         w.member("conflicts", counts.conflicts);
     }
     writePreview(out, list, statuses.statuses, order);
+    const bool ok = errors.empty() && !anyNameFailed(list);
     if (out.json())
-        EndJsonDocument(out, errors.empty(), errors);
+        EndJsonDocument(out, ok, errors);
     for (size_t k = run.unreadable().size(); k < errors.size(); ++k)
         out.error(errors[k]);
     out.note(PreviewSummary(counts));
-    return errors.empty() ? ExitOk : ExitFailed;
+    return ok ? ExitOk : ExitFailed;
 }
 
 } // namespace
@@ -489,6 +500,9 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     // refuses) are skipped with their reasons, as the window skips them when told to.
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
+    // A name the method could not make is shown as invalid and skipped, and the run fails.
+    const bool namesFailed =
+        std::any_of(entries.begin(), entries.end(), [](const PlannedEntry &e) { return !e.failure.isEmpty(); });
     job.emplace(std::move(entries), std::move(log), request.completeChains);
     // A run that renames nothing leaves no batch in the history.
     job->setJournalEmptyRuns(false);
@@ -544,13 +558,13 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
             w.nullMember("log");
         else
             w.member("log", logFile);
-        EndJsonDocument(out, result.failCount == 0 && errors.empty(), errors);
+        EndJsonDocument(out, result.failCount == 0 && errors.empty() && !namesFailed, errors);
     }
     for (size_t k = request.errors.size(); k < errors.size(); ++k)
         out.error(errors[k]);
     out.note(batchId.isEmpty() ? summary
                                : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
-    return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
+    return result.failCount == 0 && errors.empty() && !namesFailed ? ExitOk : ExitFailed;
 }
 
 int RunApply(const QStringList &args)

@@ -99,6 +99,10 @@ private:
     {
         for (qint32 i = 0; i < m_count; ++i) {
             const StatusQuery &q = query(i);
+            if (!q.failure.isEmpty()) {
+                set(i, EntryStatus::Invalid, q.failure);
+                continue;
+            }
             if (q.newName == q.oldName) {
                 set(i, EntryStatus::Unchanged, QStringLiteral("The new name is the old one"));
                 continue;

@@ -73,7 +73,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
-    auto *sysInfo = new QPushButton(QStringLiteral("System Info..."), this);
+    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     auto *top = new QHBoxLayout;
     top->addWidget(BuildPictureFrame(this));

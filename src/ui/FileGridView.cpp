@@ -308,15 +308,15 @@ void FileGridView::buildPopup()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, slot);
     };
-    add("mnuPopupOpen", QStringLiteral("Open"), &FileGridView::OpenCurrentItem);
+    add("mnuPopupOpen", QStringLiteral("&Open"), &FileGridView::OpenCurrentItem);
     m_popup->addSeparator();
-    add("mnuPopupProperties", QStringLiteral("Properties"), &FileGridView::ShowCurrentItemProperties);
-    add("mnuPopupShowContainingFolder", QStringLiteral("Show Containing Folder"),
+    add("mnuPopupProperties", QStringLiteral("&Properties"), &FileGridView::ShowCurrentItemProperties);
+    add("mnuPopupShowContainingFolder", QStringLiteral("S&how Containing Folder"),
         &FileGridView::ShowCurrentItemContainingFolder);
     m_popup->addSeparator();
-    add("mnuPopupSelectAll", QStringLiteral("Select All"), &FileGridView::SelectAllRows);
-    add("mnuPopupDeselectAll", QStringLiteral("Deselect All"), &FileGridView::DeselectAllRows);
-    add("mnuPopupInvertSelection", QStringLiteral("Invert Selection"), &FileGridView::InvertSelection);
+    add("mnuPopupSelectAll", QStringLiteral("&Select All"), &FileGridView::SelectAllRows);
+    add("mnuPopupDeselectAll", QStringLiteral("&Deselect All"), &FileGridView::DeselectAllRows);
+    add("mnuPopupInvertSelection", QStringLiteral("&Invert Selection"), &FileGridView::InvertSelection);
 }
 
 void FileGridView::SetUpGrid(const QStringList &columnVisible)

@@ -113,9 +113,9 @@ void MainWindow::buildSelectionFrames()
     m_fmeSelectionButtons = new QWidget(this);
     m_fmeSelectionButtons->setObjectName(QStringLiteral("fmeSelectionButtons"));
     QWidget *b = m_fmeSelectionButtons;
-    MakeButton(b, "cmdSelectAll", tr("Select All"), tr("Check every row"));
-    MakeButton(b, "cmdDeselectAll", tr("Deselect All"), tr("Uncheck every row"));
-    MakeButton(b, "cmdInvertSelection", tr("Invert Selection"), tr("Reverse the check of every row"));
+    MakeButton(b, "cmdSelectAll", tr("Se&lect All"), tr("Check every row"));
+    MakeButton(b, "cmdDeselectAll", tr("&Deselect All"), tr("Uncheck every row"));
+    MakeButton(b, "cmdInvertSelection", tr("&Invert Selection"), tr("Reverse the check of every row"));
 }
 
 void MainWindow::buildTreeAndGrid()
@@ -160,6 +160,7 @@ void MainWindow::buildTabs()
         scroller->setMinimumHeight(m_txtAddress->sizeHint().height());
         const int index = m_tabFN->addTab(scroller, page->Caption());
         m_tabFN->tabBar()->setTabData(index, page->Key());
+        m_tabFN->setTabToolTip(index, TabKey(index).toString(QKeySequence::NativeText));
         page->setProperty("Index", index);
     }
     // A page comes into view from its top, whatever was scrolled on it before.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <functional>
@@ -94,6 +95,9 @@ public:
     QLabel *StatusPanel(const QString &sKey) const;
     // The date tooltip of the second status panel, as in 'Monday, January 05, 2026'.
     static QString StatusDateText(const QDate &date, const QLocale &locale);
+
+    // The key that chooses the tab of an index (0-based): Alt+1 to Alt+7.
+    static QKeySequence TabKey(int iIndex);
 
     // The key of the selected tab of `tabFN`, and the page with a key.
     QString SelectedTabKey() const;

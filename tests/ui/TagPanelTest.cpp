@@ -584,7 +584,7 @@ TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
     MaskEditorDialog *dlg = window().MaskEditor();
     dlg->show();
     auto *preview = dlg->findChild<QLineEdit *>("txtPreview");
-    EXPECT_EQ(dlg->tagButton(6)->text(), "Track");
+    EXPECT_EQ(dlg->tagButton(6)->text(), "Trac&k");
     dlg->tagButton(6)->click();
     dlg->findChild<QRadioButton *>("optID3")->click();
     dlg->tagButton(2)->click();
@@ -630,7 +630,7 @@ TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
     write("03 - x - y.wav", Audio());
     fillGrid({"01 - Abba - Waterloo.mp3", "02 - AC-DC - Back - Live.MP3", "cover.mp3", "03 - x - y.wav"});
     option("optID3V2")->click();
-    EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Tags From Names...");
+    EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Ta&gs From Names...");
 
     window().PrepareTagsFromNames();
     TagsFromNamesDialog *dlg = window().TagsFromNames();
