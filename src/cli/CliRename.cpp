@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "search/GridRows.h"
 #include "settings/SharedSettings.h"
+#include "meta/MetaMask.h"
 #include "tagnames/Id3Mask.h"
 
 #include <QDateTime>
@@ -184,7 +185,9 @@ private:
     PreviewRunResult runMethod(const MethodRequest &request, const GridRows &grid, RenameListState &state) const
     {
         RenameContext ctx{grid, state, m_settings, QLocale()};
-        const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
+        const Id3MaskMethod mask = [](const QString &sTabKey, const QString &sMask, RenameContext &c) {
+            return RenameByMask(sTabKey, sMask, c);
+        };
         try {
             return RunPreviewMethod(request.tabKey, request.inputs, ctx, mask);
         } catch (const std::exception &e) {

@@ -140,7 +140,7 @@ public:
     // The mask method of the "ID3 Tag" tab (the mask, the context of the run; true when
     // the rename list is complete). The tag panel sets it; without one a preview on that
     // tab fails with "Unable to generate new file name.".
-    using Id3MaskFunction = std::function<bool(const QString &sMask, RenameContext &ctx)>;
+    using Id3MaskFunction = std::function<bool(const QString &sTabKey, const QString &sMask, RenameContext &ctx)>;
     void setId3MaskMethod(Id3MaskFunction method) { m_id3MaskMethod = std::move(method); }
     // The dialogs of cmdSettings and mnuPreferences, built as those commands show them
     // (the Preferences OK refreshes this window's grid).

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "engine/EngineTestSupport.h"
+#include "engine/Preview.h"
 #include "journal/JournalStore.h"
 #include "journal/JournalUndo.h"
 #include "search/FileGridModel.h"
@@ -507,7 +508,7 @@ TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
     ASSERT_TRUE(v1.UpdateTag());
     fillGrid({"a.mp3", "b.txt"});
     RenameContext ctx{window().GridModel()->rows(), window().RenameState(), m_settings, QLocale()};
-    ASSERT_TRUE(window().MaskMethod()(QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
+    ASSERT_TRUE(window().MaskMethod()(TabKey::Id3Tag, QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
     EXPECT_EQ(NewNames(window().RenameState().RenameList()), QStringList({"AC/DC.mp3", "b.txt"}));
 }
 
