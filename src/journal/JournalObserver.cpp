@@ -43,6 +43,10 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         r.fromTemporary = s.fromTemporary;
         r.entry = s.entry;
         r.isFolder = s.kind == ItemKind::Folder;
+        if (i < m_knownItems.size()) {
+            r.device = m_knownItems[i].device;
+            r.inode = m_knownItems[i].inode;
+        }
         kindsKnown = kindsKnown && s.kind != ItemKind::Unknown;
         batch.renames.push_back(std::move(r));
         m_steps.insert({s.entry, s.toTemporary}, qsizetype(i));

@@ -35,6 +35,19 @@ public:
     // Which steps' items the journal identifies before the batch starts; by default those
     // of chains and circles and folders when every step's kind is known, else all.
     void setIdentityNeed(IdentityNeed need) { m_identityNeed = need; m_identityNeedSet = true; }
+    // The items of the plan's steps as the caller has just read them from the disk (one
+    // per step, in the plan's order; a zero inode for an item not read): the journal
+    // keeps them and reads only the others.
+    struct KnownItem
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    void setKnownItems(std::vector<KnownItem> items)
+    {
+        m_knownItems = std::move(items);
+        setIdentityNeed(IdentityNeed::Unread);
+    }
 
 private:
     qsizetype indexOf(const RenameStep &step, bool rollback) const;
@@ -46,6 +59,7 @@ private:
     QByteArray m_folder;
     IdentityNeed m_identityNeed = IdentityNeed::All;
     bool m_identityNeedSet = false;
+    std::vector<KnownItem> m_knownItems;
     BatchJournal m_journal;
     const RenamePlan *m_plan = nullptr;
     size_t m_next = 0; // the step expected next

@@ -219,7 +219,8 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
 // that put the item there, and the steps from the one to the other are a circle, done or
 // put back as a whole. A step to a temporary name with no way out (it would only park its
 // item) is left out.
-RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &skipped)
+RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &skipped,
+                      std::vector<JournalObserver::KnownItem> &items)
 {
     const std::vector<qsizetype> earlier = EarlierSteps(reverse);
     std::vector<qsizetype> wayOut(reverse.size(), -1);
@@ -232,6 +233,10 @@ RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &ski
     std::vector<qint32> entryOf(reverse.size(), -1);
     quint32 cycle = 0;
     size_t cycleEnd = 0; // the steps before it have their circle
+    // Steps come folder by folder: each folder is decoded once and its text shared.
+    const QByteArray *lastFolder = nullptr;
+    QString folderText;
+    items.reserve(reverse.size());
     for (size_t i = 0; i < reverse.size(); ++i) {
         const RenameRecord &r = reverse[i];
         const bool fromTemporary = earlier[i] >= 0 && reverse[size_t(earlier[i])].temporary
@@ -241,8 +246,12 @@ RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &ski
                            .arg(shownPath(JoinPath(r.folder, r.oldName)));
             continue;
         }
+        if (!lastFolder || *lastFolder != r.folder) {
+            lastFolder = &r.folder;
+            folderText = DecodeFileName(r.folder);
+        }
         RenameStep step;
-        step.folder = DecodeFileName(r.folder);
+        step.folder = folderText;
         step.fromName = DecodeFileName(r.oldName);
         step.toName = DecodeFileName(r.newName);
         step.kind = r.isFolder ? ItemKind::Folder : ItemKind::File;
@@ -269,6 +278,7 @@ RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &ski
         if (i < cycleEnd)
             step.cycle = cycle;
         plan.steps.push_back(std::move(step));
+        items.push_back({r.device, r.inode});
     }
     return plan;
 }
@@ -277,7 +287,8 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, con
 {
     UndoReport report;
     const JournalBatch undo = undoBatchOf(batch);
-    RenamePlan plan = undoPlanOf(reverseRenames(batch, report.skipped), report.skipped);
+    std::vector<JournalObserver::KnownItem> items;
+    RenamePlan plan = undoPlanOf(reverseRenames(batch, report.skipped), report.skipped, items);
     if (plan.steps.empty())
         return report;
     const QLocale locale = QLocale::c();
@@ -291,6 +302,7 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, con
     undoOf.marksUndone = false; // marked below, when nothing was left alone
     undoOf.folder = batch.folder;
     undoOf.identifyAll = true;
+    undoOf.knownItems = std::move(items);
     RenameJob job(std::move(plan), std::move(log), undoOf, store);
     job.setLogLocale(locale);
     job.run(control);

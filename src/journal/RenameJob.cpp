@@ -22,8 +22,12 @@ RenameJob::RenameJob(RenamePlan undoPlan, RenameLogBuilder log, UndoOf undoOf, J
     m_journal->setUndoes(m_undoes);
     m_journal->setMarksUndone(undoOf.marksUndone);
     m_journal->setFolder(undoOf.folder);
-    if (undoOf.identifyAll)
-        m_journal->setIdentityNeed(IdentityNeed::All);
+    if (undoOf.identifyAll) {
+        if (undoOf.knownItems.empty())
+            m_journal->setIdentityNeed(IdentityNeed::All);
+        else
+            m_journal->setKnownItems(std::move(undoOf.knownItems));
+    }
 }
 
 qsizetype RenameJob::itemCount() const
