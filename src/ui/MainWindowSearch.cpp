@@ -161,6 +161,11 @@ void MainWindow::onHelpContentsTriggered()
 
 void MainWindow::onSupportTriggered()
 {
+    if (SupportAddress().isEmpty()) {
+        CurrentPlatform().messages->information(this, tr("This copy of Tessaly names no support web page. "
+                                                         "Tessaly Help (F1) describes every part of the program."));
+        return;
+    }
     if (OpenSupportPage())
         return;
     CurrentPlatform().messages->information(this, QStringLiteral("No web browser answered, so the support page "
