@@ -87,7 +87,7 @@ void MainWindow::onAddressEntered()
     if (OpenFolder(typed, m_search->CurrentFolder()))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
-        messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(ShownFileName(typed)));
+        messages->information(this, tr("The folder \"%1\" does not exist.").arg(ShownFileName(typed)));
     m_txtAddress->setText(ShownFileName(m_search->CurrentFolder()));
 }
 
@@ -168,7 +168,7 @@ void MainWindow::onSupportTriggered()
     }
     if (OpenSupportPage())
         return;
-    CurrentPlatform().messages->information(this, QStringLiteral("No web browser answered, so the support page "
+    CurrentPlatform().messages->information(this, tr("No web browser answered, so the support page "
                                                                  "cannot be shown."));
 }
 
