@@ -3,6 +3,7 @@
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
+#include "platform/SystemErrors.h"
 #include "search/GridCells.h"
 #include "search/FileGridModel.h"
 #include "search/GridRows.h"
@@ -21,7 +22,10 @@
 
 #include <functional>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 const OptionGroup ListingOptionGroup{
     "Listing",
@@ -55,9 +59,19 @@ std::optional<CliError> readFilesFrom(const ParsedArgs &parsed, QStringList &pat
 {
     const QString source = parsed.value("files-from");
     QFile file;
-    const bool opened = source == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                     : (file.setFileName(EncodeFileName(AbsolutePath(source))),
-                                                        file.open(QIODevice::ReadOnly));
+    bool opened = false;
+    if (source == QLatin1String("-")) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        // Opened by the path's bytes, so that a name that is not UTF-8 names its own file.
+        const int fd = ::open(EncodeFileName(AbsolutePath(source)).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return CliError{QStringLiteral("--files-from"),
+                            QStringLiteral("cannot read '%1': %2").arg(source, SystemErrorText(errno))};
+        opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (!opened)
+            ::close(fd);
+    }
     if (!opened)
         return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
     const QByteArray bytes = file.readAll();
@@ -385,6 +399,6 @@ int RunList(const QStringList &args)
         for (int i = 0; i < grid.count(); ++i)
             writer.write(out, grid.row(i));
     }
-    out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
+    out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? QLatin1String("folder(s)") : QLatin1String("file(s)")));
     return listed.unreadable.empty() ? ExitOk : ExitFailed;
 }
