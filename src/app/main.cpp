@@ -21,46 +21,56 @@ const char Usage[] =
     "  -h, --help     shows this text\n"
     "      --version  shows the version\n";
 
-// The items named on the command line ("tessaly FILE... | FOLDER"), resolved from the
-// working folder; nothing without arguments or when none of them exists. The arguments'
-// bytes go through the program's name mapping, so that a name that is not UTF-8 still
-// opens. False when the program has done its work (the usage or the version).
-bool startItemsOf(int argc, char **argv, QStringList &items)
+// Prints the usage or the version when an option before "--" asks for it, before there is
+// any window system to connect to (so that they work without a display). True when it did.
+bool printedUsageOrVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("tessaly %s\n", TESSALY_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The items named on the command line ("tessaly FILE... | FOLDER"), once Qt has taken its
+// own options out, resolved from the working folder; nothing without arguments or when
+// none of them exists. The arguments' bytes go through the program's name mapping, so
+// that a name that is not UTF-8 still opens.
+QStringList startItemsOf(int argc, char **argv)
 {
     QStringList named;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (options && std::strcmp(arg, "--") == 0) {
+        if (options && std::strcmp(argv[i], "--") == 0) {
             options = false;
             continue;
         }
-        if (options && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
-            std::fputs(Usage, stdout);
-            return false;
-        }
-        if (options && std::strcmp(arg, "--version") == 0) {
-            std::printf("tessaly %s\n", TESSALY_VERSION);
-            return false;
-        }
-        named.append(DecodeFileName(QByteArrayView(arg)));
+        named.append(DecodeFileName(QByteArrayView(argv[i])));
     }
     if (named.isEmpty())
-        return true;
+        return {};
     const OpenedItems opened = ResolveOpenedItems(named, WorkingFolder());
     for (const QString &missing : opened.missing)
         std::fprintf(stderr, "tessaly: %s: no such file or folder\n", EncodeFileName(missing).constData());
-    if (opened.folder.isEmpty())
+    if (opened.folder.isEmpty()) {
         std::fprintf(stderr, "tessaly: the start folder is listed instead\n");
-    else
-        items = opened.items.isEmpty() ? QStringList{opened.folder} : opened.items;
-    return true;
+        return {};
+    }
+    return opened.items.isEmpty() ? QStringList{opened.folder} : opened.items;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (printedUsageOrVersion(argc, argv))
+        return 0;
     IgnoreFileSizeSignal();
     Q_INIT_RESOURCE(tessaly);
     QApplication app(argc, argv);
@@ -73,10 +83,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(icon);
     NameControlsOfEveryWindow(&app);
 
-    QStringList startItems;
-    if (!startItemsOf(argc, argv, startItems))
-        return 0;
-    const std::unique_ptr<MainWindow> window = Main([] { return ReadSettingsAtStart(); }, startItems);
+    const std::unique_ptr<MainWindow> window = Main([] { return ReadSettingsAtStart(); }, startItemsOf(argc, argv));
     if (!window)
         return 1;
     return app.exec();

@@ -3,7 +3,6 @@
 #include "cli/CliCommon.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
-#include "platform/SystemErrors.h"
 #include "search/GridCells.h"
 #include "search/FileGridModel.h"
 #include "search/GridRows.h"
@@ -22,10 +21,7 @@
 
 #include <functional>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 const OptionGroup ListingOptionGroup{
     "Listing",
@@ -57,26 +53,9 @@ namespace {
 // The paths of --files-from: one a line, or NUL-separated; empty records are no paths.
 std::optional<CliError> readFilesFrom(const ParsedArgs &parsed, QStringList &paths)
 {
-    const QString source = parsed.value("files-from");
-    QFile file;
-    bool opened = false;
-    if (source == QLatin1String("-")) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        // Opened by the path's bytes, so that a name that is not UTF-8 names its own file.
-        const int fd = ::open(EncodeFileName(AbsolutePath(source)).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return CliError{QStringLiteral("--files-from"),
-                            QStringLiteral("cannot read '%1': %2").arg(source, SystemErrorText(errno))};
-        opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-        if (!opened)
-            ::close(fd);
-    }
-    if (!opened)
-        return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
+    QByteArray bytes;
+    if (auto e = ReadInputFile(QStringLiteral("--files-from"), parsed.value("files-from"), bytes))
+        return e;
     const char separator = parsed.has("null") ? '\0' : '\n';
     for (const QByteArray &record : bytes.split(separator)) {
         const QByteArray path = separator == '\n' && record.endsWith('\r') ? record.chopped(1) : record;

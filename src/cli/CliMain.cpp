@@ -1,8 +1,10 @@
 #include "cli/CliMain.h"
 
 #include "cli/CliCommon.h"
+#include "cli/CliCompletion.h"
 #include "cli/CliJournal.h"
 #include "cli/CliListing.h"
+#include "cli/CliPlan.h"
 #include "cli/CliRename.h"
 #include "cli/CliTags.h"
 #include "platform/FileNames.h"
@@ -25,11 +27,13 @@ const std::vector<Command> &Commands()
         {"list", &ListCommand, &RunList},
         {"preview", &PreviewCommand, &RunPreview},
         {"apply", &ApplyCommand, &RunApply},
+        {"edit", &EditCommand, &RunEdit},
         {"presets", &PresetsCommand, &RunPresets},
         {"undo", &UndoCommand, &RunUndo},
         {"history", &HistoryCommand, &RunHistory},
         {"tags read", &TagsReadCommand, &RunTagsRead},
         {"tags set", &TagsSetCommand, &RunTagsSet},
+        {"completion", &CompletionCommand, &RunCompletion},
     };
     return commands;
 }
@@ -66,7 +70,8 @@ QString overview()
         "Usage: tessaly-cli COMMAND [OPTIONS] ...\n\n"
         "Tessaly's bulk renamer and tag editor from a command line.\n\nCommands:\n");
     for (const Command &c : Commands())
-        text += QStringLiteral("  tessaly-cli ") + WrappedText(QLatin1String(c.spec->usage), 79, 14) + QLatin1Char('\n');
+        for (const QString &form : QString::fromUtf8(c.spec->usage).split(QLatin1Char('\n')))
+            text += QStringLiteral("  tessaly-cli ") + WrappedText(form, 79, 14) + QLatin1Char('\n');
     text += QStringLiteral("\n'tessaly-cli COMMAND --help' shows the options of a command;\n"
                            "'tessaly-cli --version' the version.\n");
     return text;

@@ -201,8 +201,12 @@ QString CommandHelp(const CommandSpec &command)
 {
     constexpr int width = 79;
     constexpr int helpColumn = 30;
-    const QString lead = QStringLiteral("Usage: tessaly-cli ");
-    QString text = lead + wrapped(QLatin1String(command.usage), width, int(lead.size())) + QLatin1Char('\n');
+    QString text;
+    // A command of several forms has one usage line for each.
+    for (const QString &form : QString::fromUtf8(command.usage).split(QLatin1Char('\n'))) {
+        const QString lead = text.isEmpty() ? QStringLiteral("Usage: tessaly-cli ") : QStringLiteral("   or: tessaly-cli ");
+        text += lead + wrapped(form, width, int(lead.size())) + QLatin1Char('\n');
+    }
     for (const QString &paragraph : QString::fromUtf8(command.summary).split(QStringLiteral("\n\n")))
         text += QLatin1Char('\n') + wrapped(paragraph, width, 0) + QLatin1Char('\n');
     for (const OptionGroup *group : command.groups) {

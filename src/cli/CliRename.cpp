@@ -3,6 +3,7 @@
 #include "cli/CliCommon.h"
 #include "cli/CliListing.h"
 #include "cli/CliMethod.h"
+#include "cli/CliPlan.h"
 #include "engine/ApplyUndo.h"
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
@@ -16,11 +17,13 @@
 #include "platform/Paths.h"
 #include "search/GridRows.h"
 #include "settings/SharedSettings.h"
+#include "meta/MetaMask.h"
 #include "tagnames/Id3Mask.h"
 
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -33,6 +36,11 @@ const OptionGroup ApplyOptionGroup{
     {
         {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
         {"dry-run", 'n', nullptr, "rename nothing: show what preview shows"},
+        {"plan", 0, "FILE", "apply the plan that 'preview --plan-out FILE' saved, instead of METHOD-OPTIONS and "
+                            "the operands"},
+        {"partial", 0, nullptr, "with --plan: rename the rows whose items are unchanged even when others changed"},
+        {"pairs", 0, "FILE", "rename by the lines of FILE ('-': standard input), each OLD<TAB>NEW (NUL-ended with "
+                             "-0), instead of METHOD-OPTIONS and the operands"},
     }};
 
 // What both commands say of their method options.
@@ -44,23 +52,30 @@ const OptionGroup ApplyOptionGroup{
 
 const CommandSpec PreviewCommand{
     "preview",
-    "preview METHOD-OPTIONS [LISTING-OPTIONS] [--json] FOLDER",
-    "Shows the new name of every listed item of FOLDER; nothing changes on disk. Each line holds the "
-    "status, the item's path and its new name, separated by tabs, and for a conflict its reason.\n\n"
+    "preview METHOD-OPTIONS [LISTING-OPTIONS] [--plan-out FILE] [--json] FOLDER|FILE...",
+    "Shows the new name of every listed item of each FOLDER and each FILE; nothing changes on disk. Each "
+    "line holds the status, the item's path and its new name, separated by tabs, and for a conflict its "
+    "reason. --plan-out saves the plan for 'apply --plan'.\n\n"
     TESSALY_METHOD_SUMMARY
     "Exit status: 0 the names were made (conflicts included: see each row's status), 1 the method "
-    "failed, 2 the options were refused.",
+    "failed or could not make some names (a regular expression too complex for a name), a folder "
+    "could not be read or the plan could not be saved, 2 the options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
-     &SettingsOptionGroup, &OutputOptionGroup}};
+     &PlanOutOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
 
 const CommandSpec ApplyCommand{
     "apply",
-    "apply METHOD-OPTIONS [LISTING-OPTIONS] [--log FILE] [--json] FOLDER",
-    "Renames every listed item of FOLDER as preview shows it and prints each outcome, its path and "
-    "its new name, separated by tabs. An existing item is never replaced, and the conflicts that "
-    "preview shows are skipped with their reasons.\n\n" TESSALY_METHOD_SUMMARY
-    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed), 2 the options were "
+    "apply METHOD-OPTIONS [LISTING-OPTIONS] [--log FILE] [-n] [--json] FOLDER|FILE...\n"
+    "apply --plan FILE [--partial] [--log FILE] [--json]\napply --pairs FILE [-0] [--log FILE] [--json]",
+    "Renames every listed item of each FOLDER and FILE as preview shows it and prints each outcome, "
+    "its path and its new name, separated by tabs. An existing item is never replaced, and the "
+    "conflicts that preview shows are skipped with their reasons. With --plan, the plan that preview "
+    "saved is applied, its statuses worked out again; a row whose item changed or vanished since is "
+    "named and, without --partial, nothing is renamed. With --pairs, each OLD<TAB>NEW line is one "
+    "rename.\n\n" TESSALY_METHOD_SUMMARY
+    "Exit status: 0 every rename succeeded, 1 some failed (or the method failed or could not make "
+    "some names, a folder could not be read, an item of the plan changed), 2 the options were "
     "refused and nothing was renamed.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
      &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
@@ -170,7 +185,9 @@ private:
     PreviewRunResult runMethod(const MethodRequest &request, const GridRows &grid, RenameListState &state) const
     {
         RenameContext ctx{grid, state, m_settings, QLocale()};
-        const Id3MaskMethod mask = [](const QString &sMask, RenameContext &c) { return RenameByID3Mask(sMask, c); };
+        const Id3MaskMethod mask = [](const QString &sTabKey, const QString &sMask, RenameContext &c) {
+            return RenameByMask(sTabKey, sMask, c);
+        };
         try {
             return RunPreviewMethod(request.tabKey, request.inputs, ctx, mask);
         } catch (const std::exception &e) {
@@ -391,10 +408,17 @@ void writeApplied(CliOutput &out, const RenamePlan &plan, const BatchResult &res
 
 namespace {
 
+// A name the method could not make (a regular expression that gave up on it) is shown as
+// invalid, and the run fails.
+bool anyNameFailed(const CFiles &list)
+{
+    return std::any_of(list.begin(), list.end(), [](const CFile &f) { return !f.Failure().isEmpty(); });
+}
+
 int preview(const CommandSpec &command, const ParsedArgs &parsed)
 {
     RenameRun run(command, parsed);
-    if (const std::optional<int> done = run.prepare())
+    if (const std::optional<int> done = run.prepare([&] { return CheckPlanTarget(parsed); }))
         return *done;
     if (const std::optional<int> failed = run.makeNames())
         return *failed;
@@ -404,6 +428,13 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
     workOutStatuses(list, run.grid(), run.settings(), statuses);
     const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
     const StatusCounts counts = CountStatuses(statuses.statuses);
+    std::vector<CliError> errors = run.unreadable();
+    if (parsed.has("plan-out")) {
+        QString why;
+        if (!WritePlanFile(parsed.value("plan-out"), PrepareApplyEntries(list, run.grid(), statuses.options),
+                           statuses.statuses, run.methodKey(), run.logHeader(QLocale()), why))
+            errors.push_back({QStringLiteral("--plan-out"), QStringLiteral("the plan could not be saved: ") + why});
+    }
     if (out.json()) {
         BeginJsonDocument(out, command);
         JsonWriter &w = out.jsonWriter();
@@ -413,10 +444,13 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
         w.member("conflicts", counts.conflicts);
     }
     writePreview(out, list, statuses.statuses, order);
+    const bool ok = errors.empty() && !anyNameFailed(list);
     if (out.json())
-        EndJsonDocument(out, run.unreadable().empty(), run.unreadable());
+        EndJsonDocument(out, ok, errors);
+    for (size_t k = run.unreadable().size(); k < errors.size(); ++k)
+        out.error(errors[k]);
     out.note(PreviewSummary(counts));
-    return run.unreadable().empty() ? ExitOk : ExitFailed;
+    return ok ? ExitOk : ExitFailed;
 }
 
 } // namespace
@@ -452,82 +486,72 @@ ApplyValues &freshApplyValues()
 
 } // namespace
 
-int RunApply(const QStringList &args)
+int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries, std::optional<RenameJob> &job)
 {
-    ApplyValues &values = freshApplyValues();
-    const ParsedArgs &parsed = values.parsed;
-    if (const std::optional<int> done = StartCommand(args, ApplyCommand, values.parsed))
-        return *done;
-    // A dry run is a preview of the same options.
-    if (parsed.has("dry-run"))
-        return preview(ApplyCommand, parsed);
-    RenameRun &run = values.run.emplace(ApplyCommand, parsed);
+    CliOutput &out = request.out;
+    const ParsedArgs &parsed = request.parsed;
     // Standard output is written before the values are left to the process's end.
     struct FlushAtReturn
     {
         CliOutput &out;
         ~FlushAtReturn() { out.flush(); }
-    } flushAtReturn{run.out()};
-    if (const std::optional<int> done = run.prepare([&] { return checkLogTarget(parsed); }))
-        return *done;
-    if (const std::optional<int> failed = run.makeNames())
-        return *failed;
-    CliOutput &out = run.out();
-    CFiles &list = run.state().RenameList();
-    GridRows &grid = run.grid();
-
+    } flushAtReturn{out};
     const QLocale locale;
-    RenameLogBuilder log(run.logHeader(locale));
+    RenameLogBuilder log(request.logHead);
     log.start(QDateTime::currentDateTime(), locale);
     // Names that cannot be given (a duplicate, an existing item, a name the file system
     // refuses) are skipped with their reasons, as the window skips them when told to.
     // The journal holds the plan before the first change, so that the batch can be undone
     // later (tessaly-cli undo) and recovered after a crash.
-    ApplyOptions options;
-    options.completeChains = run.settings().CompleteChains != 0;
-    RenameJob &job = values.job.emplace(PrepareApplyEntries(list, grid, options), std::move(log), options.completeChains);
+    // A name the method could not make is shown as invalid and skipped, and the run fails.
+    const bool namesFailed =
+        std::any_of(entries.begin(), entries.end(), [](const PlannedEntry &e) { return !e.failure.isEmpty(); });
+    job.emplace(std::move(entries), std::move(log), request.completeChains);
     // A run that renames nothing leaves no batch in the history.
-    job.setJournalEmptyRuns(false);
+    job->setJournalEmptyRuns(false);
     Progress progress(out);
     RunControl control;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
-    job.run(control);
+    job->run(control);
     progress.finish();
-    const RenamePlan &plan = job.plan();
-    const BatchResult &result = job.result();
-    if (result.refused || !job.error().isEmpty()) {
+    const RenamePlan &plan = job->plan();
+    const BatchResult &result = job->result();
+    if (result.refused || !job->error().isEmpty()) {
         const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n")
-                                            + (job.error().isEmpty() ? result.refusalText : job.error())};
+                                            + (job->error().isEmpty() ? result.refusalText : job->error())};
         out.error(error);
         if (out.json()) {
-            BeginJsonDocument(out, ApplyCommand);
-            EndJsonDocument(out, false, {error});
+            BeginJsonDocument(out, request.command);
+            std::vector<CliError> all = request.errors;
+            all.push_back(error);
+            EndJsonDocument(out, false, all);
         }
         return ExitFailed;
     }
     // The outcomes go to the log and the output straight from the result: no list or row
     // is shown afterwards.
-    const QString summary = job.summary();
-    const QString batchId = job.batchId();
+    const QString summary = job->summary();
+    const QString batchId = job->batchId();
 
     std::vector<CliError> errors;
     QString logFile;
     if (parsed.has("log")) {
         logFile = AbsolutePath(parsed.value("log"));
         QString why;
-        if (!SaveLogFile(logFile, job.logText(), &why))
+        if (!SaveLogFile(logFile, job->logText(), &why))
             errors.push_back({QStringLiteral("--log"), QStringLiteral("the rename log could not be saved: ") + why});
     }
     if (out.json()) {
-        BeginJsonDocument(out, ApplyCommand);
+        BeginJsonDocument(out, request.command);
         JsonWriter &w = out.jsonWriter();
-        w.member("method", run.methodKey());
+        w.member("method", request.methodKey);
         if (batchId.isEmpty())
             w.nullMember("batch");
         else
             w.member("batch", batchId);
     }
     writeApplied(out, plan, result);
+    errors.insert(errors.begin(), request.errors.begin(), request.errors.end());
     if (out.json()) {
         JsonWriter &w = out.jsonWriter();
         w.member("renamed", result.successCount);
@@ -537,16 +561,36 @@ int RunApply(const QStringList &args)
             w.nullMember("log");
         else
             w.member("log", logFile);
-        std::vector<CliError> all = run.unreadable();
-        all.insert(all.end(), errors.begin(), errors.end());
-        EndJsonDocument(out, result.failCount == 0 && all.empty(), all);
+        EndJsonDocument(out, result.failCount == 0 && errors.empty() && !namesFailed, errors);
     }
-    for (const CliError &e : errors)
-        out.error(e);
-    errors.insert(errors.end(), run.unreadable().begin(), run.unreadable().end());
+    for (size_t k = request.errors.size(); k < errors.size(); ++k)
+        out.error(errors[k]);
     out.note(batchId.isEmpty() ? summary
                                : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
-    return result.failCount == 0 && errors.empty() ? ExitOk : ExitFailed;
+    return result.failCount == 0 && errors.empty() && !namesFailed ? ExitOk : ExitFailed;
+}
+
+int RunApply(const QStringList &args)
+{
+    ApplyValues &values = freshApplyValues();
+    const ParsedArgs &parsed = values.parsed;
+    if (const std::optional<int> done = StartCommand(args, ApplyCommand, values.parsed))
+        return *done;
+    // A dry run is a preview of the same options.
+    if (parsed.has("dry-run"))
+        return preview(ApplyCommand, parsed);
+    if (parsed.has("plan") || parsed.has("pairs"))
+        return RunApplyFromFile(values.parsed, values.job);
+    RenameRun &run = values.run.emplace(ApplyCommand, parsed);
+    if (const std::optional<int> done = run.prepare([&] { return checkLogTarget(parsed); }))
+        return *done;
+    if (const std::optional<int> failed = run.makeNames())
+        return *failed;
+    ApplyOptions options;
+    options.completeChains = run.settings().CompleteChains != 0;
+    const ApplyRequest request{ApplyCommand, parsed, run.out(), run.logHeader(QLocale()), run.methodKey(),
+                               run.unreadable(), options.completeChains};
+    return ApplyEntries(request, PrepareApplyEntries(run.state().RenameList(), run.grid(), options), values.job);
 }
 
 int RunPresets(const QStringList &args)

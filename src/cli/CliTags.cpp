@@ -52,8 +52,8 @@ const CommandSpec TagsSetCommand{
     "tags set [--v1] [--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] "
     "[--from-name MASK] FILE...",
     "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
-    "extension is not MP3 are left alone.\n\nExit status: 0 every file was written, 1 some file was not, "
-    "2 the options were refused and nothing was written.",
+    "extension is not MP3 are left alone and shown as skipped.\n\nExit status: 0 every MP3 file was written, "
+    "1 some MP3 file was not, 2 the options were refused and nothing was written.",
     {&TagFieldOptionGroup, &OutputOptionGroup}};
 
 namespace {
@@ -422,7 +422,9 @@ std::vector<TagSetFile> planTagSet(const QStringList &files, const TagFieldChang
             f.outcome = QStringLiteral("failed");
             f.error = QStringLiteral("no such file");
         } else if (!mp3) {
-            f.outcome = QStringLiteral("not-mp3");
+            // As the window's Set Tag, which marks it "Non MP3 File": left alone, no failure.
+            f.outcome = QStringLiteral("skipped");
+            f.error = QStringLiteral("Non MP3 File");
         } else if (!f.changes) {
             f.outcome = QStringLiteral("no-match");
         }
@@ -505,6 +507,7 @@ int RunTagsSet(const QStringList &args)
 
     batch.Finish();
     int written = 0;
+    int skipped = 0;
     int failed = 0;
     for (TagSetFile &f : plan) {
         if (f.changes) {
@@ -517,7 +520,7 @@ int RunTagsSet(const QStringList &args)
                     f.error = QStringLiteral("no such file");
             }
         }
-        (f.outcome == QLatin1String("set") ? written : failed) += 1;
+        (f.outcome == QLatin1String("set") ? written : f.outcome == QLatin1String("skipped") ? skipped : failed) += 1;
     }
 
     JsonWriter &w = out.jsonWriter();
@@ -536,9 +539,10 @@ int RunTagsSet(const QStringList &args)
     if (out.json()) {
         w.endArray();
         w.member("written", written);
+        w.member("skipped", skipped);
         w.member("failed", failed);
         EndJsonDocument(out, failed == 0);
     }
-    out.note(QStringLiteral("%1 file(s) written, %2 not").arg(written).arg(failed));
+    out.note(QStringLiteral("%1 file(s) written, %2 skipped, %3 not").arg(written).arg(skipped).arg(failed));
     return failed == 0 ? ExitOk : ExitFailed;
 }

@@ -139,7 +139,7 @@ std::vector<StatusQuery> StatusQueriesOf(const CFiles &list, const GridRows &gri
     size_t k = 0;
     for (const CFile &f : list) {
         const int pos = positions[k++];
-        queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder});
+        queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), pos >= 0 && grid.row(pos).isFolder, f.Failure()});
     }
     return queries;
 }
@@ -156,6 +156,7 @@ std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, const GridRows
         e.folder = f.Folder();
         e.oldName = f.OriginalFile();
         e.newName = f.NewFile();
+        e.failure = f.Failure();
         e.kind = kindOf(row);
         entries.push_back(std::move(e));
     }
@@ -169,7 +170,7 @@ std::vector<StatusQuery> StatusQueriesOf(const std::vector<PlannedEntry> &entrie
     std::vector<StatusQuery> queries;
     queries.reserve(entries.size());
     for (const PlannedEntry &e : entries)
-        queries.push_back({e.folder, e.oldName, e.newName, e.kind == ItemKind::Folder});
+        queries.push_back({e.folder, e.oldName, e.newName, e.kind == ItemKind::Folder, e.failure});
     return queries;
 }
 

@@ -99,6 +99,10 @@ private:
     {
         for (qint32 i = 0; i < m_count; ++i) {
             const StatusQuery &q = query(i);
+            if (!q.failure.isEmpty()) {
+                set(i, EntryStatus::Invalid, q.failure);
+                continue;
+            }
             if (q.newName == q.oldName) {
                 set(i, EntryStatus::Unchanged, QStringLiteral("The new name is the old one"));
                 continue;
@@ -354,7 +358,8 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
     // thread alone.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFoldersPerThread = 4;
-    const size_t threads = reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
+    const size_t threads =
+        reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
     Threads::ParallelFor(folders.size(), threads, [&](size_t f, size_t) { workOut(f); });
     return out;
 }

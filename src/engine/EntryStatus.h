@@ -34,6 +34,8 @@ struct StatusQuery
     QString oldName;
     QString newName;
     bool isFolder = false;
+    // Not empty: the method could not make the new name, for this reason (invalid).
+    QString failure = {};
 };
 
 struct StatusOfEntry

@@ -95,7 +95,9 @@ FileSystemKind KindFromMountType(const QString &mountType)
     const QString main = dot < 0 ? type : type.left(dot);
     const QString sub = dot < 0 ? QString() : type.mid(dot + 1);
     const QString named = (main == QLatin1String("fuse") || main == QLatin1String("fuseblk")) && !sub.isEmpty() ? sub : main;
-    if (named == QLatin1String("vfat") || named == QLatin1String("msdos") || named == QLatin1String("fat"))
+    // 'fuse.fusefat' is FAT through the fusefat program.
+    if (named == QLatin1String("vfat") || named == QLatin1String("msdos") || named == QLatin1String("fat")
+        || named == QLatin1String("fusefat"))
         return FileSystemKind::Vfat;
     if (named.contains(QLatin1String("exfat")))
         return FileSystemKind::Exfat;

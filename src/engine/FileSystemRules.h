@@ -27,7 +27,7 @@ const FileSystemRules &RulesOf(FileSystemKind kind);
 // Anything unknown has the Linux rules.
 FileSystemKind KindFromMagic(qint64 fType, bool *isFuse = nullptr);
 // The kind for a file system type of the mount table ('vfat', 'ntfs3', 'fuseblk',
-// 'fuseblk.ntfs-3g', 'fuse.exfat', 'cifs', 'smb3'...).
+// 'fuseblk.ntfs-3g', 'fuse.exfat', 'fuseblk.exfat', 'fuse.fusefat', 'cifs', 'smb3'...).
 FileSystemKind KindFromMountType(const QString &mountType);
 // The type of the mount with the given device number ("major:minor"), from the text of
 // /proc/self/mountinfo; empty when no line has it.

@@ -121,7 +121,9 @@ bool Dispatch(const QString &sTabKey, const PreviewInputs &in, RenameContext &ct
     if (sTabKey == TabKey::General)
         return RenameGeneral(in.general, ctx);
     if (sTabKey == TabKey::Id3Tag && id3)
-        return id3(in.txtMaskPreview, ctx);
+        return id3(sTabKey, in.txtMaskPreview, ctx);
+    if (sTabKey == TabKey::Metadata && id3)
+        return id3(sTabKey, in.txtMetaMask, ctx);
     return false; // no method for this key
 }
 

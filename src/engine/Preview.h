@@ -26,6 +26,7 @@ inline const QString PrefixSuffix = QStringLiteral("PrefixSuffix");
 inline const QString Date = QStringLiteral("Date");
 inline const QString General = QStringLiteral("General");
 inline const QString Id3Tag = QStringLiteral("ID3 Tag");
+inline const QString Metadata = QStringLiteral("Metadata");
 } // namespace TabKey
 
 // The status texts of a preview, for the status panel "Message".
@@ -42,6 +43,7 @@ struct PreviewInputs
     DateParams date;
     GeneralParams general;
     QString txtMaskPreview;          // the ID3 mask of the "ID3 Tag" tab
+    QString txtMetaMask;             // the mask of the "Metadata" tab
     bool chkResetOnEachFolder = false;
 };
 
@@ -62,9 +64,10 @@ struct ValidationResult
 // dialog, so that a run can never loop without end.
 ValidationResult ValidateInput(const QString &sTabKey, PreviewInputs &inputs, const SharedSettings &settings);
 
-// The ID3 mask method, supplied by the tag code: given the mask, it fills the rename list
-// of the context as every method does and returns true when the list is complete.
-using Id3MaskMethod = std::function<bool(const QString &sMask, RenameContext &ctx)>;
+// The mask methods of the "ID3 Tag" and "Metadata" tabs, supplied by the tag and metadata
+// code: given the tab's key and its mask, it fills the rename list of the context as
+// every method does and returns true when the list is complete.
+using Id3MaskMethod = std::function<bool(const QString &sTabKey, const QString &sMask, RenameContext &ctx)>;
 
 // What a preview run came to. On failure, `errorMessage` is the text to show with the
 // error icon; `LastErrorText` or the generic failure sentence with the description.
@@ -79,6 +82,6 @@ struct PreviewRunResult
 // grid, converting the boxes' texts (trimmed, defaults for empty boxes, 16-bit and
 // 28-digit conversions) as the dispatch table of Preview says. A conversion that fails
 // ends the run before any method is called. The "ID3 Tag" key is forwarded to the mask
-// method; without one the run fails.
+// method, and so is the "Metadata" key; without one the run fails.
 PreviewRunResult RunPreviewMethod(const QString &sTabKey, const PreviewInputs &inputs, RenameContext &ctx,
                                   const Id3MaskMethod &id3MaskMethod = {});

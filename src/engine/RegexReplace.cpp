@@ -159,8 +159,18 @@ QString RegexSubject(const QString &sText)
     return out;
 }
 
+QString RegexGaveUpReason()
+{
+    return QStringLiteral("the pattern is too complex for this name");
+}
+
+QString RegexOutOfTimeReason()
+{
+    return QStringLiteral("the pattern took too long over the names before this one; this name was not matched");
+}
+
 QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, const RegexReplacement &replacement,
-                           qint16 iStartOccurrence, qint16 iCount)
+                           qint16 iStartOccurrence, qint16 iCount, bool *pGaveUp)
 {
     if (iCount < -1)
         throw RunTimeError::InvalidCall();
@@ -174,8 +184,15 @@ QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, c
     QString out;
     qsizetype copied = 0;
     int done = 0;
-    for (int n = 1; it.hasNext() && (iCount == -1 || done < iCount); ++n) {
+    bool searchedToTheEnd = false;
+    bool emptyAtTheEnd = false;
+    for (int n = 1; iCount == -1 || done < iCount; ++n) {
+        if (!it.hasNext()) {
+            searchedToTheEnd = true;
+            break;
+        }
         const QRegularExpressionMatch match = it.next();
+        emptyAtTheEnd = match.capturedLength(0) == 0 && match.capturedEnd(0) == subject.size();
         if (n < iStartOccurrence)
             continue;
         const qsizetype at = match.capturedStart(0);
@@ -184,6 +201,14 @@ QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, c
         copied = match.capturedEnd(0);
         ++done;
     }
+    // The iterator ends at an error of the engine as at the last match, but is no longer
+    // valid after it; it is not valid either after an empty match at the end, where the
+    // next search would start beyond the text.
+    if (searchedToTheEnd && !it.isValid() && !emptyAtTheEnd) {
+        if (pGaveUp)
+            *pGaveUp = true;
+        return sBase;
+    }
     if (done == 0)
         return sBase;
     out += QStringView(sBase).mid(copied);
@@ -191,7 +216,7 @@ QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, c
 }
 
 bool RenameByRegex(const QString &sPattern, const QString &sReplacement, qint16 iStartOccurrence, qint16 iCount,
-                   bool bCaseSensitive, RenameContext &ctx)
+                   bool bCaseSensitive, RenameContext &ctx, QDeadlineTimer deadline)
 {
     if (sPattern.isEmpty())
         return false;
@@ -207,9 +232,17 @@ bool RenameByRegex(const QString &sPattern, const QString &sReplacement, qint16 
     try {
         ctx.state.RenameList().Reserve(ctx.rows.count());
         ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 lRow) {
+            const QString base = BaseOfName(row.name, row.extension);
+            if (deadline.hasExpired()) {
+                AddRowEntry(ctx.state, row, lRow, base);
+                ctx.state.RenameList().Item(ctx.state.RenameList().Count()).setFailure(RegexOutOfTimeReason());
+                return;
+            }
+            bool gaveUp = false;
             AddRowEntry(ctx.state, row, lRow,
-                        RegexReplaceInBase(BaseOfName(row.name, row.extension), re, replacement, iStartOccurrence,
-                                           iCount));
+                        RegexReplaceInBase(base, re, replacement, iStartOccurrence, iCount, &gaveUp));
+            if (gaveUp)
+                ctx.state.RenameList().Item(ctx.state.RenameList().Count()).setFailure(RegexGaveUpReason());
         });
         return true;
     } catch (const RunTimeError &e) {

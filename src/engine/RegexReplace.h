@@ -2,6 +2,7 @@
 
 #include "engine/RenameList.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -61,12 +62,24 @@ QString RegexSubject(const QString &sText);
 
 // The new base of one row: from the startOccurrence-th match on, count matches (all of
 // them for -1) replaced. A count below -1 throws RunTimeError "Invalid procedure call or
-// argument", as the plain replace does.
+// argument", as the plain replace does. When the engine gives up on the name (its match
+// or depth limit, which bound each match) *pGaveUp is set and the base comes back as it
+// was: that is no "no match".
 QString RegexReplaceInBase(const QString &sBase, const QRegularExpression &re, const RegexReplacement &replacement,
-                           qint16 iStartOccurrence, qint16 iCount);
+                           qint16 iStartOccurrence, qint16 iCount, bool *pGaveUp = nullptr);
+
+// The reason of an entry whose name the engine gave up on.
+QString RegexGaveUpReason();
+// The reason of the entries left unmatched once a run has taken its time (see below).
+QString RegexOutOfTimeReason();
+// What the matching of one run of the method may take in all: a pattern that is slow on
+// every name would otherwise hold a preview of many rows for hours.
+constexpr qint64 kRegexRunMilliseconds = 10000;
 
 // The method over the checked rows. False at once, leaving `LastErrorText` and the rename
 // list as they were, when the pattern is empty; false with `LastErrorText` set when it
-// does not compile.
+// does not compile. A row whose name the engine gives up on keeps its name, with the
+// entry's Failure set (its status is invalid); so do the rows after `deadline` has passed.
 bool RenameByRegex(const QString &sPattern, const QString &sReplacement, qint16 iStartOccurrence, qint16 iCount,
-                   bool bCaseSensitive, RenameContext &ctx);
+                   bool bCaseSensitive, RenameContext &ctx,
+                   QDeadlineTimer deadline = QDeadlineTimer(kRegexRunMilliseconds));

@@ -34,6 +34,7 @@ struct PlannedEntry
     ItemKind kind = ItemKind::Unknown;
     bool caseFolding = false; // the folder's file system compares names without regard to case
     QString skipReason;    // not empty: the entry is not renamed (a conflict), for this reason
+    QString failure = {};  // not empty: the method could not make the new name (CFile::Failure)
 };
 
 // One call of the rename operation. Steps of one entry follow each other in the plan;

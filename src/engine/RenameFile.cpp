@@ -8,12 +8,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#ifndef RENAME_NOREPLACE
-#define RENAME_NOREPLACE (1 << 0)
-#endif
 
 namespace {
 
@@ -27,40 +23,52 @@ struct Place
 
 int renameNoReplace(int dir, const QByteArray &from, const QByteArray &to)
 {
-#ifdef SYS_renameat2
-    return static_cast<int>(::syscall(SYS_renameat2, dir, from.constData(), dir, to.constData(),
-                                      RENAME_NOREPLACE));
-#else
-    errno = ENOSYS;
-    return -1;
-#endif
+    return ::renameat2(dir, from.constData(), dir, to.constData(), RENAME_NOREPLACE);
 }
 
-// For file systems without RENAME_NOREPLACE: link refuses an existing target, so a file
-// is never replaced. A folder cannot be linked; it is renamed only after a check that
-// the target is free (the window between check and rename is the system's).
-int renameFallback(int dir, const QByteArray &from, const QByteArray &to)
+// The last way, for a folder (which cannot be linked) and for a file system that has
+// neither the no-replace rename nor links (FAT and exFAT through FUSE): a check that the
+// target is free, then a plain rename. This leaves a window between the check and the
+// rename in which another program could create the target, which the rename would then
+// replace; the program's own batches never aim at an existing name (the plan refuses
+// them), so only a concurrent program can use that window.
+int renameIfTargetAbsent(int dir, const QByteArray &from, const QByteArray &to)
 {
-    struct stat st {};
-    if (::fstatat(dir, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return -1;
-    if (!S_ISDIR(st.st_mode)) {
-        if (::linkat(dir, from.constData(), dir, to.constData(), 0) != 0)
-            return -1;
-        if (::unlinkat(dir, from.constData(), 0) != 0) {
-            const int saved = errno;
-            ::unlinkat(dir, to.constData(), 0);
-            errno = saved;
-            return -1;
-        }
-        return 0;
-    }
     struct stat target {};
     if (::fstatat(dir, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return -1;
     }
+    if (errno != ENOENT)
+        return -1;
     return ::renameat(dir, from.constData(), dir, to.constData());
+}
+
+// The answers of link that mean "this file system has no links" (or refuses this one,
+// as protected_hardlinks does for a file of another owner), not "the target exists".
+bool linkUnavailable(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+
+// For file systems without RENAME_NOREPLACE: link refuses an existing target, so a file
+// is never replaced.
+int renameFallback(int dir, const QByteArray &from, const QByteArray &to)
+{
+    struct stat st {};
+    if (::fstatat(dir, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return -1;
+    if (S_ISDIR(st.st_mode))
+        return renameIfTargetAbsent(dir, from, to);
+    if (::linkat(dir, from.constData(), dir, to.constData(), 0) != 0)
+        return linkUnavailable(errno) ? renameIfTargetAbsent(dir, from, to) : -1;
+    if (::unlinkat(dir, from.constData(), 0) != 0) {
+        const int saved = errno;
+        ::unlinkat(dir, to.constData(), 0);
+        errno = saved;
+        return -1;
+    }
+    return 0;
 }
 
 int renameSafely(int dir, const QByteArray &from, const QByteArray &to)

@@ -8,8 +8,10 @@
 //
 // It never replaces an existing item: the system is asked to rename without replacing
 // (renameat2 with RENAME_NOREPLACE), and where a file system refuses that flag a file is
-// moved by link and unlink instead. A new name that is empty, ".", "..", or holds "/" or
-// a NUL never reaches the system. A name that does not change counts as renamed.
+// moved by link and unlink instead. Where links are refused as well (FAT and exFAT
+// through FUSE), and for a folder, the item is renamed after a check that the target is
+// free. A new name that is empty, ".", "..", or holds "/" or a NUL never reaches the
+// system. A name that does not change counts as renamed.
 
 struct RenameOutcome
 {

@@ -40,6 +40,11 @@ public:
     // outcome marks that row wherever sorting or moving has put it.
     quint64 RowId() const { return m_rowId; }
     void setRowId(quint64 value) { m_rowId = value; }
+    // Why the method could not make the entry's new name (a regular expression that gave
+    // up on it); the new name is then the old one, and the entry's status is invalid.
+    // Empty when the name was made.
+    const QString &Failure() const { return m_failure; }
+    void setFailure(const QString &sReason) { m_failure = sReason; }
 
 private:
     QString m_originalFile;
@@ -47,6 +52,7 @@ private:
     qint32 m_rowLocation = 0;
     QString m_folder;
     quint64 m_rowId = 0;
+    QString m_failure;
 };
 
 // The rename list: entries in the order they were added, which is the grid's top-to-bottom

@@ -20,7 +20,9 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
     batch.method = m_method;
     batch.undoes = m_undoes;
     batch.temporaryPrefix = EncodeFileName(TemporaryNamePrefix());
-    if (!plan.entries.empty())
+    if (!m_folder.isEmpty())
+        batch.folder = m_folder;
+    else if (!plan.entries.empty())
         batch.folder = EncodeFileName(plan.entries.front().folder);
     batch.renames.reserve(plan.steps.size());
     bool kindsKnown = true;
@@ -41,12 +43,17 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         r.fromTemporary = s.fromTemporary;
         r.entry = s.entry;
         r.isFolder = s.kind == ItemKind::Folder;
+        if (i < m_knownItems.size()) {
+            r.device = m_knownItems[i].device;
+            r.inode = m_knownItems[i].inode;
+        }
         kindsKnown = kindsKnown && s.kind != ItemKind::Unknown;
         batch.renames.push_back(std::move(r));
         m_steps.insert({s.entry, s.toTemporary}, qsizetype(i));
     }
     // A folder's rename moves what lies below it, so an item of unknown kind is looked at.
-    IdentifySteps(batch.renames, kindsKnown ? IdentityNeed::ChainsOnly : IdentityNeed::All);
+    IdentifySteps(batch.renames,
+                  m_identityNeedSet ? m_identityNeed : kindsKnown ? IdentityNeed::ChainsOnly : IdentityNeed::All);
     QString reason;
     if (m_journal.Begin(batch, reason))
         return true;
@@ -91,7 +98,7 @@ void JournalObserver::batchFinished(const BatchResult &result)
     m_journal.Finish(QString());
     // The batch this one undoes counts as undone only when every item went back: after a
     // partial undo the history can still put back the rest.
-    if (!m_undoes.isEmpty() && !m_journal.id().isEmpty() && result.failCount == 0 && !result.cancelled) {
+    if (m_marksUndone && !m_undoes.isEmpty() && !m_journal.id().isEmpty() && result.failCount == 0 && !result.cancelled) {
         QString reason;
         m_journal.store().Append(m_undoes, journal::EncodeUndoneBy(m_journal.id()), reason);
     }

@@ -3,6 +3,7 @@
 #include "engine/RenameBatch.h"
 #include "journal/BatchJournal.h"
 #include "journal/JournalBatch.h"
+#include "journal/RenameSteps.h"
 
 #include <QHash>
 #include <QString>
@@ -26,6 +27,27 @@ public:
     // For an undo: the batch it undoes, which is marked undone by it once it has run, so
     // that the history no longer offers to undo that batch again.
     void setUndoes(const QString &id) { m_undoes = id; }
+    // Whether the batch it undoes is marked undone here, when every item went back; the
+    // history's undo marks it itself, as it also counts the items it left alone.
+    void setMarksUndone(bool marks) { m_marksUndone = marks; }
+    // The folder that the history shows for the batch; by default its first entry's.
+    void setFolder(const QByteArray &folder) { m_folder = folder; }
+    // Which steps' items the journal identifies before the batch starts; by default those
+    // of chains and circles and folders when every step's kind is known, else all.
+    void setIdentityNeed(IdentityNeed need) { m_identityNeed = need; m_identityNeedSet = true; }
+    // The items of the plan's steps as the caller has just read them from the disk (one
+    // per step, in the plan's order; a zero inode for an item not read): the journal
+    // keeps them and reads only the others.
+    struct KnownItem
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    void setKnownItems(std::vector<KnownItem> items)
+    {
+        m_knownItems = std::move(items);
+        setIdentityNeed(IdentityNeed::Unread);
+    }
 
 private:
     qsizetype indexOf(const RenameStep &step, bool rollback) const;
@@ -33,6 +55,11 @@ private:
     BatchKind m_kind;
     QString m_method;
     QString m_undoes;
+    bool m_marksUndone = true;
+    QByteArray m_folder;
+    IdentityNeed m_identityNeed = IdentityNeed::All;
+    bool m_identityNeedSet = false;
+    std::vector<KnownItem> m_knownItems;
     BatchJournal m_journal;
     const RenamePlan *m_plan = nullptr;
     size_t m_next = 0; // the step expected next

@@ -33,14 +33,35 @@ QString errnoText()
 }
 
 // Opens a journal file through the program's name mapping, so that a state folder whose
-// name is not UTF-8 works too.
+// name is not UTF-8 works too. Only a regular file is a journal file: the open never
+// waits (a FIFO named like one would hold it for good) and never follows a link, and
+// anything else found under such a name is refused as foreign. -1 with the reason.
+int openJournal(const QString &path, int flags, QString &reason)
+{
+    const int fd = ::open(EncodeFileName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+        reason = errno == ELOOP ? QStringLiteral("not a journal file (a symbolic link)") : errnoText();
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = QStringLiteral("not a journal file (not a regular file)");
+        ::close(fd);
+        return -1;
+    }
+    // Reads and writes of a regular file wait as they always do.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 bool openFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &reason)
 {
-    const int fd = ::open(EncodeFileName(path).constData(), (mode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        reason = errnoText();
-        if (fd >= 0)
-            ::close(fd);
+    const int fd = openJournal(path, mode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY, reason);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        reason = file.errorString();
+        ::close(fd);
         return false;
     }
     return true;
@@ -59,7 +80,8 @@ qint64 sizeOf(const QString &path)
 // file that cannot be read or does not start as a journal with a plan.
 bool hasEnd(const QString &path)
 {
-    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QString reason;
+    const int fd = openJournal(path, O_RDONLY, reason);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -87,6 +109,60 @@ bool hasEnd(const QString &path)
     }
     ::close(fd);
     return found;
+}
+
+// What the history reads of one journal file at the most: a batch of a million files
+// stays below it, a file that claims more is reported instead of read. A log larger than
+// kMaxListedLog (a batch of 100,000 files has 6 MB) is read when its batch is shown.
+constexpr qint64 kMaxListedBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxListedLog = 16LL * 1024 * 1024;
+
+// A batch as the history lists it, read record by record: the plan, the steps' outcomes,
+// the end, the undo and a log that is not too large. The records are checked and decoded
+// as in a whole file (each carries its own checksum), so that a batch listed is the batch
+// an undo reads.
+bool loadListed(const QString &path, JournalBatch &batch, QString &reason)
+{
+    const int fd = openJournal(path, O_RDONLY, reason);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const QByteArray header = journal::FileHeader();
+    QByteArray bytes(header.size(), '\0');
+    bool read = ::fstat(fd, &st) == 0 && ::pread(fd, bytes.data(), size_t(header.size()), 0) == header.size();
+    if (read && bytes == header) {
+        char head[journal::RecordHeadSize];
+        for (qint64 pos = header.size(); ::pread(fd, head, sizeof head, pos) == qsizetype(sizeof head);) {
+            quint8 type = 0;
+            quint32 length = 0;
+            journal::ReadRecordHead(head, type, length);
+            const qint64 whole = journal::RecordHeadSize + qint64(length) + 4;
+            // A record cut by the end of the file ends the batch where a crash left it.
+            if (pos + whole > st.st_size)
+                break;
+            if (type != quint8(journal::RecordType::Log) || whole <= kMaxListedLog) {
+                if (bytes.size() + whole > kMaxListedBytes) {
+                    ::close(fd);
+                    reason = QStringLiteral("the file is too large for the history to read");
+                    return false;
+                }
+                const qsizetype at = bytes.size();
+                bytes.resize(at + qsizetype(whole));
+                if (::pread(fd, bytes.data() + at, size_t(whole), pos) != whole) {
+                    read = false;
+                    break;
+                }
+            }
+            pos += whole;
+        }
+    }
+    ::close(fd);
+    if (!read) {
+        reason = QStringLiteral("the file cannot be read");
+        return false;
+    }
+    batch = JournalBatch();
+    return journal::DecodeBatch(bytes, batch, reason);
 }
 
 } // namespace
@@ -163,6 +239,13 @@ QStringList JournalStore::files() const
     return names;
 }
 
+QString JournalStore::LogOf(const QString &id) const
+{
+    JournalBatch batch;
+    QString reason;
+    return Load(id, batch, reason) ? batch.log : QString();
+}
+
 bool JournalStore::Load(const QString &id, JournalBatch &batch, QString &reason) const
 {
     QFile file;
@@ -192,7 +275,9 @@ std::vector<JournalBatch> JournalStore::List(std::vector<JournalProblem> *proble
     };
     std::vector<Loaded> loaded(size_t(names.size())); // loaded[i]: the lane that decodes file i
     const auto load = [&](size_t i, size_t) {
-        loaded[i].ok = Load(names.at(qsizetype(i)).chopped(kSuffix.size()), loaded[i].batch, loaded[i].reason);
+        const QString id = names.at(qsizetype(i)).chopped(kSuffix.size());
+        loaded[i].ok = loadListed(pathOf(id), loaded[i].batch, loaded[i].reason);
+        loaded[i].batch.id = id;
     };
     constexpr int kMostThreads = 6;
     Threads::ParallelFor(loaded.size(), size_t(Threads::ThreadsFor(qsizetype(loaded.size()), kMostThreads)), load);
@@ -217,7 +302,8 @@ QStringList JournalStore::Ids() const
 
 bool JournalStore::IsRunning(const QString &id) const
 {
-    const int fd = ::open(EncodeFileName(pathOf(id)).constData(), O_RDONLY | O_CLOEXEC);
+    QString reason;
+    const int fd = openJournal(pathOf(id), O_RDONLY, reason);
     if (fd < 0)
         return false;
     const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;

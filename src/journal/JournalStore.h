@@ -41,9 +41,13 @@ public:
     void setLimits(const JournalLimits &limits) { m_limits = limits; }
     JournalLimits limits() const { return m_limits; }
 
-    // Every readable batch, newest first. Files that are not journal files, or whose plan
-    // is cut or damaged, are skipped and reported in `problems`.
+    // Every readable batch, newest first: at most 64 MiB of each file is read, and a log
+    // of more than 16 MiB is left out (LogOf reads it). Files that are not journal files (anything but a regular file among
+    // them), whose plan is cut or damaged, or that are too large, are skipped and reported
+    // in `problems`, once each.
     std::vector<JournalBatch> List(std::vector<JournalProblem> *problems = nullptr) const;
+    // The log of one batch; empty when it has none or cannot be read.
+    QString LogOf(const QString &id) const;
     // The ids of the batches, newest first, read from the files' names alone.
     QStringList Ids() const;
     // The batches that did not finish, newest first; a batch that is still running (in

@@ -1,8 +1,10 @@
 #include "journal/JournalUndo.h"
 
 #include "engine/RenameFile.h"
+#include "engine/RenamedFolders.h"
 #include "journal/BatchJournal.h"
 #include "journal/JournalFormat.h"
+#include "journal/RenameJob.h"
 #include "journal/RenameSteps.h"
 #include "journal/TagSnapshot.h"
 #include "log/RenameLog.h"
@@ -18,6 +20,24 @@
 #include <sys/stat.h>
 
 namespace {
+
+// Folders renamed by the steps of a batch, so that the steps below them are found where
+// they now lie, in the journal's bytes.
+class MovedFolders
+{
+public:
+    void add(const QByteArray &originalPath, const QByteArray &newName)
+    {
+        m_folders.add(DecodeFileName(originalPath), DecodeFileName(newName));
+    }
+    QByteArray resolve(const QByteArray &folder) const
+    {
+        return m_folders.isEmpty() ? folder : EncodeFileName(m_folders.resolve(DecodeFileName(folder)));
+    }
+
+private:
+    RenamedFolders m_folders;
+};
 
 bool exists(const QByteArray &path, struct stat *st = nullptr)
 {
@@ -38,10 +58,10 @@ bool renameWasDone(const RenameRecord &s, const QByteArray &folder)
 }
 
 // Folders renamed by the done steps, keyed as the batch found them.
-FolderMoves doneFolderMoves(const JournalBatch &batch)
+MovedFolders doneMovedFolders(const JournalBatch &batch)
 {
     const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
-    FolderMoves moves;
+    MovedFolders moves;
     for (size_t i = 0; i < batch.renames.size(); ++i) {
         const RenameRecord &s = batch.renames[i];
         if (batch.states[i] == StepState::Done && s.isFolder)
@@ -83,7 +103,7 @@ void workOutRenames(JournalBatch &batch)
         return batch.renames[a].folder.count('/') < batch.renames[b].folder.count('/');
     });
     const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
-    FolderMoves moves;
+    MovedFolders moves;
     for (const size_t i : order) {
         const RenameRecord &s = batch.renames[i];
         if (batch.states[i] == StepState::Pending && s.temporary && s.newName.isEmpty()) {
@@ -159,7 +179,7 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
         if (s.temporary)
             temporaries.insert(JoinPath(s.folder, s.newName));
     }
-    const FolderMoves moves = doneFolderMoves(batch);
+    const MovedFolders moves = doneMovedFolders(batch);
     std::vector<RenameRecord> reverse;
     QSet<QByteArray> produced; // names that earlier steps of the undo give
     for (size_t k = batch.renames.size(); k-- > 0;) {
@@ -191,74 +211,118 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
         produced.insert(JoinPath(r.folder, r.newName));
         reverse.push_back(std::move(r));
     }
-    IdentifySteps(reverse, IdentityNeed::Unread);
     return reverse;
 }
 
-QString renameLog(const JournalBatch &undo, const std::vector<StepOutcome> &outcomes, int done, int failed)
+// The plan of the reverse steps for the engine's batch runner: each step is an entry of
+// its own, except that a step out of a temporary name belongs to the entry of the step
+// that put the item there, and the steps from the one to the other are a circle, done or
+// put back as a whole. A step to a temporary name with no way out (it would only park its
+// item) is left out.
+RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &skipped,
+                      std::vector<JournalObserver::KnownItem> &items)
 {
-    const QLocale locale = QLocale::c();
-    RenameLogBuilder log(undo.method);
-    log.start(undo.created, locale);
-    for (size_t i = 0; i < outcomes.size(); ++i) {
-        const RenameRecord &s = undo.renames[i];
-        const QString from = DecodeFileName(JoinPath(outcomes[i].folder, s.oldName));
-        const QString to = DecodeFileName(JoinPath(outcomes[i].folder, s.newName));
-        if (outcomes[i].done)
-            log.addRenamed(from, to);
-        else
-            log.addFailed(from, to, outcomes[i].errorText);
+    const std::vector<qsizetype> earlier = EarlierSteps(reverse);
+    std::vector<qsizetype> wayOut(reverse.size(), -1);
+    for (size_t i = 0; i < reverse.size(); ++i) {
+        if (earlier[i] >= 0 && reverse[size_t(earlier[i])].temporary)
+            wayOut[size_t(earlier[i])] = qsizetype(i);
     }
-    log.finish(QDateTime::currentDateTime(), locale, RenameSummary(done, failed));
-    return log.text();
+    RenamePlan plan;
+    plan.undo = true;
+    std::vector<qint32> entryOf(reverse.size(), -1);
+    quint32 cycle = 0;
+    size_t cycleEnd = 0; // the steps before it have their circle
+    // Steps come folder by folder: each folder is decoded once and its text shared.
+    const QByteArray *lastFolder = nullptr;
+    QString folderText;
+    items.reserve(reverse.size());
+    for (size_t i = 0; i < reverse.size(); ++i) {
+        const RenameRecord &r = reverse[i];
+        const bool fromTemporary = earlier[i] >= 0 && reverse[size_t(earlier[i])].temporary
+            && entryOf[size_t(earlier[i])] >= 0;
+        if (r.temporary && wayOut[i] < 0) {
+            skipped << QStringLiteral("%1: left as it was, as its circle of renames could not be completed")
+                           .arg(shownPath(JoinPath(r.folder, r.oldName)));
+            continue;
+        }
+        if (!lastFolder || *lastFolder != r.folder) {
+            lastFolder = &r.folder;
+            folderText = DecodeFileName(r.folder);
+        }
+        RenameStep step;
+        step.folder = folderText;
+        step.fromName = DecodeFileName(r.oldName);
+        step.toName = DecodeFileName(r.newName);
+        step.kind = r.isFolder ? ItemKind::Folder : ItemKind::File;
+        step.toTemporary = r.temporary;
+        step.fromTemporary = fromTemporary;
+        if (fromTemporary) {
+            step.entry = entryOf[size_t(earlier[i])];
+            plan.entries[size_t(step.entry)].newName = step.toName;
+        } else {
+            step.entry = qint32(plan.entries.size());
+            PlannedEntry e;
+            e.folder = step.folder;
+            e.oldName = step.fromName;
+            e.newName = step.toName;
+            e.kind = step.kind;
+            plan.entries.push_back(std::move(e));
+        }
+        entryOf[i] = step.entry;
+        step.itemName = plan.entries[size_t(step.entry)].oldName;
+        if (r.temporary && i >= cycleEnd) {
+            ++cycle;
+            cycleEnd = size_t(wayOut[i]) + 1;
+        }
+        if (i < cycleEnd)
+            step.cycle = cycle;
+        plan.steps.push_back(std::move(step));
+        items.push_back({r.device, r.inode});
+    }
+    return plan;
 }
 
-UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch)
+UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, const RunControl &control)
 {
     UndoReport report;
-    JournalBatch undo = undoBatchOf(batch);
-    undo.renames = reverseRenames(batch, report.skipped);
-    if (undo.renames.empty())
+    const JournalBatch undo = undoBatchOf(batch);
+    std::vector<JournalObserver::KnownItem> items;
+    RenamePlan plan = undoPlanOf(reverseRenames(batch, report.skipped), report.skipped, items);
+    if (plan.steps.empty())
         return report;
-    BatchJournal journal(store);
-    if (!journal.Begin(undo, report.error))
+    const QLocale locale = QLocale::c();
+    RenameLogBuilder log(undo.method);
+    log.start(QDateTime::currentDateTime(), locale);
+    UndoOf undoOf;
+    undoOf.kind = BatchKind::UndoBatch;
+    undoOf.method = undo.method;
+    undoOf.undoes = batch.id;
+    undoOf.checkUndone = false; // checked when the batch was loaded
+    undoOf.marksUndone = false; // marked below, when nothing was left alone
+    undoOf.folder = batch.folder;
+    undoOf.identifyAll = true;
+    undoOf.knownItems = std::move(items);
+    RenameJob job(std::move(plan), std::move(log), undoOf, store);
+    job.setLogLocale(locale);
+    job.run(control);
+    const BatchResult &result = job.result();
+    if (!job.error().isEmpty() || result.refused) {
+        report.error = job.error().isEmpty() ? result.refusalText : job.error();
         return report;
-    report.undoBatchId = undo.id;
-    const std::vector<StepOutcome> outcomes = RunRenameSteps(undo.renames, &journal);
-    int failed = 0;
-    for (size_t i = 0; i < outcomes.size(); ++i) {
-        const RenameRecord &s = undo.renames[i];
-        if (outcomes[i].done) {
-            ++report.undone;
-        } else {
-            ++failed;
-            report.skipped << QStringLiteral("%1: %2").arg(shownPath(JoinPath(outcomes[i].folder, s.oldName)),
-                                                           outcomes[i].errorText);
+    }
+    report.undoBatchId = job.batchId();
+    report.undone = result.successCount;
+    for (size_t k = 0; k < result.entries.size(); ++k) {
+        const EntryOutcome &o = result.entries[k];
+        if (o.state == EntryOutcome::State::Failed || o.state == EntryOutcome::State::NotRun) {
+            const PlannedEntry &e = job.plan().entries[k];
+            const QString folder = o.folder.isEmpty() ? e.folder : o.folder;
+            report.skipped << QStringLiteral("%1: %2").arg(shownPath(JoinPath(EncodeFileName(folder), EncodeFileName(e.oldName))),
+                                                           o.errorText);
         }
     }
-    // A step through a temporary name is no file of its own; an item still under one (its
-    // circle could not be completed) gets its name back.
-    for (size_t i = 0; i < outcomes.size(); ++i) {
-        const RenameRecord &s = undo.renames[i];
-        if (!s.temporary || !outcomes[i].done)
-            continue;
-        --report.undone;
-        if (!exists(JoinPath(outcomes[i].folder, s.newName)))
-            continue;
-        const RenameOutcome back = RenameFile(DecodeFileName(outcomes[i].folder), DecodeFileName(s.newName),
-                                              DecodeFileName(s.oldName));
-        if (back.ok) {
-            journal.Step(qsizetype(i), false);
-            report.skipped << QStringLiteral("%1: left as it was, as its circle of renames could not be completed")
-                                  .arg(shownPath(JoinPath(outcomes[i].folder, s.oldName)));
-        } else {
-            report.skipped << QStringLiteral("%1: left under the temporary name %2: %3")
-                                  .arg(shownPath(JoinPath(outcomes[i].folder, s.oldName)),
-                                       ShownFileName(DecodeFileName(s.newName)), back.errorText);
-        }
-    }
-    report.log = renameLog(undo, outcomes, report.undone, failed);
-    journal.Finish(report.log);
+    report.log = job.logText();
     return report;
 }
 
@@ -308,11 +372,11 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
     return report;
 }
 
-UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch)
+UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch, const RunControl &control)
 {
     if (batch.end == BatchEnd::Open)
         WorkOutSteps(batch);
-    UndoReport report = batch.isTagBatch() ? undoTags(store, batch) : undoRenames(store, batch);
+    UndoReport report = batch.isTagBatch() ? undoTags(store, batch) : undoRenames(store, batch, control);
     // Marked undone only when nothing was left alone, so that a second undo can put back
     // what the first could not (those already back are then reported and left alone).
     if (!report.undoBatchId.isEmpty() && report.error.isEmpty() && report.skipped.isEmpty()) {
@@ -348,7 +412,7 @@ void removeTagTemporaries(const JournalBatch &batch)
 // made now; when that cannot be, the item gets its name from before the batch.
 void resolveTemporaries(JournalBatch &batch)
 {
-    const FolderMoves moves = doneFolderMoves(batch);
+    const MovedFolders moves = doneMovedFolders(batch);
     for (size_t i = 0; i < batch.renames.size(); ++i) {
         const RenameRecord &t = batch.renames[i];
         if (!t.temporary || batch.states[i] != StepState::Done)
@@ -380,23 +444,23 @@ void WorkOutSteps(JournalBatch &batch)
         workOutRenames(batch);
 }
 
-UndoReport UndoJournalBatch(const JournalStore &store, const QString &id)
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control)
 {
     UndoReport report;
     JournalBatch batch;
     if (!store.Load(id, batch, report.error))
         return report;
-    return UndoJournalBatch(store, std::move(batch));
+    return UndoJournalBatch(store, std::move(batch), control);
 }
 
-UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch)
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control)
 {
     if (!batch.undoneBy.isEmpty() || batch.end == BatchEnd::RolledBack) {
         UndoReport report;
         report.error = QStringLiteral("This batch has been undone already.");
         return report;
     }
-    return undoLoaded(store, batch);
+    return undoLoaded(store, batch, control);
 }
 
 std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store)
@@ -429,14 +493,14 @@ QString UnfinishedQuestion(const UnfinishedBatch &unfinished)
         .arg(unfinished.totalFiles);
 }
 
-UndoReport RollBackUnfinished(const JournalStore &store, const QString &id)
+UndoReport RollBackUnfinished(const JournalStore &store, const QString &id, const RunControl &control)
 {
     UndoReport report;
     JournalBatch batch;
     if (!store.Load(id, batch, report.error))
         return report;
     removeTagTemporaries(batch);
-    report = undoLoaded(store, batch);
+    report = undoLoaded(store, batch, control);
     if (report.error.isEmpty())
         store.Append(id, workedOutRecord(batch) + journal::EncodeEnd(BatchEnd::RolledBack), report.error);
     return report;

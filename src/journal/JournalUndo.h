@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RenameBatch.h"
 #include "journal/JournalBatch.h"
 #include "journal/JournalStore.h"
 
@@ -26,10 +27,12 @@ struct UndoReport
 
 // Undoes a batch of the history: every item that still has the name the batch gave it
 // (for a tag batch: whose audio is unchanged) is put back; the others are listed with
-// the reason. Nothing is ever overwritten. The undo is itself a batch in the journal.
-UndoReport UndoJournalBatch(const JournalStore &store, const QString &id);
+// the reason. Nothing is ever overwritten. The undo is itself a batch in the journal, run
+// by the engine's batch runner with the journal as its observer (RenameJob); the
+// control's progress hears of its steps.
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control = {});
 // The same for a batch loaded from the store (JournalStore::Load) just before.
-UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch);
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control = {});
 
 // A batch that did not finish, with its steps worked out from the disk.
 struct UnfinishedBatch
@@ -48,7 +51,7 @@ QString UnfinishedQuestion(const UnfinishedBatch &unfinished);
 
 // Undoes what an unfinished batch did and closes it as rolled back. Temporary files of
 // a cut tag write are removed.
-UndoReport RollBackUnfinished(const JournalStore &store, const QString &id);
+UndoReport RollBackUnfinished(const JournalStore &store, const QString &id, const RunControl &control = {});
 // Keeps what an unfinished batch did and closes it as kept, so that the history can still
 // undo it: an item left under a temporary name of a cycle is given its planned name, or
 // its name from before the batch when that cannot be; temporary files of a cut tag write

@@ -14,12 +14,20 @@ RenameJob::RenameJob(std::vector<PlannedEntry> entries, RenameLogBuilder log, bo
 {
 }
 
-RenameJob::RenameJob(RenamePlan undoPlan, RenameLogBuilder log, QString method, QString undoes, JournalStore store)
-    : m_apply(false), m_undoes(std::move(undoes)), m_store(store),
-      m_journal(std::make_unique<JournalObserver>(BatchKind::Undo, std::move(method), std::move(store))),
+RenameJob::RenameJob(RenamePlan undoPlan, RenameLogBuilder log, UndoOf undoOf, JournalStore store)
+    : m_apply(false), m_checkUndone(undoOf.checkUndone), m_undoes(undoOf.undoes), m_store(store),
+      m_journal(std::make_unique<JournalObserver>(undoOf.kind, undoOf.method, std::move(store))),
       m_log(std::move(log)), m_plan(std::move(undoPlan))
 {
     m_journal->setUndoes(m_undoes);
+    m_journal->setMarksUndone(undoOf.marksUndone);
+    m_journal->setFolder(undoOf.folder);
+    if (undoOf.identifyAll) {
+        if (undoOf.knownItems.empty())
+            m_journal->setIdentityNeed(IdentityNeed::All);
+        else
+            m_journal->setKnownItems(std::move(undoOf.knownItems));
+    }
 }
 
 qsizetype RenameJob::itemCount() const
@@ -49,6 +57,8 @@ bool RenameJob::mayRun()
         }
         return !waitsForAnswer();
     }
+    if (!m_checkUndone)
+        return true;
     JournalBatch applied;
     QString reason;
     m_undoneAlready = !m_undoes.isEmpty() && m_store.Load(m_undoes, applied, reason) && !applied.undoneBy.isEmpty();
@@ -67,7 +77,7 @@ void RenameJob::run(RunControl control)
         m_result = RunRenamePlan(m_plan, control);
         if (!m_apply || !m_result.refused) {
             AddOutcomeLines(m_log, m_plan, m_result);
-            m_log.finish(QDateTime::currentDateTime(), QLocale(), summary());
+            m_log.finish(QDateTime::currentDateTime(), m_logLocale, summary());
         }
         if (m_apply && !m_result.refused)
             m_undoSteps = UndoStepsOf(m_result);

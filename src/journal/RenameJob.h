@@ -6,13 +6,15 @@
 #include "journal/JournalStore.h"
 #include "log/RenameLog.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-// One Apply or Undo of the rename list from its entries or its plan to the disk, the
-// journal and the log: the one sequence that the window and the command line run.
+// One Apply or Undo from its entries or its plan to the disk, the journal and the log:
+// the one sequence that the window's Apply and Undo, the command line's apply, and the
+// history's Undo Batch and the roll-back of an unfinished batch (JournalUndo) run.
 //
 //   1. the caller makes the job from plain values (PrepareApplyEntries, UndoPlanOf) and a
 //      started log, on its own thread;
@@ -20,6 +22,26 @@
 //      plans, renames with the journal as the batch's observer, and writes the log's
 //      lines and the steps that a later Undo reverses;
 //   3. the caller shows the outcomes (FinishApply, FinishUndo) and the log.
+// What an undo reverses, and how the journal records it.
+struct UndoOf
+{
+    QString method;              // the batch's text in the history (the log's head)
+    QString undoes;              // the batch it reverses (empty when it has none)
+    BatchKind kind = BatchKind::Undo;
+    // The run is refused when that batch has been undone since (by the history, the
+    // command line, another window): undoing it again would trade the names of a swap
+    // back. The history checks this itself when it loads the batch.
+    bool checkUndone = true;
+    // That batch is marked undone once every item went back (else the caller marks it).
+    bool marksUndone = true;
+    QByteArray folder{};         // the history's folder of the batch; empty: the first entry's
+    // Every item is identified before the first change, so that an undo of this undo
+    // leaves alone whatever took a name since; the items the caller has read already
+    // (one per step of the plan, JournalObserver::setKnownItems) are not read again.
+    bool identifyAll = false;
+    std::vector<JournalObserver::KnownItem> knownItems{};
+};
+
 class RenameJob
 {
 public:
@@ -27,10 +49,8 @@ public:
     // stands when the job is made.
     RenameJob(std::vector<PlannedEntry> entries, RenameLogBuilder log, bool completeChains,
               JournalStore store = JournalStore());
-    // Undo of an Apply by the plan that reverses it; `undoes` is that Apply's batch in the
-    // journal (empty when it has none), which is then marked undone.
-    RenameJob(RenamePlan undoPlan, RenameLogBuilder log, QString method, QString undoes,
-              JournalStore store = JournalStore());
+    // Undo by the plan that reverses a batch.
+    RenameJob(RenamePlan undoPlan, RenameLogBuilder log, UndoOf undoOf, JournalStore store = JournalStore());
 
     // Apply: when some entries cannot get their names (a duplicate, an existing item, an
     // invalid name), the run stops before the first change until agreeToSkip(); without
@@ -39,6 +59,8 @@ public:
     void agreeToSkip() { m_agreed = true; }
     // A run that renames nothing leaves no batch in the journal.
     void setJournalEmptyRuns(bool journal) { m_journalEmpty = journal; }
+    // The locale of the log's times (the user's by default).
+    void setLogLocale(const QLocale &locale) { m_logLocale = locale; }
 
     // Any thread. The journal records the batch before its first change; when it cannot,
     // nothing is renamed and the result says why. A failure outside the per-file renames
@@ -77,6 +99,8 @@ private:
     bool m_agreed = false;
     bool m_checked = false;
     bool m_journalEmpty = true;
+    bool m_checkUndone = true;
+    QLocale m_logLocale;
     StatusCounts m_counts;
     QString m_undoes;
     bool m_undoneAlready = false;

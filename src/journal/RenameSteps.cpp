@@ -1,37 +1,13 @@
 #include "journal/RenameSteps.h"
 
-#include "engine/RenameFile.h"
-#include "journal/BatchJournal.h"
 #include "platform/FileNames.h"
-#include "platform/RealPath.h"
-#include "platform/Threads.h"
 
 #include <QHash>
 #include <QSet>
 
-#include <algorithm>
-#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
-QByteArray FolderMoves::resolve(const QByteArray &folder) const
-{
-    if (m_names.isEmpty() || !folder.startsWith('/'))
-        return folder;
-    QByteArray original;
-    QByteArray current;
-    for (const QByteArray &part : folder.split('/')) {
-        if (part.isEmpty())
-            continue;
-        original += '/';
-        original += part;
-        const auto renamed = m_names.constFind(original);
-        current += '/';
-        current += renamed == m_names.cend() ? part : *renamed;
-    }
-    return current.isEmpty() ? QByteArray("/") : current;
-}
 
 QByteArray JoinPath(const QByteArray &folder, const QByteArray &name)
 {
@@ -113,83 +89,4 @@ QByteArray StartName(const std::vector<RenameRecord> &steps, const std::vector<q
     while (earlier[index] >= 0)
         index = size_t(earlier[index]);
     return steps[index].oldName;
-}
-
-namespace {
-
-// The steps of each folder, in the batch's order, when the batch may run its folders in
-// parallel: it renames no folder (which would move the items below it) and has steps in
-// several folders. None when it must run in order.
-std::vector<std::vector<size_t>> parallelGroups(const std::vector<RenameRecord> &steps)
-{
-    constexpr size_t kParallelSteps = 256;
-    if (steps.size() < kParallelSteps || Threads::Processors() < 2)
-        return {};
-    QHash<QByteArray, size_t> groupOf;
-    std::vector<std::vector<size_t>> groups;
-    std::vector<QByteArray> folders;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].isFolder)
-            return {};
-        auto it = groupOf.constFind(steps[i].folder);
-        if (it == groupOf.cend()) {
-            it = groupOf.insert(steps[i].folder, groups.size());
-            groups.emplace_back();
-            folders.push_back(steps[i].folder);
-        }
-        groups[*it].push_back(i);
-    }
-    if (groups.size() < 2 || !AreDistinctFolders(folders))
-        return {};
-    return groups;
-}
-
-} // namespace
-
-std::vector<StepOutcome> RunRenameSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal)
-{
-    // outcomes[i]: the lane that runs step i writes it; read once every lane has ended.
-    std::vector<StepOutcome> outcomes(steps.size());
-    const auto run = [&](size_t i, OpenRenameFolder &open, const QByteArray &folder) {
-        const RenameRecord &s = steps[i];
-        StepOutcome &o = outcomes[i];
-        o.folder = folder;
-        const RenameOutcome r = RenameFile(DecodeFileName(o.folder), DecodeFileName(s.oldName),
-                                           DecodeFileName(s.newName), &open);
-        o.done = r.ok;
-        o.errorText = r.errorText;
-    };
-    const std::vector<std::vector<size_t>> groups = parallelGroups(steps);
-    if (!groups.empty()) {
-        // No folder moves: each step is made where the batch found its folder.
-        // Renames of different folders running at once: a few keep the system busy.
-        constexpr int kMostThreads = 6;
-        const size_t threads = size_t(Threads::ThreadsFor(qsizetype(groups.size()), kMostThreads));
-        std::vector<OpenRenameFolder> open(threads); // open[lane]: that lane's own
-        std::mutex journalLock;                      // the journal hears of one step at a time
-        Threads::ParallelFor(groups.size(), threads, [&](size_t group, size_t lane) {
-            for (const size_t i : groups[group]) {
-                run(i, open[lane], steps[i].folder);
-                if (journal) {
-                    const std::lock_guard<std::mutex> held(journalLock);
-                    journal->Step(qsizetype(i), outcomes[i].done);
-                }
-            }
-        });
-        return outcomes;
-    }
-    const std::vector<qsizetype> earlier = EarlierSteps(steps);
-    FolderMoves moves;
-    OpenRenameFolder open;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const RenameRecord &s = steps[i];
-        run(i, open, moves.resolve(s.folder));
-        if (outcomes[i].done && s.isFolder && s.oldName != s.newName) {
-            moves.add(JoinPath(s.folder, StartName(steps, earlier, i)), s.newName);
-            open.forget(); // the open folder's path may now name another one
-        }
-        if (journal)
-            journal->Step(qsizetype(i), outcomes[i].done);
-    }
-    return outcomes;
 }

@@ -4,6 +4,7 @@
 #include "journal/TagSnapshot.h"
 #include "platform/FileNames.h"
 #include "platform/Threads.h"
+#include "engine/RunTime.h"
 #include "tags/FileTagWrite.h"
 
 #include <QFileInfo>
@@ -74,9 +75,47 @@ bool TagWriteBatch::journalGroup(const std::vector<File> &files, const std::vect
     return m_begun;
 }
 
+bool TagWriteBatch::runWriter(std::vector<File> &files, QString &reason, const Progress &progress,
+                              const std::atomic_bool *cancel)
+{
+    QStringList paths;
+    paths.reserve(qsizetype(files.size()));
+    for (const File &f : files)
+        paths << f.path;
+    m_snapshots = std::make_unique<TagBatchJournal>(m_method, m_journal.store());
+    // A file without a snapshot could not be read, so its write fails as well.
+    if (!m_snapshots->Begin(paths, reason))
+        return false;
+    const qsizetype total = qsizetype(files.size());
+    for (qsizetype k = 0; k < total; ++k) {
+        if (cancel && *cancel)
+            break;
+        File &f = files[size_t(k)];
+        try {
+            f.error = m_writer(k, f);
+        } catch (const RunTimeError &e) {
+            reason = e.Description();
+            return false;
+        } catch (const std::exception &e) {
+            reason = QString::fromLocal8Bit(e.what());
+            return false;
+        }
+        f.tried = true;
+        const bool ok = f.error.trimmed().isEmpty();
+        m_snapshots->Written(k, ok);
+        m_log << QStringLiteral("Set Tag [%1] = %2")
+                     .arg(ShownFileName(f.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + f.error);
+        if (progress)
+            progress(k + 1, total);
+    }
+    return true;
+}
+
 bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progress &progress,
                         const std::atomic_bool *cancel)
 {
+    if (m_writer)
+        return runWriter(files, reason, progress, cancel);
     const qsizetype total = qsizetype(files.size());
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);
@@ -166,6 +205,8 @@ QString TagWriteBatch::Log() const
 
 void TagWriteBatch::Finish()
 {
-    if (m_begun)
+    if (m_snapshots)
+        m_snapshots->Finish(Log());
+    else if (m_begun)
         m_journal.Finish(Log());
 }

@@ -2,6 +2,7 @@
 
 #include "journal/BatchJournal.h"
 #include "journal/JournalStore.h"
+#include "journal/TagBatchJournal.h"
 #include "tags/WriteTag.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Set Tag over many files as one batch of the journal, each file opened once. The files
@@ -36,6 +38,15 @@ public:
     // A batch that writes the ID3v1 tag (bV1), the ID3v2 tag (bV2) or both of each file.
     TagWriteBatch(QString method, bool bV1, bool bV2, JournalStore store = JournalStore());
 
+    // The write of one file in place of the batch's own, for tests: it writes file `index`
+    // and returns the failure's text, empty on success; an exception it throws ends the
+    // run with its text as the reason. The batch cannot foresee what such a writer
+    // changes, so every file's whole tags and a hash of its audio go to the journal
+    // before the first write (TagBatchJournal), and the files are written one by one on
+    // the calling thread.
+    using Writer = std::function<QString(qsizetype index, const File &file)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
     // Writes the files. progress (on the calling thread) comes when a group's snapshots
     // are on disk, before its files are written, and again after them; cancel is
@@ -50,7 +61,7 @@ public:
     // Ends the batch with its log; nothing when no file reached the journal.
     void Finish();
     // The journal's id of the batch; empty when no file reached the journal.
-    QString batchId() const { return m_journal.id(); }
+    QString batchId() const { return m_snapshots ? m_snapshots->batchId() : m_journal.id(); }
 
     // The files of one group: as many as may be open at once, at most 4,096.
     static qsizetype GroupSize();
@@ -58,6 +69,7 @@ public:
 private:
     bool journalGroup(const std::vector<File> &files, const std::vector<QByteArray> &steps, QString &reason);
     static QString logLine(const File &f);
+    bool runWriter(std::vector<File> &files, QString &reason, const Progress &progress, const std::atomic_bool *cancel);
 
     QString m_method;
     bool m_v1;
@@ -66,4 +78,6 @@ private:
     bool m_begun = false;
     qsizetype m_steps = 0;
     QStringList m_log;
+    Writer m_writer;
+    std::unique_ptr<TagBatchJournal> m_snapshots; // the journal of a run by m_writer
 };

@@ -13,15 +13,12 @@
 
 namespace {
 
-using Identity = std::pair<quint64, quint64>; // device, inode
+using Identity = std::pair<std::pair<quint64, quint64>, qint64>; // device and inode, modified time
 
-bool identityAt(const QByteArray &path, Identity &identity)
+Identity identityOf(const struct stat &st)
 {
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0)
-        return false;
-    identity = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
-    return true;
+    return {{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)},
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 // The names of a folder's entries by their identity, read once per folder.
@@ -48,7 +45,7 @@ private:
         while (const dirent *d = ::readdir(dir.get())) {
             struct stat st {};
             if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                names.insert({static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}, DecodeFileName(d->d_name));
+                names.insert(identityOf(st), DecodeFileName(d->d_name));
         }
         return names;
     }
@@ -60,10 +57,12 @@ KnownItem KnowItem(const QString &sPath)
 {
     KnownItem item;
     item.path = sPath;
-    Identity identity;
-    if (identityAt(EncodeFileName(sPath), identity)) {
-        item.device = identity.first;
-        item.inode = identity.second;
+    struct stat st {};
+    if (::lstat(EncodeFileName(sPath).constData(), &st) == 0) {
+        const Identity identity = identityOf(st);
+        item.device = identity.first.first;
+        item.inode = identity.first.second;
+        item.modifiedNs = identity.second;
     }
     return item;
 }
@@ -74,21 +73,16 @@ QStringList FindItemsAgain(const std::vector<KnownItem> &items)
     QSet<QString> taken;
     FolderIdentities folders;
     for (const KnownItem &item : items) {
-        const Identity known{item.device, item.inode};
-        const bool identified = item.device != 0 || item.inode != 0;
-        Identity now;
-        const bool somethingThere = identityAt(EncodeFileName(item.path), now);
+        struct stat st {};
         QString path;
-        if (somethingThere && (!identified || now == known)) {
+        if (::lstat(EncodeFileName(item.path).constData(), &st) == 0) {
             path = item.path;
-        } else {
+        } else if (item.device != 0 || item.inode != 0) {
             const qsizetype slash = item.path.lastIndexOf(QLatin1Char('/'));
             const QString folder = slash <= 0 ? QStringLiteral("/") : item.path.left(slash);
-            const QString name = identified ? folders.nameOf(folder, known) : QString();
+            const QString name = folders.nameOf(folder, {{item.device, item.inode}, item.modifiedNs});
             if (!name.isEmpty())
                 path = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + name;
-            else if (somethingThere)
-                path = item.path;
         }
         if (!path.isEmpty() && !taken.contains(path)) {
             taken.insert(path);

@@ -6,6 +6,8 @@
 #include "platform/SystemErrors.h"
 #include "platform/WriteAll.h"
 
+#include <QRandomGenerator>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,12 +35,54 @@ bool copyRange(TagFile &oSource, qint64 lFrom, qint64 lTo, int fd, QString &sErr
     return true;
 }
 
-// The temporary file starts with a dot so that a folder listing made meanwhile hides it.
-int createTempBeside(const QByteArray &target, QByteArray &tempPath)
+// The name of a temporary file beside the target: it starts with a dot so that a folder
+// listing made meanwhile hides it, and ends with six characters of mkstemp's kind, which
+// the journal's recovery looks for.
+QByteArray tempPattern(const QByteArray &target)
 {
     const qsizetype slash = target.lastIndexOf('/');
-    tempPath = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".tessaly-XXXXXX";
+    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".tessaly-XXXXXX";
+}
+
+// The copy is made where the file system allows it as a file without a name (O_TMPFILE),
+// which a process ended mid-copy leaves nowhere; it gets its temporary name only once it
+// is complete and flushed, right before it replaces the target. Elsewhere it is a named
+// temporary file from the start. bUnnamed tells which.
+int createTempBeside(const QByteArray &target, QByteArray &tempPath, bool &bUnnamed)
+{
+    tempPath = tempPattern(target);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash <= 0 ? QByteArray("/") : target.left(slash);
+#ifdef O_TMPFILE
+    // The name is given through /proc, as linkat's AT_EMPTY_PATH asks for a privilege.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            bUnnamed = true;
+            return fd;
+        }
+    }
+#endif
+    bUnnamed = false;
     return ::mkstemp(tempPath.data());
+}
+
+// Gives the unnamed file fd a temporary name of tempPath's pattern; false with errno.
+bool nameTemp(int fd, QByteArray &tempPath)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray pattern = tempPath;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = pattern;
+        for (qsizetype i = tempPath.size() - 6; i < tempPath.size(); ++i)
+            tempPath[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        if (::linkat(AT_FDCWD, link.constData(), AT_FDCWD, tempPath.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -175,7 +219,8 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         return false;
     }
     QByteArray tempPath;
-    const int fd = createTempBeside(target, tempPath);
+    bool unnamed = false;
+    const int fd = createTempBeside(target, tempPath, unnamed);
     if (fd < 0) {
         sError = SystemErrorText(errno);
         return false;
@@ -201,6 +246,14 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
+    bool named = !unnamed;
+    if (ok && unnamed) {
+        named = nameTemp(fd, tempPath);
+        if (!named) {
+            ok = false;
+            sError = SystemErrorText(errno);
+        }
+    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         sError = SystemErrorText(errno);
@@ -209,7 +262,7 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    if (!ok)
+    if (!ok && named)
         ::unlink(tempPath.constData());
     return ok;
 }

@@ -7,15 +7,30 @@
 
 namespace {
 
-// A genre name of the table beside the number is the file's old genre, whether the
-// reader took it from the number alone ("(17)" reads as "Rock") or the file names its
-// genre in words ("Rock"): carried over to a new number it would write "(13)Rock", which
-// other players show as Rock, or as Pop and Rock, instead of the chosen Pop. A name of
-// the file's own ("(13)Swedish Pop") stays with the new number, and so does the name of
-// the chosen genre itself ("Ambient" chosen as 26 gives "(26)Ambient").
+// Text that follows the number in the file stays with a new number: "(13)Pop" with 17
+// gives "(17)Pop", and "(17)Rock and Roll" with 13 gives "(13)Rock and Roll". A name
+// that the reader made from the old number alone ("(17)" reads as "Rock"), or a genre
+// of the table named in words without a number ("Heavy Metal"), is the file's old genre:
+// carried over to a new number it would write "(13)Rock", which players show as Rock, or
+// as Pop and Rock, instead of the chosen Pop. The name of the chosen genre itself stays
+// ("Ambient" chosen as 26 gives "(26)Ambient").
+bool HasTextAfterNumber(const QString &sGenreFrame)
+{
+    const qsizetype open = sGenreFrame.indexOf(u'(');
+    const qsizetype close = sGenreFrame.indexOf(u')');
+    if (open < 0 || close <= open)
+        return false;
+    bool ok = false;
+    const int number = sGenreFrame.mid(open + 1, close - open - 1).trimmed().toInt(&ok);
+    // As the reader has it: one character after ")" reads as the number's own name.
+    return ok && number >= 0 && number <= 255 && close + 2 < sGenreFrame.size();
+}
+
 void DropOtherGenreName(Id3v1Tag &, quint8) {}
 void DropOtherGenreName(Id3v2Tag &tag, quint8 iGenre)
 {
+    if (HasTextAfterNumber(tag.FrameValues(QStringLiteral("TCON:1"))))
+        return;
     const int named = GenreNumberOfName(tag.OtherGenreName());
     if (named >= 0 && named != iGenre)
         tag.setOtherGenreName(QString());
@@ -25,15 +40,17 @@ void DropOtherGenreName(Id3v2Tag &tag, quint8 iGenre)
 void SetNoGenre(Id3v1Tag &tag) { tag.setGenre(255); }
 void SetNoGenre(Id3v2Tag &) {}
 
-// The track byte of ID3v1.1. The caller has checked the text (TrackProblem).
+// The track byte of ID3v1.1 (0, no track, for an empty text). The caller has checked
+// the text (TrackProblem).
 void SetTrack(Id3v1Tag &tag, const QString &sTrack) { tag.setTrack(quint8(sTrack.trimmed().toUInt())); }
-// ID3v2's TRCK: the number typed, with the "/total" that the file holds kept after it.
+// ID3v2's TRCK: the number typed, with the "/total" that the file holds kept after it;
+// an empty text empties the frame, as an emptied title does.
 void SetTrack(Id3v2Tag &tag, const QString &sTrack)
 {
     const QString present = tag.Track();
     const qsizetype slash = present.indexOf(u'/');
     const QString number = sTrack.trimmed();
-    tag.setTrack(slash < 0 || number.contains(u'/') ? number : number + present.mid(slash));
+    tag.setTrack(slash < 0 || number.isEmpty() || number.contains(u'/') ? number : number + present.mid(slash));
 }
 
 template <typename Tag> void SetFields(Tag &tag, const TagFieldChanges &changes)
@@ -75,7 +92,8 @@ QString ChangesProblem(const QString &sKind, const TagFieldChanges &changes)
     // The genre goes into the tag as one unsigned byte.
     if (changes.genre && (*changes.genre < 0 || *changes.genre > 255))
         return QStringLiteral("Overflow");
-    if (changes.track)
+    // An empty track is the panel's emptied box: the track goes.
+    if (changes.track && !changes.track->trimmed().isEmpty())
         return TrackProblem(sKind, *changes.track);
     return {};
 }

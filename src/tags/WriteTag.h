@@ -30,8 +30,9 @@ struct TagWriteFields
 // Writes one file's tag of the kind "ID3V1" or "ID3V2" (exact text): the file's present
 // tag is read first, so fields the panel does not hold (the track, other frames) keep
 // their values; then Artist, Year, Genre, Title, Album and Comment are set in this order
-// and the tag is written. The ID3v2 genre keeps the file's present OtherGenreName unless
-// that names another genre of the table. Returns "" on success or for any other kind
+// and the tag is written. The ID3v2 genre keeps the text after the number in the file
+// ("(13)Pop" with 17 gives "(17)Pop"), and the file's present OtherGenreName unless that
+// names another genre of the table. Returns "" on success or for any other kind
 // (nothing is written), else the failure's text; a chosen genre outside 0 to 255 is
 // "Overflow" and writes nothing.
 QString WriteTagToFile(const QString &sPath, const QString &sKind, const TagWriteFields &fields);
@@ -49,7 +50,8 @@ struct TagFieldChanges
     // the ID3v1 genre to 255 (none) and keeps the ID3v2 genre.
     bool noGenre = false;
     // The track number; ID3v2 keeps the "/total" that the file holds unless the text
-    // brings one ("5/12"). Checked by TrackProblem before anything is written.
+    // brings one ("5/12"); an empty text empties it. Checked by ChangesProblem before
+    // anything is written.
     std::optional<QString> track;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/AboutDialog.h"
+#include "ui/WindowFit.h"
 
 #include "ui/FileDialogs.h"
 #include "ui/Platform.h"
@@ -72,7 +73,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
-    auto *sysInfo = new QPushButton(QStringLiteral("System Info..."), this);
+    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     auto *top = new QHBoxLayout;
     top->addWidget(BuildPictureFrame(this));
@@ -87,6 +88,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(sysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+    FitToScreen(this);
 }
 
 AboutDialog *AboutDialog::ShowAbout(QWidget *parent)

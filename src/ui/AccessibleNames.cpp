@@ -1,6 +1,11 @@
 #include "ui/AccessibleNames.h"
 
+#include "ui/UpDown.h"
+
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -34,7 +39,12 @@ QWidget *controlAfter(QLayout *layout, QWidget *label)
         if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(at, &row, &column, &rows, &columns);
-            return firstWidgetOf(grid->itemAtPosition(row, column + columns));
+            // The cell to the right; for a caption above its control ("Part 1"), the
+            // cell below.
+            if (QWidget *right = firstWidgetOf(grid->itemAtPosition(row, column + columns)))
+                return right;
+            QWidget *below = firstWidgetOf(grid->itemAtPosition(row + rows, column));
+            return qobject_cast<QLabel *>(below) ? nullptr : below;
         }
         return firstWidgetOf(layout->itemAt(at + 1));
     }
@@ -49,6 +59,69 @@ bool takesAName(const QWidget *w)
 {
     return w && !qobject_cast<const QLabel *>(w) && !qobject_cast<const QAbstractButton *>(w)
         && w->focusPolicy() != Qt::NoFocus;
+}
+
+// A combo box named by its label. The toolkit's own interface names a combo box by its
+// value on this system ("*.*", "None", "DD"), so that a screen reader never says what
+// the box is for; this one answers with the box's accessible name or its label, and
+// with the chosen item as the value.
+class AccessibleComboBox : public QAccessibleWidget
+{
+public:
+    explicit AccessibleComboBox(QComboBox *combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return combo()->currentText();
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (!combo()->accessibleName().isEmpty())
+            return combo()->accessibleName();
+        for (const auto &[label, relation] : relations(QAccessible::Label)) {
+            const QString name = label->text(QAccessible::Name);
+            if (!name.isEmpty())
+                return name;
+        }
+        return combo()->currentText();
+    }
+
+    int childCount() const override { return editor() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && editor() ? QAccessible::queryAccessibleInterface(editor()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && editor() && child->object() == editor() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+    QWidget *editor() const { return combo()->isEditable() ? combo()->lineEdit() : nullptr; }
+};
+
+QAccessibleInterface *ComboBoxByLabel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QComboBox"))
+        if (auto *combo = qobject_cast<QComboBox *>(object))
+            return new AccessibleComboBox(combo);
+    return nullptr;
 }
 
 class WindowNamer : public QObject
@@ -92,9 +165,16 @@ void NameControlsByTheirLabels(QWidget *window)
         if (takesAName(control) && control->accessibleName().isEmpty())
             label->setBuddy(control);
     }
+    for (UpDown *spin : window->findChildren<UpDown *>())
+        spin->nameByLabel();
 }
 
 void NameControlsOfEveryWindow(QApplication *app)
 {
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        factoryInstalled = true;
+        QAccessible::installFactory(ComboBoxByLabel);
+    }
     app->installEventFilter(new WindowNamer(app));
 }

@@ -45,6 +45,10 @@ void DatePage::buildControls()
     }
     m_txtSep1 = MakeBox(this, "txtSep1");
     m_txtSep2 = MakeBox(this, "txtSep2");
+    // The separators have no label of their own: they stand between the parts.
+    m_txtSep1->setAccessibleName(tr("Separator after Part 1"));
+    m_txtSep2->setAccessibleName(tr("Separator after Part 2"));
+    m_cmbPeriod->setAccessibleName(tr("Period"));
     m_txtDtPrefix = MakeBox(this, "txtDtPrefix");
     m_txtDtSuffix = MakeBox(this, "txtDtSuffix");
     for (QLineEdit *box : {m_txtSep1, m_txtSep2, m_txtDtPrefix, m_txtDtSuffix})

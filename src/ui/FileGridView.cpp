@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
+#include "ui/Contrast.h"
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
@@ -100,15 +101,20 @@ protected:
         // The folders of a deep listing differ at their ends: a cut keeps both ends.
         if (index.column() == ColLocation)
             option->textElideMode = Qt::ElideMiddle;
-        if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
-            option->palette.setColor(QPalette::Text, Qt::red);
-            option->palette.setColor(QPalette::HighlightedText, Qt::red);
+        if (index.data(FileGridModel::OutcomeIsErrorRole).toBool() && index.column() == ColNewName) {
+            // The outcome is told by its caption; the picture tells it beside the colour.
+            option->icon = m_view->errorIcon();
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         }
         const auto mark = static_cast<NewNameMark>(index.data(FileGridModel::NewNameMarkRole).toInt());
         if (index.column() == ColNewName && mark != NewNameMark::None) {
             const QColor colour = m_view->markColor(mark);
-            if (colour.isValid())
+            if (colour.isValid()) {
                 option->palette.setColor(QPalette::Text, colour);
+                option->palette.setColor(QPalette::HighlightedText,
+                                         ReadableOn(colour, option->palette.color(QPalette::Highlight)));
+            }
             const QIcon icon = m_view->markIcon(mark);
             if (!icon.isNull()) {
                 option->icon = icon;
@@ -244,18 +250,27 @@ void FileGridView::buildPictures()
     m_folderIcons[2] = QIcon::fromTheme(QStringLiteral("user-trash"), style()->standardIcon(QStyle::SP_TrashIcon));
     m_conflictIcon = QIcon::fromTheme(QStringLiteral("dialog-error"), style()->standardIcon(QStyle::SP_MessageBoxCritical));
     m_warningIcon = QIcon::fromTheme(QStringLiteral("dialog-warning"), style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    m_movesIcon = QIcon::fromTheme(QStringLiteral("view-refresh"), style()->standardIcon(QStyle::SP_BrowserReload));
 }
 
 QColor FileGridView::markColor(NewNameMark mark) const
 {
+    // The hues of the marks, made as dark or as light as the grid's background needs
+    // (the Preferences' back colour, or the desktop's light or dark theme).
+    QColor hue;
     switch (mark) {
-    case NewNameMark::Unchanged: return palette().color(QPalette::Disabled, QPalette::Text);
-    case NewNameMark::Conflict: return QColor(0xB0, 0x00, 0x20);
-    case NewNameMark::Moves: return QColor(0x1F, 0x5F, 0xA8);
-    case NewNameMark::Warning: return QColor(0x9A, 0x5B, 0x00);
-    case NewNameMark::None: break;
+    case NewNameMark::Unchanged: hue = palette().color(QPalette::Disabled, QPalette::Text); break;
+    case NewNameMark::Conflict: hue = QColor(0xB0, 0x00, 0x20); break;
+    case NewNameMark::Moves: hue = QColor(0x1F, 0x5F, 0xA8); break;
+    case NewNameMark::Warning: hue = QColor(0x9A, 0x5B, 0x00); break;
+    case NewNameMark::None: return {};
     }
-    return {};
+    return ReadableOn(hue, palette().color(QPalette::Base));
+}
+
+QColor FileGridView::errorColor() const
+{
+    return ReadableOn(Qt::red, palette().color(QPalette::Base));
 }
 
 QString FileGridView::toolTipFor(const QModelIndex &index) const
@@ -279,6 +294,8 @@ QIcon FileGridView::markIcon(NewNameMark mark) const
         return m_conflictIcon;
     if (mark == NewNameMark::Warning)
         return m_warningIcon;
+    if (mark == NewNameMark::Moves)
+        return m_movesIcon;
     return {};
 }
 
@@ -291,15 +308,15 @@ void FileGridView::buildPopup()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, slot);
     };
-    add("mnuPopupOpen", QStringLiteral("Open"), &FileGridView::OpenCurrentItem);
+    add("mnuPopupOpen", QStringLiteral("&Open"), &FileGridView::OpenCurrentItem);
     m_popup->addSeparator();
-    add("mnuPopupProperties", QStringLiteral("Properties"), &FileGridView::ShowCurrentItemProperties);
-    add("mnuPopupShowContainingFolder", QStringLiteral("Show Containing Folder"),
+    add("mnuPopupProperties", QStringLiteral("&Properties"), &FileGridView::ShowCurrentItemProperties);
+    add("mnuPopupShowContainingFolder", QStringLiteral("S&how Containing Folder"),
         &FileGridView::ShowCurrentItemContainingFolder);
     m_popup->addSeparator();
-    add("mnuPopupSelectAll", QStringLiteral("Select All"), &FileGridView::SelectAllRows);
-    add("mnuPopupDeselectAll", QStringLiteral("Deselect All"), &FileGridView::DeselectAllRows);
-    add("mnuPopupInvertSelection", QStringLiteral("Invert Selection"), &FileGridView::InvertSelection);
+    add("mnuPopupSelectAll", QStringLiteral("&Select All"), &FileGridView::SelectAllRows);
+    add("mnuPopupDeselectAll", QStringLiteral("&Deselect All"), &FileGridView::DeselectAllRows);
+    add("mnuPopupInvertSelection", QStringLiteral("&Invert Selection"), &FileGridView::InvertSelection);
 }
 
 void FileGridView::SetUpGrid(const QStringList &columnVisible)

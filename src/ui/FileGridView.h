@@ -50,6 +50,9 @@ public:
     // icon: none).
     QColor markColor(NewNameMark mark) const;
     QIcon markIcon(NewNameMark mark) const;
+    // The red of an error outcome, readable on the grid's background; its picture.
+    QColor errorColor() const;
+    QIcon errorIcon() const { return m_conflictIcon; }
     // The tooltip of a cell: the whole text of a name or folder that the cell cuts, and
     // the row's status tooltip; empty when there is nothing to tell.
     QString toolTipFor(const QModelIndex &index) const;
@@ -92,6 +95,7 @@ private:
     QIcon m_folderIcons[3];
     QIcon m_conflictIcon;
     QIcon m_warningIcon;
+    QIcon m_movesIcon;
     QString m_editOldName;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -58,14 +58,22 @@ FolderTreeView::FolderTreeView(QWidget *parent)
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // The model reads folders on a thread of its own: the rows above the selected folder
-    // arrive after it was selected, and each arrival moves it. It is scrolled into view
-    // again as each folder on its path has been read, until the user takes over.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
-        if (!m_revealing.isEmpty()
-            && (m_revealing == folder || m_revealing.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))))
-            QTimer::singleShot(0, this, [this] { revealSelection(); });
-    });
+    // The model reads folders on a thread of its own and sorts them later: the rows
+    // above the selected folder arrive, and move, after it was selected. It is scrolled
+    // into view again after each such change until the user scrolls the tree himself.
+    m_revealTimer = new QTimer(this);
+    m_revealTimer->setSingleShot(true);
+    m_revealTimer->setInterval(0);
+    connect(m_revealTimer, &QTimer::timeout, this, &FolderTreeView::revealSelection);
+    const auto again = [this] {
+        if (m_revealing)
+            m_revealTimer->start();
+    };
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, again);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, again);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, again);
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QScrollBar::actionTriggered, this, &FolderTreeView::stopRevealing);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A click on the folder that is already selected lists it again (after a search
     // through its subfolders, that shows the folder's own items only).
@@ -88,7 +96,7 @@ bool FolderTreeView::SelectFolder(const QString &path)
         emit folderSelected(m_model->filePath(index));
     else
         setCurrentIndex(index);
-    m_revealing = m_model->filePath(index);
+    m_revealing = true;
     revealSelection();
     return true;
 }
@@ -108,7 +116,7 @@ void FolderTreeView::revealSelection()
 
 void FolderTreeView::stopRevealing()
 {
-    m_revealing.clear();
+    m_revealing = false;
 }
 
 void FolderTreeView::wheelEvent(QWheelEvent *event)

@@ -39,6 +39,7 @@ private:
     QFileSystemModel *m_model;
     std::unique_ptr<QAbstractFileIconProvider> m_icons; // outlives the model, which uses it
     bool m_changedByPress = false;
-    QString m_revealing; // the selected folder, kept in view while its path loads
+    bool m_revealing = false; // the selected folder is kept in view while folders load
+    class QTimer *m_revealTimer = nullptr;
     void stopRevealing();
 };

@@ -1,5 +1,7 @@
 #include "ui/GridLook.h"
 
+#include "ui/Contrast.h"
+
 #include "search/FileGridModel.h"
 
 #include <QApplication>
@@ -157,8 +159,11 @@ GridLookDelegate::GridLookDelegate(GridLook *look, QObject *parent)
 void GridLookDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(FileGridModel::OutcomeIsErrorRole).toBool())
-        option->palette.setColor(QPalette::Text, Qt::red);
+    if (index.data(FileGridModel::OutcomeIsErrorRole).toBool()) {
+        // Red that reads on the grid's background, light or dark, and on the highlight.
+        option->palette.setColor(QPalette::Text, ReadableOn(Qt::red, option->palette.color(QPalette::Base)));
+        option->palette.setColor(QPalette::HighlightedText, ReadableOn(Qt::red, option->palette.color(QPalette::Highlight)));
+    }
 }
 
 void GridLookDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

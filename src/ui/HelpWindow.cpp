@@ -1,4 +1,5 @@
 #include "ui/HelpWindow.h"
+#include "ui/WindowFit.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ HelpWindow::HelpWindow(QWidget *parent)
         if (item)
             m_browser->scrollToAnchor(item->data(Qt::UserRole).toString());
     });
-    resize(900, 640);
+    FitToScreen(this, QSize(900, 640));
 }
 
 void HelpWindow::load(const QString &sPath)

@@ -38,7 +38,7 @@ void Id3Page::buildControls()
     m_cmbGenre->setMaxVisibleItems(20);
     m_txtComments = MakeBox(this, "txtComments");
     m_cmdSetTag = MakeButton(this, "cmdSetTag", tr("&Set Tag"), tr("Set Tag Info to selected files"));
-    m_cmdTagsFromNames = MakeButton(this, "cmdTagsFromNames", tr("Tags From Names..."),
+    m_cmdTagsFromNames = MakeButton(this, "cmdTagsFromNames", tr("Ta&gs From Names..."),
                                     tr("Fill the tags of the selected files from their names by a mask"));
 }
 

@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 MainWindow::MainWindow(const SharedSettings &settings, QWidget *parent, QStringList startItems, StartListing startListing)
     : QMainWindow(parent)
@@ -103,15 +104,18 @@ void MainWindow::buildSelectionFrames()
     m_udStartStepsFrom = MakeSpin(f, "udStartStepsFrom", m_txtStartStepsFrom, 1, 99999);
     m_udMoveUpDown = MakeSpin(f, "udMoveUpDown", nullptr, 0, 0);
     m_udMoveUpDown->setToolTip(tr("Move the checked rows up or down"));
+    m_udMoveUpDown->setAccessibleName(tr("Move the checked rows"));
+    m_udMoveUpDown->upButton()->setAccessibleName(tr("Move the checked rows up"));
+    m_udMoveUpDown->downButton()->setAccessibleName(tr("Move the checked rows down"));
     UseDigitFilter(m_txtSteps);
     UseDigitFilter(m_txtStartStepsFrom);
 
     m_fmeSelectionButtons = new QWidget(this);
     m_fmeSelectionButtons->setObjectName(QStringLiteral("fmeSelectionButtons"));
     QWidget *b = m_fmeSelectionButtons;
-    MakeButton(b, "cmdSelectAll", tr("Select All"), tr("Check every row"));
-    MakeButton(b, "cmdDeselectAll", tr("Deselect All"), tr("Uncheck every row"));
-    MakeButton(b, "cmdInvertSelection", tr("Invert Selection"), tr("Reverse the check of every row"));
+    MakeButton(b, "cmdSelectAll", tr("Se&lect All"), tr("Check every row"));
+    MakeButton(b, "cmdDeselectAll", tr("&Deselect All"), tr("Uncheck every row"));
+    MakeButton(b, "cmdInvertSelection", tr("&Invert Selection"), tr("Reverse the check of every row"));
 }
 
 void MainWindow::buildTreeAndGrid()
@@ -156,6 +160,7 @@ void MainWindow::buildTabs()
         scroller->setMinimumHeight(m_txtAddress->sizeHint().height());
         const int index = m_tabFN->addTab(scroller, page->Caption());
         m_tabFN->tabBar()->setTabData(index, page->Key());
+        m_tabFN->setTabToolTip(index, TabKey(index).toString(QKeySequence::NativeText));
         page->setProperty("Index", index);
     }
     // A page comes into view from its top, whatever was scrolled on it before.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <functional>
@@ -95,6 +96,9 @@ public:
     // The date tooltip of the second status panel, as in 'Monday, January 05, 2026'.
     static QString StatusDateText(const QDate &date, const QLocale &locale);
 
+    // The key that chooses the tab of an index (0-based): Alt+1 to Alt+7.
+    static QKeySequence TabKey(int iIndex);
+
     // The key of the selected tab of `tabFN`, and the page with a key.
     QString SelectedTabKey() const;
     MethodPage *Page(const QString &sKey) const;
@@ -136,7 +140,7 @@ public:
     // The mask method of the "ID3 Tag" tab (the mask, the context of the run; true when
     // the rename list is complete). The tag panel sets it; without one a preview on that
     // tab fails with "Unable to generate new file name.".
-    using Id3MaskFunction = std::function<bool(const QString &sMask, RenameContext &ctx)>;
+    using Id3MaskFunction = std::function<bool(const QString &sTabKey, const QString &sMask, RenameContext &ctx)>;
     void setId3MaskMethod(Id3MaskFunction method) { m_id3MaskMethod = std::move(method); }
     // The dialogs of cmdSettings and mnuPreferences, built as those commands show them
     // (the Preferences OK refreshes this window's grid).

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 
 void MainWindow::buildMenus()
 {
@@ -46,6 +48,27 @@ void MainWindow::buildShortcuts()
     shortcut("actNextTab", QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { stepTab(1); });
     shortcut("actPreviousTab", QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { stepTab(-1); });
     shortcut("actRelist", QKeySequence(Qt::Key_F5), [this] { RefreshListing(); });
+    // Ctrl+Z undoes the last Apply, as the Undo button does; a text box with the focus
+    // keeps the key for its own typing. There is nothing to redo: an undone batch is
+    // made again by Preview and Apply.
+    shortcut("actUndo", QKeySequence::Undo, [this] {
+        if (m_cmdUndo->isEnabled() && m_cmdUndo->isVisible())
+            m_cmdUndo->click();
+    });
+    // Alt+1 to Alt+7 choose the tabs, as in the desktop's tabbed programs (the letters
+    // of their captions are taken by the buttons around them).
+    for (int i = 0; i < 7; ++i) {
+        const QByteArray name = "actTab" + QByteArray::number(i + 1);
+        shortcut(name.constData(), TabKey(i), [this, i] {
+            if (i < m_tabFN->count())
+                m_tabFN->setCurrentIndex(i);
+        });
+    }
+}
+
+QKeySequence MainWindow::TabKey(int iIndex)
+{
+    return QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + iIndex));
 }
 
 void MainWindow::stepTab(int iStep)

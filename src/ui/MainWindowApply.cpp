@@ -187,7 +187,7 @@ void MainWindow::onUndoClicked()
             // Column 2's colours are reset once it is sure that the batch runs.
             job = std::make_shared<WindowRenameJob>(
                 WindowRenameJob{RenameJob(UndoPlanOf(RenameState().RenameList(), GridModel()->rows()), std::move(log),
-                                          QStringLiteral("Undo"), m_appliedBatch),
+                                          UndoOf{QStringLiteral("Undo"), m_appliedBatch}),
                                 statusBefore});
         }
         runRenameJob(std::move(job));

@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "search/FileGridModel.h"
+#include "meta/MetaMask.h"
 #include "tagnames/Id3Mask.h"
 #include "tagnames/NameTagsModel.h"
 #include "tagnames/TagsFromNames.h"
@@ -23,7 +24,7 @@ void MainWindow::LoadTagPanelFor(int iGridRow)
 
 MainWindow::Id3MaskFunction MainWindow::MaskMethod() const
 {
-    return [](const QString &sMask, RenameContext &ctx) { return RenameByID3Mask(sMask, ctx); };
+    return [](const QString &sTabKey, const QString &sMask, RenameContext &ctx) { return RenameByMask(sTabKey, sMask, ctx); };
 }
 
 SetTagCallbacks MainWindow::TagCallbacks()

@@ -13,6 +13,7 @@
 
 #include "ui/FileGridView.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 #include "ui/UpDown.h"
 
 #include <QCheckBox>
@@ -204,7 +205,7 @@ QSize MainWindow::initialWindowSize() const
     // (the window manager's frame and title come on top).
     QSize size(TwipsToPixels(15600, this), TwipsToPixels(10800, this));
     if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(16, 32);
+        const QSize room = screen->availableGeometry().size() - WindowFrameRoom();
         size = size.boundedTo(room);
     }
     return size.expandedTo(minimumSizeHint());

@@ -1,4 +1,5 @@
 #include "ui/MaskEditorDialog.h"
+#include "ui/WindowFit.h"
 
 #include "tagnames/Id3Mask.h"
 #include "ui/Controls.h"
@@ -6,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,21 @@ constexpr Id3Field kButtonFields[7] = {Id3Field::Title, Id3Field::Album,   Id3Fi
 // keeps the names of an album in the order of its tracks.
 constexpr int kTrackButtonWidth = 2;
 
+// The caption of a token button with its access key: a letter no other button of the
+// dialog takes ("&OK", "&Cancel" and "&Reset" beside them).
+QString WithAccessKey(const QString &sField)
+{
+    static const QHash<QString, int> at = {{QStringLiteral("Title"), 0}, {QStringLiteral("Album"), 1},
+                                           {QStringLiteral("Artist"), 0}, {QStringLiteral("Genre"), 0},
+                                           {QStringLiteral("Year"), 0}, {QStringLiteral("Comment"), 2},
+                                           {QStringLiteral("Track"), 4}};
+    QString caption = sField;
+    const auto found = at.constFind(sField);
+    if (found != at.cend())
+        caption.insert(*found, QLatin1Char('&'));
+    return caption;
+}
+
 } // namespace
 
 MaskEditorDialog::MaskEditorDialog(QWidget *parent) : QDialog(parent)
@@ -31,6 +48,7 @@ MaskEditorDialog::MaskEditorDialog(QWidget *parent) : QDialog(parent)
     setModal(true);
     buildControls();
     layOut();
+    FitToScreen(this);
 }
 
 void MaskEditorDialog::buildControls()
@@ -42,7 +60,7 @@ void MaskEditorDialog::buildControls()
     m_optID3->setToolTip(tr("Tokens that take the ID3v2 value, or the ID3v1 value where that is empty"));
     for (int i = 0; i < int(m_cmdID3Tag.size()); ++i) {
         const QString field = Id3FieldName(kButtonFields[i]);
-        QPushButton *button = MakeButton(this, "cmdID3Tag", field, tr("Add the %1 token").arg(field));
+        QPushButton *button = MakeButton(this, "cmdID3Tag", WithAccessKey(field), tr("Add the %1 token").arg(field));
         button->setProperty("Index", i);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { onId3TagClicked(i); });

@@ -1,4 +1,5 @@
 #include "ui/PreferencesDialog.h"
+#include "ui/WindowFit.h"
 
 #include "search/FileGridModel.h"
 #include "settings/ColumnSettingsModel.h"
@@ -102,6 +103,7 @@ PreferencesDialog::PreferencesDialog(std::function<void()> refreshGrid, QWidget 
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::onOkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     loadValues();
+    FitToScreen(this);
 }
 
 QGroupBox *PreferencesDialog::buildGridFrame()
@@ -125,11 +127,11 @@ QGroupBox *PreferencesDialog::buildGridFrame()
     grid->addWidget(m_cmbGridStyles, 1, 1);
     grid->addWidget(m_chkShowGrid, 1, 2, 1, 2);
     m_colors.resize(ColorCount);
-    addColorChoice(grid, 2, 0, "cmdGridForeColor", "shpGridForeColor", QStringLiteral("Fore Color"));
-    addColorChoice(grid, 2, 2, "cmdGridBackColor", "shpGridBackColor", QStringLiteral("Back Color"));
-    addColorChoice(grid, 3, 0, "cmdGridForeColorSel", "shpGridForeColorSel", QStringLiteral("Fore Color Selection"));
-    addColorChoice(grid, 3, 2, "cmdGridBackColorSel", "shpGridBackColorSel", QStringLiteral("Back Color Selection"));
-    addColorChoice(grid, 4, 0, "cmdGridColor", "shpGridColor", QStringLiteral("Line Color"));
+    addColorChoice(grid, 2, 0, "cmdGridForeColor", "shpGridForeColor", QStringLiteral("&Fore Color"));
+    addColorChoice(grid, 2, 2, "cmdGridBackColor", "shpGridBackColor", QStringLiteral("&Back Color"));
+    addColorChoice(grid, 3, 0, "cmdGridForeColorSel", "shpGridForeColorSel", QStringLiteral("Fore Color Selec&tion"));
+    addColorChoice(grid, 3, 2, "cmdGridBackColorSel", "shpGridBackColorSel", QStringLiteral("Back Color Selectio&n"));
+    addColorChoice(grid, 4, 0, "cmdGridColor", "shpGridColor", QStringLiteral("&Line Color"));
     connect(browse, &QPushButton::clicked, this, &PreferencesDialog::onBackGroundClicked);
     connect(m_chkShowGrid, &QCheckBox::toggled, this, &PreferencesDialog::onShowGridClicked);
     return frame;
@@ -171,11 +173,11 @@ QGroupBox *PreferencesDialog::buildColumnFrame()
     m_vsColumnSettings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_vsColumnSettings->installEventFilter(this);
     auto *buttons = new QVBoxLayout;
-    QPushButton *up = MakeButton("cmdUp", QStringLiteral("Up"), frame);
-    QPushButton *down = MakeButton("cmdDown", QStringLiteral("Down"), frame);
-    QPushButton *all = MakeButton("cmdSelectAll", QStringLiteral("Select All"), frame);
-    QPushButton *none = MakeButton("cmdDeselectAll", QStringLiteral("Deselect All"), frame);
-    QPushButton *invert = MakeButton("cmdInvertSelection", QStringLiteral("Invert Selection"), frame);
+    QPushButton *up = MakeButton("cmdUp", QStringLiteral("&Up"), frame);
+    QPushButton *down = MakeButton("cmdDown", QStringLiteral("Do&wn"), frame);
+    QPushButton *all = MakeButton("cmdSelectAll", QStringLiteral("Sel&ect All"), frame);
+    QPushButton *none = MakeButton("cmdDeselectAll", QStringLiteral("&Deselect All"), frame);
+    QPushButton *invert = MakeButton("cmdInvertSelection", QStringLiteral("&Invert Selection"), frame);
     up->setToolTip(QStringLiteral("Move the current row up"));
     down->setToolTip(QStringLiteral("Move the current row down"));
     for (QPushButton *b : {up, down})

@@ -19,9 +19,9 @@ PresetBar::PresetBar(QString sTabKey, SaveValues save, LoadValues load, QWidget 
     m_cmbPresets = MakeCombo(this, "cmbPresets");
     m_cmbPresets->setMinimumContentsLength(16);
     m_cmbPresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cmdSavePreset = MakeButton(this, "cmdSavePreset", tr("Save Preset..."),
+    m_cmdSavePreset = MakeButton(this, "cmdSavePreset", tr("Sa&ve Preset..."),
                                  tr("Keep this tab's boxes and options under a name"));
-    m_cmdDeletePreset = MakeButton(this, "cmdDeletePreset", tr("Delete Preset"), tr("Delete the chosen preset"));
+    m_cmdDeletePreset = MakeButton(this, "cmdDeletePreset", tr("D&elete Preset"), tr("Delete the chosen preset"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);

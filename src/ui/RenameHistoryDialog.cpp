@@ -1,4 +1,5 @@
 #include "ui/RenameHistoryDialog.h"
+#include "ui/WindowFit.h"
 
 #include "journal/JournalUndo.h"
 #include "log/RenameLog.h"
@@ -94,7 +95,7 @@ RenameHistoryDialog::RenameHistoryDialog(JournalStore store, QWidget *parent) : 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split);
     layout->addLayout(buttons);
-    resize(760, 520);
+    FitToScreen(this, QSize(760, 520));
 
     connect(m_vsHistory, &QTableWidget::itemSelectionChanged, this, &RenameHistoryDialog::showSelected);
     connect(m_cmdUndoBatch, &QPushButton::clicked, this, &RenameHistoryDialog::onUndoBatchClicked);
@@ -161,7 +162,10 @@ const JournalBatch *RenameHistoryDialog::selected() const
 void RenameHistoryDialog::showSelected()
 {
     const JournalBatch *b = selected();
-    showLog(b ? (b->log.isEmpty() ? b->method : b->log) : QString());
+    // The history lists a batch without a log too large to hold for every batch; the
+    // one shown is read now.
+    const QString log = !b ? QString() : b->log.isEmpty() ? m_store.LogOf(b->id) : b->log;
+    showLog(b ? (log.isEmpty() ? b->method : log) : QString());
     // A batch without its end is running now, or is asked about at the next start.
     m_cmdUndoBatch->setEnabled(b && b->undoneBy.isEmpty() && b->end != BatchEnd::RolledBack && b->end != BatchEnd::Open);
 }
@@ -184,8 +188,10 @@ void RenameHistoryDialog::onUndoBatchClicked()
     m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
     m_work->run(
         tr("Undoing"), files,
-        [report, store = m_store, id](const BackgroundWork::Progress &, const std::atomic_bool &) {
-            *report = UndoJournalBatch(store, id);
+        [report, store = m_store, id](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
+            RunControl control;
+            control.progress = progress;
+            *report = UndoJournalBatch(store, id, control);
         },
         [this, report] { finishUndo(*report); }, false);
 }

@@ -1,4 +1,5 @@
 #include "ui/SettingsDialog.h"
+#include "ui/WindowFit.h"
 
 #include "settings/SettingsFile.h"
 #include "settings/SharedSettings.h"
@@ -59,6 +60,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     setModal(true);
     buildControls();
     loadValues();
+    FitToScreen(this);
 }
 
 void SettingsDialog::buildControls()

@@ -1,7 +1,6 @@
 #include "ui/TagPanel.h"
 
 #include "engine/RunTime.h"
-#include "journal/TagBatchJournal.h"
 #include "journal/TagWriteBatch.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
@@ -15,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLocale>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -38,9 +38,7 @@ void ShowValue(QLineEdit *box, const QString &sValue)
 
 TagPanel::TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::function<int()> currentGridRow,
                    QObject *parent)
-    : QObject(parent), m_c(controls), m_grid(grid), m_currentGridRow(std::move(currentGridRow)),
-      m_writer(&WriteTagToFile),
-      m_changesWriter(&WriteTagChangesToFile)
+    : QObject(parent), m_c(controls), m_grid(grid), m_currentGridRow(std::move(currentGridRow))
 {
     // Switching the kind shows the other reader's tag of the same file, without reading it again.
     for (QRadioButton *option : {m_c.optID3V1, m_c.optID3V2}) {
@@ -49,6 +47,45 @@ TagPanel::TagPanel(const TagPanelControls &controls, FileGridModel &grid, std::f
                 ShowTagInPanel(m_currentGridRow());
         });
     }
+    // A field the user typed in is his change even when it ends with the text shown.
+    for (int f = 0; f < FieldCount; ++f) {
+        if (QLineEdit *edit = box(Field(f)))
+            connect(edit, &QLineEdit::textEdited, this, [this, f] { m_edited[f] = true; });
+    }
+    connect(m_c.cmbGenre, &QComboBox::activated, this, [this] { m_edited[Genre] = true; });
+}
+
+QLineEdit *TagPanel::box(Field field) const
+{
+    switch (field) {
+    case Artist: return m_c.txtArtist;
+    case Title: return m_c.txtTitle;
+    case Album: return m_c.txtAlbum;
+    case Year: return m_c.txtYear;
+    case Comments: return m_c.txtComments;
+    case Track: return m_c.txtTrack;
+    default: return nullptr;
+    }
+}
+
+bool TagPanel::changed(Field field) const
+{
+    if (m_edited[field])
+        return true;
+    if (field == Genre)
+        return m_c.cmbGenre->currentIndex() != m_shownGenre;
+    const QLineEdit *edit = box(field);
+    return edit && edit->text() != m_shown[field];
+}
+
+void TagPanel::rememberShown()
+{
+    for (int f = 0; f < FieldCount; ++f) {
+        const QLineEdit *edit = box(Field(f));
+        m_shown[f] = edit ? edit->text() : QString();
+        m_edited[f] = false;
+    }
+    m_shownGenre = m_c.cmbGenre->currentIndex();
 }
 
 void TagPanel::FillGenreList()
@@ -59,6 +96,8 @@ void TagPanel::FillGenreList()
     for (quint8 genre : GenreListOrder())
         genres->addItem(GenreName(genre), int(genre));
     genres->setCurrentIndex(0);
+    m_shownGenre = 0;
+    m_edited[Genre] = false;
 }
 
 qint16 TagPanel::FindGenreIndex(qint16 Genre) const
@@ -76,6 +115,7 @@ void TagPanel::ClearTagFields()
         if (box)
             box->clear();
     m_c.cmbGenre->setCurrentIndex(0);
+    rememberShown();
 }
 
 bool TagPanel::isMp3Row(int iGridRow) const
@@ -117,6 +157,7 @@ void TagPanel::showFields(const QString &sArtist, const QString &sTitle, const Q
     // The number only: Set Tag keeps the "/total" that each file holds.
     if (m_c.txtTrack)
         ShowValue(m_c.txtTrack, sTrack);
+    rememberShown();
 }
 
 void TagPanel::LoadTagPanelFor(int iGridRow)
@@ -151,9 +192,72 @@ TagWriteFields TagPanel::FieldsToWrite() const
     return f;
 }
 
+TagFieldChanges TagPanel::ChangesToWrite() const
+{
+    const TagWriteFields fields = FieldsToWrite();
+    TagFieldChanges changes;
+    if (changed(Artist))
+        changes.artist = fields.artist;
+    if (changed(Title))
+        changes.title = fields.title;
+    if (changed(Album))
+        changes.album = fields.album;
+    if (changed(Year))
+        changes.year = fields.year;
+    if (changed(Genre)) {
+        if (fields.genreChosen)
+            changes.genre = fields.genre;
+        else
+            changes.noGenre = true;
+    }
+    if (changed(Comments))
+        changes.comment = fields.comment;
+    if (m_c.txtTrack && changed(Track))
+        changes.track = fields.track;
+    return changes;
+}
+
+QStringList TagPanel::ChangedFieldNames() const
+{
+    static const char *const captions[FieldCount] = {"Artist", "Title", "Album", "Year", "Genre", "Comments", "Track"};
+    QStringList names;
+    for (int f = 0; f < FieldCount; ++f)
+        if ((f != Track || m_c.txtTrack) && changed(Field(f)))
+            names << QLatin1String(captions[f]);
+    return names;
+}
+
+namespace {
+
+// "Album", "Album and Genre", "Artist, Album and Genre".
+QString JoinedFieldNames(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+} // namespace
+
 void TagPanel::SetTag(const SetTagCallbacks &callbacks)
 {
-    if (!callbacks.ask(QStringLiteral("Are you sure to set tag information to all the selected files.")))
+    // Only what the user changed is written: a field left as the current row showed it
+    // would otherwise put that row's title or track into every other file.
+    const QStringList fieldNames = ChangedFieldNames();
+    if (fieldNames.isEmpty()) {
+        callbacks.failure(QStringLiteral("No field of the tag has been changed. Set Tag writes only the fields "
+                                         "that you change."));
+        return;
+    }
+    qsizetype files = 0;
+    for (int i = 0; i < m_grid.count(); ++i) {
+        const GridRow &row = m_grid.row(i);
+        files += row.checked && row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    }
+    const QString question = files > 1
+        ? QStringLiteral("Set %1 in %2 files?").arg(JoinedFieldNames(fieldNames), QLocale().toString(files))
+        : QStringLiteral("Are you sure to set tag information to all the selected files.");
+    if (!callbacks.ask(question))
         return;
     std::vector<TagTarget> targets;
     try {
@@ -168,12 +272,15 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
         return;
     }
     const TagWriteFields fields = FieldsToWrite();
-    std::vector<TagFieldChanges> changes(targets.size(), ChangesOfFields(fields));
+    std::vector<TagFieldChanges> changes(targets.size(), ChangesToWrite());
+    TagWriteBatch::Writer writer;
+    if (m_writer) {
+        writer = [writer = m_writer, fields, kind = SelectedKind()](qsizetype, const TagWriteBatch::File &file) {
+            return writer(file.path, kind, fields);
+        };
+    }
     writeTagBatch(std::move(targets), QStringLiteral("Set Tag %1").arg(SelectedKind()), SelectedKind(), std::move(changes),
-                  [writer = m_writer, fields, kind = SelectedKind()](size_t, const QString &sPath) {
-                      return writer(sPath, kind, fields);
-                  },
-                  callbacks);
+                  std::move(writer), callbacks);
 }
 
 void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind,
@@ -199,55 +306,20 @@ void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QStr
         callbacks.status(QStringLiteral("Set Tag information done."));
         return;
     }
-    WriteOne writeOne = [writer = m_changesWriter, changes, sKind](size_t k, const QString &sPath) {
-        return writer(sPath, sKind, changes[k]);
-    };
+    TagWriteBatch::Writer writer;
+    if (m_changesWriter) {
+        writer = [writer = m_changesWriter, sKind](qsizetype, const TagWriteBatch::File &file) {
+            return writer(file.path, sKind, file.changes);
+        };
+    }
     writeTagBatch(std::move(targets), QStringLiteral("Tags From Names %1").arg(sKind), sKind, std::move(changes),
-                  std::move(writeOne), callbacks);
+                  std::move(writer), callbacks);
 }
 
-void TagPanel::writeOneByOne(std::vector<TagTarget> &targets, const QString &sMethod, const WriteOne &writeOne,
-                             QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
-                             const std::atomic_bool &cancel)
-{
-    // The old tags go to the journal before the first write, so that the batch can be
-    // undone; when the journal cannot be written, no file is.
-    QStringList paths;
-    for (const TagTarget &target : targets)
-        paths << target.path;
-    TagBatchJournal journal(sMethod);
-    QString reason;
-    if (!journal.Begin(paths, reason)) {
-        failure = reason;
-        return;
-    }
-    QStringList log;
-    const qsizetype total = static_cast<qsizetype>(targets.size());
-    for (qsizetype k = 0; k < total && !cancel; ++k) {
-        TagTarget &target = targets[size_t(k)];
-        try {
-            // A file without a snapshot could not be read, so its write fails as well.
-            target.error = writeOne(size_t(k), target.path);
-        } catch (const RunTimeError &e) {
-            failure = e.Description();
-            break;
-        } catch (const std::exception &e) {
-            failure = QString::fromLocal8Bit(e.what());
-            break;
-        }
-        target.written = true;
-        const bool ok = target.error.trimmed().isEmpty();
-        journal.Written(k, ok);
-        log << QStringLiteral("Set Tag [%1] = %2")
-                   .arg(ShownFileName(target.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + target.error);
-        progress(k + 1, total);
-    }
-    journal.Finish(log.join(QStringLiteral("\r\n")));
-}
-
-void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
-                              const std::vector<TagFieldChanges> &changes, QString &failure,
-                              const std::function<void(qsizetype, qsizetype)> &progress, const std::atomic_bool &cancel)
+void TagPanel::writeFiles(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
+                          const std::vector<TagFieldChanges> &changes, const TagWriteBatch::Writer &writer,
+                          QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+                          const std::atomic_bool &cancel)
 {
     std::vector<TagWriteBatch::File> files;
     files.reserve(targets.size());
@@ -256,6 +328,7 @@ void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sM
     // Every file's old tags reach the journal before it is written; when the journal
     // cannot be written, no file (or no further file) is.
     TagWriteBatch batch(sMethod, sKind == TagKindV1(), sKind == TagKindV2());
+    batch.setWriter(writer);
     QString reason;
     if (!batch.Run(files, reason, progress, &cancel))
         failure = reason;
@@ -267,19 +340,17 @@ void TagPanel::writeByOneOpen(std::vector<TagTarget> &targets, const QString &sM
 }
 
 void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, const QString &sKind,
-                             std::vector<TagFieldChanges> changes, WriteOne writeOne, const SetTagCallbacks &callbacks)
+                             std::vector<TagFieldChanges> changes, TagWriteBatch::Writer writer,
+                             const SetTagCallbacks &callbacks)
 {
     auto targets = std::make_shared<std::vector<TagTarget>>(std::move(targetList));
     // The files are written off the window's thread from plain values; the rows are
     // marked on the window's thread once the work has ended (or was cancelled).
     auto failure = std::make_shared<QString>();
-    BackgroundWork::Work write = [targets, failure, ownWriters = m_ownWriters, sMethod, sKind,
-                                  changes = std::move(changes), writeOne = std::move(writeOne)](
-                                     const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
-        if (ownWriters)
-            writeByOneOpen(*targets, sMethod, sKind, changes, *failure, progress, cancel);
-        else
-            writeOneByOne(*targets, sMethod, writeOne, *failure, progress, cancel);
+    BackgroundWork::Work write = [targets, failure, sMethod, sKind, changes = std::move(changes),
+                                  writer = std::move(writer)](const BackgroundWork::Progress &progress,
+                                                              const std::atomic_bool &cancel) {
+        writeFiles(*targets, sMethod, sKind, changes, writer, *failure, progress, cancel);
     };
     auto finished = [this, targets, failure, callbacks] {
         markWritten(*targets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/TagWriteBatch.h"
 #include "tagnames/TagsFromNames.h"
 #include "tags/WriteTag.h"
 #include "tags/Id3v1Tag.h"
@@ -72,9 +73,15 @@ public:
 
     // The kind that the chosen option names, "ID3V1" or "ID3V2".
     QString SelectedKind() const;
-    // The panel's fields as Set Tag writes them: the boxes' texts untrimmed and the genre
+    // The panel's fields as the boxes hold them: the texts untrimmed and the genre
     // number carried by the selected entry (none chosen for the empty entry).
     TagWriteFields FieldsToWrite() const;
+    // What Set Tag writes: only the fields that the user changed since the panel was
+    // last loaded (a box typed in, or one that no longer holds what was shown). A box
+    // the user emptied writes an empty value; the empty genre entry chooses no genre.
+    TagFieldChanges ChangesToWrite() const;
+    // The captions of those fields in the panel's order ("Album", "Genre").
+    QStringList ChangedFieldNames() const;
 
     // Set Tag over every checked row of the grid, with its question, marks and status texts.
     void SetTag(const SetTagCallbacks &callbacks);
@@ -84,22 +91,15 @@ public:
     void SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QString &sKind,
                           const SetTagCallbacks &callbacks);
 
-    // The writer of one file's tag; tests put another in its place. The panel's own writes
-    // go through a tag batch of the journal that opens each file once and writes several
-    // at a time; a writer put in its place is called file by file, and the journal keeps
-    // each file's old tags with a hash of its audio, as for any writer it cannot foresee.
+    // The writer of one file's tag, for tests. The panel's writes always go through a tag
+    // batch of the journal (TagWriteBatch), which opens each file once and writes several
+    // at a time; a writer put in its place is handed to that batch, which calls it file by
+    // file and keeps each file's old tags with a hash of its audio, as for any writer it
+    // cannot foresee.
     using Writer = std::function<QString(const QString &sPath, const QString &sKind, const TagWriteFields &)>;
-    void setWriter(Writer writer)
-    {
-        m_writer = std::move(writer);
-        m_ownWriters = false;
-    }
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
     // Likewise for the fields that Tags From Names found.
-    void setChangesWriter(NameTagWriter writer)
-    {
-        m_changesWriter = std::move(writer);
-        m_ownWriters = false;
-    }
+    void setChangesWriter(NameTagWriter writer) { m_changesWriter = std::move(writer); }
 
 private:
     TagPanelControls m_c;
@@ -107,10 +107,21 @@ private:
     std::function<int()> m_currentGridRow;
     Id3v1Tag m_CurrentTagV1;
     Id3v2Tag m_CurrentTagV2;
-    Writer m_writer;
-    NameTagWriter m_changesWriter;
-    bool m_ownWriters = true;
+    Writer m_writer;               // empty: the batch's own
+    NameTagWriter m_changesWriter; // empty: the batch's own
 
+    // The fields of the panel, in its order.
+    enum Field { Artist, Title, Album, Year, Genre, Comments, Track, FieldCount };
+    // What each field showed when the panel was last loaded or emptied, and the fields
+    // that the user has typed in or chosen since.
+    QString m_shown[FieldCount];
+    int m_shownGenre = 0;
+    bool m_edited[FieldCount] = {};
+
+    QLineEdit *box(Field field) const;
+    bool changed(Field field) const;
+    // Takes what the fields now show as loaded: nothing is changed.
+    void rememberShown();
     bool isMp3Row(int iGridRow) const;
     void showFields(const QString &sArtist, const QString &sTitle, const QString &sAlbum, quint8 iGenre,
                     const QString &sYear, const QString &sComment, const QString &sTrack);
@@ -123,21 +134,17 @@ private:
         bool written = false;
     };
     std::vector<TagTarget> checkedMp3Rows();
-    // Writes the targets' files off the window's thread, journaled under `sMethod`, and
-    // marks the written rows at the end: with the panel's own writers, changes[k] into the
-    // tag of kind sKind of target k, through a tag batch; otherwise target k through
-    // writeOne(k, path), one by one.
-    using WriteOne = std::function<QString(size_t index, const QString &sPath)>;
+    // Writes the targets' files off the window's thread through a tag batch journaled
+    // under `sMethod` (changes[k] into the tag of kind sKind of target k, or by the test's
+    // writer when given), and marks the written rows at the end.
     void writeTagBatch(std::vector<TagTarget> targets, const QString &sMethod, const QString &sKind,
-                       std::vector<TagFieldChanges> changes, WriteOne writeOne, const SetTagCallbacks &callbacks);
-    // The two ways of writeTagBatch's work: each fills the targets' outcomes and the log,
-    // or the failure that stopped it.
-    static void writeByOneOpen(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
-                               const std::vector<TagFieldChanges> &changes, QString &failure,
-                               const std::function<void(qsizetype, qsizetype)> &progress, const std::atomic_bool &cancel);
-    static void writeOneByOne(std::vector<TagTarget> &targets, const QString &sMethod, const WriteOne &writeOne,
-                              QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
-                              const std::atomic_bool &cancel);
+                       std::vector<TagFieldChanges> changes, TagWriteBatch::Writer writer,
+                       const SetTagCallbacks &callbacks);
+    // writeTagBatch's work: fills the targets' outcomes, or the failure that stopped it.
+    static void writeFiles(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
+                           const std::vector<TagFieldChanges> &changes, const TagWriteBatch::Writer &writer,
+                           QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+                           const std::atomic_bool &cancel);
     void markWritten(const std::vector<TagTarget> &targets);
     static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);
 };

@@ -1,4 +1,5 @@
 #include "ui/TagsFromNamesDialog.h"
+#include "ui/WindowFit.h"
 
 #include "search/FileGridModel.h"
 #include "tagnames/NameTagsModel.h"
@@ -81,7 +82,7 @@ void TagsFromNamesDialog::layOut()
     page->addLayout(buttons, 3, 0, 1, 2);
     page->setRowStretch(2, 1);
     page->setColumnStretch(1, 1);
-    resize(720, 420);
+    FitToScreen(this, QSize(720, 420));
 }
 
 void TagsFromNamesDialog::Prepare(const FileGridModel &grid, const QString &sKind)

@@ -1,6 +1,7 @@
 #include "ui/UpDown.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -91,6 +92,32 @@ void UpDown::arrowClicked(int iDelta)
     setFocus(Qt::MouseFocusReason);
     step(iDelta);
     focusNextChild();
+}
+
+void UpDown::nameByLabel()
+{
+    if (!m_buddy)
+        return;
+    QString name = m_buddy->accessibleName();
+    if (name.isEmpty()) {
+        for (const QLabel *label : window()->findChildren<QLabel *>()) {
+            if (label->buddy() == m_buddy) {
+                name = label->text().remove(QLatin1Char('&'));
+                break;
+            }
+        }
+    }
+    if (name.isEmpty())
+        return;
+    setAccessibleName(name);
+    m_up->setAccessibleName(tr("%1 up").arg(name));
+    m_down->setAccessibleName(tr("%1 down").arg(name));
+}
+
+void UpDown::focusInEvent(QFocusEvent *event)
+{
+    nameByLabel();
+    QWidget::focusInEvent(event);
 }
 
 void UpDown::keyPressEvent(QKeyEvent *event)

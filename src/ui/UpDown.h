@@ -30,6 +30,12 @@ public:
     // Sets the value, kept within the range, and writes it into the buddy box.
     void setValue(int iValue);
 
+    // Screen readers name the spin and its arrows by the label of its box ("Start With",
+    // "Start With up"); a spin without a box keeps the names it was given. Done when the
+    // window is named and again as the spin takes the focus, so a label whose text
+    // changes ("Increment By", "Decrement By") is followed.
+    void nameByLabel();
+
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
@@ -43,6 +49,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QLineEdit *m_buddy = nullptr;

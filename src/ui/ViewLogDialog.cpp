@@ -1,4 +1,5 @@
 #include "ui/ViewLogDialog.h"
+#include "ui/WindowFit.h"
 
 #include "log/LogExport.h"
 #include "platform/FileNames.h"
@@ -58,7 +59,7 @@ ViewLogDialog::ViewLogDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_txtLog);
     layout->addLayout(buttons);
-    resize(760, 480);
+    FitToScreen(this, QSize(760, 480));
 
     connect(m_cmdSave, &QPushButton::clicked, this, &ViewLogDialog::onSaveClicked);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);

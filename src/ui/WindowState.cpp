@@ -49,4 +49,22 @@ bool Save(const QMainWindow *window, const QSplitter *treeAndGrid, const QSplitt
     return state.status() == QSettings::NoError;
 }
 
+QSize WindowSize(const QString &sName)
+{
+    if (sName.isEmpty() || !QFileInfo::exists(FilePath()))
+        return {};
+    const QSettings state(FilePath(), QSettings::IniFormat);
+    return state.value(QStringLiteral("Windows/") + sName).toSize();
+}
+
+bool SaveWindowSize(const QString &sName, QSize size)
+{
+    if (sName.isEmpty() || !size.isValid())
+        return false;
+    QSettings state(FilePath(), QSettings::IniFormat);
+    state.setValue(QStringLiteral("Windows/") + sName, size);
+    state.sync();
+    return state.status() == QSettings::NoError;
+}
+
 } // namespace WindowState

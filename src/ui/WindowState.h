@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QHeaderView;
@@ -21,5 +22,10 @@ bool Restore(QMainWindow *window, QSplitter *treeAndGrid, QSplitter *gridAndTabs
 // starts with the design's sizes).
 bool Save(const QMainWindow *window, const QSplitter *treeAndGrid, const QSplitter *gridAndTabs,
           const QHeaderView *columns);
+
+// The size a window or dialog had when it was last hidden, in any run; an invalid size
+// when none is kept.
+QSize WindowSize(const QString &sName);
+bool SaveWindowSize(const QString &sName, QSize size);
 
 } // namespace WindowState

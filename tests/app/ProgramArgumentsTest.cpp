@@ -36,11 +36,16 @@ protected:
     }
     QString path(const char *relative) const { return m_root + QLatin1Char('/') + QLatin1String(relative); }
 
-    ProgramRun run(const QStringList &arguments)
+    // Runs the program on the offscreen platform, or without any display to connect to.
+    ProgramRun run(const QStringList &arguments, bool display = true)
     {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        if (!display) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TESSALY_PROBE_PLUGINS));
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("tessalywindowprobe"));
         env.insert(QStringLiteral("HOME"), m_root);
@@ -103,13 +108,14 @@ TEST_F(ProgramArgumentsTest, AFolderIsListedAndNothingThatExistsListsTheStartFol
     EXPECT_EQ(r.err, QStringLiteral("tessaly: nowhere: no such file or folder\ntessaly: the start folder is listed instead\n"));
 }
 
+// They need no display: a terminal without one, a package's build.
 TEST_F(ProgramArgumentsTest, HelpAndVersionOpenNoWindow)
 {
-    ProgramRun r = run({QStringLiteral("--help"), path("photos")});
+    ProgramRun r = run({path("photos"), QStringLiteral("--help")}, false);
     EXPECT_EQ(r.exitCode, 0);
     ASSERT_FALSE(r.report.isEmpty());
     EXPECT_EQ(r.report.front(), QStringLiteral("Usage: tessaly [FOLDER | FILE...]"));
-    r = run({QStringLiteral("--version")});
+    r = run({QStringLiteral("--version")}, false);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.report, QStringList{QStringLiteral("tessaly " TESSALY_VERSION_TEXT)});
 }

@@ -3,7 +3,6 @@
 
 #include "journal/BatchJournal.h"
 #include "journal/JournalStore.h"
-#include "platform/FileNames.h"
 #include "support/Permissions.h"
 #include "support/TestSupport.h"
 
@@ -15,18 +14,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-QStringList Strings(const QJsonArray &rows, const char *key)
-{
-    QStringList values;
-    for (const QJsonValue &row : rows)
-        values.append(row.toObject().value(QLatin1String(key)).toString());
-    return values;
-}
-
-} // namespace
 
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
 {
@@ -147,48 +134,6 @@ TEST_F(CliTest, ARefusalWithJsonIsAnObjectWithTheError)
     EXPECT_TRUE(error.value("message").toString().contains("whole number"));
 }
 
-TEST_F(CliTest, EveryRefusalOfTheCommandLineWithJsonIsOneObject)
-{
-    makeFiles({QStringLiteral("a.txt")});
-    const std::vector<QStringList> cases{
-        {"frob", "--json"},
-        {"tags", "--json"},
-        {"tags", "frob", "--json"},
-        {"--json", "list", "."},
-        {"list", "--json", "--bogus", "."},
-        {"list", "--json", "nowhere"},
-        {"apply", "--json", "--prefix", "x", "--prefix", "y", "."},
-        {"undo", "--json", "no-such-batch"},
-    };
-    for (const QStringList &args : cases) {
-        const CliResult r = run(args);
-        EXPECT_EQ(r.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
-        const QJsonObject o = json(r);
-        EXPECT_FALSE(o.value("ok").toBool(true)) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_FALSE(o.value("errors").toArray().at(0).toObject().value("message").toString().isEmpty())
-            << Text(r.out);
-    }
-    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
-}
-
-TEST_F(CliTest, TheSummaryFollowsTheRowsAndOnlyOnATerminal)
-{
-    makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-    const CliResult piped = run({"preview", "--prefix", "x_", "."});
-    EXPECT_EQ(piped.exitCode, 0);
-    EXPECT_TRUE(piped.err.isEmpty()) << Text(piped.err);
-    // script(1) gives the program a terminal, on which both streams meet in order.
-    const CliResult onTerminal = runShell(QStringLiteral("script -qec '\"$CLI\" apply --prefix x_ .' /dev/null"));
-    if (onTerminal.exitCode != 0 && (onTerminal.err.contains("script:") || onTerminal.err.contains("not found")))
-        GTEST_SKIP() << "no terminal to be had here: " << Text(onTerminal.err);
-    EXPECT_EQ(onTerminal.exitCode, 0) << Text(onTerminal.err);
-    const qsizetype lastRow = onTerminal.out.lastIndexOf("x_b.txt");
-    const qsizetype summary = onTerminal.out.indexOf("2 file(s) renamed successfully.");
-    EXPECT_GE(lastRow, 0) << Text(onTerminal.out);
-    EXPECT_GT(summary, lastRow) << Text(onTerminal.out);
-    EXPECT_EQ(namesIn(), (QStringList{"x_a.txt", "x_b.txt"}));
-}
-
 TEST_F(CliTest, NumberingLimitsComeFromTheWindowsSettingsFileOrTheOneNamed)
 {
     makeFiles({QStringLiteral("a.txt")});
@@ -261,6 +206,27 @@ TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
     EXPECT_TRUE(folders.value("rows").toArray().at(0).toObject().value("size_kb").isNull());
     const QJsonObject filtered = json(run({"list", "-r", "--filter", "*.mp3", "--json", "."}));
     EXPECT_EQ(Strings(filtered.value("rows").toArray(), "name"), QStringList{"b.mp3"});
+}
+
+// A regular expression that the engine gives up on for a name: that row is invalid with
+// the reason, the summary counts it, and the run fails; apply renames the others.
+TEST_F(CliTest, APatternTooComplexForANameMakesItsRowInvalidAndTheRunFail)
+{
+    const QString hard = QString(25, QLatin1Char('a')) + QStringLiteral("!c.txt");
+    makeFiles({hard, QStringLiteral("c.txt")});
+    const QStringList method{"--regex", "--replace", "(a+)+b|c", "--with", "C", "--all"};
+    const CliResult text = run(QStringList{"preview"} + method + QStringList{"."});
+    EXPECT_EQ(text.exitCode, 1) << Text(text.err);
+    EXPECT_TRUE(text.out.contains("invalid\t" + QFile::encodeName(files() + "/" + hard) + "\t"
+                                  + hard.toUtf8() + "\tthe pattern is too complex for this name\n"))
+        << Text(text.out);
+    const CliResult counted = run(QStringList{"preview", "--json"} + method + QStringList{"."});
+    EXPECT_EQ(counted.exitCode, 1);
+    EXPECT_EQ(json(counted).value("conflicts").toInt(), 1);
+    EXPECT_FALSE(json(counted).value("ok").toBool());
+    const CliResult applied = run(QStringList{"apply"} + method + QStringList{"."});
+    EXPECT_EQ(applied.exitCode, 1) << Text(applied.err);
+    EXPECT_EQ(namesIn(), (QStringList{"C.txt", hard}));
 }
 
 TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
@@ -513,11 +479,21 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_TRUE(text.out.contains("  v1.artist: Björk\n")) << Text(text.out);
     EXPECT_TRUE(text.out.contains("  v2.album: Homogenic\n")) << Text(text.out);
 
-    // Files that are no MP3, or missing, are not written; the run says so.
+    // Files that are no MP3 are skipped, as the window leaves them; a missing MP3 fails.
     const CliResult mixed = run({"tags", "set", "--json", "--artist", "X", "notes.txt", "gone.mp3", "song.mp3"});
     EXPECT_EQ(mixed.exitCode, 1);
-    EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"not-mp3", "failed", "set"}));
+    EXPECT_EQ(Strings(json(mixed).value("files").toArray(), "outcome"), (QStringList{"skipped", "failed", "set"}));
     EXPECT_EQ(ReadTestFile(files() + QStringLiteral("/notes.txt")), "text");
+    const CliResult mp3sWritten = run({"tags", "set", "--json", "--artist", "Y", "notes.txt", "song.mp3"});
+    EXPECT_EQ(mp3sWritten.exitCode, 0) << Text(mp3sWritten.err);
+    const QJsonObject written = json(mp3sWritten);
+    EXPECT_TRUE(written.value("ok").toBool());
+    EXPECT_EQ(written.value("skipped").toInt(), 1);
+    EXPECT_EQ(written.value("failed").toInt(), 0);
+    EXPECT_EQ(written.value("files").toArray().at(0).toObject().value("error").toString(), "Non MP3 File");
+    const CliResult textRun = run({"tags", "set", "--artist", "Z", "notes.txt"});
+    EXPECT_EQ(textRun.exitCode, 0);
+    EXPECT_TRUE(textRun.out.startsWith("skipped\t")) << Text(textRun.out);
     EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
 }
 
@@ -788,142 +764,4 @@ TEST_F(CliTest, ControlCharactersOfNamesShowAsQuestionMarksOnATerminalOnly)
     EXPECT_EQ(onTerminal.exitCode, 0) << Text(onTerminal.err);
     EXPECT_TRUE(onTerminal.out.contains("evil?[31mred.txt\t")) << Text(onTerminal.out);
     EXPECT_FALSE(onTerminal.out.contains('\x1b')) << Text(onTerminal.out);
-}
-
-TEST_F(CliTest, OperandsOfEveryKindAreRowsInTheOrderGivenOrSorted)
-{
-    makeFiles({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("photos/c2.jpg"),
-               QStringLiteral("photos/c10.jpg"), QStringLiteral("photos/sub/deep.jpg")});
-    const QJsonObject o = json(run({"preview", "--number", "--after", "--json", "b.jpg", "photos", "a.jpg", "b.jpg"}));
-    // Each folder's items in the listing's order; an item named twice is one row.
-    EXPECT_EQ(Strings(o.value("rows").toArray(), "old"), (QStringList{"b.jpg", "c2.jpg", "c10.jpg", "a.jpg"}));
-    EXPECT_EQ(Strings(o.value("rows").toArray(), "new"), (QStringList{"0b.jpg", "1c2.jpg", "2c10.jpg", "3a.jpg"}));
-
-    struct Case
-    {
-        QStringList sort;
-        QStringList names;
-    };
-    const std::vector<Case> cases{
-        {{"--sort", "natural"}, {"a.jpg", "b.jpg", "c2.jpg", "c10.jpg"}},
-        {{"--sort", "name"}, {"a.jpg", "b.jpg", "c10.jpg", "c2.jpg"}},
-        {{"--sort", "natural", "--reverse-order"}, {"c10.jpg", "c2.jpg", "b.jpg", "a.jpg"}},
-        {{"--reverse-order"}, {"a.jpg", "c10.jpg", "c2.jpg", "b.jpg"}},
-    };
-    for (const Case &c : cases) {
-        QStringList args{"list", "--json", "b.jpg", "photos", "a.jpg"};
-        args += c.sort;
-        EXPECT_EQ(Strings(json(run(args)).value("rows").toArray(), "name"), c.names) << c.sort.join(' ').toStdString();
-    }
-    // -r reaches into the folder operand's subfolders; "-r" and "-q" run together.
-    const CliResult deep = run({"list", "-rq", "photos"});
-    EXPECT_EQ(deep.exitCode, 0) << Text(deep.err);
-    EXPECT_TRUE(deep.out.contains("deep.jpg\t")) << Text(deep.out);
-}
-
-TEST_F(CliTest, FilesFromAndNulRecordsCarryNamesWithNewlines)
-{
-    makeFiles({QStringLiteral("new\nline.txt"), QStringLiteral("plain.txt"), QStringLiteral("left.txt")});
-    // find -print0 | tessaly-cli apply -0 --files-from -
-    const CliResult applied = runShell(QStringLiteral("printf 'new\\nline.txt\\0plain.txt\\0' | \"$CLI\" apply -0 "
-                                                      "--files-from - --prefix x_"));
-    EXPECT_EQ(applied.exitCode, 0) << Text(applied.err);
-    EXPECT_EQ(namesIn(), (QStringList{"left.txt", "x_new\nline.txt", "x_plain.txt"}));
-    const QList<QByteArray> records = applied.out.split('\0');
-    ASSERT_EQ(records.size(), 3) << Text(applied.out);
-    EXPECT_TRUE(records.at(0).startsWith("renamed\t")) << Text(records.at(0));
-    EXPECT_TRUE(records.at(0).endsWith("/new\nline.txt\tx_new\nline.txt")) << Text(records.at(0));
-    EXPECT_TRUE(records.at(2).isEmpty());
-
-    // One path a line, from a file; the list's own folder is the working folder.
-    WriteTestFile(temp() + QStringLiteral("/list.txt"), "left.txt\n\nx_plain.txt\n");
-    const CliResult fromFile = run({"list", "--files-from", temp() + QStringLiteral("/list.txt")});
-    EXPECT_EQ(fromFile.exitCode, 0) << Text(fromFile.err);
-    EXPECT_EQ(fromFile.out.count('\n'), 2) << Text(fromFile.out);
-    EXPECT_TRUE(fromFile.out.startsWith("left.txt\t")) << Text(fromFile.out);
-    // A list whose own name is not UTF-8 is found by its bytes.
-    WriteTestFile(temp() + QStringLiteral("/list") + DecodeFileName("\xFF") + QStringLiteral(".txt"), "left.txt\n");
-    const CliResult byBytes = runShell(QStringLiteral("\"$CLI\" list --files-from \"%1/list$(printf '\\377').txt\"").arg(temp()));
-    EXPECT_EQ(byBytes.exitCode, 0) << Text(byBytes.err);
-    EXPECT_TRUE(byBytes.out.startsWith("left.txt\t")) << Text(byBytes.out);
-
-    const CliResult listed = run({"list", "-0", "."});
-    QList<QByteArray> names;
-    for (const QByteArray &record : listed.out.split('\0'))
-        if (!record.isEmpty())
-            names.append(record.split('\t').first());
-    EXPECT_EQ(names, (QList<QByteArray>{"left.txt", "x_new\nline.txt", "x_plain.txt"}));
-}
-
-TEST_F(CliTest, MethodsOfSeveralTabsAreStepsInTheOrderGivenAndOneBatch)
-{
-    makeFiles({QStringLiteral("IMG_1234.JPG"), QStringLiteral("IMG_99.JPG")});
-    const CliResult applied = run({"apply", "--json", "--regex", "--replace", "IMG_(\\d+)", "--with", "photo-$1",
-                                   "--ext-case", "lower", "--suffix", "_v", "."});
-    EXPECT_EQ(applied.exitCode, 0) << Text(applied.err);
-    EXPECT_EQ(namesIn(), (QStringList{"photo-1234_v.jpg", "photo-99_v.jpg"}));
-    const QJsonObject o = json(applied);
-    EXPECT_EQ(o.value("method").toString(), "ReplaceRemove+General+PrefixSuffix");
-    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
-    ASSERT_EQ(history.size(), 1);
-    EXPECT_EQ(history.at(0).toObject().value("method").toString(), "Replace/Remove, then General, then Prefix/Suffix");
-    const CliResult undone = run({"undo"});
-    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
-    EXPECT_EQ(namesIn(), (QStringList{"IMG_1234.JPG", "IMG_99.JPG"}));
-
-    // The order of the command line is the order of the steps; numbering counts the rows.
-    const auto newNames = [&](const QStringList &options) {
-        QStringList args{"preview", "--json"};
-        args += options;
-        args.append(QStringLiteral("."));
-        return Strings(json(run(args)).value("rows").toArray(), "new");
-    };
-    EXPECT_EQ(newNames({"--prefix", "a_", "--case", "upper"}), (QStringList{"A_IMG_99.JPG", "A_IMG_1234.JPG"}));
-    EXPECT_EQ(newNames({"--case", "upper", "--prefix", "a_"}), (QStringList{"a_IMG_99.JPG", "a_IMG_1234.JPG"}));
-    EXPECT_EQ(newNames({"--number", "--start", "1", "--pad", "00", "--insert", "n", "--at", "1"}),
-              (QStringList{"n01.JPG", "n02.JPG"}));
-    // A box option after its method's step is that step's, wherever it stands.
-    EXPECT_EQ(newNames({"--start", "5", "--insert", "n", "--number", "--after", "--at", "2"}),
-              (QStringList{"5InMG_99.JPG", "6InMG_1234.JPG"}));
-    // The pattern sees the extension with --regex-scope name-ext; \0 is the whole match.
-    EXPECT_EQ(newNames({"--regex", "--replace", "\\.JPG$", "--with", "<\\0>", "--regex-scope", "name-ext"}),
-              (QStringList{"IMG_99<.JPG>", "IMG_1234<.JPG>"}));
-    EXPECT_EQ(newNames({"--regex", "--replace", "(?<n>\\d+)", "--with", "${n}x"}), (QStringList{"IMG_99x.JPG", "IMG_1234x.JPG"}));
-}
-
-TEST_F(CliTest, AnUnreadableFolderIsNamedAndTheRestListedWithStatusOne)
-{
-    makeFiles({QStringLiteral("a.txt"), QStringLiteral("locked/hidden.txt"), QStringLiteral("open/b.txt")});
-    ASSERT_EQ(::chmod(QFile::encodeName(files() + QStringLiteral("/locked")).constData(), 0), 0);
-    OpenToOtherUsers(temp());
-    OpenToOtherUsers(files());
-    OpenToOtherUsers(files() + QStringLiteral("/open"));
-    // Permission bits bind the root user only as another user.
-    const QString as = ::geteuid() == 0 ? QStringLiteral("setpriv --reuid=65534 --regid=65534 --clear-groups ") : QString();
-    const CliResult text = runShell(as + QStringLiteral("\"$CLI\" list -r ."));
-    const CliResult doc = runShell(as + QStringLiteral("\"$CLI\" list -r --json ."));
-    ::chmod(QFile::encodeName(files() + QStringLiteral("/locked")).constData(), 0755);
-    if (text.err.contains("setpriv:"))
-        GTEST_SKIP() << Text(text.err);
-    EXPECT_EQ(text.exitCode, 1);
-    EXPECT_TRUE(text.err.contains("tessaly-cli: cannot read '" + QFile::encodeName(files()) + "/locked': Permission denied"))
-        << Text(text.err);
-    EXPECT_TRUE(text.out.contains("a.txt\t")) << Text(text.out);
-    EXPECT_TRUE(text.out.contains("b.txt\t")) << Text(text.out);
-    EXPECT_EQ(doc.exitCode, 1);
-    const QJsonObject o = json(doc);
-    EXPECT_FALSE(o.value("ok").toBool(true));
-    EXPECT_EQ(o.value("rows").toArray().size(), 2);
-    EXPECT_TRUE(o.value("errors").toArray().at(0).toObject().value("message").toString().startsWith("cannot read '"));
-}
-
-TEST_F(CliTest, AWriteErrorOnStandardOutputEndsWithStatusOne)
-{
-    makeFiles({QStringLiteral("a.txt")});
-    for (const QString &command : {QStringLiteral("list ."), QStringLiteral("preview --prefix x ."),
-                                   QStringLiteral("list --json ."), QStringLiteral("--help")}) {
-        const CliResult r = runShell(QStringLiteral("\"$CLI\" %1 > /dev/full").arg(command));
-        EXPECT_EQ(r.exitCode, 1) << command.toStdString();
-        EXPECT_TRUE(r.err.contains("tessaly-cli: standard output: No space left on device")) << Text(r.err);
-    }
 }

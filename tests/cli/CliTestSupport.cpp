@@ -91,3 +91,11 @@ std::string Text(const QByteArray &bytes)
 {
     return bytes.toStdString();
 }
+
+QStringList Strings(const QJsonArray &rows, const char *key)
+{
+    QStringList values;
+    for (const QJsonValue &row : rows)
+        values.append(row.toObject().value(QLatin1String(key)).toString());
+    return values;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,9 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+// The values of one key in each object of a JSON array.
+QStringList Strings(const QJsonArray &rows, const char *key);
 
 // The text of a run's standard error, for failure messages.
 std::string Text(const QByteArray &bytes);

@@ -14,7 +14,10 @@ set(metainfo "${PREFIX}/share/metainfo/org.tessaly.tessaly.metainfo.xml")
 foreach(path "${PREFIX}/bin/tessaly" "${desktop}" "${metainfo}" "${PREFIX}/share/tessaly/help.html"
              "${PREFIX}/share/man/man1/tessaly.1.gz" "${PREFIX}/share/man/man1/tessaly-cli.1.gz"
              "${PREFIX}/share/doc/tessaly/copyright" "${PREFIX}/share/doc/tessaly/changelog.gz"
-             "${PREFIX}/share/kio/servicemenus/tessaly-rename.desktop")
+             "${PREFIX}/share/kio/servicemenus/tessaly-rename.desktop"
+             "${PREFIX}/share/bash-completion/completions/tessaly-cli"
+             "${PREFIX}/share/zsh/site-functions/_tessaly-cli"
+             "${PREFIX}/share/fish/vendor_completions.d/tessaly-cli.fish")
     if(NOT EXISTS "${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

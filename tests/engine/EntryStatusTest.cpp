@@ -101,6 +101,7 @@ TEST(FileSystemRules, KindsFromStatfsAndTheMountTable)
         {QStringLiteral("fuseblk"), FileSystemKind::Ntfs},   {QStringLiteral("cifs"), FileSystemKind::Cifs},
         {QStringLiteral("smb3"), FileSystemKind::Cifs},      {QStringLiteral("fuse.sshfs"), FileSystemKind::Linux},
         {QStringLiteral("ext4"), FileSystemKind::Linux},     {QStringLiteral("tmpfs"), FileSystemKind::Linux},
+        {QStringLiteral("fuse.fusefat"), FileSystemKind::Vfat}, {QStringLiteral("fuseblk.exfat"), FileSystemKind::Exfat},
     };
     for (const auto &[type, kind] : types)
         EXPECT_EQ(KindFromMountType(type), kind) << type.toStdString();

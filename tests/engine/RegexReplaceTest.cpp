@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 
+#include "engine/EntryStatus.h"
 #include "engine/Preview.h"
 #include "engine/RegexReplace.h"
 #include "platform/FileNames.h"
@@ -170,4 +171,56 @@ TEST(RegexReplace, SubjectStandsInForLoneSurrogatesAndKeepsItsLength)
     EXPECT_TRUE(subject.isValidUtf16());
     const QString plain = QString::fromLatin1("plain");
     EXPECT_TRUE(RegexSubject(plain).isSharedWith(plain));
+}
+
+// `(a+)+b|c` makes the engine give up on 25 a's (with 20 it finds the c): that name is
+// invalid with the reason, counted as a conflict of the preview, never shown unchanged.
+TEST(RegexReplace, ANameTheEngineGivesUpOnIsInvalidNotUnchanged)
+{
+    const QString hard = QString(25, QLatin1Char('a')) + QStringLiteral("!c.txt");
+    const QString easy = QString(20, QLatin1Char('a')) + QStringLiteral("!c.txt");
+    MethodBench b(CheckedRows({hard, easy, QStringLiteral("plain.txt")}));
+    PreviewInputs in;
+    in.replaceRemove.chkRegularExpression = true;
+    in.replaceRemove.txtReplaceThis = QStringLiteral("(a+)+b|c");
+    in.replaceRemove.txtReplaceWith = QStringLiteral("C");
+    in.replaceRemove.chkAllOccurance = true;
+    ASSERT_TRUE(RunPreviewMethod(TabKey::ReplaceRemove, in, b.ctx).ok);
+    const CFiles &list = b.state.RenameList();
+    EXPECT_EQ(NewNames(list), QStringList({hard, QString(20, QLatin1Char('a')) + QStringLiteral("!C.txt"), "plain.txt"}));
+    EXPECT_EQ(list.Item(1).Failure(), QStringLiteral("the pattern is too complex for this name"));
+    EXPECT_TRUE(list.Item(2).Failure().isEmpty());
+
+    std::vector<StatusQuery> queries;
+    for (const CFile &f : list)
+        queries.push_back({f.Folder(), f.OriginalFile(), f.NewFile(), false, f.Failure()});
+    const std::vector<StatusOfEntry> statuses =
+        WorkOutStatuses(queries, true, [](const QString &) { return FolderFacts{}; });
+    EXPECT_EQ(statuses[0].status, EntryStatus::Invalid);
+    EXPECT_EQ(statuses[0].reason, QStringLiteral("the pattern is too complex for this name"));
+    EXPECT_EQ(statuses[2].status, EntryStatus::Unchanged);
+    const StatusCounts counts = CountStatuses(statuses);
+    EXPECT_EQ(counts.conflicts, 1);
+    EXPECT_EQ(PreviewSummary(counts), QStringLiteral("Done. 1 to rename, 1 unchanged, 1 conflict"));
+
+    bool gaveUp = false;
+    const QRegularExpression re = MakeReplacePattern(QStringLiteral("(a+)+b|c"), true);
+    EXPECT_EQ(RegexReplaceInBase(QString(25, QLatin1Char('a')) + QStringLiteral("!c"), re, RegexReplacement("C"), 1, -1,
+                                 &gaveUp),
+              QString(25, QLatin1Char('a')) + QStringLiteral("!c"));
+    EXPECT_TRUE(gaveUp);
+}
+
+// Once a run has taken its time, the rows after it are not matched: they keep their names
+// and are invalid with the reason, so that a preview of many rows ends.
+TEST(RegexReplace, TheRowsAfterTheRunsTimeKeepTheirNamesAsInvalid)
+{
+    MethodBench b(CheckedRows({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    ASSERT_TRUE(RenameByRegex(QStringLiteral("[ab]"), QStringLiteral("x"), 1, -1, true, b.ctx, QDeadlineTimer(0)));
+    const CFiles &list = b.state.RenameList();
+    EXPECT_EQ(NewNames(list), QStringList({"a.txt", "b.txt"}));
+    EXPECT_EQ(list.Item(2).Failure(), RegexOutOfTimeReason());
+    ASSERT_TRUE(RenameByRegex(QStringLiteral("[ab]"), QStringLiteral("x"), 1, -1, true, b.ctx));
+    EXPECT_EQ(NewNames(b.state.RenameList()), QStringList({"x.txt", "x.txt"}));
+    EXPECT_TRUE(b.state.RenameList().Item(1).Failure().isEmpty());
 }

@@ -1,13 +1,16 @@
 #include "engine/RenameFile.h"
+#include "RefuseOnRename.h"
 #include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -93,5 +96,46 @@ TEST_F(RenameFileTest, NamesThatAreNotUtf8KeepTheirBytes)
         ASSERT_TRUE(RenameFile(folder, DecodeFileName(c.to), DecodeFileName(c.from)).ok);
         EXPECT_EQ(FolderEntryBytes(folder), QList<QByteArray>{c.from});
         ::unlink((EncodeFileName(folder) + '/' + c.from).constData());
+    }
+}
+
+TEST_F(RenameFileTest, WithoutNoReplaceRenameOrLinksAFreeNameIsTakenAndATakenOneRefused)
+{
+    // FAT through FUSE: renameat2 with RENAME_NOREPLACE answers EINVAL, link EPERM.
+    struct Case
+    {
+        const char *label;
+        int renameError;
+        int linkError;
+        int linksTried;
+    };
+    const Case cases[] = {
+        {"no flag, no links", EINVAL, EPERM, 1},
+        {"no flag, links not supported", EINVAL, EOPNOTSUPP, 1},
+        {"no renameat2 at all, no links", ENOSYS, EPERM, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteTestFile(path("a.txt"), "a");
+        WriteTestFile(path("taken.txt"), "keep");
+        ASSERT_TRUE(QDir().mkdir(path("folder")));
+        RefuseOnRename(c.renameError, c.linkError);
+        const RenameOutcome moved = RenameFile(dir.path(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        const RenameOutcome refused = RenameFile(dir.path(), QStringLiteral("b.txt"), QStringLiteral("taken.txt"));
+        const RenameOutcome folder = RenameFile(dir.path(), QStringLiteral("folder"), QStringLiteral("other"));
+        const int links = RefusedLinks();
+        RefuseOnRename(0, 0);
+        EXPECT_TRUE(moved.ok) << moved.errorText.toStdString();
+        EXPECT_EQ(ReadTestFile(path("b.txt")), "a");
+        EXPECT_FALSE(QFile::exists(path("a.txt")));
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.errorText, "File already exists");
+        EXPECT_EQ(ReadTestFile(path("taken.txt")), "keep");
+        EXPECT_TRUE(folder.ok) << folder.errorText.toStdString();
+        EXPECT_TRUE(QFileInfo(path("other")).isDir());
+        EXPECT_GE(links, c.linksTried);
+        QFile::remove(path("b.txt"));
+        QFile::remove(path("taken.txt"));
+        QDir().rmdir(path("other"));
     }
 }

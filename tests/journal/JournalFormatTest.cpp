@@ -201,6 +201,7 @@ TEST_F(JournalFormatTest, ForeignAndDamagedFilesAreReportedAndSkipped)
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].id, b.id);
     EXPECT_EQ(batches[0].log, QStringLiteral("log"));
+    EXPECT_EQ(store.LogOf(b.id), QStringLiteral("log"));
     EXPECT_EQ(problems.size(), 2u);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/RenameFile.h"
+#include "engine/RenamedFolders.h"
+#include "journal/BatchJournal.h"
 #include "journal/JournalBatch.h"
 #include "journal/JournalStore.h"
+#include "journal/RenameSteps.h"
 #include "platform/FileNames.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +15,24 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+// Makes the steps of a batch one after the other, as a program that runs them in order
+// does (each below the folders renamed by the steps before it), and records each outcome
+// in the journal when one is given.
+inline void MakeSteps(const std::vector<RenameRecord> &steps, BatchJournal *journal)
+{
+    const std::vector<qsizetype> earlier = EarlierSteps(steps);
+    RenamedFolders moves;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RenameRecord &s = steps[i];
+        const QString folder = moves.resolve(DecodeFileName(s.folder));
+        const bool done = RenameFile(folder, DecodeFileName(s.oldName), DecodeFileName(s.newName)).ok;
+        if (done && s.isFolder && s.oldName != s.newName)
+            moves.add(DecodeFileName(JoinPath(s.folder, StartName(steps, earlier, i))), DecodeFileName(s.newName));
+        if (journal)
+            journal->Step(qsizetype(i), done);
+    }
+}
 
 // A temporary folder with files to rename, and a journal store of its own beside them.
 class JournalFixture : public ::testing::Test

@@ -25,7 +25,7 @@ protected:
         BatchJournal journal(store);
         QString reason;
         EXPECT_TRUE(journal.Begin(b, reason)) << reason.toStdString();
-        RunRenameSteps(b.renames, &journal);
+        MakeSteps(b.renames, &journal);
         journal.Finish(QStringLiteral("log"));
         return b.id;
     }
@@ -47,7 +47,7 @@ protected:
         BatchJournal journal(store);
         QString reason;
         EXPECT_TRUE(journal.Begin(b, reason));
-        RunRenameSteps({run.begin(), run.begin() + qsizetype(done)}, nullptr);
+        MakeSteps({run.begin(), run.begin() + qsizetype(done)}, nullptr);
         return b.id; // the journal is dropped without Finish, as a killed program leaves it
     }
 
@@ -143,6 +143,38 @@ TEST_F(JournalUndoTest, AnUndoneCircleThatCannotBeCompletedLeavesNoTemporaryName
         EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("b"))), "A");
     EXPECT_FALSE(report.skipped.isEmpty());
+}
+
+// The undo of a swap runs as one circle of the engine's batch runner: its log has a line
+// per item and none for the temporary name, the journal knows every item of the undo by
+// its identity (so that an undo of the undo leaves alone what took a name since), the
+// history shows it in the batch's folder, and the progress hears of its steps.
+TEST_F(JournalUndoTest, AnUndoneSwapIsOneCircleWithItsItemsKnown)
+{
+    make(QStringLiteral("a"), "A");
+    make(QStringLiteral("b"), "B");
+    const QString id = run(swap());
+    std::vector<qsizetype> progress;
+    RunControl control;
+    control.progress = [&](qsizetype done, qsizetype) { progress.push_back(done); };
+    const UndoReport report = UndoJournalBatch(store, id, control);
+    EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(report.undone, 2);
+    EXPECT_EQ(contents(), (std::map<QString, QByteArray>{{"a", "A"}, {"b", "B"}}));
+    EXPECT_EQ(report.log.count(QStringLiteral("= OK")), 2);
+    EXPECT_FALSE(report.log.contains(QStringLiteral(".tessaly-")));
+    EXPECT_FALSE(progress.empty());
+
+    JournalBatch undo;
+    QString reason;
+    ASSERT_TRUE(store.Load(report.undoBatchId, undo, reason)) << reason.toStdString();
+    EXPECT_EQ(undo.kind, BatchKind::UndoBatch);
+    EXPECT_EQ(undo.folder, EncodeFileName(files()));
+    ASSERT_EQ(undo.renames.size(), 3u);
+    EXPECT_TRUE(undo.renames[0].temporary);
+    for (const RenameRecord &r : undo.renames)
+        EXPECT_NE(r.inode, 0u) << r.oldName.toStdString();
+    EXPECT_EQ(undo.doneCount(), 3);
 }
 
 TEST_F(JournalUndoTest, FoldersRenamedWithWhatLiesBelowThemAreFollowed)

@@ -90,7 +90,7 @@ TEST_F(RenameJobTest, AnUndoMarksTheApplyUndoneAndIsNotRunTwice)
     plan.undo = true;
     plan.entries.push_back(entry(QStringLiteral("b"), QStringLiteral("a")));
     plan.steps = apply.takeUndoSteps();
-    RenameJob undo(plan, startedLog(QStringLiteral("Undo")), QStringLiteral("Undo"), apply.batchId(), store);
+    RenameJob undo(plan, startedLog(QStringLiteral("Undo")), UndoOf{QStringLiteral("Undo"), apply.batchId()}, store);
     undo.run();
     EXPECT_FALSE(undo.undoneAlready());
     EXPECT_EQ(undo.result().successCount, 1);
@@ -101,7 +101,7 @@ TEST_F(RenameJobTest, AnUndoMarksTheApplyUndoneAndIsNotRunTwice)
     EXPECT_EQ(applied.undoneBy, undo.batchId());
 
     make(QStringLiteral("b"), "another b");
-    RenameJob again(plan, startedLog(QStringLiteral("Undo")), QStringLiteral("Undo"), apply.batchId(), store);
+    RenameJob again(plan, startedLog(QStringLiteral("Undo")), UndoOf{QStringLiteral("Undo"), apply.batchId()}, store);
     again.run();
     EXPECT_TRUE(again.undoneAlready());
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("b"))), QByteArray("another b"));

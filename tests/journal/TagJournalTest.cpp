@@ -392,3 +392,47 @@ TEST_F(TagJournalTest, FilesWrittenOnSeveralThreadsAreJournaledInTheirOrder)
 }
 
 } // namespace
+
+// A writer put in the batch's place writes the files one by one, after the journal holds
+// every file's snapshot, so that its writes can be undone like the batch's own; one that
+// throws ends the run with its reason and leaves the later files alone.
+TEST_F(TagJournalTest, AWriterInTheBatchsPlaceIsJournaledAndStopsTheRunWhenItThrows)
+{
+    const QByteArray before = mp3("old", 64, audio(1));
+    for (const char *name : {"a.mp3", "b.mp3", "c.mp3"})
+        make(QLatin1String(name), before);
+    std::vector<TagWriteBatch::File> files;
+    for (const char *name : {"a.mp3", "b.mp3", "c.mp3"}) {
+        TagWriteBatch::File f;
+        f.path = path(QLatin1String(name));
+        files.push_back(f);
+    }
+    TagWriteBatch batch(QStringLiteral("Set Tag ID3V2"), false, true, store);
+    std::vector<qsizetype> called;
+    batch.setWriter([&](qsizetype index, const TagWriteBatch::File &file) -> QString {
+        called.push_back(index);
+        if (index == 1)
+            throw std::runtime_error("Out of memory");
+        // The writer's own change: the title of the ID3v2 tag, in place.
+        QByteArray bytes = ReadTestFile(file.path);
+        bytes.replace("old", "new");
+        WriteTestFile(file.path, bytes);
+        return {};
+    });
+    QString reason;
+    EXPECT_FALSE(batch.Run(files, reason));
+    EXPECT_EQ(reason, QStringLiteral("Out of memory"));
+    EXPECT_EQ(called, (std::vector<qsizetype>{0, 1}));
+    EXPECT_TRUE(files[0].tried && files[0].error.isEmpty());
+    EXPECT_FALSE(files[1].tried);
+    EXPECT_FALSE(files[2].tried);
+    batch.Finish();
+    EXPECT_TRUE(batch.Log().contains(QStringLiteral("] = OK")));
+    ASSERT_FALSE(batch.batchId().isEmpty());
+
+    const UndoReport report = UndoJournalBatch(store, batch.batchId());
+    EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+    EXPECT_EQ(report.undone, 1);
+    for (const char *name : {"a.mp3", "b.mp3", "c.mp3"})
+        EXPECT_EQ(ReadTestFile(path(QLatin1String(name))), before) << name;
+}

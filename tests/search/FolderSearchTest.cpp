@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <sys/resource.h>
 #include <fcntl.h>
@@ -54,6 +55,9 @@ protected:
         FolderSearch search(m_grid, o, {}, [this](const QString &t, const QString &k) { m_status << k + QLatin1Char('=') + t; });
         m_patterns = o.searchFolders ? search.SearchFolders(start.isNull() ? m_root : start, true)
                                      : search.SearchFiles(start.isNull() ? m_root : start, true);
+        m_unreadable.clear();
+        for (const FolderSearch::UnreadableFolder &f : search.UnreadableFolders())
+            m_unreadable << QStringLiteral("%1:%2").arg(f.path).arg(f.error);
         QStringList names;
         for (int i = 0; i < m_grid.count(); ++i)
             names << m_grid.row(i).name;
@@ -64,6 +68,7 @@ protected:
     QTemporaryDir m_dir;
     EmptyOnExit m_cleanup{m_dir.path()};
     QString m_root;
+    QStringList m_unreadable; // the last listing's folders that could not be read, "path:errno"
     FileGridModel m_grid;
     QAbstractItemModelTester m_tester{&m_grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QStringList m_status;
@@ -272,7 +277,7 @@ TEST_F(FolderSearchTest, LinksAreListedButNeverEntered)
     EXPECT_EQ(listNames(o), (QStringList{"link", "real"}));
 }
 
-TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
+TEST_F(FolderSearchTest, AnUnreadableFolderIsLeftOutAndNamed)
 {
     file(QStringLiteral("top.txt"));
     file(QStringLiteral("locked/inner.txt"));
@@ -283,13 +288,17 @@ TEST_F(FolderSearchTest, UnreadableFolderEndsSilently)
     o.includeSubfolders = o.allowSubfolders = true;
     const BoundRun run = RunWherePermissionsBind([&] {
         const QStringList names = listNames(o);
-        return (names.join(QLatin1Char('|')) + QLatin1Char('/') + m_status.last()).toUtf8();
+        return (names.join(QLatin1Char('|')) + QLatin1Char('/') + m_status.last() + QLatin1Char('/')
+                + m_unreadable.join(QLatin1Char('|')))
+            .toUtf8();
     });
     ::chmod(EncodeFileName(m_root + QStringLiteral("locked")).constData(), 0755);
     if (!run.ran)
         GTEST_SKIP() << run.why.toStdString();
-    // The folder that cannot be read adds nothing; the listing goes on after it.
-    EXPECT_EQ(run.output, QByteArray("after.txt|top.txt/Message=Done"));
+    // The folder that cannot be read adds nothing; the listing goes on after it, and the
+    // search names the folder with the system's reason.
+    EXPECT_EQ(run.output, QByteArray("after.txt|top.txt/Message=Done/") + EncodeFileName(m_root) + "locked:"
+                              + QByteArray::number(EACCES));
 }
 
 TEST_F(FolderSearchTest, EachFolderIsListedInTheOrderOfItsNames)

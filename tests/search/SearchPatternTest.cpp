@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <utime.h>
 
 TEST(SearchPattern, SplitPatternFollowsTheSeparatorRules)
 {
@@ -199,14 +200,20 @@ TEST(ShellPaths, ItemsAreFoundAgainByTheirIdentity)
     };
     const QString kept = make("kept.txt"), renamed = make("renamed.txt"), replaced = make("replaced.txt"),
                   removed = make("removed.txt");
+    // Made long ago: a file made now that gets the number of a deleted one is no match.
+    for (const QString &path : {kept, renamed, replaced, removed}) {
+        struct utimbuf old { 1000000000, 1000000000 };
+        ASSERT_EQ(::utime(EncodeFileName(path).constData(), &old), 0);
+    }
     std::vector<KnownItem> items{KnowItem(renamed), KnowItem(kept), KnowItem(replaced), KnowItem(removed),
                                  KnownItem{root + QStringLiteral("/unknown.txt")}, KnowItem(kept)};
     ASSERT_NE(items[0].inode, 0u);
     ASSERT_TRUE(QFile::rename(renamed, root + QStringLiteral("/renamed again.txt")));
     ASSERT_TRUE(QFile::remove(replaced));
-    make("replaced.txt");
+    make("replaced.txt"); // written anew under its name, as a tag write does
     ASSERT_TRUE(QFile::remove(removed));
     make("unknown.txt");
+    make("other.txt");
     EXPECT_EQ(FindItemsAgain(items), (QStringList{root + QStringLiteral("/renamed again.txt"), kept, replaced,
                                                   root + QStringLiteral("/unknown.txt")}));
     EXPECT_EQ(KnowItem(removed).inode, 0u);

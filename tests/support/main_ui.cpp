@@ -14,10 +14,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The journal and other state of the program go to a folder of the tests' own,
-    // never to the user's.
+    // The journal, the window state and the other files of the program go to a folder
+    // of the tests' own, never to the user's.
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", EncodeFileName(state.path()));
+    qputenv("XDG_CONFIG_HOME", EncodeFileName(state.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,7 @@
+#include "platform/FileNames.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", EncodeFileName(state.path()));
+    qputenv("XDG_CONFIG_HOME", EncodeFileName(state.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,10 +8,12 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -410,4 +412,36 @@ TEST_F(HostileFilesTest, RunningOutOfMemoryIsTheFilesRefusal)
     });
     EXPECT_EQ(exit, 0);
     EXPECT_EQ(ReadTestFile(path).size(), before.size());
+}
+
+// A process ended while it rewrites a file through a copy leaves no temporary file beside
+// it: the copy has no name until it is complete (where the file system allows it).
+TEST_F(HostileFilesTest, AWriteThroughACopyThatIsKilledLeavesNoTemporaryFile)
+{
+    QByteArray audio = TestAudio(4096);
+    audio.resize(128 << 20, 'a');
+    const QString path = file(TestTag(3, TestFrame("TIT2", bytes("\0Old", 4))) + audio);
+    audio.clear();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        Id3v2Tag tag;
+        tag.setMP3File(path);
+        tag.setTitle(QString(3000, QLatin1Char('t')));
+        const char go = 1;
+        if (::write(ready[1], &go, 1) != 1)
+            ::_exit(2);
+        ::_exit(tag.UpdateTag() ? 0 : 1);
+    }
+    char go = 0;
+    ASSERT_EQ(::read(ready[0], &go, 1), 1);
+    ::usleep(30 * 1000);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"song.mp3"}));
 }

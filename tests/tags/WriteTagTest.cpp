@@ -87,6 +87,8 @@ TEST_F(WriteTagTest, Id3v2NewGenreDoesNotCarryTheNameReadFromTheOldNumber)
         {"(17)", 13, "(13)"},                        // "Rock" came from the number only
         {"(17)", 17, "(17)Rock"},                    // the same number keeps the text as it reads
         {"(17)Rock and Roll", 13, "(13)Rock and Roll"}, // the file's own refinement stays
+        {"(13)Pop", 17, "(17)Pop"},                  // as does any text after the number
+        {"(13)X", 17, "(17)"},                       // one character reads as the number's name
         {"Heavy Metal", 13, "(13)"},                 // so does a table genre named in words
         {"ambient", 26, "(26)ambient"},              // the chosen genre in words stays
         {"(26)Ambient", 26, "(26)Ambient"},

@@ -17,7 +17,7 @@ TEST(AboutDialogTest, ShowsTheProgramAndItsVersion)
     EXPECT_EQ(dlg.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Tessaly 3.0 Build 12"));
     EXPECT_FALSE(dlg.findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().isNull());
     EXPECT_EQ(dlg.findChild<QPushButton *>(QStringLiteral("cmdOk"))->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(dlg.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("System Info..."));
+    EXPECT_EQ(dlg.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
     dlg.show();
     QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());

@@ -3,6 +3,12 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QTest>
+
+#include "ui/UpDown.h"
+
+#include <QToolButton>
 
 #include "journal/JournalStore.h"
 #include "ui/AccessibleNames.h"
@@ -34,6 +40,56 @@ TEST_F(MainWindowTest, EveryControlOfTheMainWindowHasAName)
     EXPECT_EQ(name("txtIncrement"), QStringLiteral("Increment By"));
     option("optDecrement")->click();
     EXPECT_EQ(name("txtIncrement"), QStringLiteral("Decrement By"));
+
+    // Combo boxes are named by their labels, never by the item they show; the item is
+    // their value.
+    const std::pair<const char *, const char *> combos[] = {
+        {"cmbFilterPattern", "Filter"},         {"cmbNewFileNameFormat", "Convert File Name to"},
+        {"cmbExtensionFormat", "Convert Extension to"}, {"cmbDtPart1", "Part 1"},
+        {"cmbDtPart2", "Part 2"},               {"cmbDtPart3", "Part 3"},
+        {"cmbGenre", "Genre"}};
+    for (const auto &[control, label] : combos)
+        EXPECT_EQ(name(control), QLatin1String(label)) << control;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(combo("cmbDtPart2"))->text(QAccessible::Value), "MMM");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(combo("cmbFilterPattern"))->text(QAccessible::Value), "*.*");
+    // The two separators of the date format are told apart.
+    EXPECT_NE(name("txtSep1"), name("txtSep2"));
+    EXPECT_NE(name("txtSep1"), QStringLiteral("Date Format"));
+
+    // Each spin and its arrows carry the label of its box, following a changed label.
+    EXPECT_EQ(name("udStartWith"), QStringLiteral("Start With"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(get<UpDown>("udStartWith")->upButton())->text(QAccessible::Name),
+              QStringLiteral("Start With up"));
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    get<UpDown>("udIncrement")->setFocus();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(get<UpDown>("udIncrement")->downButton())->text(QAccessible::Name),
+              QStringLiteral("Decrement By down"));
+
+    // Over the whole window: no combo box answers with its item, no spin or arrow with a
+    // bare "Up" or "Down", and no two spins in view together share a name (each page of
+    // the tabs is in view alone).
+    for (QComboBox *box : window().findChildren<QComboBox *>()) {
+        const QString shown = box->currentText();
+        if (!shown.isEmpty())
+            EXPECT_NE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), shown) << box->objectName().toStdString();
+    }
+    QStringList spinNames;
+    const auto pageOf = [](QWidget *w) {
+        while (w && w->objectName() != QLatin1String("fmeTab"))
+            w = w->parentWidget();
+        return w ? w->property("Index").toString() : QStringLiteral("window");
+    };
+    for (UpDown *spin : window().findChildren<UpDown *>()) {
+        for (QWidget *part : {static_cast<QWidget *>(spin), static_cast<QWidget *>(spin->upButton()),
+                              static_cast<QWidget *>(spin->downButton())}) {
+            const QString said = QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
+            EXPECT_FALSE(said == QLatin1String("Up") || said == QLatin1String("Down") || said == QLatin1String("Up and down"))
+                << spin->objectName().toStdString();
+            spinNames << pageOf(spin) + QLatin1Char(':') + said;
+        }
+    }
+    EXPECT_EQ(spinNames.size(), QSet<QString>(spinNames.begin(), spinNames.end()).size()) << spinNames.join(", ").toStdString();
 }
 
 TEST_F(MainWindowTest, EveryControlOfTheDialogsHasAName)

@@ -175,7 +175,7 @@ class StatusWindowTest : public ApplyUndoWindowTest
 protected:
     void previewNames(const std::map<QString, QString> &newNames)
     {
-        window().setId3MaskMethod([newNames](const QString &, RenameContext &ctx) {
+        window().setId3MaskMethod([newNames](const QString &, const QString &, RenameContext &ctx) {
             ctx.state.NewRenameList();
             ForEachCheckedRow(ctx.rows, [&](const GridRow &row, qint32 location) {
                 AddNamedEntry(ctx.state, row, location, newNames.at(row.name));

@@ -348,6 +348,7 @@ TEST_F(WindowWorkTest, SetTagWritesManyFilesOffTheWindowThreadAndMarksTheirRows)
         ++written;
         return path.endsWith(QStringLiteral("/s5.mp3")) ? QStringLiteral("denied") : QString();
     });
+    box("txtAlbum")->setText(QStringLiteral("x"));
     get<QPushButton>("cmdSetTag")->click();
     waitForWork();
     EXPECT_EQ(written.load(), 300);

@@ -126,6 +126,12 @@ TEST_F(FileManagerTest, ADroppedFolderIsListedAndDroppedFilesAreTheRows)
                       QUrl::fromLocalFile(sub("photos/b.jpg"))}));
     EXPECT_EQ(listed(), (QStringList{"song.mp3", "b.jpg"}));
     EXPECT_EQ(box("txtAddress")->text(), m_dir.path() + QLatin1Char('/'));
+    // Search lists the folder shown.
+    get<QPushButton>("cmdSearch")->click();
+    EXPECT_EQ(listed(), QStringList{"top.txt"});
+    EXPECT_TRUE(drop(get<FileGridView>("vsFiles"),
+                     {QUrl::fromLocalFile(sub("music/song.mp3")), QUrl::fromLocalFile(sub("photos/b.jpg"))}));
+    EXPECT_EQ(listed(), (QStringList{"song.mp3", "b.jpg"}));
     EXPECT_TRUE(drop(get<FolderTreeView>("ftv"), {QUrl::fromLocalFile(sub("photos/a.jpg"))}));
     EXPECT_EQ(listed(), QStringList{"a.jpg"});
     // A web address is no local item: the drop is refused and the listing stays.

@@ -140,7 +140,7 @@ TEST(GeneratePreview, TheId3KeyGoesToTheMaskMethod)
     PreviewInputs in;
     in.txtMaskPreview = QStringLiteral("<ID3V2!Artist>");
     QString seenMask;
-    const Id3MaskMethod mask = [&](const QString &sMask, RenameContext &ctx) {
+    const Id3MaskMethod mask = [&](const QString &, const QString &sMask, RenameContext &ctx) {
         seenMask = sMask;
         ctx.state.NewRenameList();
         ctx.state.RenameList().Add(CFile(QStringLiteral("song.mp3"), QStringLiteral("Artist.mp3"), 1));

@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
         {"cmdSearch", "&Search"},   {"cmdPreview", "&Preview"},       {"cmdApply", "&Apply"},
         {"cmdUndo", "&Undo"},       {"cmdReset", "&Reset"},           {"cmdExit", "E&xit"},
         {"cmdSettings", "Se&ttings..."}, {"cmdMaskEditor", "&Mask Editor"}, {"cmdSetTag", "&Set Tag"},
-        {"cmdSelectAll", "Select All"}, {"cmdDeselectAll", "Deselect All"}, {"cmdInvertSelection", "Invert Selection"}};
+        {"cmdSelectAll", "Se&lect All"}, {"cmdDeselectAll", "&Deselect All"}, {"cmdInvertSelection", "&Invert Selection"}};
     for (const auto &[name, caption] : buttons) {
         auto *button = get<QPushButton>(name);
         EXPECT_EQ(button->text(), caption);

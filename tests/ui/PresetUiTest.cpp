@@ -78,7 +78,7 @@ TEST_F(PresetUi, EveryMethodTabHasThePresetControls)
     for (const char *key : {"AlphaNumeric", "InsertDelete", "ReplaceRemove", "PrefixSuffix", "Date", "General",
                             "ID3 Tag"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(onPage<QPushButton>(key, "cmdSavePreset")->text(), "Save Preset...");
+        EXPECT_EQ(onPage<QPushButton>(key, "cmdSavePreset")->text(), "Sa&ve Preset...");
         EXPECT_EQ(presetList(key), QStringList({""}));
         EXPECT_FALSE(onPage<QPushButton>(key, "cmdDeletePreset")->isEnabled());
     }

@@ -377,7 +377,7 @@ TEST_F(PreviewUi, TheMaskMethodRunsUnderTheBusyPointer)
 {
     QString maskSeen;
     Qt::CursorShape pointerDuringRun = Qt::ArrowCursor;
-    window().setId3MaskMethod([&](const QString &sMask, RenameContext &ctx) {
+    window().setId3MaskMethod([&](const QString &, const QString &sMask, RenameContext &ctx) {
         maskSeen = sMask;
         pointerDuringRun = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
         ctx.state.NewRenameList();

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "engine/RenameFile.h"
 #include "journal/BatchJournal.h"
 #include "journal/JournalStore.h"
 #include "journal/JournalUndo.h"
@@ -212,7 +213,7 @@ QString cutBatch(const JournalStore &store, const QString &folder)
     BatchJournal journal(store);
     QString reason;
     EXPECT_TRUE(journal.Begin(batch, reason));
-    RunRenameSteps({batch.renames.front()}, nullptr);
+    EXPECT_TRUE(RenameFile(folder, QStringLiteral("a.txt"), QStringLiteral("new_a.txt")).ok);
     return batch.id;
 }
 

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "engine/EngineTestSupport.h"
+#include "engine/Preview.h"
 #include "journal/JournalStore.h"
 #include "journal/JournalUndo.h"
 #include "search/FileGridModel.h"
@@ -152,7 +153,7 @@ TEST_F(TagPanelTest, SetTagWritesEveryCheckedMp3AndMarksEachRow)
 
         get<QPushButton>("cmdSetTag")->click();
 
-        EXPECT_EQ(m_messages.shown.last(), "question: Are you sure to set tag information to all the selected files.");
+        EXPECT_EQ(m_messages.shown.last(), "question: Set Artist, Title, Album, Year, Genre and Comments in 3 files?");
         EXPECT_EQ(status(), "Set Tag information done.");
         const QStringList marks = {column2(0), column2(1), column2(2), column2(3), column2(4)};
         // ID3v1 refuses a file of 128 bytes or fewer; the ID3v2 writer puts a tag in front.
@@ -182,22 +183,87 @@ TEST_F(TagPanelTest, SetTagWritesEveryCheckedMp3AndMarksEachRow)
     }
 }
 
-TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndStartsWithNoGenre)
+TEST_F(TagPanelTest, SetTagWritesOnlyTheFieldsTheUserChanged)
+{
+    for (const QString kind : {"ID3V1", "ID3V2"}) {
+        SCOPED_TRACE(kind.toStdString());
+        const QString sub = kind + QLatin1Char('/');
+        const QString a = write(sub + "a.mp3", Audio());
+        const QString b = write(sub + "b.mp3", Audio());
+        for (const auto &[path, title, track] : {std::tuple{a, "First", 3}, std::tuple{b, "Second", 9}}) {
+            Id3v1Tag v1;
+            v1.setMP3File(path);
+            v1.setTitle(QString::fromLatin1(title));
+            v1.setTrack(quint8(track));
+            ASSERT_TRUE(v1.UpdateTag());
+            Id3v2Tag v2;
+            v2.setMP3File(path);
+            v2.setTitle(QString::fromLatin1(title));
+            v2.setTrack(QString::number(track));
+            ASSERT_TRUE(v2.UpdateTag());
+        }
+        m_window.reset();
+        fillGrid({"a.mp3", "b.mp3"}, kind);
+        option(kind == "ID3V1" ? "optID3V1" : "optID3V2")->click();
+        setCurrentRow(1);
+        ASSERT_EQ(box("txtTitle")->text().trimmed(), "First");
+        box("txtAlbum")->selectAll();
+        QTest::keyClicks(box("txtAlbum"), QStringLiteral("Best Of"));
+        get<QPushButton>("cmdSetTag")->click();
+        EXPECT_EQ(m_messages.shown.last(), "question: Set Album in 2 files?");
+        EXPECT_EQ(column2(1), "Set Tag (OK)");
+        const auto fieldsOf = [&](const QString &path) {
+            if (kind == "ID3V1") {
+                Id3v1Tag t;
+                t.setMP3File(path);
+                return t.Title().trimmed() + '|' + QString::number(t.Track()) + '|' + t.Album().trimmed();
+            }
+            Id3v2Tag t;
+            t.setMP3File(path);
+            return t.Title() + '|' + t.Track() + '|' + t.Album();
+        };
+        EXPECT_EQ(fieldsOf(a), "First|3|Best Of");
+        EXPECT_EQ(fieldsOf(b), "Second|9|Best Of");
+
+        // A box the user empties writes an empty value; the genre names itself.
+        box("txtTitle")->clear();
+        combo("cmbGenre")->setCurrentIndex(window().Tags()->FindGenreIndex(13));
+        get<QPushButton>("cmdSetTag")->click();
+        EXPECT_EQ(m_messages.shown.last(), "question: Set Title, Album and Genre in 2 files?");
+        EXPECT_EQ(fieldsOf(a), "|3|Best Of");
+        EXPECT_EQ(fieldsOf(b), "|9|Best Of");
+
+        // Loaded again, nothing is changed and nothing is written.
+        setCurrentRow(2);
+        setCurrentRow(1);
+        const QByteArray before = ReadTestFile(b);
+        get<QPushButton>("cmdSetTag")->click();
+        EXPECT_EQ(m_messages.shown.last(), "information: No field of the tag has been changed. Set Tag writes only "
+                                           "the fields that you change.");
+        EXPECT_EQ(ReadTestFile(b), before);
+    }
+}
+
+TEST_F(TagPanelTest, SetTagMarksAnUnwritableFileAsAnErrorAndWritesNoFieldLeftAsItWas)
 {
     write("tiny.mp3", QByteArray(100, 'a'));
     const QString path = write("song.mp3", Audio() + ZeroPaddedRecord("t", "a", 17));
     fillGrid({"tiny.mp3", "song.wav", "song.mp3"});
+    box("txtTitle")->setText(QStringLiteral("new"));
     get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(m_messages.shown.last(), "question: Set Title in 2 files?");
     EXPECT_EQ(column2(0), "Set Tag (Error)");
     EXPECT_TRUE(red(0));
     EXPECT_EQ(column2(1), "Non MP3 File");
     EXPECT_EQ(column2(2), "Set Tag (OK)");
     EXPECT_EQ(ReadTestFile(m_dir.filePath("tiny.mp3")), QByteArray(100, 'a'));
-    // Nothing was loaded into the panel: the genre box shows the empty entry, no genre.
+    // Nothing was loaded into the panel, and only the title was typed: the empty genre
+    // entry and the empty artist box were not chosen, so the file keeps its own.
     Id3v1Tag t;
     t.setMP3File(path);
-    EXPECT_EQ(t.Genre(), 255);
-    EXPECT_EQ(t.Artist().trimmed(), "");
+    EXPECT_EQ(t.Title().trimmed(), "new");
+    EXPECT_EQ(t.Genre(), 17);
+    EXPECT_EQ(t.Artist().left(1), "a");
 }
 
 TEST_F(TagPanelTest, NoToTheQuestionChangesNothingAndNoCheckedRowMarksNothing)
@@ -205,6 +271,7 @@ TEST_F(TagPanelTest, NoToTheQuestionChangesNothingAndNoCheckedRowMarksNothing)
     const QString path = write("a.mp3", Audio());
     fillGrid({"a.mp3"});
     window().GridModel()->setNewName(0, QStringLiteral("kept.mp3"));
+    box("txtAlbum")->setText(QStringLiteral("x"));
     m_messages.answer = false;
     get<QPushButton>("cmdSetTag")->click();
     EXPECT_EQ(column2(0), "kept.mp3");
@@ -227,6 +294,7 @@ TEST_F(TagPanelTest, ARunTimeFailureStopsTheRunAndKeepsEarlierMarks)
             throw std::runtime_error("Out of memory");
         return {};
     });
+    box("txtAlbum")->setText(QStringLiteral("x"));
     get<QPushButton>("cmdSetTag")->click();
     EXPECT_EQ(column2(0), "Set Tag (OK)");
     EXPECT_EQ(column2(1), "");
@@ -285,10 +353,13 @@ TEST_F(TagPanelTest, AGenreNamedInWordsIsShownAndKeptBySetTag)
     setCurrentRow(1);
     window().LoadTagPanelFor(1);
     EXPECT_EQ(combo("cmbGenre")->currentText(), "Ambient");
+    // The genre shown and left alone is not written: the frame stays as the file has it.
+    box("txtYear")->setText(QStringLiteral("1999"));
     get<QPushButton>("cmdSetTag")->click();
     Id3v2Tag t;
     t.setMP3File(path);
-    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(26)Ambient");
+    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "Ambient");
+    EXPECT_EQ(t.Year(), "1999");
 
     // The empty entry chooses no genre: each file keeps its own.
     window().GridModel()->setChecked(1, true);
@@ -296,7 +367,7 @@ TEST_F(TagPanelTest, AGenreNamedInWordsIsShownAndKeptBySetTag)
     box("txtTitle")->setText(QStringLiteral("new"));
     get<QPushButton>("cmdSetTag")->click();
     t.setMP3File(path);
-    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(26)Ambient");
+    EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "Ambient");
     EXPECT_EQ(t.Title(), "new");
     t.setMP3File(other);
     EXPECT_EQ(t.FrameValues(QStringLiteral("TCON:1")), "(17)Rock and Roll");
@@ -437,7 +508,7 @@ TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
     ASSERT_TRUE(v1.UpdateTag());
     fillGrid({"a.mp3", "b.txt"});
     RenameContext ctx{window().GridModel()->rows(), window().RenameState(), m_settings, QLocale()};
-    ASSERT_TRUE(window().MaskMethod()(QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
+    ASSERT_TRUE(window().MaskMethod()(TabKey::Id3Tag, QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
     EXPECT_EQ(NewNames(window().RenameState().RenameList()), QStringList({"AC/DC.mp3", "b.txt"}));
 }
 
@@ -477,10 +548,10 @@ TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesO
     v2.setMP3File(b);
     EXPECT_EQ(v2.Track(), "5");
 
-    // An empty box keeps every file's own track, in ID3v1 as in ID3v2.
-    box("txtTrack")->clear();
+    // A track box left as the panel showed it keeps every file's own track.
     option("optID3V1")->click();
-    box("txtTrack")->clear();
+    ASSERT_EQ(box("txtTrack")->text(), "3");
+    box("txtTitle")->setText(QStringLiteral("u"));
     get<QPushButton>("cmdSetTag")->click();
     Id3v1Tag v1;
     v1.setMP3File(a);
@@ -494,6 +565,17 @@ TEST_F(TagPanelTest, TheTrackBoxShowsTheNumberAndSetTagKeepsTheTotalOrEachFilesO
     EXPECT_EQ(column2(0), "Set Tag (Error)");
     v1.setMP3File(a);
     EXPECT_EQ(v1.Track(), 3);
+
+    // A box the user empties takes the track away, in ID3v1 as in ID3v2.
+    box("txtTrack")->clear();
+    get<QPushButton>("cmdSetTag")->click();
+    v1.setMP3File(b);
+    EXPECT_EQ(v1.Track(), 0);
+    option("optID3V2")->click();
+    box("txtTrack")->clear();
+    get<QPushButton>("cmdSetTag")->click();
+    v2.setMP3File(a);
+    EXPECT_EQ(v2.Track(), "");
 }
 
 TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
@@ -503,7 +585,7 @@ TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
     MaskEditorDialog *dlg = window().MaskEditor();
     dlg->show();
     auto *preview = dlg->findChild<QLineEdit *>("txtPreview");
-    EXPECT_EQ(dlg->tagButton(6)->text(), "Track");
+    EXPECT_EQ(dlg->tagButton(6)->text(), "Trac&k");
     dlg->tagButton(6)->click();
     dlg->findChild<QRadioButton *>("optID3")->click();
     dlg->tagButton(2)->click();
@@ -549,7 +631,7 @@ TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
     write("03 - x - y.wav", Audio());
     fillGrid({"01 - Abba - Waterloo.mp3", "02 - AC-DC - Back - Live.MP3", "cover.mp3", "03 - x - y.wav"});
     option("optID3V2")->click();
-    EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Tags From Names...");
+    EXPECT_EQ(get<QPushButton>("cmdTagsFromNames")->text(), "Ta&gs From Names...");
 
     window().PrepareTagsFromNames();
     TagsFromNamesDialog *dlg = window().TagsFromNames();

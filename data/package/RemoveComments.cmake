@@ -1,0 +1,10 @@
+# Run by CPack on the staged files, before it makes the package: takes the compilers'
+# notes (the .comment sections) out of the programs, as Debian's own packaging tools do.
+file(GLOB_RECURSE programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
+foreach(program IN LISTS programs)
+    execute_process(COMMAND "${CPACK_TESSALY_OBJCOPY}" --remove-section=.comment "${program}"
+                    RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "objcopy failed on ${program}")
+    endif()
+endforeach()

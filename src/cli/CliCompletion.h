@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+
+#include <QStringList>
+
+// `tessaly-cli completion bash|zsh|fish`: the shell completion scripts, made from the same
+// option tables as the help.
+extern const CommandSpec CompletionCommand;
+int RunCompletion(const QStringList &args);

@@ -1,0 +1,95 @@
+// Renames on FAT and exFAT through FUSE, where neither the no-replace rename nor links
+// exist: an image mounted by fusefat (or exfat-fuse, which needs a block device). That
+// needs the program, /dev/fuse and the right to mount; the tests skip with a message
+// where any of them is missing.
+#include "engine/FileSystemRules.h"
+#include "engine/RenameFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/statfs.h>
+
+namespace {
+
+class FuseFatMountTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir work;
+    QString mountPoint;
+    bool mounted = false;
+
+    void SetUp() override
+    {
+        const QStringList sbin = {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
+        const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"));
+        const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"), sbin);
+        if (fusefat.isEmpty())
+            GTEST_SKIP() << "fusefat is not installed (Debian package fusefat)";
+        if (mkfs.isEmpty())
+            GTEST_SKIP() << "mkfs.vfat is not installed (Debian package dosfstools)";
+        if (!QFileInfo(QStringLiteral("/dev/fuse")).isWritable())
+            GTEST_SKIP() << "/dev/fuse cannot be opened here";
+        const QString image = work.filePath(QStringLiteral("fat.img"));
+        QFile file(image);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(8 * 1024 * 1024));
+        file.close();
+        QProcess format;
+        format.start(mkfs, {image});
+        format.waitForFinished();
+        ASSERT_EQ(format.exitCode(), 0) << format.readAllStandardError().toStdString();
+        mountPoint = work.filePath(QStringLiteral("mnt"));
+        ASSERT_TRUE(QDir().mkpath(mountPoint));
+        QProcess mount;
+        mount.start(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint});
+        mount.waitForFinished();
+        bool fuse = false;
+        struct statfs fs {};
+        if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) == 0)
+            KindFromMagic(static_cast<qint64>(fs.f_type), &fuse);
+        if (mount.exitCode() != 0 || !fuse) {
+            QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint});
+            GTEST_SKIP() << "fusefat could not mount a FAT image here: "
+                         << QString::fromLocal8Bit(mount.readAllStandardError()).trimmed().toStdString();
+        }
+        mounted = true;
+    }
+
+    void TearDown() override
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint});
+    }
+
+    QString path(const char *name) const { return mountPoint + QLatin1Char('/') + QLatin1String(name); }
+};
+
+} // namespace
+
+TEST_F(FuseFatMountTest, TheFolderHasTheFatRulesAndFilesAndFoldersAreRenamedWithoutReplacingAny)
+{
+    const FileSystemRules &rules = RulesOfFolder(mountPoint);
+    EXPECT_EQ(rules.kind, FileSystemKind::Vfat);
+    EXPECT_TRUE(rules.foldsCase);
+    EXPECT_FALSE(RefusedNameReason(QStringLiteral("2024: a.txt"), rules).isEmpty());
+
+    WriteTestFile(path("a.txt"), "a");
+    WriteTestFile(path("taken.txt"), "keep");
+    ASSERT_TRUE(QDir().mkdir(path("folder")));
+    const RenameOutcome moved = RenameFile(mountPoint, QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+    EXPECT_TRUE(moved.ok) << moved.errorText.toStdString();
+    EXPECT_EQ(ReadTestFile(path("b.txt")), "a");
+    const RenameOutcome refused = RenameFile(mountPoint, QStringLiteral("b.txt"), QStringLiteral("taken.txt"));
+    EXPECT_EQ(refused.errorText, "File already exists");
+    EXPECT_EQ(ReadTestFile(path("taken.txt")), "keep");
+    EXPECT_TRUE(RenameFile(mountPoint, QStringLiteral("folder"), QStringLiteral("other")).ok);
+    EXPECT_TRUE(QFileInfo(path("other")).isDir());
+}
