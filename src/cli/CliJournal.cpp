@@ -76,11 +76,6 @@ void writeBatchJson(JsonWriter &w, const JournalBatch &batch)
     w.endObject();
 }
 
-bool isUndoKind(BatchKind kind)
-{
-    return kind == BatchKind::Undo || kind == BatchKind::UndoBatch;
-}
-
 // Whether the batch renamed or tagged an item in the folder or below it.
 bool touches(const JournalBatch &batch, const QByteArray &folder)
 {
@@ -100,17 +95,14 @@ bool touches(const JournalBatch &batch, const QByteArray &folder)
     return false;
 }
 
-// The batch that a plain `undo` takes: the newest that is no undo itself and has not been
-// undone or rolled back.
-// Loads the newest batch that is no undo and has not been undone; false when there is
-// none. Batches are read newest first, one at a time, so that the rest of a long history
+// Loads the newest batch that a plain `undo` takes (CanBeUndone: no undo itself, not
+// undone or rolled back, and something of it was done); false when there is none. Batches are read newest first, one at a time, so that the rest of a long history
 // is not read at all.
 bool loadNewestUndoable(const JournalStore &store, JournalBatch &batch, const QByteArray &folder = {})
 {
     for (const QString &id : store.Ids()) {
         QString reason;
-        if (store.Load(id, batch, reason) && !isUndoKind(batch.kind) && batch.undoneBy.isEmpty()
-            && batch.end != BatchEnd::RolledBack && (folder.isEmpty() || touches(batch, folder)))
+        if (store.Load(id, batch, reason) && CanBeUndone(batch) && (folder.isEmpty() || touches(batch, folder)))
             return true;
     }
     return false;

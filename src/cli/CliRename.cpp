@@ -567,6 +567,8 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
         out.error(errors[k]);
     out.note(batchId.isEmpty() ? summary
                                : summary + QStringLiteral(" Batch %1; 'tessaly-cli undo' renames it back.").arg(batchId));
+    if (const QString oversize = JournalStore().OversizeNote(batchId); !batchId.isEmpty() && !oversize.isEmpty())
+        out.note(oversize);
     return result.failCount == 0 && errors.empty() && !namesFailed ? ExitOk : ExitFailed;
 }
 

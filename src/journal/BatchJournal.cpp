@@ -77,6 +77,8 @@ bool BatchJournal::begin(JournalBatch &batch, const std::function<QByteArray()> 
     }
     m_id = m_store.NewId();
     batch.id = m_id;
+    m_undoKind = IsUndoKind(batch.kind);
+    m_done = 0;
     if (!batch.created.isValid())
         batch.created = QDateTime::currentDateTime();
     const QByteArray path = EncodeFileName(m_store.pathOf(m_id));
@@ -107,6 +109,7 @@ void BatchJournal::Step(qsizetype index, bool done)
 {
     if (m_fd < 0)
         return;
+    m_done += done ? 1 : 0;
     m_pending.emplace_back(quint32(index), done ? StepState::Done : StepState::Failed);
     if (m_pending.size() >= size_t(kGroupSize) || std::chrono::steady_clock::now() - m_lastFlush >= kGroupTime)
         flushGroup();
@@ -181,7 +184,7 @@ void BatchJournal::Finish(const QString &log, BatchEnd end)
     flushGroup();
     if (m_fd >= 0 && writeAll(journal::EncodeLog(log) + journal::EncodeEnd(end)))
         ::fdatasync(m_fd);
-    m_store.Prune(m_id);
+    m_pruned = m_store.Prune(m_id, !m_undoKind && m_done > 0 && end != BatchEnd::RolledBack);
 }
 
 void BatchJournal::AddLog(const QString &log)

@@ -45,6 +45,8 @@ public:
     void TemporaryName(qsizetype index, const QByteArray &name);
     // Writes what is left, the log and the end, and drops batches beyond the limits.
     void Finish(const QString &log, BatchEnd end = BatchEnd::Completed);
+    // What the prune at Finish kept beyond the limits.
+    const JournalPruneReport &pruned() const { return m_pruned; }
     // Adds the log to a finished batch, for a log that is made after the batch ran.
     void AddLog(const QString &log);
 
@@ -63,8 +65,11 @@ private:
 
     JournalStore m_store;
     QString m_id;
+    bool m_undoKind = false;
+    qsizetype m_done = 0; // steps recorded as done
     int m_fd = -1;
     std::vector<std::pair<quint32, StepState>> m_pending;
     std::chrono::steady_clock::time_point m_lastFlush;
     std::chrono::steady_clock::time_point m_lastSync;
+    JournalPruneReport m_pruned;
 };

@@ -41,6 +41,17 @@ QString BatchKindText(BatchKind kind)
     return QStringLiteral("Unknown");
 }
 
+bool IsUndoKind(BatchKind kind)
+{
+    return kind == BatchKind::Undo || kind == BatchKind::UndoBatch;
+}
+
+bool CanBeUndone(const JournalBatch &batch)
+{
+    return !IsUndoKind(batch.kind) && batch.undoneBy.isEmpty() && batch.end != BatchEnd::RolledBack
+        && batch.doneCount() > 0;
+}
+
 QString BatchStateText(const JournalBatch &batch)
 {
     if (!batch.undoneBy.isEmpty())
@@ -49,7 +60,8 @@ QString BatchStateText(const JournalBatch &batch)
     case BatchEnd::Open:
         return QStringLiteral("did not finish");
     case BatchEnd::Completed:
-        return QStringLiteral("finished");
+        return batch.stepCount() > 0 && batch.doneCount() == 0 ? QStringLiteral("changed nothing")
+                                                               : QStringLiteral("finished");
     case BatchEnd::Kept:
         return QStringLiteral("kept");
     case BatchEnd::RolledBack:

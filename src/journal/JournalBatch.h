@@ -122,10 +122,17 @@ struct JournalBatch
 // item on from it.
 void SetTemporaryName(JournalBatch &batch, size_t index, const QByteArray &name);
 
+// An undo of another batch (the window's Undo, the history's Undo Batch, a roll-back).
+bool IsUndoKind(BatchKind kind);
+// Whether the batch is one that a bare undo takes: no undo itself, neither undone nor
+// rolled back, and at least one of its steps was done. A batch in which every step
+// failed changed nothing and has nothing to undo.
+bool CanBeUndone(const JournalBatch &batch);
+
 // The batch kind in words, for the history.
 QString BatchKindText(BatchKind kind);
-// The batch's state in words, for the history: "finished", "did not finish", "kept",
-// "rolled back", "undone".
+// The batch's state in words, for the history: "finished", "changed nothing" (it ran to
+// its end and every step failed), "did not finish", "kept", "rolled back", "undone".
 QString BatchStateText(const JournalBatch &batch);
 // The batch's method in one line, for the history: the method's name from a rename log's
 // head ("METHOD : Prefix/Suffix"), else the method's first line ("Undo of the ...").

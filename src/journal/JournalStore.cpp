@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -353,26 +354,76 @@ bool JournalStore::Append(const QString &id, const QByteArray &records, QString 
     return true;
 }
 
-void JournalStore::Prune(const QString &keep) const
+JournalPruneReport JournalStore::Prune(const QString &keep, bool keepCanBeUndone) const
 {
+    struct Entry
+    {
+        QString id;
+        QString path;
+        qint64 size;
+    };
+    std::vector<Entry> entries; // newest first
     qint64 bytes = 0;
-    int count = 0;
     for (const QString &name : files()) {
         const QString path = m_folder + QLatin1Char('/') + name;
-        const qint64 size = sizeOf(path);
-        const QString id = name.chopped(kSuffix.size());
-        if (id != keep && (count + 1 > m_limits.maxBatches || bytes + size > m_limits.maxBytes)) {
-            // Only a batch to be dropped is read: an open one waits for the question at
-            // start-up, and an unreadable file is no batch. An ended one (most) is seen
-            // by its end record, without decoding its plan.
-            JournalBatch batch;
-            QString reason;
-            if (hasEnd(path) || !Load(id, batch, reason) || batch.end != BatchEnd::Open) {
-                ::unlink(EncodeFileName(path).constData());
-                continue;
-            }
-        }
-        bytes += size;
-        ++count;
+        entries.push_back({name.chopped(kSuffix.size()), path, sizeOf(path)});
+        bytes += entries.back().size;
     }
+    qsizetype count = qsizetype(entries.size());
+    JournalPruneReport report;
+    if (count <= m_limits.maxBatches && bytes <= m_limits.maxBytes)
+        return report;
+
+    // The newest batch that a bare undo takes stays, however large: dropping it would
+    // leave an older one (or none) as the first that undo finds.
+    QString newestUndoable = keepCanBeUndone ? keep : QString();
+    for (qsizetype i = 0; newestUndoable.isEmpty() && i < count; ++i) {
+        JournalBatch batch;
+        QString reason;
+        if (entries[size_t(i)].id != keep && Load(entries[size_t(i)].id, batch, reason) && CanBeUndone(batch))
+            newestUndoable = batch.id;
+    }
+    // Oldest first, until the rest is within the limits.
+    for (qsizetype i = count - 1; i >= 0 && (count > m_limits.maxBatches || bytes > m_limits.maxBytes); --i) {
+        const Entry &e = entries[size_t(i)];
+        if (e.id == keep || e.id == newestUndoable)
+            continue;
+        // Only a batch to be dropped is read: an open one waits for the question at
+        // start-up, and an unreadable file is no batch. An ended one (most) is seen by its
+        // end record, without decoding its plan.
+        JournalBatch batch;
+        QString reason;
+        if (!hasEnd(e.path) && Load(e.id, batch, reason) && batch.end == BatchEnd::Open) {
+            // Kept whatever the limits say: it takes no room of the ended batches.
+            bytes -= e.size;
+            --count;
+            continue;
+        }
+        ::unlink(EncodeFileName(e.path).constData());
+        bytes -= e.size;
+        --count;
+    }
+    for (const Entry &e : entries) {
+        if (e.id == newestUndoable && e.size > m_limits.maxBytes) {
+            report.oversizeId = e.id;
+            report.oversizeBytes = e.size;
+        }
+    }
+    return report;
+}
+
+qint64 JournalStore::SizeOf(const QString &id) const
+{
+    return id.isEmpty() ? 0 : sizeOf(pathOf(id));
+}
+
+QString JournalStore::OversizeNote(const QString &id) const
+{
+    const qint64 size = SizeOf(id);
+    if (size <= m_limits.maxBytes)
+        return {};
+    const auto megabytes = [](qint64 b) { return QLocale().toString((b + 1024 * 1024 - 1) / (1024 * 1024)); };
+    return QStringLiteral("The batch takes %1 MB of the rename history, more than its limit of %2 MB; it is kept "
+                          "while it is the newest batch that can be undone, and older batches make room for it.")
+        .arg(megabytes(size), megabytes(m_limits.maxBytes));
 }

@@ -10,12 +10,22 @@
 // The folder of journal files: one file per batch, named by its id. The folder is
 // $XDG_STATE_HOME/tessaly/journal (by default ~/.local/state/tessaly/journal).
 
-// How much of the history is kept. Older batches are dropped whole; a batch that did not
-// finish is kept until it has been dealt with.
+// How much of the history is kept. The oldest batches are dropped whole; a batch that did
+// not finish is kept until it has been dealt with, and the newest batch that can be
+// undone is kept even when it alone is larger than the limit.
 struct JournalLimits
 {
-    int maxBatches = 100;
-    qint64 maxBytes = 50LL * 1024 * 1024;
+    static constexpr int kDefaultBatches = 100;
+    static constexpr int kDefaultMegabytes = 50;
+    int maxBatches = kDefaultBatches;
+    qint64 maxBytes = qint64(kDefaultMegabytes) * 1024 * 1024;
+};
+
+// What a prune did not drop though the limit asked for it.
+struct JournalPruneReport
+{
+    QString oversizeId;   // the newest batch that can be undone, when it alone is above the size limit
+    qint64 oversizeBytes = 0;
 };
 
 // The limits as the settings file gives them (section "Journal", keys "MaxBatches" and
@@ -67,8 +77,15 @@ public:
     // sound record, and flushes them to disk.
     bool Append(const QString &id, const QByteArray &records, QString &reason) const;
 
-    // Drops the oldest batches beyond the limits, keeping `keep` and every open batch.
-    void Prune(const QString &keep = QString()) const;
+    // Drops the oldest batches until the rest is within the limits, never `keep`, an open
+    // batch or the newest batch that can be undone (CanBeUndone; `keepCanBeUndone` says
+    // whether that is `keep`, so that a large batch just written is not read again).
+    JournalPruneReport Prune(const QString &keep = QString(), bool keepCanBeUndone = false) const;
+    // The size of a batch's file, 0 when it has none.
+    qint64 SizeOf(const QString &id) const;
+    // When the batch alone is above the size limit: a sentence that says it is kept all the
+    // same, for the history and the command line's note; else empty.
+    QString OversizeNote(const QString &id) const;
 
 private:
     QStringList files() const;

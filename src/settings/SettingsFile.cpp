@@ -93,6 +93,7 @@ QString DefaultText(SettingKey key)
     case SettingKey::SortNumbersByValue: return QStringLiteral("1");
     case SettingKey::CompleteChains: return QStringLiteral("1");
     case SettingKey::PreviewAsYouType: return QStringLiteral("0");
+    case SettingKey::ShowSplash: return QStringLiteral("1");
     }
     return {};
 }
@@ -123,6 +124,7 @@ bool StoreSetting(SettingKey key, const QString &s, SharedSettings &out, QString
     case SettingKey::SortNumbersByValue: return ConvertUInt8(s, out.SortNumbersByValue, sError);
     case SettingKey::CompleteChains: return ConvertUInt8(s, out.CompleteChains, sError);
     case SettingKey::PreviewAsYouType: return ConvertUInt8(s, out.PreviewAsYouType, sError);
+    case SettingKey::ShowSplash: return ConvertUInt8(s, out.ShowSplash, sError);
     }
     return true;
 }
@@ -171,6 +173,7 @@ const std::vector<SettingKeyInfo> &AllSettingKeys()
         {SettingKey::SortNumbersByValue, "General", "SortNumbersByValue", 3},
         {SettingKey::CompleteChains, "General", "CompleteChains", 3},
         {SettingKey::PreviewAsYouType, "General", "PreviewAsYouType", 3},
+        {SettingKey::ShowSplash, "General", "ShowSplash", 3},
     };
     return keys;
 }

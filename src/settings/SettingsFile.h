@@ -37,7 +37,8 @@ enum class SettingKey {
     ShowRenameLog,
     SortNumbersByValue,
     CompleteChains,
-    PreviewAsYouType
+    PreviewAsYouType,
+    ShowSplash
 };
 
 struct SettingKeyInfo

@@ -29,6 +29,7 @@ struct SharedSettings
     quint8 SortNumbersByValue = 1; // digit runs in names sort by their value
     quint8 CompleteChains = 1;     // Apply orders chains and completes circles of renames
     quint8 PreviewAsYouType = 0;   // the new names follow the method's boxes as they change
+    quint8 ShowSplash = 1;         // the splash window comes up at start
 };
 
 // The program-wide settings. The window reads them once at start-up and hands them on;

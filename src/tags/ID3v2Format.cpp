@@ -234,12 +234,6 @@ FormatInfo formatInfo(quint8 iVersion, quint8 iFormat)
     return info;
 }
 
-void appendConverted(const QString &sId, const QByteArray &baData, Tag &oTag)
-{
-    for (const ID3v2Convert::Part &part : ID3v2Convert::FrameToVersion3(sId, baData))
-        oTag.frames.append({part.id, part.content, FrameText(part.id, part.content), 0});
-}
-
 // Frames whose text a property of the store shows, or that a version-2.4 tag converts
 // by their text, are inflated when read; the others (pictures, objects, private data)
 // only when their data is needed.
@@ -247,6 +241,27 @@ bool inflatedWhenRead(const QString &sId)
 {
     return sId.startsWith(QLatin1Char('T')) || sId.startsWith(QLatin1Char('W')) || sId == QLatin1String("COMM")
         || sId == QLatin1String("USLT") || sId == QLatin1String("PCNT");
+}
+
+// The text of a binary frame (a picture, an object) is its bytes as ISO-8859-1, twice
+// their size in memory: for a large one it is made only when asked for.
+constexpr qsizetype kLargestTextMadeAtOnce = 64 * 1024;
+
+void appendFrame(const QString &sId, const QByteArray &baContent, const QByteArray &baTextOf, Tag &oTag)
+{
+    if (baTextOf.size() > kLargestTextMadeAtOnce && !inflatedWhenRead(sId)) {
+        Frame frame{sId, baContent, QString(), 0};
+        frame.pending = kTextPending;
+        oTag.frames.append(frame);
+        return;
+    }
+    oTag.frames.append({sId, baContent, FrameText(sId, baTextOf), 0});
+}
+
+void appendConverted(const QString &sId, const QByteArray &baData, Tag &oTag)
+{
+    for (const ID3v2Convert::Part &part : ID3v2Convert::FrameToVersion3(sId, baData))
+        appendFrame(part.id, part.content, part.content, oTag);
 }
 
 QString beyondInflateLimit(const QString &sId)
@@ -361,7 +376,7 @@ void readFrame(quint8 iVersion, bool bAllUnsync, const QByteArray &baBody, const
         appendConverted(id, data, oTag);
         return;
     }
-    oTag.frames.append({id, ToVersion3(id, data), FrameText(id, data), 0});
+    appendFrame(id, ToVersion3(id, data), data, oTag);
 }
 
 // Reads the 6-byte frames of version 2.2; returns where they end.

@@ -58,10 +58,11 @@ struct Frame
     // content; for a compressed frame the compression flag (and its grouping and status
     // flags), content then holding the decompressed size and the zlib data as they were.
     quint16 flags = 0;
-    // What is left to do to a compressed frame that was not inflated when read (picture,
-    // object and other binary frames, whose text no property shows): its text, empty until
-    // PendingFrameText makes it, and for a version-2.4 frame the check that version 2.3
-    // holds its content as it is (FinishConversion), before it is written.
+    // What is left to do to a frame of a picture, an object or other binary data (whose
+    // text no property shows) that was read without looking at its data: its text, empty
+    // until made (for a compressed frame by PendingFrameText, for one larger than 64 KiB
+    // by FrameText of its content), and for a compressed version-2.4 frame the check that
+    // version 2.3 holds its content as it is (FinishConversion), before it is written.
     quint8 pending = 0;
 };
 

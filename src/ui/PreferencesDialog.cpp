@@ -230,6 +230,9 @@ QGroupBox *PreferencesDialog::buildProgramFrame()
     m_chkPreviewAsYouType->setObjectName(QStringLiteral("chkPreviewAsYouType"));
     m_chkPreviewAsYouType->setToolTip(QStringLiteral("The new names follow every change of the method's boxes"));
     grid->addWidget(m_chkPreviewAsYouType, 5, 0, 1, 3);
+    m_chkShowSplash = new QCheckBox(tr("Show the splash screen at start"), frame);
+    m_chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
+    grid->addWidget(m_chkShowSplash, 6, 0, 1, 3);
     connect(startup, &QPushButton::clicked, this, [this] { chooseFolder(m_txtStartUpFolder); });
     connect(exportFolder, &QPushButton::clicked, this, [this] { chooseFolder(m_txtExportLocation); });
     return frame;
@@ -254,6 +257,7 @@ void PreferencesDialog::loadValues()
     m_chkSortNumbersByValue->setChecked(s.SortNumbersByValue != 0);
     m_chkCompleteChains->setChecked(s.CompleteChains != 0);
     m_chkPreviewAsYouType->setChecked(s.PreviewAsYouType != 0);
+    m_chkShowSplash->setChecked(s.ShowSplash != 0);
     m_columns->load(GridColumnNames(), s.ColumnVisible);
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
@@ -375,6 +379,7 @@ void PreferencesDialog::onSetDefaultClicked()
     m_chkSortNumbersByValue->setChecked(true);
     m_chkCompleteChains->setChecked(true);
     m_chkPreviewAsYouType->setChecked(false);
+    m_chkShowSplash->setChecked(true);
     m_columns->setAllVisible(true);
 }
 
@@ -399,6 +404,7 @@ bool PreferencesDialog::writeValues()
     s.SortNumbersByValue = m_chkSortNumbersByValue->isChecked() ? 1 : 0;
     s.CompleteChains = m_chkCompleteChains->isChecked() ? 1 : 0;
     s.PreviewAsYouType = m_chkPreviewAsYouType->isChecked() ? 1 : 0;
+    s.ShowSplash = m_chkShowSplash->isChecked() ? 1 : 0;
     const auto num = [](qint64 v) { return QString::number(v); };
     QString error;
     if (!WriteSettings({{SettingKey::BackPicture, s.BackPicture}, {SettingKey::Style, num(s.Style)},
@@ -410,7 +416,8 @@ bool PreferencesDialog::writeValues()
                         {SettingKey::ShowRenameLog, num(s.ShowRenameLog)},
                         {SettingKey::SortNumbersByValue, num(s.SortNumbersByValue)},
                         {SettingKey::CompleteChains, num(s.CompleteChains)},
-                        {SettingKey::PreviewAsYouType, num(s.PreviewAsYouType)}},
+                        {SettingKey::PreviewAsYouType, num(s.PreviewAsYouType)},
+                        {SettingKey::ShowSplash, num(s.ShowSplash)}},
                        &error)) {
         CurrentPlatform().messages->critical(this, SettingsWriteErrorText() + QStringLiteral("\r\n\r\n") + error);
         return false;

@@ -55,6 +55,7 @@ private:
     QCheckBox *m_chkSortNumbersByValue = nullptr;
     QCheckBox *m_chkCompleteChains = nullptr;
     QCheckBox *m_chkPreviewAsYouType = nullptr;
+    QCheckBox *m_chkShowSplash = nullptr;
     QList<QColor> m_customColors;  // the chooser's 16 custom colours, kept while the dialog is open
 
     QGroupBox *buildGridFrame();

@@ -143,8 +143,15 @@ void RenameHistoryDialog::Reload()
     }
     for (const int column : {0, 3, 4})
         m_vsHistory->resizeColumnToContents(column);
-    m_lblProblems->setText(problems.empty() ? QString()
-                                            : tr("%1 journal file(s) could not be read and were skipped.").arg(problems.size()));
+    QStringList notes;
+    if (!problems.empty())
+        notes << tr("%1 journal file(s) could not be read and were skipped.").arg(problems.size());
+    // The newest batch that can be undone stays even when it alone is above the limit.
+    const auto undoable = std::find_if(m_batches.begin(), m_batches.end(), CanBeUndone);
+    if (undoable != m_batches.end())
+        notes << m_store.OversizeNote(undoable->id);
+    notes.removeAll(QString());
+    m_lblProblems->setText(notes.join(QLatin1Char(' ')));
     if (!m_batches.empty())
         m_vsHistory->selectRow(0);
     showSelected();

@@ -32,7 +32,7 @@ void ReplaceRemovePage::buildControls()
     m_txtReplaceWith = MakeBox(this, "txtReplaceWith");
     m_chkCaseSensitive = MakeCheck(this, "chkCaseSensitive", tr("Case Sensitive"));
     m_chkRegularExpression = MakeCheck(this, "chkRegularExpression", tr("Regular expression"));
-    m_chkRegularExpression->setToolTip(tr("Replace a Perl-compatible pattern; With may hold \\1 to \\9 and $0"));
+    m_chkRegularExpression->setToolTip(tr("Replace a Perl-compatible pattern; With may hold \\1 to \\9 or $1 to $9, ${name}, and \\0 or $0"));
     m_chkAllOccurance = MakeCheck(this, "chkAllOccurance", tr("All Occurance"));
     m_txtStartOnOccurance = MakeBox(this, "txtStartOnOccurance");
     m_udStartOnOccurance = MakeSpin(this, "udStartOnOccurance", m_txtStartOnOccurance, 1, 256);

@@ -51,6 +51,16 @@ SplashScreen::SplashScreen(QWidget *mainWindow, QWidget *parent)
     m_timer1->setInterval(2000);
     connect(m_timer1, &QTimer::timeout, this, &SplashScreen::onClockTick);
     m_timer1->start();
+    m_since.start();
+}
+
+void SplashScreen::windowReady()
+{
+    const qint64 left = ShortestMs - m_since.elapsed();
+    if (left <= 0)
+        onClockTick();
+    else
+        QTimer::singleShot(int(left), this, &SplashScreen::onClockTick);
 }
 
 void SplashScreen::onClockTick()

@@ -25,7 +25,14 @@ std::unique_ptr<MainWindow> Main(const std::function<bool()> &readSettings, cons
     // A batch cut short by a crash is dealt with before anything is listed.
     AskAboutUnfinishedBatches(nullptr, JournalStore());
     auto main = std::make_unique<MainWindow>(sharedSettings(), nullptr, startItems, MainWindow::StartListing::WhenShown);
+    if (sharedSettings().ShowSplash == 0) {
+        main->show();
+        return main;
+    }
+    // The window was made before the splash: it is ready, and the splash goes as soon
+    // as it has been seen.
     SplashScreen splash(main.get());
+    splash.windowReady();
     splash.exec();
     return main;
 }

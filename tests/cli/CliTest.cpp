@@ -765,3 +765,35 @@ TEST_F(CliTest, ControlCharactersOfNamesShowAsQuestionMarksOnATerminalOnly)
     EXPECT_TRUE(onTerminal.out.contains("evil?[31mred.txt\t")) << Text(onTerminal.out);
     EXPECT_FALSE(onTerminal.out.contains('\x1b')) << Text(onTerminal.out);
 }
+
+// A batch in which every step failed (a folder that refuses renames) changed nothing: a
+// bare undo passes over it to the batch before.
+TEST_F(CliTest, ABareUndoPassesOverABatchThatChangedNothing)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    ASSERT_EQ(run({"apply", "--prefix", "x_", "."}).exitCode, 0);
+    {
+        BatchJournal journal{JournalStore(temp() + QStringLiteral("/state/tessaly/journal"))};
+        JournalBatch batch;
+        batch.kind = BatchKind::Apply;
+        batch.folder = QFile::encodeName(files());
+        for (const char *name : {"p.txt", "q.txt", "r.txt"}) {
+            RenameRecord step;
+            step.folder = batch.folder;
+            step.oldName = name;
+            step.newName = QByteArray("new-") + name;
+            batch.renames.push_back(step);
+        }
+        QString reason;
+        ASSERT_TRUE(journal.Begin(batch, reason)) << reason.toStdString();
+        for (int i = 0; i < 3; ++i)
+            journal.Step(i, false);
+        journal.Finish(QStringLiteral("log"));
+    }
+    const QJsonArray history = json(run({"history", "--json"})).value("batches").toArray();
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history.at(0).toObject().value("state").toString(), "changed nothing");
+    const CliResult undone = run({"undo"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+}

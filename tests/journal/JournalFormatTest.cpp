@@ -271,6 +271,72 @@ TEST_F(JournalFormatTest, TheStoreKeepsItsLimitsAndEveryOpenBatch)
     EXPECT_EQ(kept, (std::vector<QString>{b.id, openId}));
 }
 
+TEST_F(JournalFormatTest, ThePruneDropsTheOldestFirstAndNeverTheNewestBatchThatCanBeUndone)
+{
+    // A batch of n steps, each done or failed, or an undo; returns its id.
+    const auto batch = [&](int steps, bool done, BatchKind kind = BatchKind::Apply, JournalPruneReport *report = nullptr) {
+        std::vector<RenameRecord> records;
+        for (int i = 0; i < steps; ++i)
+            records.push_back(step(QStringLiteral("file-with-a-long-name-%1").arg(i), QStringLiteral("new-%1").arg(i)));
+        JournalBatch b = batchOf(records);
+        b.kind = kind;
+        BatchJournal journal(store);
+        QString reason;
+        EXPECT_TRUE(journal.Begin(b, reason)) << reason.toStdString();
+        for (int i = 0; i < steps; ++i)
+            journal.Step(i, done);
+        journal.Finish(QStringLiteral("log"));
+        if (report)
+            *report = journal.pruned();
+        return b.id;
+    };
+    const auto ids = [&] {
+        QStringList kept;
+        for (const JournalBatch &b : store.List())
+            kept << b.id;
+        return kept;
+    };
+    const QString small1 = batch(1, true);
+    const QString small2 = batch(1, true);
+    // The limit sits between a small batch's size and the large one's.
+    const qint64 smallSize = store.SizeOf(small1);
+    JournalLimits limits;
+    limits.maxBytes = smallSize * 3;
+    store.setLimits(limits);
+    JournalPruneReport report;
+    const QString large = batch(2000, true, BatchKind::Apply, &report);
+    ASSERT_GT(store.SizeOf(large), limits.maxBytes);
+    // The large batch alone is above the limit: it stays, and says so; the older ones make room.
+    EXPECT_EQ(ids(), QStringList({large}));
+    EXPECT_EQ(report.oversizeId, large);
+    EXPECT_TRUE(store.OversizeNote(large).startsWith(QStringLiteral("The batch takes "))) << store.OversizeNote(large).toStdString();
+    EXPECT_TRUE(store.OversizeNote(small1).isEmpty());
+
+    // A batch that changed nothing, and an undo, are no batch that a bare undo takes: the
+    // large one stays the newest that can be undone, and the older of them makes room.
+    const QString nothing = batch(1, false);
+    EXPECT_EQ(ids(), QStringList({nothing, large}));
+    JournalBatch read;
+    QString reason;
+    ASSERT_TRUE(store.Load(nothing, read, reason));
+    EXPECT_EQ(BatchStateText(read), QStringLiteral("changed nothing"));
+    EXPECT_FALSE(CanBeUndone(read));
+    const QString undo = batch(1, true, BatchKind::UndoBatch);
+    EXPECT_EQ(ids(), QStringList({undo, large}));
+
+    // A newer batch that can be undone takes its place; the large one is then the oldest
+    // beyond the limit.
+    const QString newer = batch(1, true);
+    EXPECT_EQ(ids(), QStringList({newer, undo}));
+
+    // Within the count, the oldest go first.
+    limits = JournalLimits();
+    limits.maxBatches = 2;
+    store.setLimits(limits);
+    const QString last = batch(1, true);
+    EXPECT_EQ(ids(), QStringList({last, newer}));
+}
+
 // The start-up question and the limits look for a batch's end by the heads of its
 // records: an end behind a large plan and later records is seen, an end cut short is not.
 TEST_F(JournalFormatTest, TheEndOfABatchIsSeenBehindItsPlanAndACutEndIsNot)

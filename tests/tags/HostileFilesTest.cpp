@@ -2,6 +2,7 @@
 // cost a frame it could not read, and a read never more memory than the tag can justify.
 #include "tags/BothTags.h"
 #include "tags/FileTagWrite.h"
+#include "tags/ID3v2Format.h"
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 #include "TagTestData.h"
@@ -444,4 +445,36 @@ TEST_F(HostileFilesTest, AWriteThroughACopyThatIsKilledLeavesNoTemporaryFile)
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"song.mp3"}));
+}
+
+// A picture of 160 MiB costs the tag read its bytes, not four times as much: the text of
+// a large binary frame (its bytes as ISO-8859-1) is made only when its value is asked for.
+TEST_F(HostileFilesTest, ALargePictureIsReadWithoutMakingItsTextUntilAskedFor)
+{
+    const QByteArray picture = bytes("\0image/png\0\3\0", 13) + QByteArray(1 << 20, '\x89');
+    const QByteArray alone = TestTag(3, TestFrame("APIC", picture));
+    ID3v2::Header header;
+    ASSERT_TRUE(ID3v2::ParseHeader(alone, header));
+    const ID3v2::Tag parsed = ID3v2::ParseTag(header, alone.mid(ID3v2::kHeaderSize));
+    ASSERT_EQ(parsed.frames.size(), 1);
+    EXPECT_TRUE(parsed.frames[0].text.isEmpty());
+    EXPECT_EQ(parsed.frames[0].pending, ID3v2::kTextPending);
+    const QString path = file(TestTag(3, TestFrame("TIT2", bytes("\0Big", 4)) + TestFrame("APIC", picture))
+                              + TestAudio(3000));
+    Id3v2Tag small;
+    small.setMP3File(path);
+    EXPECT_EQ(small.FrameValues(QStringLiteral("APIC:1")), ID3v2::FrameText(QStringLiteral("APIC"), picture));
+
+    if (kSanitized)
+        GTEST_SKIP() << "the sanitizers' own address space does not fit a limit";
+    const QString large = file(TestTag(3, TestFrame("TIT2", bytes("\0Big", 4))
+                                              + TestFrame("APIC", bytes("\0image/png\0\3\0", 13) + QByteArray(160 << 20, '\x89')))
+                                   + TestAudio(3000),
+                               QStringLiteral("large.mp3"));
+    const int exit = withAddressSpaceLeft(rlim_t(512) << 20, [&] {
+        Id3v2Tag v2;
+        v2.setMP3File(large);
+        return v2.ReadFailure().isEmpty() && v2.Title() == QStringLiteral("Big") && v2.TagsInFrame(QStringLiteral("APIC")) == 1;
+    });
+    EXPECT_EQ(exit, 0);
 }

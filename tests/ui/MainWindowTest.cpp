@@ -3,10 +3,12 @@
 #include "ui/MethodPage.h"
 #include "ui/Controls.h"
 #include "ui/SplashScreen.h"
+#include "ui/StartUp.h"
 #include "ui/Twips.h"
 #include "ui/UpDown.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -383,6 +385,42 @@ TEST_F(MainWindowTest, SplashShowsTheMainWindowOnceWhenItsTimerFires)
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(shows, 1);
     window().removeEventFilter(&counter);
+}
+
+TEST_F(MainWindowTest, TheSplashGoesAsSoonAsTheWindowIsReadyOnceItWasSeen)
+{
+    {
+        // Ready at once: the splash stays its shortest time, then shows the window
+        // without waiting for its timer.
+        SplashScreen splash(&window());
+        splash.findChild<QTimer *>("Timer1")->stop();
+        splash.show();
+        splash.windowReady();
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_FALSE(window().isVisible());
+        QTRY_VERIFY(window().isVisible());
+        EXPECT_FALSE(splash.isVisible());
+    }
+    window().hide();
+    SplashScreen late(&window());
+    late.show();
+    QTest::qWait(SplashScreen::ShortestMs);
+    late.windowReady(); // ready after the shortest time: the splash goes now
+    EXPECT_FALSE(late.isVisible());
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, WithoutTheSplashTheWindowComesUpAtOnce)
+{
+    const SharedSettings saved = sharedSettings();
+    sharedSettings().StartupFolder = m_dir.path();
+    sharedSettings().ShowSplash = 0;
+    const std::unique_ptr<MainWindow> shown = Main([] { return true; });
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == QLatin1String("frmSplash") && top->isVisible());
+    sharedSettings() = saved;
 }
 
 TEST_F(MainWindowTest, ExitAndTheExitMenuCloseTheWindow)

@@ -210,7 +210,7 @@ TEST_F(PreferencesDialogTest, OkWritesEveryKeyInOrder)
                                         "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
                              + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
                                                                  "SortNumbersByValue=1\n"
-                                                                 "CompleteChains=1\nPreviewAsYouType=0\n"));
+                                                                 "CompleteChains=1\nPreviewAsYouType=0\nShowSplash=1\n"));
     EXPECT_EQ(sharedSettings().BackPicture, QStringLiteral("/pics/back.jpg"));
     EXPECT_EQ(sharedSettings().ExportLocation, QStringLiteral("/data/out"));
     EXPECT_EQ(sharedSettings().ShowRenameLog, 0);
@@ -286,3 +286,23 @@ TEST_F(PreferencesDialogTest, AFileThatCannotBeWrittenIsReportedAndNothingChange
 }
 
 } // namespace
+
+TEST_F(PreferencesDialogTest, TheSplashIsOnWithoutItsKeyUntilClearedAndSetDefaultTurnsItOn)
+{
+    WriteTestFile(path(), "[General]\nShowRenameLog=0\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(sharedSettings().ShowSplash, 1);
+    open();
+    auto *box = child<QCheckBox>("chkShowSplash");
+    EXPECT_EQ(box->text(), QStringLiteral("Show the splash screen at start"));
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    click("cmdOK");
+    EXPECT_EQ(sharedSettings().ShowSplash, 0);
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(sharedSettings().ShowSplash, 0);
+    open();
+    EXPECT_FALSE(child<QCheckBox>("chkShowSplash")->isChecked());
+    click("cmdSetDefault");
+    EXPECT_TRUE(child<QCheckBox>("chkShowSplash")->isChecked());
+}
