@@ -48,5 +48,6 @@ QString WorkingFolder();
 // the installed data folder. Empty when neither exists.
 QString HelpFilePath(const QString &sProgramFolder, const QString &sDataFolder);
 
-// The program's support web page.
-inline QString SupportAddress() { return QStringLiteral("https://tessaly.org/support"); }
+// The support web page that this build names (TESSALY_SUPPORT_URL); empty when it names
+// none, which is the default: the program has no page of its own.
+inline QString SupportAddress() { return QStringLiteral(TESSALY_SUPPORT_URL); }

@@ -58,7 +58,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(false);
     auto *label = new QLabel(QStringLiteral("Tessaly 3.0 Build 12"), this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -70,10 +70,10 @@ AboutDialog::AboutDialog(QWidget *parent)
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
-    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto *sysInfo = new QPushButton(tr("&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     auto *top = new QHBoxLayout;
     top->addWidget(BuildPictureFrame(this));
@@ -116,5 +116,5 @@ void AboutDialog::StartSysInfo()
             return;
         break;
     }
-    CurrentPlatform().messages->plain(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    CurrentPlatform().messages->plain(this, tr("System Information Is Unavailable At This Time"));
 }

@@ -23,7 +23,7 @@ BackgroundWork::BackgroundWork(QWidget *host, QObject *parent)
     m_bar->setObjectName(QStringLiteral("prgWork"));
     m_cancelButton->setObjectName(QStringLiteral("cmdCancelWork"));
     m_bar->setTextVisible(true);
-    m_bar->setMinimumWidth(m_bar->fontMetrics().horizontalAdvance(QStringLiteral("Renaming 000,000 of 000,000")) + 24);
+    m_bar->setMinimumWidth(m_bar->fontMetrics().horizontalAdvance(tr("%1 %2 of %3").arg(tr("Renaming"), QStringLiteral("000,000"), QStringLiteral("000,000"))) + 24);
     m_cancelButton->setAccessibleName(tr("Cancel the running operation"));
     auto *layout = new QHBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -61,6 +61,27 @@ QComboBox *MakeCombo(QWidget *parent, const char *name)
     return combo;
 }
 
+void AddKeyedItems(QComboBox *combo, const QList<std::pair<QString, QString>> &items)
+{
+    for (const auto &[key, caption] : items)
+        combo->addItem(caption, key);
+}
+
+QString CurrentKey(const QComboBox *combo)
+{
+    const QVariant key = combo->currentData();
+    return key.isValid() ? key.toString() : combo->currentText();
+}
+
+void SelectKey(QComboBox *combo, const QString &key)
+{
+    int at = combo->findData(key);
+    if (at < 0)
+        at = combo->findText(key);
+    if (at >= 0)
+        combo->setCurrentIndex(at);
+}
+
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &toolTip)
 {
     auto *button = new QPushButton(caption, parent);

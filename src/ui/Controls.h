@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -22,6 +25,13 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, const char *name = nu
 QCheckBox *MakeCheck(QWidget *parent, const char *name, const QString &caption);
 QRadioButton *MakeOption(QWidget *parent, QButtonGroup *group, const char *name, const QString &caption);
 QComboBox *MakeCombo(QWidget *parent, const char *name);
+// A combo's items as (key, caption) pairs: the caption is shown, in the user's language,
+// and the key, the program's own English word, is what the method reads and stores.
+void AddKeyedItems(QComboBox *combo, const QList<std::pair<QString, QString>> &items);
+// The key of the combo's current item (its text when the item has none).
+QString CurrentKey(const QComboBox *combo);
+// Selects the item with that key; nothing changes when no item has it.
+void SelectKey(QComboBox *combo, const QString &key);
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &toolTip);
 // A spin with its buddy box, a range, and the box's label pointing at the box.
 UpDown *MakeSpin(QWidget *parent, const char *name, QLineEdit *buddy, int iMin, int iMax);

@@ -108,7 +108,8 @@ QGroupBox *DatePage::buildFormatFrame()
 void DatePage::FillPeriodList()
 {
     m_cmbPeriod->clear();
-    m_cmbPeriod->addItems({tr("Day"), tr("Month"), tr("Year")});
+    AddKeyedItems(m_cmbPeriod, {{QStringLiteral("Day"), tr("Day")}, {QStringLiteral("Month"), tr("Month")},
+                               {QStringLiteral("Year"), tr("Year")}});
 }
 
 void DatePage::setDefaults()
@@ -119,7 +120,7 @@ void DatePage::setDefaults()
     (p.optDtIncrement ? m_optDtIncrement : m_optDtDecrement)->setChecked(true);
     onDtIncrementDecrementClicked();
     m_txtDtIncrementBy->setText(p.txtDtIncrementBy);
-    m_cmbPeriod->setCurrentIndex(m_cmbPeriod->findText(p.cmbPeriod));
+    SelectKey(m_cmbPeriod, p.cmbPeriod);
     m_cmbDtPart[0]->setCurrentText(p.format.cmbDtPart1);
     m_cmbDtPart[1]->setCurrentText(p.format.cmbDtPart2);
     m_cmbDtPart[2]->setCurrentText(p.format.cmbDtPart3);
@@ -148,7 +149,7 @@ void DatePage::onDtIncrementDecrementClicked()
 
 void DatePage::onPeriodChanged()
 {
-    m_udDtIncrementby->setMaximum(DateStepLimit(m_cmbPeriod->currentText()));
+    m_udDtIncrementby->setMaximum(DateStepLimit(CurrentKey(m_cmbPeriod)));
 }
 
 DateParams DatePage::params() const
@@ -157,7 +158,7 @@ DateParams DatePage::params() const
     p.dtpStartDate = m_dtpStartDate->date();
     p.optDtIncrement = m_optDtIncrement->isChecked();
     p.txtDtIncrementBy = m_txtDtIncrementBy->text();
-    p.cmbPeriod = m_cmbPeriod->currentText();
+    p.cmbPeriod = CurrentKey(m_cmbPeriod);
     p.format.cmbDtPart1 = m_cmbDtPart[0]->currentText();
     p.format.txtSep1 = m_txtSep1->text();
     p.format.cmbDtPart2 = m_cmbDtPart[1]->currentText();
@@ -173,7 +174,7 @@ void DatePage::setParams(const DateParams &p)
     m_dtpStartDate->setDate(p.dtpStartDate);
     (p.optDtIncrement ? m_optDtIncrement : m_optDtDecrement)->setChecked(true);
     onDtIncrementDecrementClicked();
-    m_cmbPeriod->setCurrentText(p.cmbPeriod);
+    SelectKey(m_cmbPeriod, p.cmbPeriod);
     onPeriodChanged();
     m_txtDtIncrementBy->setText(p.txtDtIncrementBy);
     m_cmbDtPart[0]->setCurrentText(p.format.cmbDtPart1);

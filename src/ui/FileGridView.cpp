@@ -308,15 +308,15 @@ void FileGridView::buildPopup()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, slot);
     };
-    add("mnuPopupOpen", QStringLiteral("&Open"), &FileGridView::OpenCurrentItem);
+    add("mnuPopupOpen", tr("&Open"), &FileGridView::OpenCurrentItem);
     m_popup->addSeparator();
-    add("mnuPopupProperties", QStringLiteral("&Properties"), &FileGridView::ShowCurrentItemProperties);
-    add("mnuPopupShowContainingFolder", QStringLiteral("S&how Containing Folder"),
+    add("mnuPopupProperties", tr("&Properties"), &FileGridView::ShowCurrentItemProperties);
+    add("mnuPopupShowContainingFolder", tr("S&how Containing Folder"),
         &FileGridView::ShowCurrentItemContainingFolder);
     m_popup->addSeparator();
-    add("mnuPopupSelectAll", QStringLiteral("&Select All"), &FileGridView::SelectAllRows);
-    add("mnuPopupDeselectAll", QStringLiteral("&Deselect All"), &FileGridView::DeselectAllRows);
-    add("mnuPopupInvertSelection", QStringLiteral("&Invert Selection"), &FileGridView::InvertSelection);
+    add("mnuPopupSelectAll", tr("&Select All"), &FileGridView::SelectAllRows);
+    add("mnuPopupDeselectAll", tr("&Deselect All"), &FileGridView::DeselectAllRows);
+    add("mnuPopupInvertSelection", tr("&Invert Selection"), &FileGridView::InvertSelection);
 }
 
 void FileGridView::SetUpGrid(const QStringList &columnVisible)
@@ -453,7 +453,7 @@ void FileGridView::OpenCurrentItem()
     if (path.isEmpty() || OpenItem(path))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
-        messages->information(this, QStringLiteral("No program answered, so \"%1\" cannot be opened.")
+        messages->information(this, tr("No program answered, so \"%1\" cannot be opened.")
                                         .arg(ShownFileName(path)));
 }
 
@@ -463,7 +463,7 @@ void FileGridView::ShowCurrentItemProperties()
     if (path.isEmpty() || ShowItemProperties(path))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
-        messages->information(this, QStringLiteral("No file manager answered, so the properties of \"%1\" "
+        messages->information(this, tr("No file manager answered, so the properties of \"%1\" "
                                                    "cannot be shown.").arg(ShownFileName(path)));
 }
 
@@ -473,7 +473,7 @@ void FileGridView::ShowCurrentItemContainingFolder()
     if (path.isEmpty() || OpenContainingFolder(path))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
-        messages->information(this, QStringLiteral("No file manager answered, so the folder \"%1\" "
+        messages->information(this, tr("No file manager answered, so the folder \"%1\" "
                                                    "cannot be shown.").arg(ShownFileName(ContainingFolderOf(path))));
 }
 
@@ -595,7 +595,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, QStringLiteral("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
+            messages->information(this, tr("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

@@ -47,10 +47,13 @@ GeneralPage::GeneralPage(const SharedSettings &settings, QWidget *parent)
 
 void GeneralPage::FillFormatLists()
 {
-    const QStringList formats = {tr("None"), tr("Upper Case"), tr("Lower Case"), tr("Proper Case")};
+    const QList<std::pair<QString, QString>> formats = {{QStringLiteral("None"), tr("None")},
+                                                         {QStringLiteral("Upper Case"), tr("Upper Case")},
+                                                         {QStringLiteral("Lower Case"), tr("Lower Case")},
+                                                         {QStringLiteral("Proper Case"), tr("Proper Case")}};
     for (QComboBox *combo : {m_cmbNewFileNameFormat, m_cmbExtensionFormat}) {
         combo->clear();
-        combo->addItems(formats);
+        AddKeyedItems(combo, formats);
     }
 }
 
@@ -84,8 +87,8 @@ void GeneralPage::onRemoveExtensionClicked()
 GeneralParams GeneralPage::params() const
 {
     GeneralParams p;
-    p.cmbNewFileNameFormat = m_cmbNewFileNameFormat->currentText();
-    p.cmbExtensionFormat = m_cmbExtensionFormat->currentText();
+    p.cmbNewFileNameFormat = CurrentKey(m_cmbNewFileNameFormat);
+    p.cmbExtensionFormat = CurrentKey(m_cmbExtensionFormat);
     p.chkReverseFileName = m_chkReverseFileName->isChecked();
     p.chkRemoveExtension = m_chkRemoveExtension->isChecked();
     p.chkAddChangeExtension = m_chkAddChangeExtension->isChecked();
@@ -95,8 +98,8 @@ GeneralParams GeneralPage::params() const
 
 void GeneralPage::setParams(const GeneralParams &p)
 {
-    m_cmbNewFileNameFormat->setCurrentText(p.cmbNewFileNameFormat);
-    m_cmbExtensionFormat->setCurrentText(p.cmbExtensionFormat);
+    SelectKey(m_cmbNewFileNameFormat, p.cmbNewFileNameFormat);
+    SelectKey(m_cmbExtensionFormat, p.cmbExtensionFormat);
     m_chkReverseFileName->setChecked(p.chkReverseFileName);
     // Both extension boxes checked cannot come from the tab; "Remove Extension" wins, as it
     // does in the method.

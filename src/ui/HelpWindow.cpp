@@ -16,13 +16,13 @@ HelpWindow::HelpWindow(QWidget *parent)
     , m_contents(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Tessaly Help"));
+    setWindowTitle(tr("Tessaly Help"));
     m_browser->setObjectName(QStringLiteral("txtHelpPage"));
-    m_browser->setAccessibleName(QStringLiteral("Help page"));
+    m_browser->setAccessibleName(tr("Help page"));
     // Web addresses go to the desktop's browser; the page's own links stay here.
     m_browser->setOpenExternalLinks(true);
     m_contents->setObjectName(QStringLiteral("lstHelpContents"));
-    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    m_contents->setAccessibleName(tr("Contents"));
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(m_contents);
     split->addWidget(m_browser);
@@ -44,7 +44,7 @@ void HelpWindow::load(const QString &sPath)
 {
     QFile page(sPath);
     if (sPath.isEmpty() || !page.open(QIODevice::ReadOnly)) {
-        m_browser->setPlainText(QStringLiteral("The help page help.html was not found beside the program "
+        m_browser->setPlainText(tr("The help page help.html was not found beside the program "
                                                "or in its data folder."));
         m_contents->clear();
         return;

@@ -91,7 +91,7 @@ void MainWindow::applyPreviewed()
             SetStatusText(QString(), QStringLiteral("Message"));
             RenameLogBuilder log(BuildLogHeader());
             log.start(QDateTime::currentDateTime(), QLocale());
-            SetStatusText(QStringLiteral("Renaming Files..."), QStringLiteral("Message"));
+            SetStatusText(tr("Renaming Files..."), tr("Message"));
             ApplyOptions options;
             options.completeChains = m_settings.CompleteChains != 0;
             StartBatchMarks(*GridModel());
@@ -126,7 +126,7 @@ void MainWindow::applyFailed(const QString &description)
 {
     const QString lastError = RenameState().LastErrorText();
     CurrentPlatform().messages->critical(
-        this, !lastError.isEmpty() ? lastError : QStringLiteral("Unable to rename files.\r\n\r\n") + description);
+        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.\r\n\r\n") + description);
 }
 
 void MainWindow::applyRan(const std::shared_ptr<WindowRenameJob> &job)
@@ -139,7 +139,7 @@ void MainWindow::applyRan(const std::shared_ptr<WindowRenameJob> &job)
     // Nothing has been renamed yet: the batch goes on once the user agrees to skip the
     // entries that cannot get their names.
     if (m_work->isCancelled() || !CurrentPlatform().messages->question(this, ConflictQuestion(job->job.counts()))) {
-        SetStatusText(m_work->isCancelled() ? QStringLiteral("Cancelled.") : job->statusBefore, QStringLiteral("Message"));
+        SetStatusText(m_work->isCancelled() ? tr("Cancelled.") : job->statusBefore, tr("Message"));
         return;
     }
     job->job.agreeToSkip();
@@ -156,7 +156,7 @@ void MainWindow::finishApply(WindowRenameJob &work)
         if (result.refused) {
             // Nothing was renamed: the list stays for another try.
             SetStatusText(QString(), QStringLiteral("Message"));
-            CurrentPlatform().messages->critical(this, QStringLiteral("Unable to rename files.\r\n\r\n") + result.refusalText);
+            CurrentPlatform().messages->critical(this, tr("Unable to rename files.\r\n\r\n") + result.refusalText);
             return;
         }
         ShowBatchMarks(*GridModel(),
@@ -180,7 +180,7 @@ void MainWindow::onUndoClicked()
         {
             BusyPointer busy;
             SetStatusText(QString(), QStringLiteral("Message"));
-            SetStatusText(QStringLiteral("Undoing Rename Files..."), QStringLiteral("Message"));
+            SetStatusText(tr("Undoing Rename Files..."), tr("Message"));
             // The history shows the log: its head stands apart from the lines, as Apply's does.
             RenameLogBuilder log(QStringLiteral("Undo"));
             log.start(QDateTime::currentDateTime(), QLocale());
@@ -193,7 +193,7 @@ void MainWindow::onUndoClicked()
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -204,7 +204,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         SetStatusText(work.statusBefore, QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
         CurrentPlatform().messages->information(
-            this, QStringLiteral("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+            this, tr("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
         return;
     }
     try {
@@ -215,7 +215,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         if (result.refused) {
             SetStatusText(QString(), QStringLiteral("Message"));
             CurrentPlatform().messages->information(
-                this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + result.refusalText);
+                this, tr("Unable to undo rename files.\r\n\r\n") + result.refusalText);
             return;
         }
         ShowBatchMarks(*GridModel(), FinishUndo(RenameState().RenameList(), GridModel()->rows(), result));
@@ -223,7 +223,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, QStringLiteral("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 

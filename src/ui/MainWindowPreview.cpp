@@ -30,8 +30,10 @@
 
 namespace {
 
-QString PreviewCaption() { return QStringLiteral("&Preview"); }
-QString RefreshCaption() { return QStringLiteral("Re&fresh"); }
+// Set while the button reads "Refresh": its caption is in the user's language.
+const char *const RefreshesProperty = "tessalyRefreshes";
+QString PreviewCaption() { return QCoreApplication::translate("MainWindow", "&Preview"); }
+QString RefreshCaption() { return QCoreApplication::translate("MainWindow", "Re&fresh"); }
 QString MessagePanel() { return QStringLiteral("Message"); }
 
 } // namespace
@@ -39,16 +41,18 @@ QString MessagePanel() { return QStringLiteral("Message"); }
 void MainWindow::SetPreviewCaptionRefresh()
 {
     m_cmdPreview->setText(RefreshCaption());
+    m_cmdPreview->setProperty(RefreshesProperty, true);
 }
 
 void MainWindow::SetPreviewCaptionPreview()
 {
     m_cmdPreview->setText(PreviewCaption());
+    m_cmdPreview->setProperty(RefreshesProperty, false);
 }
 
 void MainWindow::onPreviewClicked()
 {
-    if (m_cmdPreview->text() == RefreshCaption()) {
+    if (m_cmdPreview->property(RefreshesProperty).toBool()) {
         RefreshListing();
         return;
     }
@@ -80,7 +84,7 @@ void MainWindow::buildLivePreview()
     hooks.tabKey = [this] { return SelectedTabKey(); };
     hooks.inputs = [this] { return ReadPreviewInputs(); };
     // The outcomes of an Apply stay until the next listing, so that Undo stays possible.
-    hooks.paused = [this] { return m_cmdPreview->text() == RefreshCaption() || (m_work && m_work->isRunning()); };
+    hooks.paused = [this] { return m_cmdPreview->property(RefreshesProperty).toBool() || (m_work && m_work->isRunning()); };
     hooks.show = [this](RenameListState state, const PreviewRunResult &result,
                         const std::vector<StatusOfEntry> &statuses) { ShowLivePreview(std::move(state), result, statuses); };
     m_livePreview = new LivePreview(*GridModel(), m_settings, m_id3MaskMethod, hooks, this);
@@ -207,7 +211,7 @@ bool MainWindow::showPreview(PreviewWork &work)
         m_renameState->NewRenameList();
         m_cmdApply->setEnabled(false);
         m_cmdUndo->setEnabled(false);
-        SetStatusText(QStringLiteral("Cancelled."), MessagePanel());
+        SetStatusText(tr("Cancelled."), MessagePanel());
         return false;
     }
     *m_renameState = std::move(work.state);

@@ -87,7 +87,7 @@ void MainWindow::onAddressEntered()
     if (OpenFolder(typed, m_search->CurrentFolder()))
         return;
     if (IMessageBox *messages = CurrentPlatform().messages)
-        messages->information(this, QStringLiteral("The folder \"%1\" does not exist.").arg(ShownFileName(typed)));
+        messages->information(this, tr("The folder \"%1\" does not exist.").arg(ShownFileName(typed)));
     m_txtAddress->setText(ShownFileName(m_search->CurrentFolder()));
 }
 
@@ -161,9 +161,14 @@ void MainWindow::onHelpContentsTriggered()
 
 void MainWindow::onSupportTriggered()
 {
+    if (SupportAddress().isEmpty()) {
+        CurrentPlatform().messages->information(this, tr("This copy of Tessaly names no support web page. "
+                                                         "Tessaly Help (F1) describes every part of the program."));
+        return;
+    }
     if (OpenSupportPage())
         return;
-    CurrentPlatform().messages->information(this, QStringLiteral("No web browser answered, so the support page "
+    CurrentPlatform().messages->information(this, tr("No web browser answered, so the support page "
                                                                  "cannot be shown."));
 }
 

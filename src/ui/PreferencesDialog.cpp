@@ -10,6 +10,7 @@
 #include "ui/Platform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -31,9 +32,17 @@ namespace {
 enum ColorIndex { ForeColor, ForeColorSel, BackColor, BackColorSel, LineColor, ColorCount };
 
 const std::pair<const char *, int> kLineStyles[] = {
-    {"Flat", 1}, {"Inset", 2}, {"Raised", 3}, {"Flat Horizontal", 4}, {"Inset Horizontal", 5},
-    {"Raised Horizontal", 6}, {"Flat Vertical", 8}, {"Inset Vertical", 9}, {"Raised Vertical", 10},
-    {"Explorer", 12}, {"Excel", 13}};
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Flat"), 1},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Inset"), 2},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Raised"), 3},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Flat Horizontal"), 4},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Inset Horizontal"), 5},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Raised Horizontal"), 6},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Flat Vertical"), 8},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Inset Vertical"), 9},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Raised Vertical"), 10},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Explorer"), 12},
+    {QT_TRANSLATE_NOOP("PreferencesDialog", "Excel"), 13}};
 
 constexpr int kPathLength = 499;   // what the settings file keeps of a path
 
@@ -71,7 +80,7 @@ QStringList GridColumnNames()
     QStringList names;
     for (int c = ColFileName; c <= ColLocation; ++c) {
         const QString h = grid.headerData(c, Qt::Horizontal).toString();
-        names << (h.isEmpty() ? QStringLiteral("Selection") : h);
+        names << (h.isEmpty() ? QCoreApplication::translate("PreferencesDialog", "Selection") : h);
     }
     return names;
 }
@@ -83,16 +92,16 @@ PreferencesDialog::PreferencesDialog(std::function<void()> refreshGrid, QWidget 
     , m_refreshGrid(std::move(refreshGrid))
 {
     setObjectName(QStringLiteral("dlgPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setModal(true);
     auto *layout = new QGridLayout(this);
     layout->addWidget(buildGridFrame(), 0, 0);
     layout->addWidget(buildColumnFrame(), 0, 1, 2, 1);
     layout->addWidget(buildProgramFrame(), 1, 0);
     auto *buttons = new QHBoxLayout;
-    QPushButton *setDefault = MakeButton("cmdSetDefault", QStringLiteral("&Set Default"), this);
-    QPushButton *ok = MakeButton("cmdOK", QStringLiteral("&OK"), this);
-    QPushButton *cancel = MakeButton("cmdCancel", QStringLiteral("&Cancel"), this);
+    QPushButton *setDefault = MakeButton("cmdSetDefault", tr("&Set Default"), this);
+    QPushButton *ok = MakeButton("cmdOK", tr("&OK"), this);
+    QPushButton *cancel = MakeButton("cmdCancel", tr("&Cancel"), this);
     ok->setDefault(true);
     buttons->addWidget(setDefault);
     buttons->addStretch();
@@ -108,30 +117,30 @@ PreferencesDialog::PreferencesDialog(std::function<void()> refreshGrid, QWidget 
 
 QGroupBox *PreferencesDialog::buildGridFrame()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Grid Settings"), this);
+    auto *frame = new QGroupBox(tr("Grid Settings"), this);
     frame->setObjectName(QStringLiteral("fraGrid"));
     auto *grid = new QGridLayout(frame);
     m_txtBackPicture = MakeBox("txtBackPicture", frame);
     QPushButton *browse = MakeButton("cmdBackGround", QStringLiteral("..."), frame);
-    browse->setToolTip(QStringLiteral("Choose the background picture"));
-    grid->addWidget(MakeLabel(QStringLiteral("BackGround Picture"), m_txtBackPicture, frame), 0, 0);
+    browse->setToolTip(tr("Choose the background picture"));
+    grid->addWidget(MakeLabel(tr("BackGround Picture"), m_txtBackPicture, frame), 0, 0);
     grid->addWidget(m_txtBackPicture, 0, 1, 1, 2);
     grid->addWidget(browse, 0, 3);
     m_cmbGridStyles = new QComboBox(frame);
     m_cmbGridStyles->setObjectName(QStringLiteral("cmbGridStyles"));
     for (const auto &[caption, code] : kLineStyles)
-        m_cmbGridStyles->addItem(QString::fromLatin1(caption), code);
-    m_chkShowGrid = new QCheckBox(QStringLiteral("Show Grid"), frame);
+        m_cmbGridStyles->addItem(tr(caption), code);
+    m_chkShowGrid = new QCheckBox(tr("Show Grid"), frame);
     m_chkShowGrid->setObjectName(QStringLiteral("chkShowGrid"));
-    grid->addWidget(MakeLabel(QStringLiteral("Line Style"), m_cmbGridStyles, frame), 1, 0);
+    grid->addWidget(MakeLabel(tr("Line Style"), m_cmbGridStyles, frame), 1, 0);
     grid->addWidget(m_cmbGridStyles, 1, 1);
     grid->addWidget(m_chkShowGrid, 1, 2, 1, 2);
     m_colors.resize(ColorCount);
-    addColorChoice(grid, 2, 0, "cmdGridForeColor", "shpGridForeColor", QStringLiteral("&Fore Color"));
-    addColorChoice(grid, 2, 2, "cmdGridBackColor", "shpGridBackColor", QStringLiteral("&Back Color"));
-    addColorChoice(grid, 3, 0, "cmdGridForeColorSel", "shpGridForeColorSel", QStringLiteral("Fore Color Selec&tion"));
-    addColorChoice(grid, 3, 2, "cmdGridBackColorSel", "shpGridBackColorSel", QStringLiteral("Back Color Selectio&n"));
-    addColorChoice(grid, 4, 0, "cmdGridColor", "shpGridColor", QStringLiteral("&Line Color"));
+    addColorChoice(grid, 2, 0, "cmdGridForeColor", "shpGridForeColor", tr("&Fore Color"));
+    addColorChoice(grid, 2, 2, "cmdGridBackColor", "shpGridBackColor", tr("&Back Color"));
+    addColorChoice(grid, 3, 0, "cmdGridForeColorSel", "shpGridForeColorSel", tr("Fore Color Selec&tion"));
+    addColorChoice(grid, 3, 2, "cmdGridBackColorSel", "shpGridBackColorSel", tr("Back Color Selectio&n"));
+    addColorChoice(grid, 4, 0, "cmdGridColor", "shpGridColor", tr("&Line Color"));
     connect(browse, &QPushButton::clicked, this, &PreferencesDialog::onBackGroundClicked);
     connect(m_chkShowGrid, &QCheckBox::toggled, this, &PreferencesDialog::onShowGridClicked);
     return frame;
@@ -161,11 +170,11 @@ void PreferencesDialog::addColorChoice(QGridLayout *grid, int iRow, int iColumn,
 
 QGroupBox *PreferencesDialog::buildColumnFrame()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Column Settings"), this);
+    auto *frame = new QGroupBox(tr("Column Settings"), this);
     frame->setObjectName(QStringLiteral("fmeColumnSettings"));
     m_columns = new ColumnSettingsModel(this);
     m_vsColumnSettings = new QTableView(frame);
-    m_vsColumnSettings->setAccessibleName(QStringLiteral("Columns"));
+    m_vsColumnSettings->setAccessibleName(tr("Columns"));
     m_vsColumnSettings->setObjectName(QStringLiteral("vsColumnSettings"));
     m_vsColumnSettings->setModel(m_columns);
     m_vsColumnSettings->verticalHeader()->hide();
@@ -173,13 +182,13 @@ QGroupBox *PreferencesDialog::buildColumnFrame()
     m_vsColumnSettings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_vsColumnSettings->installEventFilter(this);
     auto *buttons = new QVBoxLayout;
-    QPushButton *up = MakeButton("cmdUp", QStringLiteral("&Up"), frame);
-    QPushButton *down = MakeButton("cmdDown", QStringLiteral("Do&wn"), frame);
-    QPushButton *all = MakeButton("cmdSelectAll", QStringLiteral("Sel&ect All"), frame);
-    QPushButton *none = MakeButton("cmdDeselectAll", QStringLiteral("&Deselect All"), frame);
-    QPushButton *invert = MakeButton("cmdInvertSelection", QStringLiteral("&Invert Selection"), frame);
-    up->setToolTip(QStringLiteral("Move the current row up"));
-    down->setToolTip(QStringLiteral("Move the current row down"));
+    QPushButton *up = MakeButton("cmdUp", tr("&Up"), frame);
+    QPushButton *down = MakeButton("cmdDown", tr("Do&wn"), frame);
+    QPushButton *all = MakeButton("cmdSelectAll", tr("Sel&ect All"), frame);
+    QPushButton *none = MakeButton("cmdDeselectAll", tr("&Deselect All"), frame);
+    QPushButton *invert = MakeButton("cmdInvertSelection", tr("&Invert Selection"), frame);
+    up->setToolTip(tr("Move the current row up"));
+    down->setToolTip(tr("Move the current row down"));
     for (QPushButton *b : {up, down})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -198,37 +207,37 @@ QGroupBox *PreferencesDialog::buildColumnFrame()
 
 QGroupBox *PreferencesDialog::buildProgramFrame()
 {
-    auto *frame = new QGroupBox(QStringLiteral("General Settings"), this);
+    auto *frame = new QGroupBox(tr("General Settings"), this);
     frame->setObjectName(QStringLiteral("fraProgram"));
     auto *grid = new QGridLayout(frame);
     m_txtStartUpFolder = MakeBox("txtStartUpFolder", frame);
     m_txtExportLocation = MakeBox("txtExportLocation", frame);
     QPushButton *startup = MakeButton("cmdStartupFolder", QStringLiteral("..."), frame);
     QPushButton *exportFolder = MakeButton("cmdExportLocation", QStringLiteral("..."), frame);
-    startup->setToolTip(QStringLiteral("Choose the startup folder"));
-    exportFolder->setToolTip(QStringLiteral("Choose the export location"));
-    grid->addWidget(MakeLabel(QStringLiteral("Startup Folder"), m_txtStartUpFolder, frame), 0, 0);
+    startup->setToolTip(tr("Choose the startup folder"));
+    exportFolder->setToolTip(tr("Choose the export location"));
+    grid->addWidget(MakeLabel(tr("Startup Folder"), m_txtStartUpFolder, frame), 0, 0);
     grid->addWidget(m_txtStartUpFolder, 0, 1);
     grid->addWidget(startup, 0, 2);
-    grid->addWidget(MakeLabel(QStringLiteral("Export Location"), m_txtExportLocation, frame), 1, 0);
+    grid->addWidget(MakeLabel(tr("Export Location"), m_txtExportLocation, frame), 1, 0);
     grid->addWidget(m_txtExportLocation, 1, 1);
     grid->addWidget(exportFolder, 1, 2);
-    m_chkShowRenameLog = new QCheckBox(QStringLiteral("Show Rename Log"), frame);
+    m_chkShowRenameLog = new QCheckBox(tr("Show Rename Log"), frame);
     m_chkShowRenameLog->setObjectName(QStringLiteral("chkShowRenameLog"));
     grid->addWidget(m_chkShowRenameLog, 2, 0, 1, 3);
-    m_chkSortNumbersByValue = new QCheckBox(QStringLiteral("Sort numbers in names by value"), frame);
+    m_chkSortNumbersByValue = new QCheckBox(tr("Sort numbers in names by value"), frame);
     m_chkSortNumbersByValue->setObjectName(QStringLiteral("chkSortNumbersByValue"));
-    m_chkSortNumbersByValue->setToolTip(QStringLiteral("List 'doc_2' before 'doc_10' (cleared: character by character)"));
+    m_chkSortNumbersByValue->setToolTip(tr("List 'doc_2' before 'doc_10' (cleared: character by character)"));
     grid->addWidget(m_chkSortNumbersByValue, 3, 0, 1, 3);
-    m_chkCompleteChains = new QCheckBox(QStringLiteral("Complete chains and swaps"), frame);
+    m_chkCompleteChains = new QCheckBox(tr("Complete chains and swaps"), frame);
     m_chkCompleteChains->setObjectName(QStringLiteral("chkCompleteChains"));
-    m_chkCompleteChains->setToolTip(QStringLiteral(
+    m_chkCompleteChains->setToolTip(tr(
         "Apply renames b to c before a to b, and trades names in a circle through a temporary name "
         "(cleared: in list order, where a name that another file still holds fails)"));
     grid->addWidget(m_chkCompleteChains, 4, 0, 1, 3);
-    m_chkPreviewAsYouType = new QCheckBox(QStringLiteral("Preview as you type"), frame);
+    m_chkPreviewAsYouType = new QCheckBox(tr("Preview as you type"), frame);
     m_chkPreviewAsYouType->setObjectName(QStringLiteral("chkPreviewAsYouType"));
-    m_chkPreviewAsYouType->setToolTip(QStringLiteral("The new names follow every change of the method's boxes"));
+    m_chkPreviewAsYouType->setToolTip(tr("The new names follow every change of the method's boxes"));
     grid->addWidget(m_chkPreviewAsYouType, 5, 0, 1, 3);
     m_chkShowSplash = new QCheckBox(tr("Show the splash screen at start"), frame);
     m_chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
@@ -307,7 +316,7 @@ void PreferencesDialog::onBackGroundClicked()
     FileDialogArgs args;
     args.MustExist = true;
     args.HideReadOnly = true;
-    args.Filter = QStringLiteral("Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif");
+    args.Filter = tr("Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif");
     args.FilterIndex = 1;
     args.DefaultExt = QStringLiteral("jpg");
     args.Owner = this;
@@ -332,7 +341,7 @@ void PreferencesDialog::chooseFolder(QLineEdit *box)
     const QString start = QFileInfo(box->text()).isDir() ? box->text() : QDir::homePath();
     QString folder;
     // A cancelled chooser leaves the box as it was.
-    if (CurrentPlatform().fileDialogs->chooseFolder(this, QStringLiteral("Select Startup Folder"), start, folder))
+    if (CurrentPlatform().fileDialogs->chooseFolder(this, tr("Select Startup Folder"), start, folder))
         box->setText(QDir::toNativeSeparators(folder));
 }
 

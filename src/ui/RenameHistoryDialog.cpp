@@ -7,6 +7,7 @@
 #include "ui/BackgroundWork.h"
 #include "ui/Platform.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,17 +36,17 @@ qsizetype BatchFileCount(const JournalBatch &batch)
 QString UndoReportText(const UndoReport &report)
 {
     if (!report.error.isEmpty())
-        return QStringLiteral("The batch could not be undone.\r\n\r\n") + report.error;
-    QString text = QStringLiteral("%1 item(s) put back.").arg(report.undone);
+        return QCoreApplication::translate("RenameHistoryDialog", "The batch could not be undone.\r\n\r\n") + report.error;
+    QString text = QCoreApplication::translate("RenameHistoryDialog", "%1 item(s) put back.").arg(report.undone);
     if (!report.skipped.isEmpty())
-        text += QStringLiteral("\r\n\r\nLeft as they are:\r\n") + report.skipped.join(QStringLiteral("\r\n"));
+        text += QCoreApplication::translate("RenameHistoryDialog", "\r\n\r\nLeft as they are:\r\n") + report.skipped.join(QStringLiteral("\r\n"));
     return text;
 }
 
 RenameHistoryDialog::RenameHistoryDialog(JournalStore store, QWidget *parent) : QDialog(parent), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("dlgRenameHistory"));
-    setWindowTitle(QStringLiteral("Rename History"));
+    setWindowTitle(tr("Rename History"));
     setModal(true);
 
     m_vsHistory = new QTableWidget(0, 5, this);

@@ -120,7 +120,7 @@ void SearchController::updateTagPanel()
 
 void SearchController::SearchClicked()
 {
-    if (m_c.cmdSearch && m_c.cmdSearch->text() == QLatin1String("&Cancel")) {
+    if (m_c.cmdSearch && m_c.cmdSearch->property("tessalyCancels").toBool()) {
         m_cancelSearch = true;
         return;
     }
@@ -128,11 +128,15 @@ void SearchController::SearchClicked()
         return;
     m_items.clear();
     m_allowSubfolders = true;
-    if (m_c.cmdSearch)
-        m_c.cmdSearch->setText(QStringLiteral("&Cancel"));
+    if (m_c.cmdSearch) {
+        m_c.cmdSearch->setText(tr("&Cancel"));
+        m_c.cmdSearch->setProperty("tessalyCancels", true);
+    }
     runSearch();
-    if (m_c.cmdSearch)
-        m_c.cmdSearch->setText(QStringLiteral("&Search"));
+    if (m_c.cmdSearch) {
+        m_c.cmdSearch->setText(tr("&Search"));
+        m_c.cmdSearch->setProperty("tessalyCancels", false);
+    }
     updateTagPanel();
     emit searchFinished();
 }

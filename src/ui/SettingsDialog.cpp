@@ -5,6 +5,7 @@
 #include "settings/SharedSettings.h"
 #include "ui/Platform.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +36,9 @@ QGroupBox *MakeFrame(const char *name, const QString &caption, QLineEdit *minBox
     auto *grid = new QGridLayout(frame);
     int row = 0;
     for (const auto &[box, label] : {std::pair{minBox, minLabel}, std::pair{maxBox, maxLabel}}) {
-        auto *l = new QLabel(row == 0 ? QStringLiteral("Minimum") : QStringLiteral("Maximum"), frame);
+        auto *l = new QLabel(row == 0 ? QCoreApplication::translate("SettingsDialog", "Minimum")
+                                      : QCoreApplication::translate("SettingsDialog", "Maximum"),
+                             frame);
         l->setObjectName(QString::fromLatin1(label));
         l->setBuddy(box);
         box->setParent(frame);
@@ -56,7 +59,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setModal(true);
     buildControls();
     loadValues();
@@ -70,14 +73,14 @@ void SettingsDialog::buildControls()
     m_txtMinAlphVal = MakeBox("txtMinAlphVal", this);
     m_txtMaxAlphVal = MakeBox("txtMaxAlphVal", this);
     auto *frames = new QHBoxLayout;
-    frames->addWidget(MakeFrame("Frame1", QStringLiteral("Numeric"), m_txtMinNumVal, "Label1",
+    frames->addWidget(MakeFrame("Frame1", tr("Numeric"), m_txtMinNumVal, "Label1",
                                 m_txtMaxNumVal, "Label2", this));
-    frames->addWidget(MakeFrame("Frame2", QStringLiteral("Alphabetic"), m_txtMinAlphVal, "Label4",
+    frames->addWidget(MakeFrame("Frame2", tr("Alphabetic"), m_txtMinAlphVal, "Label4",
                                 m_txtMaxAlphVal, "Label3", this));
-    m_cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOk = new QPushButton(tr("&OK"), this);
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
     m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -146,12 +149,13 @@ bool SettingsDialog::checkBoxes()
         const char *what;
         bool numeric;
     };
-    const Check checks[] = {{m_txtMinNumVal, "Minimum Numeric", true}, {m_txtMaxNumVal, "Maximum Numeric", true},
-                            {m_txtMinAlphVal, "Minimum Alphabetic", false},
-                            {m_txtMaxAlphVal, "Maximum Alphabetic", false}};
+    const Check checks[] = {{m_txtMinNumVal, QT_TR_NOOP("Minimum Numeric"), true},
+                            {m_txtMaxNumVal, QT_TR_NOOP("Maximum Numeric"), true},
+                            {m_txtMinAlphVal, QT_TR_NOOP("Minimum Alphabetic"), false},
+                            {m_txtMaxAlphVal, QT_TR_NOOP("Maximum Alphabetic"), false}};
     for (const Check &c : checks)
         if (TrimSpaces(c.box->text()).isEmpty()) {
-            refuse(c.box, QString::fromLatin1(c.what) + QStringLiteral(" value must be entered."));
+            refuse(c.box, tr("%1 value must be entered.").arg(tr(c.what)));
             return false;
         }
     // Text pasted past the key filters: only what the filters let through may reach the
@@ -162,9 +166,9 @@ bool SettingsDialog::checkBoxes()
             c.box->setText(t.toLower());
         const QString v = TrimSpaces(c.box->text());
         if (c.numeric ? !IsDigit(v[0]) : !IsLowerLetter(v[0])) {
-            refuse(c.box, QString::fromLatin1(c.what)
-                              + (c.numeric ? QStringLiteral(" value must be a digit from 0 to 9.")
-                                           : QStringLiteral(" value must be a letter from a to z.")));
+            refuse(c.box, (c.numeric ? tr("%1 value must be a digit from 0 to 9.")
+                                     : tr("%1 value must be a letter from a to z."))
+                              .arg(tr(c.what)));
             return false;
         }
     }

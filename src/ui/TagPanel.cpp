@@ -219,11 +219,13 @@ TagFieldChanges TagPanel::ChangesToWrite() const
 
 QStringList TagPanel::ChangedFieldNames() const
 {
-    static const char *const captions[FieldCount] = {"Artist", "Title", "Album", "Year", "Genre", "Comments", "Track"};
+    static const char *const captions[FieldCount] = {QT_TR_NOOP("Artist"), QT_TR_NOOP("Title"),   QT_TR_NOOP("Album"),
+                                                     QT_TR_NOOP("Year"),   QT_TR_NOOP("Genre"),   QT_TR_NOOP("Comments"),
+                                                     QT_TR_NOOP("Track")};
     QStringList names;
     for (int f = 0; f < FieldCount; ++f)
         if ((f != Track || m_c.txtTrack) && changed(Field(f)))
-            names << QLatin1String(captions[f]);
+            names << tr(captions[f]);
     return names;
 }
 
@@ -234,7 +236,8 @@ QString JoinedFieldNames(const QStringList &names)
 {
     if (names.size() < 2)
         return names.value(0);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    return QCoreApplication::translate("TagPanel", "%1 and %2")
+        .arg(names.mid(0, names.size() - 1).join(QCoreApplication::translate("TagPanel", ", ")), names.last());
 }
 
 } // namespace
@@ -245,7 +248,7 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
     // would otherwise put that row's title or track into every other file.
     const QStringList fieldNames = ChangedFieldNames();
     if (fieldNames.isEmpty()) {
-        callbacks.failure(QStringLiteral("No field of the tag has been changed. Set Tag writes only the fields "
+        callbacks.failure(tr("No field of the tag has been changed. Set Tag writes only the fields "
                                          "that you change."));
         return;
     }
@@ -255,8 +258,8 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
         files += row.checked && row.extension.text().compare(QLatin1String("MP3"), Qt::CaseInsensitive) == 0 ? 1 : 0;
     }
     const QString question = files > 1
-        ? QStringLiteral("Set %1 in %2 files?").arg(JoinedFieldNames(fieldNames), QLocale().toString(files))
-        : QStringLiteral("Are you sure to set tag information to all the selected files.");
+        ? tr("Set %1 in %2 files?").arg(JoinedFieldNames(fieldNames), QLocale().toString(files))
+        : tr("Are you sure to set tag information to all the selected files.");
     if (!callbacks.ask(question))
         return;
     std::vector<TagTarget> targets;
@@ -264,7 +267,7 @@ void TagPanel::SetTag(const SetTagCallbacks &callbacks)
         BusyPointer busy;
         if (m_grid.count() > 0)
             m_grid.clearNewNames();
-        callbacks.status(QStringLiteral("Setting Tag information..."));
+        callbacks.status(tr("Setting Tag information..."));
         const GatheredChanges marks(m_grid);
         targets = checkedMp3Rows();
     } catch (const std::exception &e) {
@@ -293,7 +296,7 @@ void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QStr
         // As Set Tag: column 2 starts empty and shows each written file's outcome.
         if (m_grid.count() > 0)
             m_grid.clearNewNames();
-        callbacks.status(QStringLiteral("Setting Tag information..."));
+        callbacks.status(tr("Setting Tag information..."));
         for (const NameTagsRow &r : rows) {
             if (!r.match.matched || r.gridRow >= m_grid.count())
                 continue;
@@ -303,7 +306,7 @@ void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QStr
         }
     }
     if (targets.empty()) {
-        callbacks.status(QStringLiteral("Set Tag information done."));
+        callbacks.status(tr("Set Tag information done."));
         return;
     }
     TagWriteBatch::Writer writer;
@@ -357,7 +360,7 @@ void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &s
         if (!failure->isEmpty())
             setTagFailed(callbacks, *failure);
         else
-            callbacks.status(QStringLiteral("Set Tag information done."));
+            callbacks.status(tr("Set Tag information done."));
     };
     if (callbacks.work) {
         callbacks.work->run(tr("Writing tags"), static_cast<qsizetype>(targets->size()), std::move(write),
@@ -371,8 +374,8 @@ void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &s
 void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription)
 {
     // Rows already written keep their marks; the rows after the failure are left alone.
-    callbacks.status(QStringLiteral("Set Tag information with error."));
-    callbacks.failure(QStringLiteral("Error occured while setting tag information.\r\n\r\n") + sDescription);
+    callbacks.status(tr("Set Tag information with error."));
+    callbacks.failure(tr("Error occured while setting tag information.\r\n\r\n") + sDescription);
 }
 
 std::vector<TagPanel::TagTarget> TagPanel::checkedMp3Rows()

@@ -36,7 +36,7 @@ ViewLogDialog::ViewLogDialog(QWidget *parent)
     , m_chooser(chooseWithFileDialog)
 {
     setObjectName(QStringLiteral("dlgViewLog"));
-    setWindowTitle(QStringLiteral("Rename Log"));
+    setWindowTitle(tr("Rename Log"));
     setModal(true);
 
     m_txtLog = new QPlainTextEdit(this);
@@ -46,9 +46,9 @@ ViewLogDialog::ViewLogDialog(QWidget *parent)
     m_txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    m_cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    m_cmdSave = new QPushButton(tr("&Save"), this);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_cmdClose = new QPushButton(tr("&Close"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setDefault(true);
 
@@ -85,8 +85,8 @@ void ViewLogDialog::onSaveClicked()
         return;
     QString error;
     if (!SaveLogFile(path, m_logText, &error)) {
-        CurrentPlatform().messages->information(this, QStringLiteral("Unable to save Log File.\r\n\r\n") + error);
+        CurrentPlatform().messages->information(this, tr("Unable to save Log File.\r\n\r\n") + error);
         return;
     }
-    CurrentPlatform().messages->information(this, QStringLiteral("File ") + path + QStringLiteral(" saved successfully."));
+    CurrentPlatform().messages->information(this, tr("File %1 saved successfully.").arg(path));
 }

@@ -99,7 +99,7 @@ TEST(ShellPaths, ADroppedAddressGivesBackTheBytesOfItsPath)
 {
     for (const QByteArray &path : {QByteArray("/music/a b.mp3"), QByteArray("/d\xFF/caf\xE9.txt"), QByteArray("/\xFF\xFE#?")})
         EXPECT_EQ(EncodeFileName(LocalPathOfUrl(LocalFileUrl(DecodeFileName(path)))), path) << path.toStdString();
-    EXPECT_TRUE(LocalPathOfUrl(QUrl(QStringLiteral("https://tessaly.org/a"))).isEmpty());
+    EXPECT_TRUE(LocalPathOfUrl(QUrl(QStringLiteral("https://example.org/a"))).isEmpty());
 }
 
 TEST(ShellPaths, TheFolderThatAPathFromOutsideNames)

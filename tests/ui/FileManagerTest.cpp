@@ -198,12 +198,9 @@ TEST_F(FileManagerTest, EveryShellActionSaysSoWhenNothingAnswers)
     get<QAction>("mnuFileProperties")->trigger();
     get<QAction>("mnuFileShowContainingFolder")->trigger();
     get<QAction>("mnuFileOpen")->trigger();
-    get<QAction>("mnuSupport")->trigger();
-    ASSERT_EQ(m_platform.messages.shown.size(), 4);
+    ASSERT_EQ(m_platform.messages.shown.size(), 3);
     EXPECT_EQ(m_platform.messages.shown[2], QStringLiteral("information: No program answered, so \"")
                                                 + sub("top.txt") + QStringLiteral("\" cannot be opened."));
-    EXPECT_EQ(m_platform.messages.shown[3],
-              QStringLiteral("information: No web browser answered, so the support page cannot be shown."));
     EXPECT_EQ(m_platform.messages.shown[0], QStringLiteral("information: No file manager answered, so the properties of \"")
                                                 + sub("top.txt") + QStringLiteral("\" cannot be shown."));
     EXPECT_EQ(m_platform.messages.shown[1], QStringLiteral("information: No file manager answered, so the folder \"")
@@ -211,6 +208,20 @@ TEST_F(FileManagerTest, EveryShellActionSaysSoWhenNothingAnswers)
     m_platform.shell.answers = true;
     get<QAction>("mnuFileProperties")->trigger();
     get<QAction>("mnuFileOpen")->trigger();
+    EXPECT_EQ(m_platform.messages.shown.size(), 3);
+}
+
+TEST_F(FileManagerTest, TheSupportPageSaysSoWhenNoBrowserAnswers)
+{
+    if (SupportAddress().isEmpty())
+        GTEST_SKIP() << "this build names no support page (TESSALY_SUPPORT_URL)";
+    m_platform.shell.answers = false;
     get<QAction>("mnuSupport")->trigger();
-    EXPECT_EQ(m_platform.messages.shown.size(), 4);
+    ASSERT_EQ(m_platform.messages.shown.size(), 1);
+    EXPECT_EQ(m_platform.messages.shown[0],
+              QStringLiteral("information: No web browser answered, so the support page cannot be shown."));
+    m_platform.shell.answers = true;
+    get<QAction>("mnuSupport")->trigger();
+    EXPECT_EQ(m_platform.shell.opened.last(), SupportAddress());
+    EXPECT_EQ(m_platform.messages.shown.size(), 1);
 }

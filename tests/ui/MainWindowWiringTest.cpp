@@ -314,15 +314,24 @@ TEST_F(WiredWindowTest, FileAndHelpMenusHandTheCurrentRowAndThePagesToTheShell)
     action("mnuFileOpen")->trigger();
     action("mnuFileProperties")->trigger();
     action("mnuFileShowContainingFolder")->trigger();
-    action("mnuSupport")->trigger();
     action("mnuHelp1")->trigger();
-    ASSERT_EQ(m_platform.shell.opened.size(), 4);
+    ASSERT_EQ(m_platform.shell.opened.size(), 3);
     EXPECT_EQ(m_platform.shell.opened[0], QUrl::fromLocalFile(path).toString());
     EXPECT_EQ(m_platform.shell.properties, QStringList{path});
     EXPECT_EQ(m_platform.shell.opened[1], QUrl::fromLocalFile(m_dir.path() + QLatin1Char('/')).toString());
-    EXPECT_EQ(m_platform.shell.opened[2], SupportAddress());
-    EXPECT_TRUE(m_platform.shell.opened[3].startsWith(QStringLiteral("file:///")));
-    EXPECT_TRUE(m_platform.shell.opened[3].endsWith(QStringLiteral("/help.html")));
+    EXPECT_TRUE(m_platform.shell.opened[2].startsWith(QStringLiteral("file:///")));
+    EXPECT_TRUE(m_platform.shell.opened[2].endsWith(QStringLiteral("/help.html")));
+}
+
+TEST_F(WiredWindowTest, TheSupportEntrySaysSoWhenTheBuildNamesNoPage)
+{
+    if (!SupportAddress().isEmpty())
+        GTEST_SKIP() << "this build names a support page: " << SupportAddress().toStdString();
+    writeFiles({"only.txt"});
+    action("mnuSupport")->trigger();
+    EXPECT_TRUE(m_platform.shell.opened.isEmpty());
+    ASSERT_EQ(m_platform.messages.shown.size(), 1);
+    EXPECT_TRUE(m_platform.messages.shown[0].startsWith(QStringLiteral("information: This copy of Tessaly names no support")));
 }
 
 TEST_F(WiredWindowTest, PreferencesOkRefreshesTheRealGrid)
