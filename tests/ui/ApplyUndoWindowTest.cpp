@@ -121,14 +121,25 @@ TEST_F(ApplyUndoWindowTest, TheLogViewerOpensWithTheLogWhenTheSettingAsks)
 
 TEST_F(ApplyUndoWindowTest, NoLogViewerUnlessTheSettingIsOne)
 {
-    m_settings.ShowRenameLog = 2;
-    WriteTestFile(path(QStringLiteral("a.txt")), "a");
-    listFiles({QStringLiteral("a.txt")});
-    bool shown = false;
-    window().setLogViewerShower([&](ViewLogDialog &, const QString &) { shown = true; });
-    previewPrefix(QStringLiteral("n_"));
-    button("cmdApply")->click();
-    EXPECT_FALSE(shown);
+    int shown = 0;
+    window().setLogViewerShower([&](ViewLogDialog &, const QString &) { ++shown; });
+    for (const quint8 setting : {quint8(0), quint8(2), quint8(1)}) {
+        SCOPED_TRACE(int(setting));
+        const QString name = QStringLiteral("a%1.txt").arg(setting);
+        WriteTestFile(path(name), "a");
+        if (button("cmdPreview")->text() != QStringLiteral("&Preview"))
+            button("cmdPreview")->click(); // Re&fresh after the Apply before
+        listFiles({name});
+        m_settings.ShowRenameLog = setting;
+        selectTab(QStringLiteral("PrefixSuffix"));
+        box("txtPrefix")->setText(QStringLiteral("n_"));
+        button("cmdPreview")->click();
+        button("cmdApply")->click();
+        // The batch ran and made its log, whether or not the log is shown.
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("n_") + name)));
+        EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully."));
+        EXPECT_EQ(shown, setting == 1 ? 1 : 0);
+    }
 }
 
 TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRenamesBack)
@@ -289,6 +300,24 @@ TEST_P(StatusBothThreadsTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons
     for (const QString &name : kNames)
         EXPECT_EQ(ReadTestFile(path(name)), name.toUtf8()) << name.toStdString();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("f.txt"))));
+}
+
+TEST_F(StatusWindowTest, ApplyAsksBeforeNamesThatDropTheirExtension)
+{
+    for (const QString name : {"song.mp3", "notes.txt"})
+        WriteTestFile(path(name), name.toUtf8());
+    listFiles({QStringLiteral("song.mp3"), QStringLiteral("notes.txt")});
+    previewNames({{QStringLiteral("song.mp3"), QStringLiteral("Artist - Title")},
+                  {QStringLiteral("notes.txt"), QStringLiteral("notes 2.txt")}});
+    messages.answer = false;
+    button("cmdApply")->click();
+    EXPECT_EQ(messages.questions, QStringList{"1 of 2 new names drop their extension. Rename them all the same?"});
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("song.mp3"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
+    messages.answer = true;
+    button("cmdApply")->click();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("Artist - Title"))), QByteArray("song.mp3"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("notes 2.txt"))), QByteArray("notes.txt"));
 }
 
 TEST_F(StatusWindowTest, ClearedCompleteChainsRenamesInListOrder)
