@@ -1,5 +1,7 @@
 #include "search/FileGridModel.h"
 
+#include <QCoreApplication>
+
 #include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/TypeDescriptions.h"
@@ -11,8 +13,11 @@
 
 namespace {
 
-const char *const kHeaders[GridColumnCount] = {"File Name", "", "New File Name", "Size", "Type",
-                                               "Modified", "Location", "Extension", ""};
+const char *const kHeaders[GridColumnCount] = {
+    QT_TRANSLATE_NOOP("FileGridModel", "File Name"), "", QT_TRANSLATE_NOOP("FileGridModel", "New File Name"),
+    QT_TRANSLATE_NOOP("FileGridModel", "Size"),      QT_TRANSLATE_NOOP("FileGridModel", "Type"),
+    QT_TRANSLATE_NOOP("FileGridModel", "Modified"),  QT_TRANSLATE_NOOP("FileGridModel", "Location"),
+    QT_TRANSLATE_NOOP("FileGridModel", "Extension"), ""};
 
 } // namespace
 
@@ -61,13 +66,13 @@ QString FileGridModel::OutcomeText(RowOutcome outcome)
 {
     switch (outcome) {
     case RowOutcome::None: return {};
-    case RowOutcome::Renamed: return QStringLiteral("Rename File (OK)");
-    case RowOutcome::RenameError: return QStringLiteral("Rename File (Error)");
-    case RowOutcome::Undone: return QStringLiteral("Undo (OK)");
-    case RowOutcome::UndoError: return QStringLiteral("Undo (Error)");
-    case RowOutcome::TagSet: return QStringLiteral("Set Tag (OK)");
-    case RowOutcome::TagError: return QStringLiteral("Set Tag (Error)");
-    case RowOutcome::NotMp3: return QStringLiteral("Non MP3 File");
+    case RowOutcome::Renamed: return QCoreApplication::translate("FileGridModel", "Rename File (OK)");
+    case RowOutcome::RenameError: return QCoreApplication::translate("FileGridModel", "Rename File (Error)");
+    case RowOutcome::Undone: return QCoreApplication::translate("FileGridModel", "Undo (OK)");
+    case RowOutcome::UndoError: return QCoreApplication::translate("FileGridModel", "Undo (Error)");
+    case RowOutcome::TagSet: return QCoreApplication::translate("FileGridModel", "Set Tag (OK)");
+    case RowOutcome::TagError: return QCoreApplication::translate("FileGridModel", "Set Tag (Error)");
+    case RowOutcome::NotMp3: return QCoreApplication::translate("FileGridModel", "Non MP3 File");
     }
     return {};
 }
@@ -129,7 +134,7 @@ QVariant FileGridModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= GridColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kHeaders[section]);
+        return *kHeaders[section] ? QCoreApplication::translate("FileGridModel", kHeaders[section]) : QString();
     return {};
 }
 
