@@ -4,8 +4,8 @@
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "search/GridCells.h"
-#include "search/FileGridModel.h"
 #include "search/GridRows.h"
+#include "search/RowOrder.h"
 #include "search/NameOrder.h"
 #include "settings/SharedSettings.h"
 
