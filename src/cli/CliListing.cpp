@@ -1,11 +1,12 @@
 #include "cli/CliListing.h"
 
 #include "cli/CliCommon.h"
+#include "meta/MetaMask.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "search/GridCells.h"
-#include "search/FileGridModel.h"
 #include "search/GridRows.h"
+#include "search/RowOrder.h"
 #include "search/NameOrder.h"
 #include "settings/SharedSettings.h"
 
@@ -34,7 +35,8 @@ const OptionGroup ListingOptionGroup{
                                   "NUL-separated with -0"},
         {"null", '0', nullptr, "NUL-separated --files-from, and each output record ended by NUL instead of a "
                                "line feed"},
-        {"sort", 0, "KEY", "sort the rows by name, natural (numbers by value), mtime, size or ext before "
+        {"sort", 0, "KEY", "sort the rows by name, natural (numbers by value), mtime, size, ext, taken (the "
+                           "date a photo or video was taken; none last) or duration (of audio and video) before "
                            "numbering (default: the order of the operands, each folder's items by name)"},
         {"reverse-order", 0, nullptr, "the rows in the reverse order of --sort (or of the listing)"},
     }};
@@ -79,9 +81,10 @@ std::optional<CliError> readSort(const ParsedArgs &parsed, ListingRequest &reque
         return std::nullopt;
     const QString key = parsed.value("sort").trimmed().toLower();
     static const QStringList keys{QStringLiteral("name"), QStringLiteral("natural"), QStringLiteral("mtime"),
-                                  QStringLiteral("size"), QStringLiteral("ext")};
+                                  QStringLiteral("size"), QStringLiteral("ext"), QStringLiteral("taken"),
+                                  QStringLiteral("duration")};
     if (!keys.contains(key))
-        return CliError{QStringLiteral("--sort"), QStringLiteral("'%1' is not name, natural, mtime, size or ext")
+        return CliError{QStringLiteral("--sort"), QStringLiteral("'%1' is not name, natural, mtime, size, ext, taken or duration")
                                                       .arg(parsed.value("sort"))};
     request.sortKey = key;
     return std::nullopt;
@@ -153,6 +156,9 @@ void sortRows(const ListingRequest &request, GridRows &grid)
         // The listing's own order, last row first.
         for (size_t k = 0; k < order.size(); ++k)
             order[k] = int(order.size() - 1 - k);
+    } else if (request.sortKey == QLatin1String("taken") || request.sortKey == QLatin1String("duration")) {
+        order = MetaSortOrder(grid, request.sortKey == QLatin1String("taken") ? MetaSortKey::DateTaken : MetaSortKey::Duration,
+                              request.reverseOrder);
     } else {
         int column = ColFileName;
         if (request.sortKey == QLatin1String("mtime"))

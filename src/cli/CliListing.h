@@ -28,7 +28,7 @@ struct ListingRequest
 {
     SearchOptions options;
     std::vector<ListingOperand> operands; // in the order given
-    QString sortKey;                      // "", "name", "natural", "mtime", "size" or "ext"
+    QString sortKey;                      // "", "name", "natural", "mtime", "size", "ext", "taken" or "duration"
     bool reverseOrder = false;
 };
 

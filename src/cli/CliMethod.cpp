@@ -85,6 +85,14 @@ const OptionGroup MaskOptionGroup{
         {"mask", 0, "MASK", "name each MP3 file by MASK, such as '<ID3V2!Artist> - <ID3V2!Title>.mp3'"},
     }};
 
+const OptionGroup MetaMaskOptionGroup{
+    "Names from metadata (the Metadata tab)",
+    {
+        {"meta-mask", 0, "MASK", "name each file by MASK, such as '<EXIF!DateTaken:yyyy-MM-dd HH.mm.ss>-<Counter:2>': "
+                                 "EXIF, File, Audio, Tag and Video values, fallbacks '<EXIF!DateTaken|File!Modified>', "
+                                 "the extension kept unless MASK ends in one"},
+    }};
+
 const OptionGroup PresetOptionGroup{
     "Presets",
     {
@@ -113,9 +121,9 @@ struct MethodChoice
     const QString *tabKey;
 };
 
-const std::array<MethodChoice, 12> &MethodChoices()
+const std::array<MethodChoice, 13> &MethodChoices()
 {
-    static const std::array<MethodChoice, 12> choices{{
+    static const std::array<MethodChoice, 13> choices{{
         {"number", &TabKey::AlphaNumeric},
         {"insert", &TabKey::InsertDelete},
         {"delete", &TabKey::InsertDelete},
@@ -127,6 +135,7 @@ const std::array<MethodChoice, 12> &MethodChoices()
         {"reverse", &TabKey::General},
         {"ext", &TabKey::General},
         {"mask", &TabKey::Id3Tag},
+        {"meta-mask", &TabKey::Metadata},
         {"prefix", &TabKey::PrefixSuffix},
     }};
     return choices;
@@ -171,7 +180,7 @@ const std::vector<OptionOwner> &OptionOwners()
 QString methodList()
 {
     return QStringLiteral("--number, --insert, --delete, --replace, --remove, --prefix, --suffix, --date, "
-                          "--case, --ext-case, --reverse, --ext or --mask");
+                          "--case, --ext-case, --reverse, --ext, --mask or --meta-mask");
 }
 
 // The tab of --preset KEY:NAME (the tab's key or caption, in any case), and the name.
@@ -558,6 +567,12 @@ std::optional<CliError> applyPreset(const QString &key, const QString &name, Pre
         return loadPreset(key, name, in.date, dropped);
     if (key == TabKey::General)
         return loadPreset(key, name, in.general, dropped);
+    if (key == TabKey::Metadata) {
+        MetaMaskParams meta{in.txtMetaMask};
+        auto e = loadPreset(key, name, meta, dropped);
+        in.txtMetaMask = meta.txtMetaMask;
+        return e;
+    }
     Id3MaskParams mask{in.txtMaskPreview};
     auto e = loadPreset(key, name, mask, dropped);
     in.txtMaskPreview = mask.txtMaskPreview;
@@ -583,6 +598,14 @@ std::optional<CliError> readOptions(const ParsedArgs &parsed, const SharedSettin
         // The mask method's own refusal, named here as the option's.
         if (TrimSpaces(in.txtMaskPreview).isEmpty())
             return CliError{opt(parsed.has("mask") ? "mask" : "preset"), QStringLiteral("ID3 Mask String must be entered.")};
+        return std::nullopt;
+    }
+    if (key == TabKey::Metadata) {
+        if (parsed.has("meta-mask"))
+            in.txtMetaMask = parsed.value("meta-mask");
+        if (TrimSpaces(in.txtMetaMask).isEmpty())
+            return CliError{opt(parsed.has("meta-mask") ? "meta-mask" : "preset"),
+                            QStringLiteral("Metadata Mask String must be entered.")};
         return std::nullopt;
     }
     if (auto e = fileNameText(parsed, "prefix", in.prefixSuffix.txtPrefix))
@@ -706,6 +729,10 @@ std::optional<CliError> ReadMethodSteps(const ParsedArgs &parsed, const SharedSe
             return CliError{opt(steps[k].args.has("mask") ? "mask" : "preset"),
                             QStringLiteral("names from tags are read from the files as they are: give --mask before "
                                            "the other methods")};
+        if (request.tabKey == TabKey::Metadata && k > 0)
+            return CliError{opt(steps[k].args.has("meta-mask") ? "meta-mask" : "preset"),
+                            QStringLiteral("names from metadata are read from the files as they are: give --meta-mask "
+                                           "before the other methods")};
         requests.push_back(std::move(request));
     }
     return std::nullopt;

@@ -22,6 +22,7 @@ extern const OptionGroup PrefixSuffixOptionGroup;
 extern const OptionGroup DateOptionGroup;
 extern const OptionGroup GeneralOptionGroup;
 extern const OptionGroup MaskOptionGroup;
+extern const OptionGroup MetaMaskOptionGroup;
 // --preset TAB:NAME.
 extern const OptionGroup PresetOptionGroup;
 // --only GLOB, --skip GLOB: which listed rows take part, as the check boxes choose them.

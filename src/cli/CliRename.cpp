@@ -61,7 +61,7 @@ const CommandSpec PreviewCommand{
     "failed or could not make some names (a regular expression too complex for a name), a folder "
     "could not be read or the plan could not be saved, 2 the options were refused.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
-     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
+     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &MetaMaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &PlanOutOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
 
 const CommandSpec ApplyCommand{
@@ -78,7 +78,7 @@ const CommandSpec ApplyCommand{
     "some names, a folder could not be read, an item of the plan changed), 2 the options were "
     "refused and nothing was renamed.",
     {&NumberingOptionGroup, &InsertDeleteOptionGroup, &ReplaceOptionGroup, &PrefixSuffixOptionGroup,
-     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
+     &DateOptionGroup, &GeneralOptionGroup, &MaskOptionGroup, &MetaMaskOptionGroup, &PresetOptionGroup, &SelectionOptionGroup, &ListingOptionGroup,
      &ApplyOptionGroup, &SettingsOptionGroup, &OutputOptionGroup}};
 
 const CommandSpec PresetsCommand{

@@ -281,6 +281,7 @@ private:
             const QString words = to.isEmpty() ? QStringLiteral("The extension '.%1' is dropped").arg(from)
                 : from.isEmpty()               ? QStringLiteral("The name gets the extension '.%1'").arg(to)
                                                : QStringLiteral("The extension changes from '.%1' to '.%2'").arg(from, to);
+            result(i).dropsExtension = to.isEmpty();
             if (result(i).status == EntryStatus::Rename)
                 set(i, EntryStatus::ExtensionWarning, words);
             else
@@ -374,6 +375,8 @@ StatusCounts CountStatuses(const std::vector<StatusOfEntry> &statuses)
             ++c.unchanged;
         else
             ++c.toRename;
+        if (!IsConflict(s.status) && s.dropsExtension)
+            ++c.extensionDrops;
     }
     return c;
 }
@@ -394,7 +397,14 @@ QString PreviewSummary(const StatusCounts &counts)
 QString ConflictQuestion(const StatusCounts &counts)
 {
     const int total = counts.toRename + counts.unchanged + counts.conflicts;
-    return QStringLiteral("%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). "
-                          "Rename the other %3?")
-        .arg(counts.conflicts).arg(total).arg(total - counts.conflicts);
+    QString text;
+    if (counts.conflicts > 0)
+        text = QStringLiteral("%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). ")
+                   .arg(counts.conflicts).arg(total);
+    if (counts.extensionDrops > 0 && counts.conflicts > 0)
+        text += QStringLiteral("%1 of the others drop their extension. ").arg(counts.extensionDrops);
+    else if (counts.extensionDrops > 0)
+        text += QStringLiteral("%1 of %2 new names drop their extension. ").arg(counts.extensionDrops).arg(total);
+    return text + (counts.conflicts > 0 ? QStringLiteral("Rename the other %1?").arg(total - counts.conflicts)
+                                        : QStringLiteral("Rename them all the same?"));
 }

@@ -43,6 +43,7 @@ struct StatusOfEntry
     EntryStatus status = EntryStatus::Rename;
     QString reason;           // the status in words, for a tooltip, the log and the command line
     bool caseFolding = false; // the folder's file system folds case
+    bool dropsExtension = false; // a file's new name has no extension where the old one had
 };
 
 // What one reading of a folder gives: the names in it and its file system's rules.
@@ -70,10 +71,11 @@ struct StatusCounts
     int toRename = 0;   // rename, chain, swap, warning
     int unchanged = 0;
     int conflicts = 0;  // duplicate, exists, invalid
+    int extensionDrops = 0; // of those to rename: new names without the file's extension
 };
 StatusCounts CountStatuses(const std::vector<StatusOfEntry> &statuses);
 // 'Done.', or 'Done. 97 to rename, 2 unchanged, 1 conflict'; the parts that are zero
 // are left out, except "to rename".
 QString PreviewSummary(const StatusCounts &counts);
-// The question before an Apply with conflicts.
+// The question before an Apply with conflicts or new names that drop their extension.
 QString ConflictQuestion(const StatusCounts &counts);

@@ -189,6 +189,11 @@ template <typename V> void Visit(V &v, Id3MaskParams &p)
     v.Text("txtMaskPreview", p.txtMaskPreview, AnyText);
 }
 
+template <typename V> void Visit(V &v, MetaMaskParams &p)
+{
+    v.Text("txtMetaMask", p.txtMetaMask, AnyText);
+}
+
 template <typename P> PresetValues Write(P p)
 {
     Writer w;
@@ -212,6 +217,7 @@ PresetValues PresetValuesOf(const PrefixSuffixParams &p) { return Write(p); }
 PresetValues PresetValuesOf(const DateParams &p) { return Write(p); }
 PresetValues PresetValuesOf(const GeneralParams &p) { return Write(p); }
 PresetValues PresetValuesOf(const Id3MaskParams &p) { return Write(p); }
+PresetValues PresetValuesOf(const MetaMaskParams &p) { return Write(p); }
 
 QStringList ApplyPresetValues(const PresetValues &values, NumberingParams &p) { return Read(values, p); }
 QStringList ApplyPresetValues(const PresetValues &values, InsertDeleteParams &p) { return Read(values, p); }
@@ -220,6 +226,7 @@ QStringList ApplyPresetValues(const PresetValues &values, PrefixSuffixParams &p)
 QStringList ApplyPresetValues(const PresetValues &values, DateParams &p) { return Read(values, p); }
 QStringList ApplyPresetValues(const PresetValues &values, GeneralParams &p) { return Read(values, p); }
 QStringList ApplyPresetValues(const PresetValues &values, Id3MaskParams &p) { return Read(values, p); }
+QStringList ApplyPresetValues(const PresetValues &values, MetaMaskParams &p) { return Read(values, p); }
 
 QString PresetDroppedText(const QString &sName, const QStringList &dropped)
 {

@@ -24,6 +24,12 @@ struct Id3MaskParams
     QString txtMaskPreview;
 };
 PresetValues PresetValuesOf(const Id3MaskParams &p);
+// The "Metadata" tab's mask.
+struct MetaMaskParams
+{
+    QString txtMetaMask;
+};
+PresetValues PresetValuesOf(const MetaMaskParams &p);
 
 // Puts the values into the parameters as far as they pass the tab's checks; returns the
 // dropped ones as 'name = "value"', a name the tab does not know included.
@@ -34,6 +40,7 @@ QStringList ApplyPresetValues(const PresetValues &values, PrefixSuffixParams &p)
 QStringList ApplyPresetValues(const PresetValues &values, DateParams &p);
 QStringList ApplyPresetValues(const PresetValues &values, GeneralParams &p);
 QStringList ApplyPresetValues(const PresetValues &values, Id3MaskParams &p);
+QStringList ApplyPresetValues(const PresetValues &values, MetaMaskParams &p);
 
 // The message after a preset was loaded without some of its values.
 QString PresetDroppedText(const QString &sName, const QStringList &dropped);

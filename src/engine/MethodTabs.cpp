@@ -2,9 +2,9 @@
 
 #include "settings/SharedSettings.h"
 
-const std::array<MethodTab, 7> &MethodTabs()
+const std::array<MethodTab, 8> &MethodTabs()
 {
-    static const std::array<MethodTab, 7> tabs{{
+    static const std::array<MethodTab, 8> tabs{{
         {TabKey::AlphaNumeric, QStringLiteral("AlphaNumeric")},
         {TabKey::InsertDelete, QStringLiteral("Insert/Delete")},
         {TabKey::ReplaceRemove, QStringLiteral("Replace/Remove")},
@@ -12,6 +12,7 @@ const std::array<MethodTab, 7> &MethodTabs()
         {TabKey::Date, QStringLiteral("Date")},
         {TabKey::General, QStringLiteral("General")},
         {TabKey::Id3Tag, QStringLiteral("ID3 Tag")},
+        {TabKey::Metadata, QStringLiteral("Metadata")},
     }};
     return tabs;
 }

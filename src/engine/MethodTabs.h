@@ -21,7 +21,7 @@ struct MethodTab
 };
 
 // Every tab of `tabFN`, in the order of the strip.
-const std::array<MethodTab, 7> &MethodTabs();
+const std::array<MethodTab, 8> &MethodTabs();
 
 // The caption of the tab with that key; empty for a key that names no tab.
 QString TabCaption(const QString &sTabKey);
@@ -44,7 +44,8 @@ DateParams DateDefaults(const QDate &today);
 GeneralParams GeneralDefaults();
 
 // Puts the defaults of the tab with that key into its part of the inputs; the other tabs'
-// parts stay as they are, and so does the mask of the "ID3 Tag" tab, which a reset keeps.
+// parts stay as they are, and so do the masks of the "ID3 Tag" and "Metadata" tabs, which a
+// reset keeps.
 void SetTabDefaults(const QString &sTabKey, const SharedSettings &settings, const QDate &today,
                     PreviewInputs &inputs);
 

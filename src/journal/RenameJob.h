@@ -53,8 +53,8 @@ public:
     RenameJob(RenamePlan undoPlan, RenameLogBuilder log, UndoOf undoOf, JournalStore store = JournalStore());
 
     // Apply: when some entries cannot get their names (a duplicate, an existing item, an
-    // invalid name), the run stops before the first change until agreeToSkip(); without
-    // this, they are skipped at once.
+    // invalid name), or some files' new names drop their extension, the run stops before
+    // the first change until agreeToSkip(); without this, the former are skipped at once.
     void setAskBeforeSkipping(bool ask) { m_ask = ask; }
     void agreeToSkip() { m_agreed = true; }
     // A run that renames nothing leaves no batch in the journal.
@@ -72,7 +72,10 @@ public:
     // The number of items the progress counts: Apply's entries, Undo's steps.
     qsizetype itemCount() const;
     // Apply: the run stopped before any change for the user's answer (counts() says why).
-    bool waitsForAnswer() const { return m_apply && m_checked && m_counts.conflicts > 0 && m_ask && !m_agreed; }
+    bool waitsForAnswer() const
+    {
+        return m_apply && m_checked && (m_counts.conflicts > 0 || m_counts.extensionDrops > 0) && m_ask && !m_agreed;
+    }
     const StatusCounts &counts() const { return m_counts; }
     // Undo: another program (the command line, another window) has undone that Apply
     // since, and undoing it again would trade the names of a swap back; nothing ran.

@@ -4,6 +4,7 @@
 
 #include "search/GridCells.h"
 #include "search/GridRows.h"
+#include "search/RowOrder.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -11,14 +12,6 @@
 
 #include <algorithm>
 #include <vector>
-
-class NameOrder;
-
-// The order of rows by one column of the grid, as positions into the rows (stable, so
-// equal keys keep their order): sizes and dates by value, "File Name" in the order of
-// names, the other texts without regard to case. newNames are column 2's texts.
-std::vector<int> SortedRowOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
-                                const NameOrder &names, const std::vector<QString> &newNames = {});
 
 // The file grid `vsFiles`: the model of its view over a store of rows (GridRows), with
 // the display state beside them (column 2's new names and tooltips). Grid row numbers of

@@ -34,6 +34,9 @@ enum class RowOutcome : quint8 {
     NotMp3       // "Non MP3 File", red
 };
 
+// The caption that an outcome shows in column 2 ("Rename File (OK)"...); none for None.
+QString OutcomeCaption(RowOutcome outcome);
+
 // How column 2 shows what a preview found for the row's new name.
 enum class NewNameMark : quint8 {
     None,

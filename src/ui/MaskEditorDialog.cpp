@@ -141,8 +141,19 @@ void MaskEditorDialog::onSaperatorClicked()
 
 void MaskEditorDialog::onId3TagClicked(int iIndex)
 {
+    // A mask makes the whole name, extension included: the first token brings ".mp3"
+    // behind it, and later tokens go in front of it, so that a name made by the editor
+    // keeps its extension unless the user takes ".mp3" away.
+    static const QString extension = QStringLiteral(".mp3");
+    QString old = m_txtPreview->text();
+    QString tail;
+    if (old.isEmpty()) {
+        tail = extension;
+    } else if (old.endsWith(extension, Qt::CaseInsensitive)) {
+        tail = old.right(extension.size());
+        old.chop(extension.size());
+    }
     // The separator stands only between tokens, never in front of the first.
-    const QString old = m_txtPreview->text();
     const QString separator = !old.isEmpty() && m_chkSaperator->isChecked() ? m_txtSaperator->text() : QString();
     const Id3Version version = m_optID3V1->isChecked()   ? Id3Version::V1
                                : m_optID3V2->isChecked() ? Id3Version::V2
@@ -151,7 +162,7 @@ void MaskEditorDialog::onId3TagClicked(int iIndex)
     QString token = Id3TokenText(version, field);
     if (field == Id3Field::Track)
         token.insert(token.size() - 1, QStringLiteral(":%1").arg(kTrackButtonWidth));
-    m_txtPreview->setText(old + separator + token);
+    m_txtPreview->setText(old + separator + token + tail);
 }
 
 void MaskEditorDialog::onOkClicked()

@@ -217,6 +217,13 @@ TEST(EntryStatus, TheSummaryAndTheQuestion)
     EXPECT_EQ(ConflictQuestion({97, 2, 1}),
               QStringLiteral("1 of 100 new names cannot be given (a duplicate, an existing name or an invalid name). "
                              "Rename the other 99?"));
+    StatusCounts drops{10, 0, 0};
+    drops.extensionDrops = 3;
+    EXPECT_EQ(ConflictQuestion(drops), QStringLiteral("3 of 10 new names drop their extension. Rename them all the same?"));
+    drops.conflicts = 2;
+    EXPECT_EQ(ConflictQuestion(drops),
+              QStringLiteral("2 of 12 new names cannot be given (a duplicate, an existing name or an invalid name). "
+                             "3 of the others drop their extension. Rename the other 10?"));
 }
 
 // Many folders on disk are read on several threads: the statuses are those of a reading

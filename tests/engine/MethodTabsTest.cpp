@@ -14,7 +14,7 @@ TEST(MethodTabs, EveryTabIsFoundByItsKeyOrCaptionInAnyCase)
         EXPECT_EQ(TabKeyNamed(tab.key.toLower()), tab.key);
         EXPECT_EQ(TabKeyNamed(tab.caption.toUpper()), tab.key);
     }
-    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.size(), 8);
     EXPECT_EQ(TabCaption(TabKey::ReplaceRemove), QStringLiteral("Replace/Remove"));
     EXPECT_EQ(TabKeyNamed(QStringLiteral("prefix/suffix")), TabKey::PrefixSuffix);
     EXPECT_EQ(TabKeyNamed(QStringLiteral("id3 tag")), TabKey::Id3Tag);

@@ -291,6 +291,24 @@ TEST_P(StatusBothThreadsTest, ApplyAsksFirstAndSkipsTheConflictsWithTheirReasons
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("f.txt"))));
 }
 
+TEST_F(StatusWindowTest, ApplyAsksBeforeNamesThatDropTheirExtension)
+{
+    for (const QString name : {"song.mp3", "notes.txt"})
+        WriteTestFile(path(name), name.toUtf8());
+    listFiles({QStringLiteral("song.mp3"), QStringLiteral("notes.txt")});
+    previewNames({{QStringLiteral("song.mp3"), QStringLiteral("Artist - Title")},
+                  {QStringLiteral("notes.txt"), QStringLiteral("notes 2.txt")}});
+    messages.answer = false;
+    button("cmdApply")->click();
+    EXPECT_EQ(messages.questions, QStringList{"1 of 2 new names drop their extension. Rename them all the same?"});
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("song.mp3"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
+    messages.answer = true;
+    button("cmdApply")->click();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("Artist - Title"))), QByteArray("song.mp3"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("notes 2.txt"))), QByteArray("notes.txt"));
+}
+
 TEST_F(StatusWindowTest, ClearedCompleteChainsRenamesInListOrder)
 {
     m_settings.CompleteChains = 0;

@@ -464,15 +464,20 @@ TEST_F(TagPanelTest, TheMaskEditorBuildsTokensWithTheSeparatorBetweenThem)
     QTest::keyClicks(separator, " - ");
     dlg->tagButton(2)->click();
     dlg->tagButton(0)->click();
-    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title>");
+    // The mask ends with the extension, and further tokens go in front of it.
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title>.mp3");
     dlg->findChild<QRadioButton *>("optID3V2")->click();
     dlg->tagButton(3)->click();
-    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>");
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>.mp3");
     QTest::keyClicks(preview, "/x");
-    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>x");
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>.mp3x");
+    // Once the user has taken the extension away, tokens go at the end and none comes back.
+    preview->setText(QStringLiteral("<ID3V1!Artist>"));
+    dlg->tagButton(0)->click();
+    EXPECT_EQ(preview->text(), "<ID3V1!Artist> - <ID3V2!Title>");
     dlg->findChild<QPushButton *>("cmdOK")->click();
     window().TakeMaskFromEditor();
-    EXPECT_EQ(box("txtMaskPreview")->text(), "<ID3V1!Artist> - <ID3V1!Title> - <ID3V2!Genre>x");
+    EXPECT_EQ(box("txtMaskPreview")->text(), "<ID3V1!Artist> - <ID3V2!Title>");
 
     // The next opening keeps the separator; Reset empties the mask; Cancel and the close
     // box leave the mask of the page alone.
@@ -591,7 +596,7 @@ TEST_F(TagPanelTest, TheMaskEditorAddsTrackAndFallbackTokens)
     dlg->tagButton(2)->click();
     dlg->findChild<QRadioButton *>("optID3V2")->click();
     dlg->tagButton(6)->click();
-    EXPECT_EQ(preview->text(), "<ID3V1!Track:2><ID3!Artist><ID3V2!Track:2>");
+    EXPECT_EQ(preview->text(), "<ID3V1!Track:2><ID3!Artist><ID3V2!Track:2>.mp3");
     dlg->findChild<QPushButton *>("cmdCancel")->click();
 }
 

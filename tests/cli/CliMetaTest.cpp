@@ -1,0 +1,47 @@
+#include "CliTestSupport.h"
+
+#include "../meta/MetaFixtures.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+void WritePhoto(const QString &path, const char *taken, const char *model)
+{
+    WriteTestFile(path, JpegWithExif(TiffBlock({Ascii(0x0110, model)}, {Ascii(0x9003, taken)})));
+}
+
+} // namespace
+
+TEST_F(CliTest, MetaMaskNamesFilesFromTheirMetadataAndSortTakenDrivesTheNumbering)
+{
+    WritePhoto(files() + QStringLiteral("/IMG_0001.jpg"), "2022:05:01 10:00:00", "X-T4");
+    WritePhoto(files() + QStringLiteral("/IMG_0002.jpg"), "2021:12:24 18:30:00", "X-T4");
+    WritePhoto(files() + QStringLiteral("/IMG_0003.jpg"), "2022:05:01 10:00:00", "EOS R/5");
+    WriteTestFile(files() + QStringLiteral("/notes.txt"), "no picture");
+
+    const CliResult meta = run({"preview", "--meta-mask", "<EXIF!DateTaken:yyyy-MM-dd>_<EXIF!Model>-<Counter:2>",
+                                "--json", "."});
+    EXPECT_EQ(meta.exitCode, 0) << Text(meta.err);
+    const QJsonArray rows = json(meta).value("rows").toArray();
+    EXPECT_EQ(Strings(rows, "new"),
+              (QStringList{"2022-05-01_X-T4-01.jpg", "2021-12-24_X-T4-01.jpg", "2022-05-01_EOS R/5-01.jpg", "notes.txt"}));
+    // The camera's "/" never makes a path: that row is refused, the others go on.
+    QStringList statuses = Strings(rows, "status");
+    EXPECT_NE(statuses[2], statuses[0]);
+    EXPECT_EQ(statuses[0], statuses[1]);
+
+    const CliResult numbered = run({"apply", "--number", "--start", "1", "--pad", "00", "--sort", "taken", "--only", "*.jpg", "."});
+    EXPECT_EQ(numbered.exitCode, 0) << Text(numbered.err);
+    // Taken first is numbered first; the two taken in the same second keep the listing's order.
+    EXPECT_EQ(namesIn(), (QStringList{"01.jpg", "02.jpg", "03.jpg", "notes.txt"}));
+    const CliResult check = run({"preview", "--meta-mask", "<EXIF!DateTaken:MMdd>-<EXIF!Model>", "--only", "0*",
+                                 "--json", "."});
+    EXPECT_EQ(Strings(json(check).value("rows").toArray(), "new"),
+              (QStringList{"1224-X-T4.jpg", "0501-X-T4.jpg", "0501-EOS R/5.jpg"}));
+
+    const CliResult blank = run({"preview", "--meta-mask", " ", "."});
+    EXPECT_EQ(blank.exitCode, 2);
+    EXPECT_TRUE(blank.err.contains("Metadata Mask String must be entered.")) << Text(blank.err);
+    const CliResult badSort = run({"list", "--sort", "taken-at", "."});
+    EXPECT_EQ(badSort.exitCode, 2);
+}
