@@ -1,11 +1,15 @@
 #include "cli/CliCommon.h"
 
 #include "platform/FileNames.h"
+#include "platform/SystemErrors.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +95,30 @@ QString AbsolutePath(const QString &path)
         cwd.resize(cwd.size() * 2);
     cwd.truncate(static_cast<qsizetype>(qstrlen(cwd.constData())));
     return QDir::cleanPath(DecodeFileName(cwd) + QLatin1Char('/') + path);
+}
+
+std::optional<CliError> ReadInputFile(const QString &option, const QString &source, QByteArray &bytes)
+{
+    const auto refusal = [&](const QString &why) {
+        return CliError{option, QStringLiteral("cannot read '%1': %2").arg(source, why)};
+    };
+    QFile file;
+    if (source == QLatin1String("-")) {
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            return refusal(file.errorString());
+    } else {
+        const int fd = ::open(EncodeFileName(AbsolutePath(source)).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return refusal(SystemErrorText(errno));
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return refusal(file.errorString());
+        }
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refusal(file.errorString());
+    return std::nullopt;
 }
 
 std::optional<CliError> LoadSettings(const ParsedArgs &parsed, SharedSettings &settings)

@@ -42,6 +42,11 @@ void EndJsonDocument(CliOutput &out, bool ok, const std::vector<CliError> &error
 // folder), its bytes kept.
 QString AbsolutePath(const QString &path);
 
+// The bytes of a file named on the command line ('-' for standard input). The file is
+// opened by the bytes of its path, so that a name that is not UTF-8 names its own file; a
+// refusal names the option when it cannot be read.
+std::optional<CliError> ReadInputFile(const QString &option, const QString &source, QByteArray &bytes);
+
 // Points the settings at --settings FILE when given and reads them into settings. A
 // refusal when the named file does not exist or the file cannot be read.
 std::optional<CliError> LoadSettings(const ParsedArgs &parsed, SharedSettings &settings);

@@ -55,16 +55,9 @@ namespace {
 // The paths of --files-from: one a line, or NUL-separated; empty records are no paths.
 std::optional<CliError> readFilesFrom(const ParsedArgs &parsed, QStringList &paths)
 {
-    const QString source = parsed.value("files-from");
-    QFile file;
-    const bool opened = source == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                     : (file.setFileName(EncodeFileName(AbsolutePath(source))),
-                                                        file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CliError{QStringLiteral("--files-from"), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
+    QByteArray bytes;
+    if (auto e = ReadInputFile(QStringLiteral("--files-from"), parsed.value("files-from"), bytes))
+        return e;
     const char separator = parsed.has("null") ? '\0' : '\n';
     for (const QByteArray &record : bytes.split(separator)) {
         const QByteArray path = separator == '\n' && record.endsWith('\r') ? record.chopped(1) : record;
@@ -395,6 +388,6 @@ int RunList(const QStringList &args)
         for (int i = 0; i < grid.count(); ++i)
             writer.write(out, grid.row(i));
     }
-    out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? "folder(s)" : "file(s)"));
+    out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? QLatin1String("folder(s)") : QLatin1String("file(s)")));
     return listed.unreadable.empty() ? ExitOk : ExitFailed;
 }

@@ -94,15 +94,7 @@ std::optional<CliError> checkTarget(const char *option, const QString &value)
 // The bytes of a file named on the command line, '-' for standard input.
 std::optional<CliError> readInput(const char *option, const QString &source, QByteArray &bytes)
 {
-    QFile file;
-    const bool opened = source == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                     : (file.setFileName(EncodeFileName(AbsolutePath(source))),
-                                                        file.open(QIODevice::ReadOnly));
-    if (opened)
-        bytes = file.readAll();
-    if (!opened || file.error() != QFileDevice::NoError)
-        return CliError{QLatin1String(option), QStringLiteral("cannot read '%1': %2").arg(source, file.errorString())};
-    return std::nullopt;
+    return ReadInputFile(QLatin1String(option), source, bytes);
 }
 
 } // namespace
@@ -145,7 +137,8 @@ bool WritePlanFile(const QString &path, const std::vector<PlannedEntry> &entries
     }
     w.endArray();
     w.endObject();
-    QSaveFile file(EncodeFileName(AbsolutePath(path)));
+    // Qt's files take a path as text, which it encodes as UTF-8.
+    QSaveFile file(QString::fromUtf8(EncodeFileName(AbsolutePath(path))));
     if (!file.open(QIODevice::WriteOnly) || file.write(w.bytes()) != w.bytes().size() || !file.commit()) {
         why = file.errorString();
         return false;
@@ -310,7 +303,7 @@ int RunApplyFromFile(const ParsedArgs &parsed, std::optional<RenameJob> &job)
                                          QStringLiteral("quiet"), QStringLiteral("settings")};
         if (!allowed.contains(name))
             return Refuse(out, ApplyCommand, {QStringLiteral("--") + name, QStringLiteral("cannot be combined with %1")
-                                                                               .arg(parsed.has("plan") ? "--plan" : "--pairs")});
+                                                                               .arg(parsed.has("plan") ? QLatin1String("--plan") : QLatin1String("--pairs"))});
     }
     if (parsed.has("log")) {
         if (auto e = checkTarget("--log", parsed.value("log")))

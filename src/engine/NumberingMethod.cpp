@@ -96,9 +96,43 @@ char32_t ToCode(qint64 code)
     return static_cast<char32_t>(code);
 }
 
+// ---- The nearest run whose every character lies within bounds ----
+
+// The nearest text to s of the same length whose every character lies within [lo, hi]:
+// the first at or after s (up) or the last at or before it (down), in the order in which
+// texts of one length count, the last character fastest. Nothing when every such text
+// lies on the other side of s; the caller then goes on to the next length.
+std::optional<QString> NearestWithin(QString s, char16_t lo, char16_t hi, bool up)
+{
+    const int n = static_cast<int>(s.size());
+    int i = 0;
+    while (i < n && s[i].unicode() >= lo && s[i].unicode() <= hi)
+        ++i;
+    if (i == n)
+        return s;
+    const QChar fill(up ? lo : hi);
+    if (up ? s[i].unicode() < lo : s[i].unicode() > hi) {
+        // The first character out of bounds is below them (up) or above them (down): it
+        // moves onto the bound, and what follows starts over.
+        s[i] = fill;
+    } else {
+        // Otherwise the nearest character before it that can still move, moves by one.
+        int j = i - 1;
+        while (j >= 0 && (up ? s[j].unicode() >= hi : s[j].unicode() <= lo))
+            --j;
+        if (j < 0)
+            return std::nullopt;
+        s[j] = QChar(s[j].unicode() + (up ? 1 : -1));
+        i = j;
+    }
+    for (int k = i + 1; k < n; ++k)
+        s[k] = fill;
+    return s;
+}
+
 // ---- Digit runs: the smallest or largest number whose digits lie within [a, b] ----
 
-std::optional<Wide> WideFromDigits(const QString &digits)
+Wide WideFromDigits(const QString &digits)
 {
     Wide v = 0;
     for (QChar c : digits)
@@ -106,62 +140,35 @@ std::optional<Wide> WideFromDigits(const QString &digits)
     return v;
 }
 
+char16_t DigitChar(int digit)
+{
+    return char16_t(u'0' + digit);
+}
+
 // The smallest number >= x (x >= 0) whose every digit lies within [a, b].
 std::optional<Wide> NextValidDigits(const Decimal28 &x, int a, int b)
 {
-    QString d = x.ToString();
-    const int n = static_cast<int>(d.size());
-    int i = 0;
-    while (i < n && d[i].unicode() - '0' >= a && d[i].unicode() - '0' <= b)
-        ++i;
-    if (i == n)
-        return x.Value();
-    const QChar low = QLatin1Char(static_cast<char>('0' + a));
-    if (d[i].unicode() - '0' < a) {
-        d[i] = low;
-    } else {
-        int j = i - 1;
-        while (j >= 0 && d[j].unicode() - '0' >= b)
-            --j;
-        if (j < 0) {
-            const int lead = std::max(a, 1);
-            if (lead > b)
-                return std::nullopt;
-            return WideFromDigits(QString(QLatin1Char(static_cast<char>('0' + lead))) + QString(n, low));
-        }
-        d[j] = QChar(d[j].unicode() + 1);
-        i = j;
-    }
-    for (int k = i + 1; k < n; ++k)
-        d[k] = low;
-    return WideFromDigits(d);
+    const QString d = x.ToString();
+    if (const std::optional<QString> same = NearestWithin(d, DigitChar(a), DigitChar(b), true))
+        return WideFromDigits(*same);
+    // One digit more: the lowest leading digit that is not 0, then the lowest digits.
+    const int lead = std::max(a, 1);
+    if (lead > b)
+        return std::nullopt;
+    return WideFromDigits(QChar(DigitChar(lead)) + QString(d.size(), QChar(DigitChar(a))));
 }
 
 // The largest number <= x (x >= 0) whose every digit lies within [a, b], if any.
 std::optional<Wide> PrevValidDigits(const Decimal28 &x, int a, int b)
 {
-    QString d = x.ToString();
-    const int n = static_cast<int>(d.size());
-    int i = 0;
-    while (i < n && d[i].unicode() - '0' >= a && d[i].unicode() - '0' <= b)
-        ++i;
-    if (i == n)
-        return x.Value();
-    const QChar high = QLatin1Char(static_cast<char>('0' + b));
-    if (d[i].unicode() - '0' > b) {
-        d[i] = high;
-    } else {
-        int j = i - 1;
-        while (j >= 0 && d[j].unicode() - '0' <= a)
-            --j;
-        if (j < 0)
-            return n > 1 ? WideFromDigits(QString(n - 1, high)) : std::nullopt;
-        d[j] = QChar(d[j].unicode() - 1);
-        i = j;
-    }
-    for (int k = i + 1; k < n; ++k)
-        d[k] = high;
-    return WideFromDigits(d); // a leading 0 left by the borrow simply drops away
+    const QString d = x.ToString();
+    // A leading 0 left by the borrow simply drops away.
+    if (const std::optional<QString> same = NearestWithin(d, DigitChar(a), DigitChar(b), false))
+        return WideFromDigits(*same);
+    // One digit fewer: the highest digits.
+    if (d.size() > 1)
+        return WideFromDigits(QString(d.size() - 1, QChar(DigitChar(b))));
+    return std::nullopt;
 }
 
 Wide CeilDiv(Wide num, Wide den)
@@ -180,53 +187,25 @@ bool AllLowercase(const QString &s)
 }
 
 // The first text at or after s (all lowercase) whose letters lie within [lo, hi].
-std::optional<QString> NextValidLetters(QString s, char16_t lo, char16_t hi)
+std::optional<QString> NextValidLetters(const QString &s, char16_t lo, char16_t hi)
 {
-    const int n = static_cast<int>(s.size());
-    int i = 0;
-    while (i < n && s[i].unicode() >= lo && s[i].unicode() <= hi)
-        ++i;
-    if (i == n)
-        return s;
-    if (s[i].unicode() < lo) {
-        s[i] = QChar(lo);
-    } else {
-        int j = i - 1;
-        while (j >= 0 && s[j].unicode() >= hi)
-            --j;
-        if (j < 0)
-            return n >= 255 ? std::nullopt : std::optional<QString>(QString(n + 1, QChar(lo)));
-        s[j] = QChar(s[j].unicode() + 1);
-        i = j;
-    }
-    for (int k = i + 1; k < n; ++k)
-        s[k] = QChar(lo);
-    return s;
+    if (std::optional<QString> same = NearestWithin(s, lo, hi, true))
+        return same;
+    // One letter more, all the lowest; a run holds at most 255 letters.
+    if (s.size() >= 255)
+        return std::nullopt;
+    return QString(s.size() + 1, QChar(lo));
 }
 
 // The last text at or before s (all lowercase) whose letters lie within [lo, hi].
-std::optional<QString> PrevValidLetters(QString s, char16_t lo, char16_t hi)
+std::optional<QString> PrevValidLetters(const QString &s, char16_t lo, char16_t hi)
 {
-    const int n = static_cast<int>(s.size());
-    int i = 0;
-    while (i < n && s[i].unicode() >= lo && s[i].unicode() <= hi)
-        ++i;
-    if (i == n)
-        return s;
-    if (s[i].unicode() > hi) {
-        s[i] = QChar(hi);
-    } else {
-        int j = i - 1;
-        while (j >= 0 && s[j].unicode() <= lo)
-            --j;
-        if (j < 0)
-            return n > 1 ? std::optional<QString>(QString(n - 1, QChar(hi))) : std::nullopt;
-        s[j] = QChar(s[j].unicode() - 1);
-        i = j;
-    }
-    for (int k = i + 1; k < n; ++k)
-        s[k] = QChar(hi);
-    return s;
+    if (std::optional<QString> same = NearestWithin(s, lo, hi, false))
+        return same;
+    // One letter fewer, all the highest.
+    if (s.size() > 1)
+        return QString(s.size() - 1, QChar(hi));
+    return std::nullopt;
 }
 
 Decimal28 ClampToMin(const Decimal28 &v, const SharedSettings &s)

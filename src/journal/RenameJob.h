@@ -34,12 +34,12 @@ struct UndoOf
     bool checkUndone = true;
     // That batch is marked undone once every item went back (else the caller marks it).
     bool marksUndone = true;
-    QByteArray folder;           // the history's folder of the batch; empty: the first entry's
+    QByteArray folder{};         // the history's folder of the batch; empty: the first entry's
     // Every item is identified before the first change, so that an undo of this undo
     // leaves alone whatever took a name since; the items the caller has read already
     // (one per step of the plan, JournalObserver::setKnownItems) are not read again.
     bool identifyAll = false;
-    std::vector<JournalObserver::KnownItem> knownItems;
+    std::vector<JournalObserver::KnownItem> knownItems{};
 };
 
 class RenameJob

@@ -51,9 +51,9 @@ const Crypto &crypto()
 
 } // namespace
 
-Sha256::Sha256()
+Sha256::Sha256(Implementation implementation)
 {
-    const Crypto &c = crypto();
+    const Crypto &c = implementation == Implementation::Qt ? Crypto() : crypto();
     if (c.loaded) {
         EVP_MD_CTX *context = c.newContext();
         m_context = context;

@@ -13,7 +13,12 @@ class QCryptographicHash;
 class Sha256
 {
 public:
-    Sha256();
+    enum class Implementation {
+        Fastest, // libcrypto where it can be loaded, else Qt's
+        Qt,      // Qt's own, always
+    };
+
+    explicit Sha256(Implementation implementation = Implementation::Fastest);
     ~Sha256();
     Sha256(const Sha256 &) = delete;
     Sha256 &operator=(const Sha256 &) = delete;

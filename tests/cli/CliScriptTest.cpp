@@ -3,6 +3,7 @@
 // choices, exit statuses a script can trust and the shells' completions.
 #include "cli/CliTestSupport.h"
 
+#include "platform/FileNames.h"
 #include "support/Permissions.h"
 #include "support/TestSupport.h"
 
@@ -105,6 +106,11 @@ TEST_F(CliTest, FilesFromAndNulRecordsCarryNamesWithNewlines)
     EXPECT_EQ(fromFile.exitCode, 0) << Text(fromFile.err);
     EXPECT_EQ(fromFile.out.count('\n'), 2) << Text(fromFile.out);
     EXPECT_TRUE(fromFile.out.startsWith("left.txt\t")) << Text(fromFile.out);
+    // A list whose own name is not UTF-8 is found by its bytes.
+    WriteTestFile(temp() + QStringLiteral("/list") + DecodeFileName("\xFF") + QStringLiteral(".txt"), "left.txt\n");
+    const CliResult byBytes = runShell(QStringLiteral("\"$CLI\" list --files-from \"%1/list$(printf '\\377').txt\"").arg(temp()));
+    EXPECT_EQ(byBytes.exitCode, 0) << Text(byBytes.err);
+    EXPECT_TRUE(byBytes.out.startsWith("left.txt\t")) << Text(byBytes.out);
 
     const CliResult listed = run({"list", "-0", "."});
     QList<QByteArray> names;

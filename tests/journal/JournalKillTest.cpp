@@ -109,12 +109,24 @@ int timedFullRun(const QString &mode, const QString &folder, const QString &stat
     return ms;
 }
 
+// The seed of the kill moments: TESSALY_KILL_SEED when set (to replay a failure, whose
+// message names its seed), else a new one each run.
+quint32 killSeed()
+{
+    bool ok = false;
+    const quint32 given = qEnvironmentVariable("TESSALY_KILL_SEED").toUInt(&ok);
+    return ok ? given : QRandomGenerator::system()->generate();
+}
+
 // Kills the helper at random moments and recovers each time, alternately undoing what
 // was done and keeping it (then undoing it from the history). Every file must be back,
 // exactly once, under its old name with its old content; nothing is left half-written
 // or under a temporary name.
 void killAndRecover(const QString &mode, const QString &folder, const QString &state, const Files &before, int rounds)
 {
+    const quint32 seed = killSeed();
+    SCOPED_TRACE(QStringLiteral("kill moments of seed %1 (TESSALY_KILL_SEED=%1 replays them)").arg(seed).toStdString());
+    QRandomGenerator moments(seed);
     const int fullMs = timedFullRun(mode, folder, state, before);
     JournalStore store(state + QStringLiteral("/tessaly/journal"));
     int cut = 0; // rounds whose kill fell inside the batch
@@ -123,7 +135,7 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
     // busy machine cannot make every kill miss.
     int window = qMax(1, fullMs);
     for (int tries = 0; cut < rounds && tries < rounds * 4; ++tries) {
-        const int at = int(QRandomGenerator::global()->bounded(window));
+        const int at = int(moments.bounded(window));
         SCOPED_TRACE(QStringLiteral("try %1, killed %2 ms in (a whole run takes %3 ms)").arg(tries).arg(at).arg(fullMs).toStdString());
         runHelper(mode, folder, state, at);
         std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
@@ -149,7 +161,8 @@ void killAndRecover(const QString &mode, const QString &folder, const QString &s
         ASSERT_EQ(folderContents(folder), before);
     }
     EXPECT_EQ(cut, rounds);
-    std::printf("%s: %d kills cut the batch (a whole batch takes %d ms)\n", qPrintable(mode), cut, fullMs);
+    std::printf("%s: %d kills cut the batch (a whole batch takes %d ms; seed %u)\n", qPrintable(mode), cut, fullMs,
+                unsigned(seed));
 }
 
 TEST(JournalKillTest, RenamesOf20000FilesSurviveKillsAtRandomMoments)

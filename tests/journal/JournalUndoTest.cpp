@@ -323,8 +323,7 @@ TEST_F(JournalUndoTest, RecoveryOfATagBatchRemovesTemporariesAndRestoresTags)
 // snapshot sees the same area, so that a Set Tag on such a file can be undone to the byte.
 TEST_F(JournalUndoTest, ASetTagOnATagWithLyingSizesIsUndoneToTheByte)
 {
-    if (TestDataDir().isEmpty())
-        GTEST_SKIP() << "no test data";
+    SKIP_WITHOUT_TEST_DATA();
     for (const char *sample : {"id3/taglib/w000.mp3", "id3/taglib/excessive_alloc.mp3", "id3/taglib/compressed_id3_frame.mp3",
                                "id3/mutagen/silence-44-s.mp3"}) {
         SCOPED_TRACE(sample);

@@ -324,8 +324,7 @@ TEST_F(TagJournalTest, CancelStopsBeforeTheNextFileAndTheJournalHoldsWhatWasWrit
 // that writing ID3v1 and then ID3v2, each on its own, gives, and the batch undoes to the byte.
 TEST_F(TagJournalTest, EverySampleGetsBothTagsAsOneKindAfterTheOtherAndIsUndoneToTheByte)
 {
-    if (TestDataDir().isEmpty())
-        GTEST_SKIP() << "the sample files folder is not there";
+    SKIP_WITHOUT_TEST_DATA();
     TagFieldChanges changes;
     changes.artist = QStringLiteral("The Band");
     changes.title = QStringLiteral("A title long enough to need room \u00c4");

@@ -29,27 +29,52 @@ protected:
 
 TEST_F(ReadSettingsTest, NoFileGivesTheDefaultsAndWritesNothing)
 {
-    sharedSettings().MinAlphVal = QStringLiteral("q");
+    // Every value differs from its default before the read, so each one the read leaves
+    // alone shows.
+    SharedSettings read;
+    read.MinNumVal = 5;
+    read.MaxNumVal = 6;
+    read.MinAlphVal = QStringLiteral("q");
+    read.MaxAlphVal = QStringLiteral("r");
+    read.Style = 4;
+    read.ShowHide = 0;
+    read.ForeColor = read.ForeColorSel = read.BackColor = read.BackColorSel = read.GridColor = 0x123456;
+    read.BackPicture = QStringLiteral("/p.png");
+    read.ColumnVisibility = QStringLiteral("0");
+    read.ColumnVisible = {QStringLiteral("0")};
+    read.StartupFolder = read.ExportLocation = QStringLiteral("/elsewhere");
+    read.ShowRenameLog = 1;
+    read.SortNumbersByValue = 0;
+    read.CompleteChains = 0;
+    read.PreviewAsYouType = 1;
     QString message;
-    ASSERT_TRUE(ReadSettings(&message));
-    EXPECT_EQ(s().MinNumVal, 0);
-    EXPECT_EQ(s().MaxNumVal, 9);
-    EXPECT_EQ(s().MinAlphVal, QStringLiteral("a"));
-    EXPECT_EQ(s().MaxAlphVal, QStringLiteral("z"));
-    EXPECT_EQ(s().Style, 1);
-    EXPECT_EQ(s().ShowHide, 1);
-    EXPECT_EQ(static_cast<quint32>(s().ForeColor), 0x80000008u);
-    EXPECT_EQ(static_cast<quint32>(s().ForeColorSel), 0x8000000Eu);
-    EXPECT_EQ(static_cast<quint32>(s().BackColor), 0x80000005u);
-    EXPECT_EQ(static_cast<quint32>(s().BackColorSel), 0x8000000Du);
-    EXPECT_EQ(static_cast<quint32>(s().GridColor), 0x8000000Fu);
-    EXPECT_TRUE(s().BackPicture.isEmpty());
-    EXPECT_EQ(s().ColumnVisible, QStringList(7, QStringLiteral("1")));
-    EXPECT_EQ(s().StartupFolder, QDir::homePath());
-    EXPECT_EQ(s().ExportLocation, QDir::homePath());
-    EXPECT_EQ(s().ShowRenameLog, 0);
-    EXPECT_EQ(s().SortNumbersByValue, 1);
+    ASSERT_TRUE(ReadSettings(read, &message)) << message.toStdString();
+    EXPECT_EQ(read.MinNumVal, 0);
+    EXPECT_EQ(read.MaxNumVal, 9);
+    EXPECT_EQ(read.MinAlphVal, QStringLiteral("a"));
+    EXPECT_EQ(read.MaxAlphVal, QStringLiteral("z"));
+    EXPECT_EQ(read.Style, 1);
+    EXPECT_EQ(read.ShowHide, 1);
+    EXPECT_EQ(static_cast<quint32>(read.ForeColor), 0x80000008u);
+    EXPECT_EQ(static_cast<quint32>(read.ForeColorSel), 0x8000000Eu);
+    EXPECT_EQ(static_cast<quint32>(read.BackColor), 0x80000005u);
+    EXPECT_EQ(static_cast<quint32>(read.BackColorSel), 0x8000000Du);
+    EXPECT_EQ(static_cast<quint32>(read.GridColor), 0x8000000Fu);
+    EXPECT_TRUE(read.BackPicture.isEmpty());
+    EXPECT_EQ(read.ColumnVisibility, QStringLiteral("1,1,1,1,1,1,1"));
+    EXPECT_EQ(read.ColumnVisible, QStringList(7, QStringLiteral("1")));
+    EXPECT_EQ(read.StartupFolder, QDir::homePath());
+    EXPECT_EQ(read.ExportLocation, QDir::homePath());
+    EXPECT_EQ(read.ShowRenameLog, 0);
+    EXPECT_EQ(read.SortNumbersByValue, 1);
+    EXPECT_EQ(read.CompleteChains, 1);
+    EXPECT_EQ(read.PreviewAsYouType, 0);
     EXPECT_FALSE(QFile::exists(path()));
+
+    // The start-up read fills the program-wide settings the same way.
+    sharedSettings().MinAlphVal = QStringLiteral("q");
+    ASSERT_TRUE(ReadSettings(&message));
+    EXPECT_EQ(s().MinAlphVal, QStringLiteral("a"));
 }
 
 TEST_F(ReadSettingsTest, LongerValuesAreCutToWhatTheReadKeeps)

@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -107,4 +108,10 @@ QString TestDataDir()
 {
     const QString dir = QStringLiteral(TESSALY_TESTDATA_DIR);
     return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+std::string NoTestDataReason()
+{
+    return "the sample files folder " + QDir::cleanPath(QStringLiteral(TESSALY_TESTDATA_DIR)).toStdString()
+        + " is not there";
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <ostream>
+#include <string>
 
 // Paths here are the program's text for names (DecodeFileName), so a test can make and
 // read items whose names are not valid UTF-8.
@@ -37,6 +38,12 @@ private:
 
 // The folder of the third-party sample files, or an empty string when it is not there.
 QString TestDataDir();
+// Why a test of the sample files skips: the folder it looked for, which is not there.
+std::string NoTestDataReason();
+// Skips the test, naming the folder, when the sample files are not there.
+#define SKIP_WITHOUT_TEST_DATA()                                                                                       \
+    if (TestDataDir().isEmpty())                                                                                       \
+    GTEST_SKIP() << NoTestDataReason()
 
 // Lets GoogleTest print texts in its failure messages.
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

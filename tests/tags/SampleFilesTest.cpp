@@ -143,8 +143,7 @@ QString samplePath(const char *pFile)
 
 TEST(SampleFilesTest, ValuesOfOtherSoftwaresTags)
 {
-    if (TestDataDir().isEmpty())
-        GTEST_SKIP() << "the sample files folder is not there";
+    SKIP_WITHOUT_TEST_DATA();
     for (const Sample &sample : samples()) {
         ASSERT_TRUE(QFileInfo::exists(samplePath(sample.file))) << sample.file;
         const QMap<QString, QString> values = readValues(samplePath(sample.file));
@@ -183,8 +182,7 @@ QString asVersion3(QString sLine)
 
 TEST(SampleFilesTest, EverySampleIsWrittenAndMutagenReadsItWithEveryOtherFrameAndTheAudioIntact)
 {
-    if (TestDataDir().isEmpty())
-        GTEST_SKIP() << "the sample files folder is not there";
+    SKIP_WITHOUT_TEST_DATA();
     if (!MutagenAvailable())
         GTEST_SKIP() << "/usr/bin/python3 with mutagen is not installed";
     const QString title = QStringLiteral("Rewritten \u00c4 title \u65e5");

@@ -71,8 +71,9 @@ TEST_F(MainWindowTest, EveryControlOfTheMainWindowHasAName)
     // the tabs is in view alone).
     for (QComboBox *box : window().findChildren<QComboBox *>()) {
         const QString shown = box->currentText();
-        if (!shown.isEmpty())
+        if (!shown.isEmpty()) {
             EXPECT_NE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), shown) << box->objectName().toStdString();
+        }
     }
     QStringList spinNames;
     const auto pageOf = [](QWidget *w) {

@@ -121,14 +121,25 @@ TEST_F(ApplyUndoWindowTest, TheLogViewerOpensWithTheLogWhenTheSettingAsks)
 
 TEST_F(ApplyUndoWindowTest, NoLogViewerUnlessTheSettingIsOne)
 {
-    m_settings.ShowRenameLog = 2;
-    WriteTestFile(path(QStringLiteral("a.txt")), "a");
-    listFiles({QStringLiteral("a.txt")});
-    bool shown = false;
-    window().setLogViewerShower([&](ViewLogDialog &, const QString &) { shown = true; });
-    previewPrefix(QStringLiteral("n_"));
-    button("cmdApply")->click();
-    EXPECT_FALSE(shown);
+    int shown = 0;
+    window().setLogViewerShower([&](ViewLogDialog &, const QString &) { ++shown; });
+    for (const quint8 setting : {quint8(0), quint8(2), quint8(1)}) {
+        SCOPED_TRACE(int(setting));
+        const QString name = QStringLiteral("a%1.txt").arg(setting);
+        WriteTestFile(path(name), "a");
+        if (button("cmdPreview")->text() != QStringLiteral("&Preview"))
+            button("cmdPreview")->click(); // Re&fresh after the Apply before
+        listFiles({name});
+        m_settings.ShowRenameLog = setting;
+        selectTab(QStringLiteral("PrefixSuffix"));
+        box("txtPrefix")->setText(QStringLiteral("n_"));
+        button("cmdPreview")->click();
+        button("cmdApply")->click();
+        // The batch ran and made its log, whether or not the log is shown.
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("n_") + name)));
+        EXPECT_EQ(message(), QStringLiteral("1 file(s) renamed successfully."));
+        EXPECT_EQ(shown, setting == 1 ? 1 : 0);
+    }
 }
 
 TEST_F(ApplyUndoWindowTest, ARefreshBetweenApplyAndUndoRelistsAndUndoStillRenamesBack)
