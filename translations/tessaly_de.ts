@@ -6,22 +6,22 @@
     <message>
         <location filename="../src/ui/AboutDialog.cpp" line="61"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/ui/AboutDialog.cpp" line="73"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/AboutDialog.cpp" line="76"/>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminformationen...</translation>
     </message>
     <message>
         <location filename="../src/ui/AboutDialog.cpp" line="119"/>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -29,23 +29,23 @@
     <message>
         <location filename="../src/ui/BackgroundWork.cpp" line="18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/ui/BackgroundWork.cpp" line="26"/>
         <location filename="../src/ui/BackgroundWork.cpp" line="128"/>
         <source>%1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 von %3</translation>
     </message>
     <message>
         <location filename="../src/ui/BackgroundWork.cpp" line="26"/>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location filename="../src/ui/BackgroundWork.cpp" line="27"/>
         <source>Cancel the running operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Vorgang abbrechen</translation>
     </message>
 </context>
 <context>
@@ -53,17 +53,17 @@
     <message>
         <location filename="../src/settings/ColumnSettingsModel.cpp" line="57"/>
         <source>Sr#</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <location filename="../src/settings/ColumnSettingsModel.cpp" line="58"/>
         <source>Column Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenname</translation>
     </message>
     <message>
         <location filename="../src/settings/ColumnSettingsModel.cpp" line="59"/>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
 </context>
 <context>
@@ -71,88 +71,88 @@
     <message>
         <location filename="../src/ui/DatePage.cpp" line="34"/>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="35"/>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="36"/>
         <location filename="../src/ui/DatePage.cpp" line="147"/>
         <source>Increment By</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen um</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="49"/>
         <source>Separator after Part 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen nach Teil 1</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="50"/>
         <source>Separator after Part 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen nach Teil 2</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="51"/>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="61"/>
         <source>Start From</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen mit</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="73"/>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="78"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="88"/>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="91"/>
         <source>Part 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil 1</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="91"/>
         <source>Part 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil 2</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="91"/>
         <source>Part 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil 3</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="111"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="111"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="112"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="147"/>
         <source>Decrement By</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern um</translation>
     </message>
 </context>
 <context>
@@ -160,78 +160,78 @@
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="109"/>
         <source>The new name is the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name ist der alte</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="144"/>
         <source>%1 entries of this folder get the name %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge dieses Ordners erhalten den Namen %2%3</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="146"/>
         <source> (this file system does not tell case apart)</source>
-        <translation type="unfinished"></translation>
+        <translation> (dieses Dateisystem unterscheidet nicht zwischen Groß- und Kleinschreibung)</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="154"/>
         <source>An item named %1 is already in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner gibt es bereits ein Element namens %1</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="196"/>
         <source>%1 is held by %2, which keeps its name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört %2, das seinen Namen behält</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="229"/>
         <source>Trades names with %1 in a circle of %2, through a temporary name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauscht den Namen mit %1 in einem Kreis von %2, über einen vorläufigen Namen</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="232"/>
         <location filename="../src/engine/EntryStatus.cpp" line="265"/>
         <source>%1 moves away first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird zuerst umbenannt</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="283"/>
         <source>The extension &apos;.%1&apos; is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erweiterung &apos;.%1&apos; entfällt</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="284"/>
         <source>The name gets the extension &apos;.%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name erhält die Erweiterung &apos;.%1&apos;</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="285"/>
         <source>The extension changes from &apos;.%1&apos; to &apos;.%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erweiterung ändert sich von &apos;.%1&apos; in &apos;.%2&apos;</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="388"/>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="391"/>
         <source> %1 to rename</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 umzubenennen</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="393"/>
         <source>, %1 unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 unverändert</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="395"/>
         <source>, 1 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Konflikt</translation>
     </message>
     <message>
         <location filename="../src/engine/EntryStatus.cpp" line="395"/>
         <source>, %1 conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Konflikte</translation>
     </message>
 </context>
 <context>
@@ -239,72 +239,72 @@
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="17"/>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="17"/>
         <source>New File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Dateiname</translation>
     </message>
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="18"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="18"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="19"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="19"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location filename="../src/search/FileGridModel.cpp" line="20"/>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="16"/>
         <source>Rename File (OK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannt (OK)</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="17"/>
         <source>Rename File (Error)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen (Fehler)</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="18"/>
         <source>Undo (OK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (OK)</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="19"/>
         <source>Undo (Error)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (Fehler)</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="20"/>
         <source>Set Tag (OK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag gesetzt (OK)</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="21"/>
         <source>Set Tag (Error)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag setzen (Fehler)</translation>
     </message>
     <message>
         <location filename="../src/search/GridRow.cpp" line="22"/>
         <source>Non MP3 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine MP3-Datei</translation>
     </message>
 </context>
 <context>
@@ -312,92 +312,90 @@
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="189"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="311"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="313"/>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="314"/>
         <source>S&amp;how Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneten &amp;Ordner anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="317"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="318"/>
         <source>&amp;Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="319"/>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="456"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm hat geantwortet, daher kann „%1“ nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="466"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateiverwaltung hat geantwortet, daher können die Eigenschaften von „%1“ nicht angezeigt werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="476"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateiverwaltung hat geantwortet, daher kann der Ordner „%1“ nicht angezeigt werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/FileGridView.cpp" line="598"/>
-        <source>Unable to rename.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to rename.</source>
+        <translation>Umbenennen nicht möglich.</translation>
     </message>
 </context>
 <context>
     <name>FolderSearch</name>
     <message>
         <location filename="../src/search/FolderSearch.cpp" line="108"/>
-        <source>Searching </source>
-        <translation type="unfinished"></translation>
+        <source>Searching %1</source>
+        <translation>Durchsuche %1</translation>
     </message>
     <message>
         <location filename="../src/search/FolderSearch.cpp" line="140"/>
         <source>%1 folder(s) found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ordner gefunden</translation>
     </message>
     <message>
         <location filename="../src/search/FolderSearch.cpp" line="141"/>
         <source>%1 file(s) found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en) gefunden</translation>
     </message>
     <message>
         <location filename="../src/search/FolderSearch.cpp" line="145"/>
         <source>No folder found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner gefunden</translation>
     </message>
     <message>
         <location filename="../src/search/FolderSearch.cpp" line="145"/>
         <source>No file found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei gefunden</translation>
     </message>
     <message>
         <location filename="../src/search/FolderSearch.cpp" line="150"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -405,7 +403,7 @@
     <message>
         <location filename="../src/ui/FolderTreeView.cpp" line="44"/>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
@@ -413,47 +411,47 @@
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="17"/>
         <source>Reverse File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname umkehren</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="18"/>
         <source>Remove Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung entfernen</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="19"/>
         <source>Add/Change Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung hinzufügen/ändern</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="25"/>
         <source>Convert File Name to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname umwandeln in</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="27"/>
         <source>Convert Extension to</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung umwandeln in</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="50"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="51"/>
         <source>Upper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstaben</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="52"/>
         <source>Lower Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben</translation>
     </message>
     <message>
         <location filename="../src/ui/GeneralPage.cpp" line="53"/>
         <source>Proper Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortanfänge groß</translation>
     </message>
 </context>
 <context>
@@ -461,22 +459,22 @@
     <message>
         <location filename="../src/ui/HelpWindow.cpp" line="19"/>
         <source>Tessaly Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Hilfe</translation>
     </message>
     <message>
         <location filename="../src/ui/HelpWindow.cpp" line="21"/>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
     <message>
         <location filename="../src/ui/HelpWindow.cpp" line="25"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location filename="../src/ui/HelpWindow.cpp" line="47"/>
         <source>The help page help.html was not found beside the program or in its data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite help.html wurde weder neben dem Programm noch in seinem Datenordner gefunden.</translation>
     </message>
 </context>
 <context>
@@ -484,92 +482,92 @@
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="26"/>
         <source>&amp;Mask Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maskeneditor</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="26"/>
         <source>Open Mask Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Maskeneditor öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="28"/>
         <source>ID3V1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V1</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="29"/>
         <source>ID3V2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V2</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="35"/>
         <source>Track number; left empty, each file keeps its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer; leer gelassen behält jede Datei ihre eigene</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="40"/>
         <source>&amp;Set Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag schreiben</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="40"/>
         <source>Set Tag Info to selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tag-Angaben in die ausgewählten Dateien schreiben</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="41"/>
         <source>Ta&amp;gs From Names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags aus &amp;Namen...</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="42"/>
         <source>Fill the tags of the selected files from their names by a mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tags der ausgewählten Dateien mit einer Maske aus ihren Namen füllen</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="48"/>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="52"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="59"/>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="61"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="63"/>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="65"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="68"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="72"/>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <location filename="../src/ui/Id3Page.cpp" line="74"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
 </context>
 <context>
@@ -577,32 +575,32 @@
     <message>
         <location filename="../src/ui/InsertDeletePage.cpp" line="18"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location filename="../src/ui/InsertDeletePage.cpp" line="19"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/InsertDeletePage.cpp" line="46"/>
         <source>*Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>*Einfügen</translation>
     </message>
     <message>
         <location filename="../src/ui/InsertDeletePage.cpp" line="47"/>
         <source>At Character Position</source>
-        <translation type="unfinished"></translation>
+        <translation>An Zeichenposition</translation>
     </message>
     <message>
         <location filename="../src/ui/InsertDeletePage.cpp" line="61"/>
         <source>From Character Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Zeichenposition</translation>
     </message>
     <message>
         <location filename="../src/ui/InsertDeletePage.cpp" line="62"/>
         <source>Number of Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeichen</translation>
     </message>
 </context>
 <context>
@@ -610,308 +608,303 @@
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="70"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="73"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="75"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="75"/>
         <source>List the items of the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elemente des Ordners auflisten</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="76"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="81"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="85"/>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="86"/>
         <source>Include Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner einbeziehen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="87"/>
         <location filename="../src/ui/MainWindow.cpp" line="398"/>
         <source>Show Hidden Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Ordner anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="88"/>
         <location filename="../src/ui/MainWindow.cpp" line="416"/>
         <source>Reset Number on each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer in jedem Ordner neu beginnen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="100"/>
         <source>Selection Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="103"/>
         <source>Start From</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen mit</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="107"/>
         <source>Move the checked rows up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Zeilen nach oben oder unten verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="108"/>
         <source>Move the checked rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Zeilen verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="109"/>
         <source>Move the checked rows up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Zeilen nach oben verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="110"/>
         <source>Move the checked rows down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Zeilen nach unten verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="117"/>
         <source>Se&amp;lect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle an&amp;wählen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="117"/>
         <source>Check every row</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile anhaken</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="118"/>
         <source>&amp;Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="118"/>
         <source>Uncheck every row</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jeder Zeile den Haken entfernen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="119"/>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="119"/>
         <source>Reverse the check of every row</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Haken jeder Zeile umkehren</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="181"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="36"/>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="181"/>
         <source>Show the new names of the checked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Namen der angehakten Dateien zeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="182"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="182"/>
         <source>Rename the checked files as previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Dateien wie in der Vorschau umbenennen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="183"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="183"/>
         <source>Give the renamed files their old names back</source>
-        <translation type="unfinished"></translation>
+        <translation>Den umbenannten Dateien ihre alten Namen zurückgeben</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="184"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="184"/>
         <source>Set the selected tab back to its defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Registerkarte auf ihre Vorgaben zurücksetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="185"/>
         <location filename="../src/ui/MainWindowActions.cpp" line="25"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="185"/>
         <source>Close Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly schließen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="398"/>
         <source>Show Hidden Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="416"/>
         <source>Reset Date on each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum in jedem Ordner neu beginnen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="13"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="15"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="17"/>
         <source>Propert&amp;ies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="18"/>
         <source>Show &amp;Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneten &amp;Ordner anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="21"/>
         <source>Rename &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennungsverlauf...</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="23"/>
         <source>Pr&amp;eferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei&amp;nstellungen...</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="27"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="29"/>
         <source>&amp;Internet Support Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Support-Seite im Internet</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="30"/>
         <source>Tessaly &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-&amp;Hilfe</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowActions.cpp" line="33"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="94"/>
         <source>Renaming Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden umbenannt...</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="94"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
         <source>Undoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig machen</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="129"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="159"/>
-        <source>Unable to rename files.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to rename files.</source>
+        <translation>Die Dateien können nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="218"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="226"/>
+        <source>Unable to undo rename files.</source>
+        <translation>Die Umbenennung kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
+        <source>This batch has been undone already.</source>
+        <translation>Dieser Vorgang wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="216"/>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
         <source>Undoing Rename Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="218"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="226"/>
-        <source>Unable to undo rename files.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
-        <source>Unable to undo rename files.<byte value="xd"/>
-<byte value="xd"/>
-This batch has been undone already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennung wird rückgängig gemacht...</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowPreview.cpp" line="37"/>
         <source>Re&amp;fresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktual&amp;isieren</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowPreview.cpp" line="169"/>
         <source>Previewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowSearch.cpp" line="90"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowSearch.cpp" line="165"/>
         <source>This copy of Tessaly names no support web page. Tessaly Help (F1) describes every part of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ausgabe von Tessaly nennt keine Support-Webseite. Die Tessaly-Hilfe (F1) beschreibt jeden Teil des Programms.</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindowSearch.cpp" line="171"/>
         <source>No web browser answered, so the support page cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Webbrowser hat geantwortet, daher kann die Support-Seite nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
@@ -919,72 +912,72 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="47"/>
         <source>ID3 Mask Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3-Maskeneditor</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="57"/>
         <source>ID3V1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V1</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="58"/>
         <source>ID3V2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V2</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="59"/>
         <source>ID3 (V2, else V1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3 (V2, sonst V1)</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="60"/>
         <source>Tokens that take the ID3v2 value, or the ID3v1 value where that is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter mit dem ID3v2-Wert oder, wo dieser leer ist, dem ID3v1-Wert</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="63"/>
         <source>Add the %1 token</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Platzhalter %1 hinzufügen</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="69"/>
         <source>Saperator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="74"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="74"/>
         <source>Use this mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Maske verwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="75"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="75"/>
         <source>Keep the mask as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske so lassen, wie sie war</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="76"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="76"/>
         <source>Empty the mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske leeren</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="99"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -992,57 +985,57 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="16"/>
         <source>Metadata Mask Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Maskeneditor</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="19"/>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="19"/>
         <source>Current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeile</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="19"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="26"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="26"/>
         <source>Add the selected token at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Platzhalter an der Schreibmarke einfügen</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="27"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="27"/>
         <source>Use this mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Maske verwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="28"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="28"/>
         <source>Keep the mask as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maske so lassen, wie sie war</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaMaskEditorDialog.cpp" line="34"/>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
 </context>
 <context>
@@ -1050,22 +1043,22 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/MetaPage.cpp" line="15"/>
         <source>Names from what the files hold: &lt;EXIF!DateTaken:yyyy-MM-dd&gt;, &lt;EXIF!Model&gt;, &lt;File!Modified:yyyyMMdd&gt;, &lt;Audio!Duration:mm.ss&gt;, &lt;Tag!Artist&gt;, &lt;Video!Created&gt;; a chain &lt;EXIF!DateTaken|File!Modified&gt; takes the first value a file has, &lt;Counter:2&gt; numbers files that would get the same name. The extension is kept unless the mask ends in one; a file without a value keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen aus dem Inhalt der Dateien: &lt;EXIF!DateTaken:yyyy-MM-dd&gt;, &lt;EXIF!Model&gt;, &lt;File!Modified:yyyyMMdd&gt;, &lt;Audio!Duration:mm.ss&gt;, &lt;Tag!Artist&gt;, &lt;Video!Created&gt;; eine Kette &lt;EXIF!DateTaken|File!Modified&gt; nimmt den ersten Wert, den eine Datei hat, &lt;Counter:2&gt; nummeriert Dateien, die denselben Namen erhielten. Die Erweiterung bleibt, außer die Maske endet auf eine; eine Datei ohne Wert behält ihren Namen.</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaPage.cpp" line="21"/>
         <source>Mas&amp;k Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas&amp;keneditor</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaPage.cpp" line="22"/>
         <source>List every metadata token with the current row&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Metadaten-Platzhalter mit dem Wert der aktuellen Zeile auflisten</translation>
     </message>
     <message>
         <location filename="../src/ui/MetaPage.cpp" line="24"/>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
 </context>
 <context>
@@ -1073,47 +1066,47 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="54"/>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="56"/>
         <source>Not matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erkannt</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="59"/>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="59"/>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="60"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="60"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="61"/>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="61"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="62"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
 </context>
 <context>
@@ -1121,67 +1114,67 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="33"/>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="34"/>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="36"/>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerisch</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="37"/>
         <source>Alphabetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisch</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="40"/>
         <source>Increment by</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen um</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="44"/>
         <source>Insert Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Davor einfügen</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="45"/>
         <source>Insert After</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach einfügen</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="46"/>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grenzen...</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="46"/>
         <source>Numbering limits of digits and letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen der Nummerierung für Ziffern und Buchstaben</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="61"/>
         <source>Start With</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen mit</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="65"/>
         <source>Padding Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllmaske</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="130"/>
         <source>Increment By</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen um</translation>
     </message>
     <message>
         <location filename="../src/ui/NumberingPage.cpp" line="130"/>
         <source>Decrement By</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern um</translation>
     </message>
 </context>
 <context>
@@ -1189,252 +1182,252 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="35"/>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="36"/>
         <source>Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertieft</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
         <source>Raised</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
         <source>Flat Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach waagerecht</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Inset Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertieft waagerecht</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Raised Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaben waagerecht</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Flat Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach senkrecht</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Inset Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertieft senkrecht</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Raised Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaben senkrecht</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="83"/>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="95"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="102"/>
         <source>&amp;Set Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorgaben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="103"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="120"/>
         <source>Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="125"/>
         <source>Choose the background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hintergrundbild wählen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="126"/>
         <source>BackGround Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="133"/>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterlinien anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstil</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
         <source>&amp;Fore Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftfarbe</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="140"/>
         <source>&amp;Back Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrundfarbe</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
         <source>Fore Color Selec&amp;tion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe A&amp;uswahl</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
         <source>Back Color Selectio&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund Aus&amp;wahl</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>&amp;Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linienfarbe</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="173"/>
         <source>Column Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="185"/>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="186"/>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
         <source>Sel&amp;ect All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
         <source>&amp;Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>&amp;Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>Move the current row up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Zeile nach oben verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>Move the current row down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Zeile nach unten verschieben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="210"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="217"/>
         <source>Choose the startup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Startordner wählen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="218"/>
         <source>Choose the export location</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Exportort wählen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
         <source>Startup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Startordner</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
         <source>Export Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportort</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="225"/>
         <source>Show Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsprotokoll anzeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="228"/>
         <source>Sort numbers in names by value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen in Namen nach Wert sortieren</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;doc_2&apos; vor &apos;doc_10&apos; einordnen (ohne Haken: Zeichen für Zeichen)</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>Complete chains and swaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ketten und Tausche vollständig ausführen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt b in c vor a in b um und tauscht Namen im Kreis über einen vorläufigen Namen (ohne Haken: in der Reihenfolge der Liste, wobei ein Name scheitert, den noch eine andere Datei trägt)</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
         <source>Preview as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau beim Tippen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Namen folgen jeder Änderung in den Feldern der Methode</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>Show the splash screen at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start den Startbildschirm zeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="319"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Bild (*.bmp)|*.bmp|JPEG-Bild (*.jpg)|*.jpg|GIF-Bild (*.gif)|*.gif</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="344"/>
         <source>Select Startup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Startordner wählen</translation>
     </message>
 </context>
 <context>
@@ -1442,12 +1435,12 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/PrefixSuffixPage.cpp" line="18"/>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <location filename="../src/ui/PrefixSuffixPage.cpp" line="20"/>
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix</translation>
     </message>
 </context>
 <context>
@@ -1455,57 +1448,57 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="22"/>
         <source>Sa&amp;ve Preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage s&amp;peichern...</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="23"/>
         <source>Keep this tab&apos;s boxes and options under a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder und Optionen dieser Registerkarte unter einem Namen speichern</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="24"/>
         <source>D&amp;elete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="24"/>
         <source>Delete the chosen preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Vorlage löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="28"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="71"/>
         <source>Preset name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Vorlage:</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="80"/>
         <source>Replace the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage „%1“ ersetzen?</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="84"/>
         <source>Unable to save the preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="97"/>
         <source>Delete the preset &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage „%1“ löschen?</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="101"/>
         <source>Unable to delete the preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/PresetBar.cpp" line="114"/>
         <source>Unable to load the preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage kann nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -1513,27 +1506,27 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/engine/Preview.cpp" line="139"/>
         <source>Insert String must be entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einzufügende Text muss angegeben werden.</translation>
     </message>
     <message>
         <location filename="../src/engine/Preview.cpp" line="141"/>
         <source>Replace this text must be entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu ersetzende Text muss angegeben werden.</translation>
     </message>
     <message>
         <location filename="../src/engine/Preview.cpp" line="146"/>
         <source>Extension must be entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erweiterung muss angegeben werden.</translation>
     </message>
     <message>
         <location filename="../src/engine/Preview.h" line="35"/>
         <source>Generating Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau wird erstellt...</translation>
     </message>
     <message>
         <location filename="../src/engine/Preview.h" line="36"/>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
 </context>
 <context>
@@ -1541,37 +1534,37 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="29"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="30"/>
         <source>Duplicate name, not renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Name, nicht umbenannt</translation>
     </message>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="31"/>
         <source>The name exists, not renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name existiert, nicht umbenannt</translation>
     </message>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="32"/>
         <source>Invalid name, not renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name, nicht umbenannt</translation>
     </message>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="33"/>
         <source>Renamed after the item that holds the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannt nach dem Element, das den Namen trägt</translation>
     </message>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="34"/>
         <source>Swapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Getauscht</translation>
     </message>
     <message>
         <location filename="../src/engine/PreviewStatus.cpp" line="35"/>
         <source>Renamed, but the extension changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannt, aber die Erweiterung ändert sich</translation>
     </message>
 </context>
 <context>
@@ -1579,112 +1572,105 @@ This batch has been undone already.</source>
     <message>
         <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
         <source>&amp;Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behalten</translation>
     </message>
     <message>
         <location filename="../src/ui/UnfinishedBatches.cpp" line="24"/>
-        <source>The batch could not be marked as kept.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
+        <source>The batch could not be marked as kept.</source>
+        <translation>Der Vorgang konnte nicht als behalten markiert werden.</translation>
     </message>
 </context>
 <context>
     <name>RenameHistoryDialog</name>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="39"/>
-        <source>The batch could not be undone.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="40"/>
         <source>%1 item(s) put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Element(e) zurückgesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="39"/>
+        <source>The batch could not be undone.</source>
+        <translation>Der Vorgang konnte nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="42"/>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Left as they are:<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
+        <source>Left as they are:</source>
+        <translation>Unverändert gelassen:</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="49"/>
         <source>Rename History</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsverlauf</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="54"/>
         <source>Rename batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsvorgänge</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="66"/>
         <source>Log of the selected batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll des gewählten Vorgangs</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="75"/>
         <source>&amp;Undo Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang &amp;rückgängig machen</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="77"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="149"/>
         <source>%1 journal file(s) could not be read and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Journaldatei(en) konnte(n) nicht gelesen werden und wurde(n) übersprungen.</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="187"/>
         <source>Undo the batch of %1 in %2? Items that no longer have the names it gave them are left as they are; nothing is overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vorgang vom %1 in %2 rückgängig machen? Elemente, die nicht mehr die damals vergebenen Namen tragen, bleiben, wie sie sind; nichts wird überschrieben.</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="196"/>
         <source>Undoing a batch of %1 file(s)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vorgang mit %1 Datei(en) wird rückgängig gemacht...</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="198"/>
         <source>Undoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -1692,57 +1678,57 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="29"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="30"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="33"/>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="34"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulärer Ausdruck</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="35"/>
         <source>Replace a Perl-compatible pattern; With may hold \1 to \9 or $1 to $9, ${name}, and \0 or $0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Perl-kompatibles Muster ersetzen; „Durch“ darf \1 bis \9 oder $1 bis $9, ${name} sowie \0 oder $0 enthalten</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="36"/>
         <source>All Occurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorkommen</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="41"/>
         <source>Include Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung einbeziehen</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="56"/>
         <source>*This</source>
-        <translation type="unfinished"></translation>
+        <translation>*Dies</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="58"/>
         <source>With</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="61"/>
         <source>Start on Occurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Vorkommen</translation>
     </message>
     <message>
         <location filename="../src/ui/ReplaceRemovePage.cpp" line="63"/>
         <source>Occurance Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Vorkommen</translation>
     </message>
 </context>
 <context>
@@ -1750,22 +1736,22 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/engine/RunTime.h" line="18"/>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <location filename="../src/engine/RunTime.h" line="19"/>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <location filename="../src/engine/RunTime.h" line="22"/>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <location filename="../src/engine/RunTime.h" line="32"/>
         <source>Unable to generate new file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Dateiname kann nicht erzeugt werden.</translation>
     </message>
 </context>
 <context>
@@ -1773,12 +1759,12 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/SearchController.cpp" line="132"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location filename="../src/ui/SearchController.cpp" line="137"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
 </context>
 <context>
@@ -1786,72 +1772,72 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="39"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="40"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="62"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="76"/>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerisch</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="78"/>
         <source>Alphabetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisch</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="80"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="83"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="152"/>
         <source>Minimum Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerisches Minimum</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="153"/>
         <source>Maximum Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerisches Maximum</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="154"/>
         <source>Minimum Alphabetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisches Minimum</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="155"/>
         <source>Maximum Alphabetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisches Maximum</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="158"/>
         <source>%1 value must be entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 muss angegeben werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="169"/>
         <source>%1 value must be a digit from 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 muss eine Ziffer von 0 bis 9 sein.</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="170"/>
         <source>%1 value must be a letter from a to z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 muss ein Buchstabe von a bis z sein.</translation>
     </message>
 </context>
 <context>
@@ -1859,12 +1845,12 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/SplashScreen.cpp" line="32"/>
         <source>Bulk renamer with MP3 tag support</source>
-        <translation type="unfinished"></translation>
+        <translation>Massen-Umbenenner mit Unterstützung für MP3-Tags</translation>
     </message>
     <message>
         <location filename="../src/ui/SplashScreen.cpp" line="33"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1872,91 +1858,89 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="222"/>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="222"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="222"/>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="223"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="223"/>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="223"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="239"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="240"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="251"/>
         <source>No field of the tag has been changed. Set Tag writes only the fields that you change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Feld des Tags wurde geändert. „Tag schreiben“ schreibt nur die Felder, die Sie ändern.</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="261"/>
         <source>Set %1 in %2 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 Dateien schreiben?</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="262"/>
         <source>Are you sure to set tag information to all the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Tag-Angaben wirklich in alle ausgewählten Dateien geschrieben werden?</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="270"/>
         <location filename="../src/ui/TagPanel.cpp" line="299"/>
         <source>Setting Tag information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Angaben werden geschrieben...</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="309"/>
         <location filename="../src/ui/TagPanel.cpp" line="363"/>
         <source>Set Tag information done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Angaben geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="366"/>
         <source>Writing tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags schreiben</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="377"/>
         <source>Set Tag information with error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Angaben mit Fehlern geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/ui/TagPanel.cpp" line="378"/>
-        <source>Error occured while setting tag information.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
+        <source>Error occured while setting tag information.</source>
+        <translation>Beim Schreiben der Tag-Angaben ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -1964,62 +1948,62 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="22"/>
         <source>Tags From Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags aus Namen</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="44"/>
         <source>Fields: &lt;Track&gt; &lt;Artist&gt; &lt;Title&gt; &lt;Album&gt; &lt;Year&gt; &lt;Genre&gt; &lt;Comment&gt;; any other text must stand in the name just so</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder: &lt;Track&gt; &lt;Artist&gt; &lt;Title&gt; &lt;Album&gt; &lt;Year&gt; &lt;Genre&gt; &lt;Comment&gt;; jeder andere Text muss genau so im Namen stehen</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="47"/>
         <source>ID3V1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V1</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="48"/>
         <source>ID3V2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3V2</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="51"/>
         <source>What each name gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Was jeder Name ergibt</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="61"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="61"/>
         <source>Write the fields found into the files that match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gefundenen Felder in die passenden Dateien schreiben</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="62"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="62"/>
         <source>Write nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts schreiben</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="69"/>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="72"/>
         <source>Write into</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben in</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="116"/>
         <source>%1 of %2 checked MP3 files match.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 angehakten MP3-Dateien passen.</translation>
     </message>
 </context>
 <context>
@@ -2027,27 +2011,27 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/UpDown.cpp" line="20"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location filename="../src/ui/UpDown.cpp" line="21"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <location filename="../src/ui/UpDown.cpp" line="22"/>
         <source>Up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch und runter</translation>
     </message>
     <message>
         <location filename="../src/ui/UpDown.cpp" line="113"/>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoch</translation>
     </message>
     <message>
         <location filename="../src/ui/UpDown.cpp" line="114"/>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 runter</translation>
     </message>
 </context>
 <context>
@@ -2055,34 +2039,32 @@ Left as they are:<byte value="xd"/>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="39"/>
         <source>Rename Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsprotokoll</translation>
     </message>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="44"/>
         <source>Rename log</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsprotokoll</translation>
     </message>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="49"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="51"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="88"/>
-        <source>Unable to save Log File.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
+        <source>Unable to save Log File.</source>
+        <translation>Die Protokolldatei kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="91"/>
         <source>File %1 saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -29,20 +29,20 @@ QTranslator *loaded(QCoreApplication *app, const QLocale &locale, const QString 
 
 } // namespace
 
-QStringList InstallTranslations(QCoreApplication *app, const QLocale &locale)
+QStringList InstallTranslations(QCoreApplication *app, const QLocale &locale, const QStringList &folders)
 {
-    QStringList languages;
+    QStringList files;
     // The program's texts are English: an English locale loads nothing, not even Qt's.
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return languages;
-    if (QTranslator *own = loaded(app, locale, QStringLiteral("tessaly"), TranslationFolders())) {
+        return files;
+    if (QTranslator *own = loaded(app, locale, QStringLiteral("tessaly"), folders)) {
         QCoreApplication::installTranslator(own);
-        languages << own->language();
+        files << own->filePath();
     }
     if (QTranslator *qt = loaded(app, locale, QStringLiteral("qtbase"),
                                  {QLibraryInfo::path(QLibraryInfo::TranslationsPath)})) {
         QCoreApplication::installTranslator(qt);
-        languages << qt->language();
+        files << qt->filePath();
     }
-    return languages;
+    return files;
 }

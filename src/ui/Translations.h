@@ -14,6 +14,8 @@ class QCoreApplication;
 // the data folder.
 QStringList TranslationFolders();
 
-// Installs the translations for the locale that are found; the languages they are in
-// (empty when the program stays in English).
-QStringList InstallTranslations(QCoreApplication *app, const QLocale &locale = QLocale());
+// Installs the translations for the locale that are found, the program's own from the
+// first of `folders` that has one; the files loaded (none when the program stays in
+// English).
+QStringList InstallTranslations(QCoreApplication *app, const QLocale &locale = QLocale(),
+                                const QStringList &folders = TranslationFolders());

@@ -102,17 +102,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::Values("de", "fr
 
 TEST(InstallTranslationsTest, TheSystemsLanguageLoadsTheProgramsAndQtsTranslationsAndEnglishNone)
 {
-    EXPECT_TRUE(InstallTranslations(QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedKingdom))
-                    .isEmpty());
-    EXPECT_TRUE(InstallTranslations(QCoreApplication::instance(), QLocale::c()).isEmpty());
-    EXPECT_TRUE(InstallTranslations(QCoreApplication::instance(), QLocale(QLocale::Japanese)).isEmpty());
+    QCoreApplication *app = QCoreApplication::instance();
+    const QStringList folders = {QStringLiteral(TESSALY_QM_DIR)};
+    EXPECT_EQ(InstallTranslations(app, QLocale(QLocale::English, QLocale::UnitedKingdom), folders), QStringList());
+    EXPECT_EQ(InstallTranslations(app, QLocale::c(), folders), QStringList());
     const QString before = QCoreApplication::translate("MainWindow", "&Apply");
-    const QStringList loaded = InstallTranslations(QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Austria));
+    // A language the program has no translation for keeps its texts English.
+    for (const QString &file : InstallTranslations(app, QLocale(QLocale::Japanese), folders))
+        EXPECT_FALSE(file.contains(QStringLiteral("tessaly_"))) << file.toStdString();
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Apply"), before);
+    const QStringList loaded = InstallTranslations(app, QLocale(QLocale::German, QLocale::Austria), folders);
     ASSERT_FALSE(loaded.isEmpty());
-    EXPECT_EQ(loaded.first(), QStringLiteral("de"));
-    EXPECT_NE(QCoreApplication::translate("MainWindow", "&Apply"), before);
+    EXPECT_TRUE(loaded.first().endsWith(QStringLiteral("/tessaly_de.qm"))) << loaded.first().toStdString();
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Apply"), QStringLiteral("&Anwenden"));
+    // Qt's own texts come along where the system has them.
+    if (loaded.size() > 1)
+        EXPECT_TRUE(loaded.last().endsWith(QStringLiteral("/qtbase_de.qm"))) << loaded.last().toStdString();
     // Take them out again, so that the other tests of this program read English.
-    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+    for (QTranslator *translator : app->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
