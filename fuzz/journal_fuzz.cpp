@@ -35,5 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         batch.doneCount();
         BatchStateText(batch);
     }
+    // The history's record-by-record reading gives what the whole reading gives.
+    for (const QByteArray &bytes : {raw, journal::FileHeader() + raw}) {
+        JournalBatch whole;
+        JournalBatch listed;
+        QString reason;
+        const journal::ReadAt read = [&](qint64 pos, qsizetype count, QByteArray &out) {
+            if (pos < 0 || count < 0 || pos + count > bytes.size())
+                return false;
+            out = bytes.mid(pos, count);
+            return true;
+        };
+        const bool wholeOk = journal::DecodeBatch(bytes, whole, reason);
+        const bool listedOk = journal::DecodeListed(read, bytes.size(), listed, reason, bytes.size() + 64, bytes.size() + 64);
+        if (wholeOk != listedOk
+            || (wholeOk && (whole.states != listed.states || whole.end != listed.end || whole.log != listed.log
+                            || whole.undoneBy != listed.undoneBy || whole.stepCount() != listed.stepCount())))
+            std::abort();
+    }
     return 0;
 }

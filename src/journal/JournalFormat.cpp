@@ -358,17 +358,25 @@ void encodePlanHead(Writer &w, const JournalBatch &batch)
     w.bytes(batch.temporaryPrefix);
 }
 
-bool decodePlan(Reader &r, JournalBatch &batch)
+// The plan's fields before its steps, and the kind of its steps.
+bool decodePlanHead(Reader &r, JournalBatch &batch, quint8 &stepKind)
 {
     qint64 msecs = 0;
     quint8 kind = 0;
-    quint8 stepKind = 0;
     if (!r.i64(msecs) || !r.u8(kind) || kind < quint8(BatchKind::Apply) || kind > quint8(BatchKind::UndoBatch)
         || !r.bytes(batch.folder) || !r.text(batch.method) || !r.text(batch.undoes)
         || !r.bytes(batch.temporaryPrefix) || !r.u8(stepKind))
         return false;
     batch.created = QDateTime::fromMSecsSinceEpoch(msecs);
     batch.kind = BatchKind(kind);
+    return true;
+}
+
+bool decodePlan(Reader &r, JournalBatch &batch)
+{
+    quint8 stepKind = 0;
+    if (!decodePlanHead(r, batch, stepKind))
+        return false;
     if (stepKind == kRenameSteps && !decodeRenames(r, batch.renames))
         return false;
     if ((stepKind == kTagSteps || stepKind == kWrittenTagSteps) && !decodeTags(r, stepKind, batch.tags))
@@ -460,6 +468,22 @@ bool nextRecord(const QByteArray &bytes, qsizetype &pos, RecordType &type, const
     payload = bytes.constData() + pos + 5;
     size = qsizetype(n);
     pos += 9 + qsizetype(n);
+    return true;
+}
+
+// The smallest tag step of a record, in bytes: five lengths and a size.
+constexpr qsizetype kLeastTagStep = 5 * 4 + 8;
+
+// Counts the tag steps that follow in r (the steps' count), as empty records, for a record
+// of iLength payload bytes; false when the count cannot be so many.
+bool countTags(Reader &r, quint8 stepKind, qint64 iLength, JournalBatch &batch)
+{
+    quint32 count = 0;
+    if ((stepKind != kTagSteps && stepKind != kWrittenTagSteps) || !r.u32(count)
+        || qint64(count) > iLength / kLeastTagStep)
+        return false;
+    batch.tags.resize(batch.tags.size() + count);
+    batch.states.resize(batch.tags.size(), StepState::Pending);
     return true;
 }
 
@@ -590,6 +614,87 @@ bool HasEnd(const QByteArray &bytes)
             return true;
     }
     return false;
+}
+
+bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QString &reason, qint64 lMostRead,
+                  qint64 lLargestLog)
+{
+    // A tag record larger than this is counted from its first bytes.
+    constexpr qint64 kCountedRecord = 1024 * 1024;
+    constexpr qsizetype kCountedPrefix = 64 * 1024;
+    const QByteArray header = FileHeader();
+    QByteArray bytes;
+    if (!read(0, header.size(), bytes) || bytes != header) {
+        reason = QStringLiteral("not a journal file");
+        return false;
+    }
+    const QString cut = QStringLiteral("the plan is cut short or damaged");
+    qint64 taken = header.size();
+    bool planRead = false;
+    for (qint64 pos = header.size(); pos + RecordHeadSize + 4 <= lFileSize; ) {
+        if (!read(pos, RecordHeadSize, bytes))
+            break;
+        quint8 t = 0;
+        quint32 length = 0;
+        ReadRecordHead(bytes.constData(), t, length);
+        const qint64 whole = RecordHeadSize + qint64(length) + 4;
+        // A record cut by the end of the file ends the batch where a crash left it.
+        if (pos + whole > lFileSize || (!planRead && t != quint8(RecordType::Plan)))
+            break;
+        const RecordType type = RecordType(t);
+        if ((type == RecordType::Plan || type == RecordType::TagSteps) && whole > kCountedRecord) {
+            // A tag batch's snapshots can be most of the file; the history needs their number.
+            if (!read(pos + RecordHeadSize, qsizetype(qMin<qint64>(length, kCountedPrefix)), bytes))
+                break;
+            Reader r(bytes.constData(), bytes.size());
+            quint8 stepKind = 0;
+            const bool counted = type == RecordType::Plan
+                ? decodePlanHead(r, batch, stepKind) && stepKind != kRenameSteps && countTags(r, stepKind, length, batch)
+                : planRead && batch.isTagBatch() && r.u8(stepKind) && countTags(r, stepKind, length, batch);
+            if (counted) {
+                planRead = true;
+                taken += kCountedPrefix;
+                pos += whole;
+                continue;
+            }
+            if (type == RecordType::TagSteps)
+                break;
+            batch = JournalBatch();
+        }
+        if (type == RecordType::Log && whole > lLargestLog) {
+            pos += whole;
+            continue;
+        }
+        taken += whole;
+        if (taken > lMostRead) {
+            reason = QStringLiteral("the file is too large for the history to read");
+            return false;
+        }
+        if (!read(pos, qsizetype(whole), bytes))
+            break;
+        qsizetype at = 0;
+        RecordType checked {};
+        const char *payload = nullptr;
+        qsizetype size = 0;
+        if (!nextRecord(bytes, at, checked, payload, size))
+            break;
+        Reader r(payload, size);
+        if (!planRead) {
+            if (!decodePlan(r, batch)) {
+                reason = QStringLiteral("the plan is damaged");
+                return false;
+            }
+            planRead = true;
+        } else if (!applyRecord(type, r, batch)) {
+            break;
+        }
+        pos += whole;
+    }
+    if (!planRead) {
+        reason = cut;
+        return false;
+    }
+    return true;
 }
 
 bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength)

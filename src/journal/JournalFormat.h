@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The journal file: a fixed header, then records. Each record is a type byte, the
 // payload's length (4 bytes, little-endian), the payload and a CRC-32 of the three, so
 // that a record cut by a crash or garbled on disk is recognised and nothing after it is
@@ -55,6 +57,16 @@ QByteArray EncodeTemporaryName(quint32 index, const QByteArray &name);
 // crash cut the file there), which leaves the batch open. validLength, when given,
 // receives the length up to the last sound record, where a later record is appended.
 bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength = nullptr);
+
+// A batch as the history lists it, read record by record through `read` (bytes at a
+// position of the file, false when they cannot be read) from a file of lFileSize bytes:
+// as DecodeBatch, but the steps of a tag record larger than 1 MiB (its snapshots) are
+// counted from its first bytes and held as empty records, and a log record larger than
+// lLargestLog is left out. False with the reason, as DecodeBatch, and when more than
+// lMostRead bytes would be read.
+using ReadAt = std::function<bool(qint64 pos, qsizetype count, QByteArray &out)>;
+bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QString &reason, qint64 lMostRead,
+                  qint64 lLargestLog);
 
 // Whether a journal file holds an end record, read without decoding its plan: false for
 // a batch that did not finish and for a file that DecodeBatch would refuse.

@@ -112,58 +112,35 @@ bool hasEnd(const QString &path)
     return found;
 }
 
-// What the history reads of one journal file at the most: a batch of a million files
-// stays below it, a file that claims more is reported instead of read. A log larger than
-// kMaxListedLog (a batch of 100,000 files has 6 MB) is read when its batch is shown.
+// What the history reads of one journal file at the most: the plan of a rename batch of a
+// million files stays below it (a tag batch's snapshots are counted, not read), and a
+// file that claims more is reported instead of read. A log larger than kMaxListedLog (a
+// batch of 100,000 files has 6 MB) is read when its batch is shown.
 constexpr qint64 kMaxListedBytes = 64LL * 1024 * 1024;
 constexpr qint64 kMaxListedLog = 16LL * 1024 * 1024;
 
-// A batch as the history lists it, read record by record: the plan, the steps' outcomes,
-// the end, the undo and a log that is not too large. The records are checked and decoded
-// as in a whole file (each carries its own checksum), so that a batch listed is the batch
-// an undo reads.
+// A batch as the history lists it (journal::DecodeListed), read record by record: the
+// records are checked and decoded as in a whole file (each carries its own checksum), so
+// that a batch listed is the batch an undo reads.
 bool loadListed(const QString &path, JournalBatch &batch, QString &reason)
 {
     const int fd = openJournal(path, O_RDONLY, reason);
     if (fd < 0)
         return false;
     struct stat st {};
-    const QByteArray header = journal::FileHeader();
-    QByteArray bytes(header.size(), '\0');
-    bool read = ::fstat(fd, &st) == 0 && ::pread(fd, bytes.data(), size_t(header.size()), 0) == header.size();
-    if (read && bytes == header) {
-        char head[journal::RecordHeadSize];
-        for (qint64 pos = header.size(); ::pread(fd, head, sizeof head, pos) == qsizetype(sizeof head);) {
-            quint8 type = 0;
-            quint32 length = 0;
-            journal::ReadRecordHead(head, type, length);
-            const qint64 whole = journal::RecordHeadSize + qint64(length) + 4;
-            // A record cut by the end of the file ends the batch where a crash left it.
-            if (pos + whole > st.st_size)
-                break;
-            if (type != quint8(journal::RecordType::Log) || whole <= kMaxListedLog) {
-                if (bytes.size() + whole > kMaxListedBytes) {
-                    ::close(fd);
-                    reason = QStringLiteral("the file is too large for the history to read");
-                    return false;
-                }
-                const qsizetype at = bytes.size();
-                bytes.resize(at + qsizetype(whole));
-                if (::pread(fd, bytes.data() + at, size_t(whole), pos) != whole) {
-                    read = false;
-                    break;
-                }
-            }
-            pos += whole;
-        }
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok) {
+        const auto read = [fd](qint64 pos, qsizetype count, QByteArray &out) {
+            out.resize(count);
+            return ::pread(fd, out.data(), size_t(count), pos) == count;
+        };
+        batch = JournalBatch();
+        ok = journal::DecodeListed(read, st.st_size, batch, reason, kMaxListedBytes, kMaxListedLog);
+    } else {
+        reason = errnoText();
     }
     ::close(fd);
-    if (!read) {
-        reason = QStringLiteral("the file cannot be read");
-        return false;
-    }
-    batch = JournalBatch();
-    return journal::DecodeBatch(bytes, batch, reason);
+    return ok;
 }
 
 } // namespace

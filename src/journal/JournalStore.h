@@ -51,8 +51,9 @@ public:
     void setLimits(const JournalLimits &limits) { m_limits = limits; }
     JournalLimits limits() const { return m_limits; }
 
-    // Every readable batch, newest first: at most 64 MiB of each file is read, and a log
-    // of more than 16 MiB is left out (LogOf reads it). Files that are not journal files (anything but a regular file among
+    // Every readable batch, newest first: at most 64 MiB of each file is read, the steps of
+    // a large tag batch are counted (held as empty records: Load reads them), and a log of
+    // more than 16 MiB is left out (LogOf reads it). Files that are not journal files (anything but a regular file among
     // them), whose plan is cut or damaged, or that are too large, are skipped and reported
     // in `problems`, once each.
     std::vector<JournalBatch> List(std::vector<JournalProblem> *problems = nullptr) const;

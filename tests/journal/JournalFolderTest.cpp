@@ -123,3 +123,61 @@ TEST_F(JournalFolderTest, TheHistoryReadsNoLargeLogAndAtMost64MiBOfAFile)
     EXPECT_EQ(exit, 0);
     EXPECT_EQ(store.LogOf(id), log);
 }
+
+// A tag batch whose snapshots hold 96 MiB (covers of a few hundred files) is listed with
+// its files counted and its outcomes, without its snapshots being read; a small batch is
+// listed exactly as a whole read gives it.
+TEST_F(JournalFolderTest, ATagBatchIsListedByItsCountOfFilesWithoutItsSnapshots)
+{
+    const auto record = [](int n, qsizetype headSize) {
+        TagRecord t;
+        t.form = TagRecord::Form::Written;
+        t.path = "/m/" + QByteArray::number(n) + ".mp3";
+        t.id3v2 = QByteArray(headSize, 'c');
+        t.id3v2Length = headSize;
+        t.size = headSize + 5000;
+        t.writtenSize = t.size;
+        t.writtenHeadLength = headSize;
+        t.writtenHeadHash = QByteArray(32, '\x01');
+        t.writtenTailHash = QByteArray(32, '\x02');
+        return t;
+    };
+    const auto batchOfTags = [&](int files, qsizetype headSize) {
+        JournalBatch b;
+        b.kind = BatchKind::SetTag;
+        b.method = QStringLiteral("Set Tag ID3V2");
+        for (int i = 0; i < files / 2; ++i)
+            b.tags.push_back(record(i, headSize));
+        std::vector<TagRecord> more;
+        for (int i = files / 2; i < files; ++i)
+            more.push_back(record(i, headSize));
+        return journal::FileHeader() + journal::EncodePlan(b) + journal::EncodeTagSteps(more)
+            + journal::EncodeSteps({{0, StepState::Done}, {quint32(files - 1), StepState::Failed}})
+            + journal::EncodeLog(QStringLiteral("Set Tag [x] = OK")) + journal::EncodeEnd(BatchEnd::Completed);
+    };
+    WriteTestFile(store.pathOf(QStringLiteral("20270101-000000-000-1-0001")), batchOfTags(96, 1 << 20));
+    const QByteArray small = batchOfTags(6, 100);
+    WriteTestFile(store.pathOf(QStringLiteral("20270101-000000-000-1-0000")), small);
+
+    std::vector<JournalProblem> problems;
+    std::vector<JournalBatch> batches;
+    const int exit = inChild(rlim_t(48) << 20, [&] {
+        batches = store.List(&problems);
+        return problems.empty() && batches.size() == 2 && batches[0].tags.size() == 96 && batches[0].doneCount() == 1
+            && batches[0].states[95] == StepState::Failed && batches[0].end == BatchEnd::Completed
+            && batches[0].log == QStringLiteral("Set Tag [x] = OK") && batches[0].method == QStringLiteral("Set Tag ID3V2");
+    });
+    EXPECT_EQ(exit, 0);
+
+    batches = store.List(&problems);
+    ASSERT_EQ(batches.size(), 2u);
+    JournalBatch whole;
+    QString reason;
+    ASSERT_TRUE(journal::DecodeBatch(small, whole, reason)) << reason.toStdString();
+    const JournalBatch &listed = batches[1];
+    ASSERT_EQ(listed.tags.size(), whole.tags.size());
+    EXPECT_EQ(listed.tags[5].path, whole.tags[5].path);
+    EXPECT_EQ(listed.states, whole.states);
+    EXPECT_EQ(listed.log, whole.log);
+    EXPECT_EQ(listed.end, whole.end);
+}
