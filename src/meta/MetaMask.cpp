@@ -222,6 +222,21 @@ bool RenameByMetaMask(const QString &sMask, RenameContext &ctx)
     return true;
 }
 
+std::vector<MetaTokenSample> MetaTokenSamples(const QString &sPath, const QLocale &locale)
+{
+    MetaSources all = 0;
+    for (const MetaKey &key : MetaKeys())
+        all |= SourceBit(key.source);
+    const MetaFacts facts = sPath.isEmpty() ? MetaFacts{} : ReadMetaFacts(sPath, all);
+    std::vector<MetaTokenSample> samples;
+    for (const MetaKey &key : MetaKeys())
+        samples.push_back({MetaTokenText(key), FormatMetaValue(MetaValueOf(key, facts), u"", locale),
+                           key.note.toString()});
+    samples.push_back({QStringLiteral("<Counter:2>"), QStringLiteral("01"),
+                       QStringLiteral("counts the files of a folder that would get the same name; width")});
+    return samples;
+}
+
 bool RenameByMask(const QString &sTabKey, const QString &sMask, RenameContext &ctx)
 {
     if (sTabKey == TabKey::Metadata)

@@ -57,6 +57,16 @@ std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources s
 // values hold "/" is refused by the rename operation for its file, as names from tags are.
 bool RenameByMetaMask(const QString &sMask, RenameContext &ctx);
 
+// Every token of the table with what it gives for one file ("" where the file has no such
+// value; "" for every token when no path is given), for the mask editor.
+struct MetaTokenSample
+{
+    QString token;
+    QString sample;
+    QString note;
+};
+std::vector<MetaTokenSample> MetaTokenSamples(const QString &sPath, const QLocale &locale);
+
 // The mask method of the tab with that key: "ID3 Tag" (RenameByID3Mask) or "Metadata".
 bool RenameByMask(const QString &sTabKey, const QString &sMask, RenameContext &ctx);
 

@@ -12,6 +12,7 @@
 #include "ui/DatePage.h"
 #include "ui/GeneralPage.h"
 #include "ui/Id3Page.h"
+#include "ui/MetaPage.h"
 #include "ui/InsertDeletePage.h"
 #include "ui/NumberingPage.h"
 #include "ui/PrefixSuffixPage.h"
@@ -132,8 +133,9 @@ void MainWindow::buildTabs()
 {
     m_tabFN = new QTabWidget(this);
     m_tabFN->setObjectName(QStringLiteral("tabFN"));
-    // Every tab stays in view: the strip is as wide as all its tabs.
-    m_tabFN->tabBar()->setUsesScrollButtons(false);
+    // Every tab stays in view where the window has room for the strip; on a narrower
+    // screen the strip scrolls rather than make the window wider than the screen.
+    m_tabFN->tabBar()->setUsesScrollButtons(true);
     m_tabFN->tabBar()->setExpanding(false);
     m_tabNumbering = new NumberingPage(m_settings, m_tabFN);
     m_tabInsertDelete = new InsertDeletePage(m_settings, m_tabFN);
@@ -142,8 +144,9 @@ void MainWindow::buildTabs()
     m_tabDate = new DatePage(m_settings, m_tabFN);
     m_tabGeneral = new GeneralPage(m_settings, m_tabFN);
     m_tabId3 = new Id3Page(m_settings, m_tabFN);
+    m_tabMeta = new MetaPage(m_settings, m_tabFN);
     MethodPage *const pages[] = {m_tabNumbering, m_tabInsertDelete, m_tabReplaceRemove, m_tabPrefixSuffix,
-                              m_tabDate, m_tabGeneral, m_tabId3};
+                              m_tabDate, m_tabGeneral, m_tabId3, m_tabMeta};
     for (MethodPage *page : pages) {
         page->addPresetBar();
         // Each page scrolls on its own below the strip, so that the tabs stay in view
@@ -206,6 +209,7 @@ void MainWindow::connectRules()
     connect(m_udMoveUpDown, &UpDown::downClicked, this, &MainWindow::onMoveDownClicked);
     connect(m_tabNumbering->settingsButton(), &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
     connect(m_tabId3->maskEditorButton(), &QPushButton::clicked, this, &MainWindow::onMaskEditorClicked);
+    connect(m_tabMeta->maskEditorButton(), &QPushButton::clicked, this, &MainWindow::onMetaMaskEditorClicked);
     connect(m_tabId3->setTagButton(), &QPushButton::clicked, this, &MainWindow::onSetTagClicked);
     connect(m_tabId3->tagsFromNamesButton(), &QPushButton::clicked, this, &MainWindow::onTagsFromNamesClicked);
 }

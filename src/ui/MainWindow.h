@@ -8,6 +8,7 @@
 #include <vector>
 
 class MaskEditorDialog;
+class MetaMaskEditorDialog;
 class PreferencesDialog;
 class SettingsDialog;
 class TagsFromNamesDialog;
@@ -35,6 +36,7 @@ class SelectionStepsController;
 class DatePage;
 class GeneralPage;
 class Id3Page;
+class MetaPage;
 class InsertDeletePage;
 class NumberingPage;
 class MethodPage;
@@ -157,13 +159,17 @@ public:
     // Reads the tags of the file of a grid row (1-based) into the tag readers and shows
     // them in the panel; nothing for a row that is not a data row.
     void LoadTagPanelFor(int iGridRow);
-    // The mask method for Preview's "ID3 Tag" key.
+    // The mask methods for Preview's "ID3 Tag" and "Metadata" keys.
     Id3MaskFunction MaskMethod() const;
     // The mask editor and the two steps around its modal showing: the mask goes in before,
     // and comes back into `txtMaskPreview` after an OK.
     MaskEditorDialog *MaskEditor() const { return m_maskEditor; }
     void PrepareMaskEditor();
     void TakeMaskFromEditor();
+    // The same for the "Metadata" tab's editor, with the current row's values.
+    void PrepareMetaMaskEditor();
+    void TakeMetaMaskFromEditor();
+    MetaMaskEditorDialog *metaMaskEditor() const { return m_metaMaskEditor; }
     // Tags From Names and the two steps around its modal showing: the checked MP3 rows and
     // the panel's tag kind go in before; after an OK the fields found are written.
     TagsFromNamesDialog *TagsFromNames() const { return m_tagsFromNames; }
@@ -190,6 +196,7 @@ private slots:
     void onMoveDownClicked();
     void onSettingsClicked();
     void onMaskEditorClicked();
+    void onMetaMaskEditorClicked();
     void onSetTagClicked();
     void onTagsFromNamesClicked();
     void onFileOpenTriggered();
@@ -215,6 +222,7 @@ private:
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
     MaskEditorDialog *m_maskEditor = nullptr;          // one editor for the program's life
+    MetaMaskEditorDialog *m_metaMaskEditor = nullptr;  // the same for the Metadata tab
     TagsFromNamesDialog *m_tagsFromNames = nullptr;    // likewise, so its mask stays
 
     // Search frame and selection tools.
@@ -252,6 +260,7 @@ private:
     DatePage *m_tabDate = nullptr;
     GeneralPage *m_tabGeneral = nullptr;
     Id3Page *m_tabId3 = nullptr;
+    MetaPage *m_tabMeta = nullptr;
     QWidget *m_fmeButtons = nullptr;
     class QBoxLayout *m_buttonsLayout = nullptr;
     class QGridLayout *m_bottomLayout = nullptr; // the tabs and the buttons

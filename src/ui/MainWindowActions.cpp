@@ -57,7 +57,7 @@ void MainWindow::buildShortcuts()
     });
     // Alt+1 to Alt+7 choose the tabs, as in the desktop's tabbed programs (the letters
     // of their captions are taken by the buttons around them).
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const QByteArray name = "actTab" + QByteArray::number(i + 1);
         shortcut(name.constData(), TabKey(i), [this, i] {
             if (i < m_tabFN->count())

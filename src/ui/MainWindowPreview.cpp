@@ -8,6 +8,7 @@
 #include "search/FileGridModel.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/MetaPage.h"
 #include "ui/GridUpdates.h"
 #include "ui/LivePreview.h"
 #include "ui/PreviewWork.h"
@@ -135,6 +136,7 @@ PreviewInputs MainWindow::ReadPreviewInputs() const
     inputs.date = m_tabDate->params();
     inputs.general = m_tabGeneral->params();
     inputs.txtMaskPreview = m_tabId3->maskText();
+    inputs.txtMetaMask = m_tabMeta->maskText();
     inputs.chkResetOnEachFolder = m_chkResetOnEachFolder->isChecked();
     return inputs;
 }

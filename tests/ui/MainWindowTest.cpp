@@ -30,10 +30,12 @@ namespace {
 TEST_F(MainWindowTest, TabsMenusAndButtonsCarryTheirCaptionsAndKeys)
 {
     auto *tabs = get<QTabWidget>("tabFN");
-    const QStringList captions = {"AlphaNumeric", "Insert/Delete", "Replace/Remove", "Prefix/Suffix", "Date", "General", "ID3 Tag"};
-    const QStringList keys = {"AlphaNumeric", "InsertDelete", "ReplaceRemove", "PrefixSuffix", "Date", "General", "ID3 Tag"};
-    ASSERT_EQ(tabs->count(), 7);
-    for (int i = 0; i < 7; ++i) {
+    const QStringList captions = {"AlphaNumeric", "Insert/Delete", "Replace/Remove", "Prefix/Suffix", "Date", "General", "ID3 Tag",
+                                "Metadata"};
+    const QStringList keys = {"AlphaNumeric", "InsertDelete", "ReplaceRemove", "PrefixSuffix", "Date", "General", "ID3 Tag",
+                              "Metadata"};
+    ASSERT_EQ(tabs->count(), 8);
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);
         EXPECT_EQ(tabs->tabBar()->tabData(i).toString(), keys[i]);
         // Each page frame scrolls below the strip on its own.

@@ -1,5 +1,6 @@
 #include "CannedPlatform.h"
 #include "MainWindowFixture.h"
+#include "../meta/MetaFixtures.h"
 
 #include "engine/EngineTestSupport.h"
 #include "engine/Preview.h"
@@ -12,6 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/TagPanel.h"
 #include "ui/MaskEditorDialog.h"
+#include "ui/MetaMaskEditorDialog.h"
 #include "ui/TagsFromNamesDialog.h"
 #include "tagnames/NameTagsModel.h"
 
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <stdexcept>
@@ -680,4 +683,32 @@ TEST_F(TagPanelTest, TagsFromNamesPreviewsEveryCheckedMp3AndWritesTheMatches)
     window().GridModel()->clearNewNames();
     window().WriteTagsFromNamesDialog();
     EXPECT_EQ(column2(0), "");
+}
+
+TEST_F(TagPanelTest, TheMetadataTabsEditorShowsTheCurrentRowsValuesAndPreviewNamesByTheMask)
+{
+    write(QStringLiteral("a.jpg"), JpegWithExif(TiffBlock({Ascii(0x0110, "X100V")}, {Ascii(0x9003, "2021:07:14 16:05:09")})));
+    write(QStringLiteral("b.txt"), "text");
+    fillGrid({"a.jpg", "b.txt"});
+    clickTab(TabKey::Metadata);
+    setCurrentRow(1);
+    window().PrepareMetaMaskEditor();
+    MetaMaskEditorDialog *editor = window().metaMaskEditor();
+    ASSERT_NE(editor, nullptr);
+    QTableWidget *tokens = editor->tokenList();
+    int model = -1;
+    for (int r = 0; r < tokens->rowCount(); ++r)
+        if (tokens->item(r, 0)->text() == QLatin1String("<EXIF!Model>"))
+            model = r;
+    ASSERT_GE(model, 0);
+    EXPECT_EQ(tokens->item(model, 1)->text(), "X100V");
+    editor->insertToken(model);
+    editor->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    window().TakeMetaMaskFromEditor();
+    EXPECT_EQ(box("txtMetaMask")->text(), "<EXIF!Model>");
+
+    get<QPushButton>("cmdPreview")->click();
+    EXPECT_EQ(column2(0), "X100V.jpg");
+    // A file without the value keeps its name.
+    EXPECT_EQ(column2(1), "b.txt");
 }
