@@ -127,7 +127,7 @@ void MainWindow::applyFailed(const QString &description)
 {
     const QString lastError = RenameState().LastErrorText();
     CurrentPlatform().messages->critical(
-        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.\r\n\r\n") + description);
+        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.") + QStringLiteral("\r\n\r\n") + description);
 }
 
 void MainWindow::applyRan(const std::shared_ptr<WindowRenameJob> &job)
@@ -207,7 +207,7 @@ void MainWindow::onUndoClicked()
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -218,7 +218,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         SetStatusText(work.statusBefore, QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + tr("This batch has been undone already."));
         return;
     }
     try {
@@ -229,7 +229,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         if (result.refused) {
             SetStatusText(QString(), QStringLiteral("Message"));
             CurrentPlatform().messages->information(
-                this, tr("Unable to undo rename files.\r\n\r\n") + result.refusalText);
+                this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + result.refusalText);
             return;
         }
         ShowBatchMarks(*GridModel(), FinishUndo(RenameState().RenameList(), GridModel()->rows(), result));
@@ -237,7 +237,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
