@@ -126,7 +126,7 @@ void MainWindow::applyFailed(const QString &description)
 {
     const QString lastError = RenameState().LastErrorText();
     CurrentPlatform().messages->critical(
-        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.\r\n\r\n") + description);
+        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.") + QStringLiteral("\r\n\r\n") + description);
 }
 
 void MainWindow::applyRan(const std::shared_ptr<WindowRenameJob> &job)
@@ -156,7 +156,7 @@ void MainWindow::finishApply(WindowRenameJob &work)
         if (result.refused) {
             // Nothing was renamed: the list stays for another try.
             SetStatusText(QString(), QStringLiteral("Message"));
-            CurrentPlatform().messages->critical(this, tr("Unable to rename files.\r\n\r\n") + result.refusalText);
+            CurrentPlatform().messages->critical(this, tr("Unable to rename files.") + QStringLiteral("\r\n\r\n") + result.refusalText);
             return;
         }
         ShowBatchMarks(*GridModel(),
@@ -193,7 +193,7 @@ void MainWindow::onUndoClicked()
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -204,7 +204,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         SetStatusText(work.statusBefore, QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + tr("This batch has been undone already."));
         return;
     }
     try {
@@ -215,7 +215,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         if (result.refused) {
             SetStatusText(QString(), QStringLiteral("Message"));
             CurrentPlatform().messages->information(
-                this, tr("Unable to undo rename files.\r\n\r\n") + result.refusalText);
+                this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + result.refusalText);
             return;
         }
         ShowBatchMarks(*GridModel(), FinishUndo(RenameState().RenameList(), GridModel()->rows(), result));
@@ -223,7 +223,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
