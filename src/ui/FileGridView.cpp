@@ -3,10 +3,12 @@
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
+#include "meta/MetaMask.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
+#include "ui/BusyPointer.h"
 #include "ui/Contrast.h"
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
@@ -317,6 +319,30 @@ void FileGridView::buildPopup()
     add("mnuPopupSelectAll", tr("&Select All"), &FileGridView::SelectAllRows);
     add("mnuPopupDeselectAll", tr("&Deselect All"), &FileGridView::DeselectAllRows);
     add("mnuPopupInvertSelection", tr("&Invert Selection"), &FileGridView::InvertSelection);
+    m_popup->addSeparator();
+    add("mnuPopupSortTaken", tr("Sort by Date &Taken"), &FileGridView::SortByDateTaken);
+    add("mnuPopupSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
+}
+
+void FileGridView::SortByDateTaken()
+{
+    if (m_model->count() < 2)
+        return;
+    BusyPointer busy;
+    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::DateTaken, false));
+    // No header column holds the order now.
+    m_sortColumn = -1;
+    horizontalHeader()->viewport()->update();
+}
+
+void FileGridView::SortByDuration()
+{
+    if (m_model->count() < 2)
+        return;
+    BusyPointer busy;
+    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::Duration, false));
+    m_sortColumn = -1;
+    horizontalHeader()->viewport()->update();
 }
 
 void FileGridView::SetUpGrid(const QStringList &columnVisible)
