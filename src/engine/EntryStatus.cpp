@@ -1,5 +1,7 @@
 #include "engine/EntryStatus.h"
 
+#include <QCoreApplication>
+
 #include "engine/RenamePlanner.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
@@ -104,7 +106,7 @@ private:
                 continue;
             }
             if (q.newName == q.oldName) {
-                set(i, EntryStatus::Unchanged, QStringLiteral("The new name is the old one"));
+                set(i, EntryStatus::Unchanged, QCoreApplication::translate("EntryStatus", "The new name is the old one"));
                 continue;
             }
             QString why = RefusedNameReason(q.newName, m_facts.rules);
@@ -139,9 +141,9 @@ private:
             if (n == 0)
                 continue;
             set(i, EntryStatus::Duplicate,
-                QStringLiteral("%1 entries of this folder get the name %2%3").arg(n + 1)
+                QCoreApplication::translate("EntryStatus", "%1 entries of this folder get the name %2%3").arg(n + 1)
                     .arg(shown(query(i).newName),
-                         m_fold ? QStringLiteral(" (this file system does not tell case apart)") : QString()));
+                         m_fold ? QCoreApplication::translate("EntryStatus", " (this file system does not tell case apart)") : QString()));
         }
         for (auto it = count.cbegin(); it != count.cend(); ++it)
             m_byNewName.remove(it.key());
@@ -149,7 +151,7 @@ private:
 
     QString heldReason(qint32 i) const
     {
-        return QStringLiteral("An item named %1 is already in this folder").arg(shown(query(i).newName));
+        return QCoreApplication::translate("EntryStatus", "An item named %1 is already in this folder").arg(shown(query(i).newName));
     }
 
     // Names held by entries that move are free once they have moved; a name held by an
@@ -191,7 +193,7 @@ private:
             const qint32 i = previous[static_cast<size_t>(h)];
             if (i >= 0 && pending(i)) {
                 set(i, EntryStatus::Exists,
-                    QStringLiteral("%1 is held by %2, which keeps its name").arg(shown(query(i).newName),
+                    QCoreApplication::translate("EntryStatus", "%1 is held by %2, which keeps its name").arg(shown(query(i).newName),
                                                                                shown(query(h).oldName)));
                 stuck.push_back(i);
             }
@@ -224,10 +226,10 @@ private:
                     continue;
                 if (k >= circleFrom)
                     set(i, EntryStatus::Swap,
-                        QStringLiteral("Trades names with %1 in a circle of %2, through a temporary name")
+                        QCoreApplication::translate("EntryStatus", "Trades names with %1 in a circle of %2, through a temporary name")
                             .arg(shown(query(holder).oldName)).arg(walk.size() - circleFrom));
                 else
-                    set(i, EntryStatus::Chain, QStringLiteral("%1 moves away first").arg(shown(query(holder).oldName)));
+                    set(i, EntryStatus::Chain, QCoreApplication::translate("EntryStatus", "%1 moves away first").arg(shown(query(holder).oldName)));
             }
         }
     }
@@ -260,7 +262,7 @@ private:
                 continue;
             }
             if (holder >= 0)
-                set(i, EntryStatus::Chain, QStringLiteral("%1 moves away first").arg(shown(query(holder).oldName)));
+                set(i, EntryStatus::Chain, QCoreApplication::translate("EntryStatus", "%1 moves away first").arg(shown(query(holder).oldName)));
             held.remove(own);
             held.insert(k);
         }
@@ -278,9 +280,9 @@ private:
                 continue;
             const QString from = ShownFileName(before.toString());
             const QString to = ShownFileName(after.toString());
-            const QString words = to.isEmpty() ? QStringLiteral("The extension '.%1' is dropped").arg(from)
-                : from.isEmpty()               ? QStringLiteral("The name gets the extension '.%1'").arg(to)
-                                               : QStringLiteral("The extension changes from '.%1' to '.%2'").arg(from, to);
+            const QString words = to.isEmpty() ? QCoreApplication::translate("EntryStatus", "The extension '.%1' is dropped").arg(from)
+                : from.isEmpty()               ? QCoreApplication::translate("EntryStatus", "The name gets the extension '.%1'").arg(to)
+                                               : QCoreApplication::translate("EntryStatus", "The extension changes from '.%1' to '.%2'").arg(from, to);
             result(i).dropsExtension = to.isEmpty();
             if (result(i).status == EntryStatus::Rename)
                 set(i, EntryStatus::ExtensionWarning, words);
@@ -383,14 +385,14 @@ StatusCounts CountStatuses(const std::vector<StatusOfEntry> &statuses)
 
 QString PreviewSummary(const StatusCounts &counts)
 {
-    QString text = QStringLiteral("Done.");
+    QString text = QCoreApplication::translate("EntryStatus", "Done.");
     if (counts.toRename + counts.unchanged + counts.conflicts == 0)
         return text;
-    text += QStringLiteral(" %1 to rename").arg(counts.toRename);
+    text += QCoreApplication::translate("EntryStatus", " %1 to rename").arg(counts.toRename);
     if (counts.unchanged > 0)
-        text += QStringLiteral(", %1 unchanged").arg(counts.unchanged);
+        text += QCoreApplication::translate("EntryStatus", ", %1 unchanged").arg(counts.unchanged);
     if (counts.conflicts > 0)
-        text += counts.conflicts == 1 ? QStringLiteral(", 1 conflict") : QStringLiteral(", %1 conflicts").arg(counts.conflicts);
+        text += counts.conflicts == 1 ? QCoreApplication::translate("EntryStatus", ", 1 conflict") : QCoreApplication::translate("EntryStatus", ", %1 conflicts").arg(counts.conflicts);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/Preview.h"
 
+#include <QCoreApplication>
+
 #include "engine/CharText.h"
 #include "engine/RegexReplace.h"
 #include "engine/RunTime.h"
@@ -134,14 +136,14 @@ ValidationResult ValidateInput(const QString &sTabKey, PreviewInputs &inputs, co
     if (sTabKey == TabKey::AlphaNumeric)
         return ValidateNumbering(inputs.alphaNumeric, settings);
     if (sTabKey == TabKey::InsertDelete && inputs.insertDelete.optInsert && inputs.insertDelete.txtInsText.isEmpty())
-        return Refuse(QStringLiteral("Insert String must be entered."), QStringLiteral("txtInsCharPos"));
+        return Refuse(QCoreApplication::translate("Preview", "Insert String must be entered."), QStringLiteral("txtInsCharPos"));
     if (sTabKey == TabKey::ReplaceRemove && inputs.replaceRemove.txtReplaceThis.isEmpty())
-        return Refuse(QStringLiteral("Replace this text must be entered."), QStringLiteral("txtReplaceThis"));
+        return Refuse(QCoreApplication::translate("Preview", "Replace this text must be entered."), QStringLiteral("txtReplaceThis"));
     if (sTabKey == TabKey::ReplaceRemove && inputs.replaceRemove.chkRegularExpression)
         return ValidateRegex(inputs.replaceRemove);
     if (sTabKey == TabKey::General && inputs.general.chkAddChangeExtension
         && TrimSpaces(inputs.general.txtAddChangeExtension).isEmpty())
-        return Refuse(QStringLiteral("Extension must be entered."), QStringLiteral("txtAddChangeExtension"));
+        return Refuse(QCoreApplication::translate("Preview", "Extension must be entered."), QStringLiteral("txtAddChangeExtension"));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "engine/DateMethod.h"
 #include "engine/GeneralMethod.h"
 #include "engine/InsertDeleteMethod.h"
@@ -30,8 +32,8 @@ inline const QString Metadata = QStringLiteral("Metadata");
 } // namespace TabKey
 
 // The status texts of a preview, for the status panel "Message".
-inline QString GeneratingPreviewText() { return QStringLiteral("Generating Preview..."); }
-inline QString PreviewDoneText() { return QStringLiteral("Done."); }
+inline QString GeneratingPreviewText() { return QCoreApplication::translate("Preview", "Generating Preview..."); }
+inline QString PreviewDoneText() { return QCoreApplication::translate("Preview", "Done."); }
 
 // Every method page's controls, plus the main window's `chkResetOnEachFolder`.
 struct PreviewInputs

@@ -1,5 +1,7 @@
 #include "engine/PreviewStatus.h"
 
+#include <QCoreApplication>
+
 #include "engine/ApplyUndo.h"
 #include "engine/RenameList.h"
 #include "search/GridRows.h"
@@ -24,13 +26,13 @@ QString StatusTip(const StatusOfEntry &status)
     QString title;
     switch (status.status) {
     case EntryStatus::Rename: return {};
-    case EntryStatus::Unchanged: title = QStringLiteral("Unchanged"); break;
-    case EntryStatus::Duplicate: title = QStringLiteral("Duplicate name, not renamed"); break;
-    case EntryStatus::Exists: title = QStringLiteral("The name exists, not renamed"); break;
-    case EntryStatus::Invalid: title = QStringLiteral("Invalid name, not renamed"); break;
-    case EntryStatus::Chain: title = QStringLiteral("Renamed after the item that holds the name"); break;
-    case EntryStatus::Swap: title = QStringLiteral("Swapped"); break;
-    case EntryStatus::ExtensionWarning: title = QStringLiteral("Renamed, but the extension changes"); break;
+    case EntryStatus::Unchanged: title = QCoreApplication::translate("PreviewStatus", "Unchanged"); break;
+    case EntryStatus::Duplicate: title = QCoreApplication::translate("PreviewStatus", "Duplicate name, not renamed"); break;
+    case EntryStatus::Exists: title = QCoreApplication::translate("PreviewStatus", "The name exists, not renamed"); break;
+    case EntryStatus::Invalid: title = QCoreApplication::translate("PreviewStatus", "Invalid name, not renamed"); break;
+    case EntryStatus::Chain: title = QCoreApplication::translate("PreviewStatus", "Renamed after the item that holds the name"); break;
+    case EntryStatus::Swap: title = QCoreApplication::translate("PreviewStatus", "Swapped"); break;
+    case EntryStatus::ExtensionWarning: title = QCoreApplication::translate("PreviewStatus", "Renamed, but the extension changes"); break;
     }
     return status.reason.isEmpty() ? title : title + QStringLiteral(": ") + status.reason;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 #include <stdexcept>
@@ -13,11 +15,11 @@ public:
     explicit RunTimeError(QString description) : m_description(std::move(description)) {}
     const QString &Description() const { return m_description; }
 
-    static RunTimeError Overflow() { return RunTimeError(QStringLiteral("Overflow")); }
-    static RunTimeError TypeMismatch() { return RunTimeError(QStringLiteral("Type mismatch")); }
+    static RunTimeError Overflow() { return RunTimeError(QCoreApplication::translate("RunTime", "Overflow")); }
+    static RunTimeError TypeMismatch() { return RunTimeError(QCoreApplication::translate("RunTime", "Type mismatch")); }
     static RunTimeError InvalidCall()
     {
-        return RunTimeError(QStringLiteral("Invalid procedure call or argument"));
+        return RunTimeError(QCoreApplication::translate("RunTime", "Invalid procedure call or argument"));
     }
 
 private:
@@ -27,7 +29,7 @@ private:
 // The fixed sentence that starts every failure text of a rename method.
 inline QString UnableToGenerateText()
 {
-    return QStringLiteral("Unable to generate new file name.");
+    return QCoreApplication::translate("RunTime", "Unable to generate new file name.");
 }
 
 // "Unable to generate new file name.", two line breaks (CR LF twice) and the description.

@@ -1,5 +1,7 @@
 #include "search/FileGridModel.h"
 
+#include <QCoreApplication>
+
 #include "platform/FileNames.h"
 #include "search/SearchPattern.h"
 #include "search/TypeDescriptions.h"
@@ -11,8 +13,11 @@
 
 namespace {
 
-const char *const kHeaders[GridColumnCount] = {"File Name", "", "New File Name", "Size", "Type",
-                                               "Modified", "Location", "Extension", ""};
+const char *const kHeaders[GridColumnCount] = {
+    QT_TRANSLATE_NOOP("FileGridModel", "File Name"), "", QT_TRANSLATE_NOOP("FileGridModel", "New File Name"),
+    QT_TRANSLATE_NOOP("FileGridModel", "Size"),      QT_TRANSLATE_NOOP("FileGridModel", "Type"),
+    QT_TRANSLATE_NOOP("FileGridModel", "Modified"),  QT_TRANSLATE_NOOP("FileGridModel", "Location"),
+    QT_TRANSLATE_NOOP("FileGridModel", "Extension"), ""};
 
 } // namespace
 
@@ -119,7 +124,7 @@ QVariant FileGridModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= GridColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kHeaders[section]);
+        return *kHeaders[section] ? QCoreApplication::translate("FileGridModel", kHeaders[section]) : QString();
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "search/FolderSearch.h"
 
+#include <QCoreApplication>
+
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "search/SearchPattern.h"
@@ -103,7 +105,7 @@ bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
     if (m_cancel)
         return false;
     if (m_status)
-        m_status(QStringLiteral("Searching ") + ShownFileName(DecodeFileName(folder)), MessagePanel());
+        m_status(QCoreApplication::translate("FolderSearch", "Searching ") + ShownFileName(DecodeFileName(folder)), MessagePanel());
     if (clearFirst)
         m_grid.clear();
     return true;
@@ -135,15 +137,17 @@ void FolderSearch::postResult(bool folders)
     const int n = m_grid.count();
     if (m_status) {
         if (n >= 1)
-            m_status(QString::number(n) + (folders ? QStringLiteral(" folder(s) found") : QStringLiteral(" file(s) found")),
+            m_status((folders ? QCoreApplication::translate("FolderSearch", "%1 folder(s) found")
+                              : QCoreApplication::translate("FolderSearch", "%1 file(s) found"))
+                         .arg(n),
                      FilesPanel());
         else
-            m_status(folders ? QStringLiteral("No folder found") : QStringLiteral("No file found"), FilesPanel());
+            m_status(folders ? QCoreApplication::translate("FolderSearch", "No folder found") : QCoreApplication::translate("FolderSearch", "No file found"), FilesPanel());
     }
     if (n >= 1)
         m_grid.setAllChecked(true);
     if (m_status)
-        m_status(QStringLiteral("Done"), MessagePanel());
+        m_status(QCoreApplication::translate("FolderSearch", "Done"), MessagePanel());
 }
 
 // The rows of one extension share its text, so each shared text is offered once per

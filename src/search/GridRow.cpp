@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 QString RowPath(const GridRow &row)
 {
     return ShellItemPath(row.location, row.name);
@@ -11,13 +13,13 @@ QString OutcomeCaption(RowOutcome outcome)
 {
     switch (outcome) {
     case RowOutcome::None: return {};
-    case RowOutcome::Renamed: return QStringLiteral("Rename File (OK)");
-    case RowOutcome::RenameError: return QStringLiteral("Rename File (Error)");
-    case RowOutcome::Undone: return QStringLiteral("Undo (OK)");
-    case RowOutcome::UndoError: return QStringLiteral("Undo (Error)");
-    case RowOutcome::TagSet: return QStringLiteral("Set Tag (OK)");
-    case RowOutcome::TagError: return QStringLiteral("Set Tag (Error)");
-    case RowOutcome::NotMp3: return QStringLiteral("Non MP3 File");
+    case RowOutcome::Renamed: return QCoreApplication::translate("FileGridModel", "Rename File (OK)");
+    case RowOutcome::RenameError: return QCoreApplication::translate("FileGridModel", "Rename File (Error)");
+    case RowOutcome::Undone: return QCoreApplication::translate("FileGridModel", "Undo (OK)");
+    case RowOutcome::UndoError: return QCoreApplication::translate("FileGridModel", "Undo (Error)");
+    case RowOutcome::TagSet: return QCoreApplication::translate("FileGridModel", "Set Tag (OK)");
+    case RowOutcome::TagError: return QCoreApplication::translate("FileGridModel", "Set Tag (Error)");
+    case RowOutcome::NotMp3: return QCoreApplication::translate("FileGridModel", "Non MP3 File");
     }
     return {};
 }

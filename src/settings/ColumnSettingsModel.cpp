@@ -1,5 +1,7 @@
 #include "settings/ColumnSettingsModel.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 ColumnSettingsModel::ColumnSettingsModel(QObject *parent)
@@ -52,9 +54,9 @@ QVariant ColumnSettingsModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case ColSrNo: return QStringLiteral("Sr#");
-    case ColName: return QStringLiteral("Column Name");
-    case ColVisible: return QStringLiteral("Visible");
+    case ColSrNo: return QCoreApplication::translate("ColumnSettingsModel", "Sr#");
+    case ColName: return QCoreApplication::translate("ColumnSettingsModel", "Column Name");
+    case ColVisible: return QCoreApplication::translate("ColumnSettingsModel", "Visible");
     default: return {};
     }
 }

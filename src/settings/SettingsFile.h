@@ -38,7 +38,10 @@ enum class SettingKey {
     SortNumbersByValue,
     CompleteChains,
     PreviewAsYouType,
-    ShowSplash
+    ShowSplash,
+    TagSlashReplacement,
+    JournalMaxBatches,
+    JournalMaxMegabytes
 };
 
 struct SettingKeyInfo

@@ -29,6 +29,12 @@ struct SharedSettings
     quint8 SortNumbersByValue = 1; // digit runs in names sort by their value
     quint8 CompleteChains = 1;     // Apply orders chains and completes circles of renames
     quint8 PreviewAsYouType = 0;   // the new names follow the method's boxes as they change
+    // What takes the place of "/" in the tag values of an ID3 mask ("AC/DC" gives "AC-DC");
+    // empty keeps the "/", which makes the name invalid for its file.
+    QString TagSlashReplacement = QStringLiteral("-");
+    // How much the rename history keeps (the journal reads the same keys itself).
+    int JournalMaxBatches = 100;
+    int JournalMaxMegabytes = 50;
     quint8 ShowSplash = 1;         // the splash window comes up at start
 };
 

@@ -201,7 +201,7 @@ QString Id3TokenValue(const Id3Token &token, IId3TagSource &tags)
     return FieldValue(token.field, Id3Version::V1, tags.Fields(Id3Version::V1), token.width);
 }
 
-QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags)
+QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags, const QString &sSlashWith)
 {
     QString name;
     name.reserve(qMin(sMask.size(), kMaxBuiltNameLength + 1));
@@ -214,7 +214,10 @@ QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags)
         if (open < 0)
             break;
         if (const std::optional<Id3ParsedToken> parsed = ParseId3Token(mask.mid(open))) {
-            AppendWithoutNul(name, Id3TokenValue(parsed->token, tags));
+            QString value = Id3TokenValue(parsed->token, tags);
+            if (!sSlashWith.isEmpty())
+                value.replace(u'/', sSlashWith);
+            AppendWithoutNul(name, value);
             pos = open + parsed->length;
         } else {
             name.append(u'<');
@@ -267,7 +270,7 @@ bool RenameByID3Mask(const QString &sMask, RenameContext &ctx, IId3TagReader &re
             QString name = row.name;
             if (IsMp3Row(row)) {
                 LazyTagSource tags(reader, RowPath(row));
-                name = BuildNameFromMask(sMask, tags);
+                name = BuildNameFromMask(sMask, tags, ctx.settings.TagSlashReplacement);
             }
             AddNamedEntry(ctx.state, row, lRow, name);
         });

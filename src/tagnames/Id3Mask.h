@@ -91,7 +91,9 @@ constexpr qsizetype kMaxBuiltNameLength = kMaxNewNameLength;
 // spellings included, stays as it is. Building stops once the name is longer than
 // kMaxBuiltNameLength: such a name comes back with kMaxBuiltNameLength + 1 characters,
 // which the rename operation refuses for its row.
-QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags);
+// With sSlashWith, each "/" of a tag value becomes that text ("AC/DC" and "-" give "AC-DC");
+// without it the "/" stays, and the rename operation refuses the name.
+QString BuildNameFromMask(const QString &sMask, IId3TagSource &tags, const QString &sSlashWith = QString());
 
 // Reads the tags of files for one run of the method. Throwing RunTimeError ends the run
 // with the failure text.
@@ -119,8 +121,9 @@ private:
 
 // Fills a new rename list: a checked row whose extension is "MP3" in any case gets the
 // mask's name (no extension is added), any other checked row keeps its name. A blank mask
-// is refused with "ID3 Mask String must be entered." and the list left as it was. A name
-// built from tag values may hold "/"; the rename operation refuses such a name for its file.
+// is refused with "ID3 Mask String must be entered." and the list left as it was. A "/" of
+// a tag value becomes the settings' TagSlashReplacement; when that is empty, the name
+// holds "/" and the rename operation refuses it for its file.
 bool RenameByID3Mask(const QString &sMask, RenameContext &ctx, IId3TagReader &reader);
 // The same with the program's tag readers, created for this run.
 bool RenameByID3Mask(const QString &sMask, RenameContext &ctx);

@@ -1,5 +1,7 @@
 #include "tagnames/NameTagsModel.h"
 
+#include <QCoreApplication>
+
 #include "platform/FileNames.h"
 
 void NameTagsModel::setRows(std::vector<Id3Field> fields, std::vector<NameTagsRow> rows)
@@ -49,8 +51,15 @@ QVariant NameTagsModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == 0)
-        return QStringLiteral("File Name");
+        return QCoreApplication::translate("NameTagsModel", "File Name");
     if (section == columnCount() - 1)
-        return QStringLiteral("Not matched");
-    return Id3FieldName(m_fields[size_t(section - 1)]);
+        return QCoreApplication::translate("NameTagsModel", "Not matched");
+    // The fields' names, as the masks write them, for the translations to find.
+    static const char *const shownNames[] = {
+        QT_TRANSLATE_NOOP("NameTagsModel", "Artist"), QT_TRANSLATE_NOOP("NameTagsModel", "Album"),
+        QT_TRANSLATE_NOOP("NameTagsModel", "Title"),  QT_TRANSLATE_NOOP("NameTagsModel", "Year"),
+        QT_TRANSLATE_NOOP("NameTagsModel", "Genre"),  QT_TRANSLATE_NOOP("NameTagsModel", "Comment"),
+        QT_TRANSLATE_NOOP("NameTagsModel", "Track")};
+    Q_UNUSED(shownNames);
+    return QCoreApplication::translate("NameTagsModel", Id3FieldName(m_fields[size_t(section - 1)]).toUtf8().constData());
 }

@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/FileGridView.h"
+#include "ui/MethodPage.h"
 #include "ui/Twips.h"
 #include "ui/WindowFit.h"
 #include "ui/UpDown.h"
@@ -32,6 +33,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -183,6 +186,15 @@ void MainWindow::placeButtons(bool bInARow)
     // A column beside the tabs, bottom-aligned with them; on a window too low for that
     // and a grid of some rows, a row below the tabs at the right edge.
     m_buttonsLayout->setDirection(bInARow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // On so low a window the pages start right below the strip, so that the first line of
+    // a page's boxes shows whole.
+    for (int i = 0; i < m_tabFN->count(); ++i) {
+        if (MethodPage *page = Page(m_tabFN->tabBar()->tabData(i).toString())) {
+            QMargins margins = page->layout()->contentsMargins();
+            margins.setTop(bInARow ? 2 : style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, page));
+            page->layout()->setContentsMargins(margins);
+        }
+    }
     if (bInARow)
         m_bottomLayout->addWidget(m_fmeButtons, 1, 0, Qt::AlignRight);
     else

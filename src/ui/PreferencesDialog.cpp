@@ -5,7 +5,9 @@
 #include "settings/ColumnSettingsModel.h"
 #include "settings/SettingsFile.h"
 #include "settings/SharedSettings.h"
+#include "settings/KeyFilter.h"
 #include "ui/FileDialogs.h"
+#include "ui/LineEditFilter.h"
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
 
@@ -242,6 +244,23 @@ QGroupBox *PreferencesDialog::buildProgramFrame()
     m_chkShowSplash = new QCheckBox(tr("Show the splash screen at start"), frame);
     m_chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
     grid->addWidget(m_chkShowSplash, 6, 0, 1, 3);
+    m_txtTagSlashReplacement = MakeBox("txtTagSlashReplacement", frame);
+    m_txtTagSlashReplacement->setMaxLength(31);
+    m_txtTagSlashReplacement->setToolTip(tr("A tag value such as 'AC/DC' gives 'AC-DC' in a name (empty: such a "
+                                            "name is refused)"));
+    InstallKeyFilter(m_txtTagSlashReplacement, [](quint16 key, const QString &) { return FilterFileNameKey(key); });
+    grid->addWidget(MakeLabel(tr("Replace '/' in tag values with"), m_txtTagSlashReplacement, frame), 7, 0);
+    grid->addWidget(m_txtTagSlashReplacement, 7, 1, 1, 2);
+    m_txtHistoryBatches = MakeBox("txtHistoryBatches", frame);
+    m_txtHistoryMegabytes = MakeBox("txtHistoryMegabytes", frame);
+    for (QLineEdit *box : {m_txtHistoryBatches, m_txtHistoryMegabytes}) {
+        box->setMaxLength(6);
+        InstallKeyFilter(box, [](quint16 key, const QString &) { return FilterDigitKey(key); });
+    }
+    grid->addWidget(MakeLabel(tr("Rename history: most batches kept"), m_txtHistoryBatches, frame), 8, 0);
+    grid->addWidget(m_txtHistoryBatches, 8, 1, 1, 2);
+    grid->addWidget(MakeLabel(tr("Rename history: most megabytes kept"), m_txtHistoryMegabytes, frame), 9, 0);
+    grid->addWidget(m_txtHistoryMegabytes, 9, 1, 1, 2);
     connect(startup, &QPushButton::clicked, this, [this] { chooseFolder(m_txtStartUpFolder); });
     connect(exportFolder, &QPushButton::clicked, this, [this] { chooseFolder(m_txtExportLocation); });
     return frame;
@@ -267,6 +286,9 @@ void PreferencesDialog::loadValues()
     m_chkCompleteChains->setChecked(s.CompleteChains != 0);
     m_chkPreviewAsYouType->setChecked(s.PreviewAsYouType != 0);
     m_chkShowSplash->setChecked(s.ShowSplash != 0);
+    m_txtTagSlashReplacement->setText(s.TagSlashReplacement);
+    m_txtHistoryBatches->setText(QString::number(s.JournalMaxBatches));
+    m_txtHistoryMegabytes->setText(QString::number(s.JournalMaxMegabytes));
     m_columns->load(GridColumnNames(), s.ColumnVisible);
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
@@ -389,6 +411,9 @@ void PreferencesDialog::onSetDefaultClicked()
     m_chkCompleteChains->setChecked(true);
     m_chkPreviewAsYouType->setChecked(false);
     m_chkShowSplash->setChecked(true);
+    m_txtTagSlashReplacement->setText(defaults.TagSlashReplacement);
+    m_txtHistoryBatches->setText(QString::number(defaults.JournalMaxBatches));
+    m_txtHistoryMegabytes->setText(QString::number(defaults.JournalMaxMegabytes));
     m_columns->setAllVisible(true);
 }
 
@@ -414,6 +439,15 @@ bool PreferencesDialog::writeValues()
     s.CompleteChains = m_chkCompleteChains->isChecked() ? 1 : 0;
     s.PreviewAsYouType = m_chkPreviewAsYouType->isChecked() ? 1 : 0;
     s.ShowSplash = m_chkShowSplash->isChecked() ? 1 : 0;
+    s.TagSlashReplacement = m_txtTagSlashReplacement->text().trimmed();
+    // An empty box, or 0, keeps what was set.
+    for (const auto &[box, value] : {std::pair{m_txtHistoryBatches, &s.JournalMaxBatches},
+                                     std::pair{m_txtHistoryMegabytes, &s.JournalMaxMegabytes}}) {
+        bool ok = false;
+        const int typed = box->text().toInt(&ok);
+        if (ok && typed > 0)
+            *value = typed;
+    }
     const auto num = [](qint64 v) { return QString::number(v); };
     QString error;
     if (!WriteSettings({{SettingKey::BackPicture, s.BackPicture}, {SettingKey::Style, num(s.Style)},
@@ -426,7 +460,10 @@ bool PreferencesDialog::writeValues()
                         {SettingKey::SortNumbersByValue, num(s.SortNumbersByValue)},
                         {SettingKey::CompleteChains, num(s.CompleteChains)},
                         {SettingKey::PreviewAsYouType, num(s.PreviewAsYouType)},
-                        {SettingKey::ShowSplash, num(s.ShowSplash)}},
+                        {SettingKey::ShowSplash, num(s.ShowSplash)},
+                        {SettingKey::TagSlashReplacement, s.TagSlashReplacement},
+                        {SettingKey::JournalMaxBatches, num(s.JournalMaxBatches)},
+                        {SettingKey::JournalMaxMegabytes, num(s.JournalMaxMegabytes)}},
                        &error)) {
         CurrentPlatform().messages->critical(this, SettingsWriteErrorText() + QStringLiteral("\r\n\r\n") + error);
         return false;

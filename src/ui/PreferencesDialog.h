@@ -56,6 +56,9 @@ private:
     QCheckBox *m_chkCompleteChains = nullptr;
     QCheckBox *m_chkPreviewAsYouType = nullptr;
     QCheckBox *m_chkShowSplash = nullptr;
+    QLineEdit *m_txtTagSlashReplacement = nullptr;
+    QLineEdit *m_txtHistoryBatches = nullptr;
+    QLineEdit *m_txtHistoryMegabytes = nullptr;
     QList<QColor> m_customColors;  // the chooser's 16 custom colours, kept while the dialog is open
 
     QGroupBox *buildGridFrame();

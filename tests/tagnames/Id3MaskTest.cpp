@@ -91,6 +91,17 @@ TEST(Id3Mask, ZeroPaddingKeepsTheSpaceBeforeItAndLosesTheZeros)
     EXPECT_EQ(BuildNameFromMask(QStringLiteral("<ID3V1!Artist>|<ID3V1!Title>"), tags), "Abba |Waterloo");
 }
 
+TEST(Id3Mask, ASlashOfATagValueBecomesTheReplacementAndTheMasksOwnTextStays)
+{
+    MapTags tags;
+    tags.v1.artist = QStringLiteral("AC/DC");
+    tags.v2.title = QStringLiteral("Back/In/Black");
+    const QString mask = QStringLiteral("<ID3V1!Artist>/<ID3V2!Title>");
+    EXPECT_EQ(BuildNameFromMask(mask, tags, QStringLiteral("-")), "AC-DC/Back-In-Black");
+    EXPECT_EQ(BuildNameFromMask(mask, tags, QStringLiteral(" and ")), "AC and DC/Back and In and Black");
+    EXPECT_EQ(BuildNameFromMask(mask, tags), "AC/DC/Back/In/Black");
+}
+
 TEST(Id3Mask, AValueThatSpellsATokenGoesInAsText)
 {
     MapTags tags;
@@ -301,7 +312,8 @@ TEST_F(Id3MaskFiles, NamesComeFromTagsWrittenByTheTagClasses)
 
     EXPECT_EQ(run(QStringLiteral("<ID3V1!Artist> - <ID3V1!Title>.mp3"), {"one.mp3"}),
               QStringList({"Abba - Waterloo.mp3"}));
-    EXPECT_EQ(run(QStringLiteral("<ID3V2!Artist> (<ID3V2!Genre>)"), {"two.MP3"}), QStringList({"AC/DC (17)"}));
+    // A "/" of a tag value becomes the settings' "-".
+    EXPECT_EQ(run(QStringLiteral("<ID3V2!Artist> (<ID3V2!Genre>)"), {"two.MP3"}), QStringList({"AC-DC (17)"}));
     // Without a tag, or without a file, the fields are empty and the genres 255.
     EXPECT_EQ(run(QStringLiteral("<ID3V1!Genre><ID3V1!Artist>.<ID3V2!Genre>"), {"none.mp3", "gone.mp3"}),
               QStringList({"255.255", "255.255"}));

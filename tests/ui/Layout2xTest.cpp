@@ -41,6 +41,9 @@ TEST_F(MainWindowTest, OnA1600By1000ScreenAtTwiceTheScaleTheGridKeepsEightRowsAn
     auto *page = qobject_cast<QScrollArea *>(tabs->currentWidget());
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+    // The first line of the page shows whole.
+    QWidget *first = get<QWidget>("optIncrement");
+    EXPECT_TRUE(page->viewport()->rect().contains(QRect(first->mapTo(page->viewport(), QPoint(0, 0)), first->size())));
     // The commands stay whole inside the window.
     for (const char *name : {"cmdPreview", "cmdApply", "cmdUndo", "cmdReset", "cmdExit"}) {
         auto *button = get<QPushButton>(name);

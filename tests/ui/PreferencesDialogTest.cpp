@@ -1,4 +1,5 @@
 #include "CannedPlatform.h"
+#include "journal/JournalStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SharedSettings.h"
 #include "support/TestSupport.h"
@@ -210,7 +211,9 @@ TEST_F(PreferencesDialogTest, OkWritesEveryKeyInOrder)
                                         "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
                              + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
                                                                  "SortNumbersByValue=1\n"
-                                                                 "CompleteChains=1\nPreviewAsYouType=0\nShowSplash=1\n"));
+                                                                 "CompleteChains=1\nPreviewAsYouType=0\nShowSplash=1\n"
+                                                                 "TagSlashReplacement=-\n[Journal]\nMaxBatches=100\n"
+                                                                 "MaxMegabytes=50\n"));
     EXPECT_EQ(sharedSettings().BackPicture, QStringLiteral("/pics/back.jpg"));
     EXPECT_EQ(sharedSettings().ExportLocation, QStringLiteral("/data/out"));
     EXPECT_EQ(sharedSettings().ShowRenameLog, 0);
@@ -230,6 +233,34 @@ TEST_F(PreferencesDialogTest, NumbersByValueIsOnUntilClearedAndSetDefaultTurnsIt
     EXPECT_FALSE(child<QCheckBox>("chkSortNumbersByValue")->isChecked());
     click("cmdSetDefault");
     EXPECT_TRUE(child<QCheckBox>("chkSortNumbersByValue")->isChecked());
+}
+
+TEST_F(PreferencesDialogTest, TheSlashReplacementAndTheHistoryLimitsAreWrittenAndReadBack)
+{
+    auto *slash = child<QLineEdit>("txtTagSlashReplacement");
+    auto *batches = child<QLineEdit>("txtHistoryBatches");
+    auto *megabytes = child<QLineEdit>("txtHistoryMegabytes");
+    EXPECT_EQ(slash->text(), "-");
+    EXPECT_EQ(batches->text(), "100");
+    EXPECT_EQ(megabytes->text(), "50");
+    slash->clear();
+    QTest::keyClicks(slash, "/_");
+    EXPECT_EQ(slash->text(), "_");
+    batches->clear();
+    QTest::keyClicks(batches, "7x");
+    megabytes->setText(QStringLiteral("0")); // no limit of 0: the one set stays
+    click("cmdOK");
+    EXPECT_EQ(sharedSettings().TagSlashReplacement, "_");
+    EXPECT_EQ(JournalLimitsFromSettings().maxBatches, 7);
+    EXPECT_EQ(JournalLimitsFromSettings().maxBytes, 50LL * 1024 * 1024);
+    // Emptied, the replacement is gone: a "/" of a tag makes the name invalid again.
+    open();
+    child<QLineEdit>("txtTagSlashReplacement")->clear();
+    click("cmdOK");
+    SharedSettings read;
+    ASSERT_TRUE(ReadSettings(read, nullptr));
+    EXPECT_EQ(read.TagSlashReplacement, QString());
+    EXPECT_EQ(read.JournalMaxBatches, 7);
 }
 
 // A settings file without the key reads as on; cleared, it is written as 0 and read back so.

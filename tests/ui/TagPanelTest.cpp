@@ -518,6 +518,10 @@ TEST_F(TagPanelTest, TheMaskMethodOfTheWindowNamesFilesFromTheirTags)
     fillGrid({"a.mp3", "b.txt"});
     RenameContext ctx{window().GridModel()->rows(), window().RenameState(), m_settings, QLocale()};
     ASSERT_TRUE(window().MaskMethod()(TabKey::Id3Tag, QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
+    EXPECT_EQ(NewNames(window().RenameState().RenameList()), QStringList({"AC-DC.mp3", "b.txt"}));
+    // Without a replacement the "/" stays, and the rename refuses the name for its file.
+    m_settings.TagSlashReplacement.clear();
+    ASSERT_TRUE(window().MaskMethod()(TabKey::Id3Tag, QStringLiteral("<ID3V1!Artist>.mp3"), ctx));
     EXPECT_EQ(NewNames(window().RenameState().RenameList()), QStringList({"AC/DC.mp3", "b.txt"}));
 }
 
