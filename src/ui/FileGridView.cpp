@@ -14,6 +14,7 @@
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -319,9 +320,18 @@ void FileGridView::buildPopup()
     add("mnuPopupSelectAll", tr("&Select All"), &FileGridView::SelectAllRows);
     add("mnuPopupDeselectAll", tr("&Deselect All"), &FileGridView::DeselectAllRows);
     add("mnuPopupInvertSelection", tr("&Invert Selection"), &FileGridView::InvertSelection);
-    m_popup->addSeparator();
-    add("mnuPopupSortTaken", tr("Sort by Date &Taken"), &FileGridView::SortByDateTaken);
-    add("mnuPopupSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
+
+    // The sorts by values that no column shows: the header's own menu (right button on
+    // the column headers).
+    horizontalHeader()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto sortBy = [this](const char *name, const QString &caption, void (FileGridView::*slot)()) {
+        auto *action = new QAction(caption, horizontalHeader());
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        horizontalHeader()->addAction(action);
+    };
+    sortBy("actSortTaken", tr("Sort by Date &Taken"), &FileGridView::SortByDateTaken);
+    sortBy("actSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
 }
 
 void FileGridView::SortByDateTaken()

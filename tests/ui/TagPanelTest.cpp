@@ -725,7 +725,7 @@ TEST_F(TagPanelTest, TheGridSortsByDateTakenAndTheNumberingFollows)
     write(QStringLiteral("c.txt"), "no date");
     write(QStringLiteral("d.jpg"), JpegWithExif(TiffBlock({}, {Ascii(0x9003, "2021:01:01 00:00:00")})));
     fillGrid({"a.jpg", "b.jpg", "c.txt", "d.jpg"});
-    window().findChild<QAction *>(QStringLiteral("mnuPopupSortTaken"))->trigger();
+    window().findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
     QStringList order;
     for (int i = 0; i < 4; ++i)
         order << window().GridModel()->row(i).name;
