@@ -17,7 +17,7 @@
 const OptionGroup OutputOptionGroup{
     "Output",
     {
-        {"json", 0, nullptr, "write one JSON object (see the README for its fields)"},
+        {"json", 0, nullptr, "write one JSON object (man tessaly-cli lists its fields)"},
         {"quiet", 'q', nullptr, "no progress and no summary on standard error"},
         {"help", 'h', nullptr, "show this help"},
     }};

@@ -215,6 +215,10 @@ ListingResult ListOperands(const ListingRequest &request, GridRows &grid, CliOut
             search.SearchFolders(operand.path, false);
         else
             search.SearchFiles(operand.path, false);
+        if (result.folderNames.isEmpty())
+            result.folderNames.swap(search.FolderNames());
+        else
+            result.folderNames.insert(search.FolderNames());
         for (const FolderSearch::UnreadableFolder &f : search.UnreadableFolders())
             result.unreadable.push_back({QString(), QStringLiteral("cannot read '%1': %2")
                                                         .arg(f.path, QString::fromLocal8Bit(std::strerror(f.error)))});

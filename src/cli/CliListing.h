@@ -3,6 +3,7 @@
 #include "cli/CliCommon.h"
 #include "search/FolderSearch.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -36,6 +37,8 @@ struct ListingRequest
 struct ListingResult
 {
     std::vector<CliError> unreadable; // "cannot read 'DIR': Permission denied"
+    // With options.keepFolderNames: every name of each folder read (FolderSearch::FolderNames).
+    QHash<QString, QByteArray> folderNames;
 };
 
 // Reads the listing options and the operands. Refuses no operand, an operand that does

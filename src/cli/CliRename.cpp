@@ -105,6 +105,8 @@ public:
     const std::vector<MethodRequest> &steps() const { return m_steps; }
     // The folders that could not be read (named on standard error as they were met).
     const std::vector<CliError> &unreadable() const { return m_listed.unreadable; }
+    // The names of the folders listed, for the statuses: they need not be read again.
+    KnownFolderNames &folderNames() { return m_listed.folderNames; }
 
     // The method's key, or the keys of all steps joined by "+".
     QString methodKey() const
@@ -142,6 +144,7 @@ public:
                 m_out.warn(PresetDroppedText(m_parsed.value("preset"), r.droppedPresetValues));
         if (auto e = ReadListingRequest(m_parsed, m_settings, m_listing))
             return Refuse(m_out, m_command, *e);
+        m_listing.options.keepFolderNames = true;
         for (MethodRequest &r : m_steps)
             if (auto e = ValidateMethodRequest(r, settings))
                 return Refuse(m_out, m_command, *e);
@@ -245,10 +248,11 @@ struct PreviewStatuses
     ApplyOptions options;
 };
 
-void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSettings &settings, PreviewStatuses &out)
+void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSettings &settings,
+                     const KnownFolderNames &known, PreviewStatuses &out)
 {
     out.options.completeChains = settings.CompleteChains != 0;
-    out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains);
+    out.statuses = WorkOutStatuses(StatusQueriesOf(list, grid), out.options.completeChains, known);
     out.options.statuses = &out.statuses;
 }
 
@@ -425,7 +429,7 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
     CliOutput &out = run.out();
     const CFiles &list = run.state().RenameList();
     PreviewStatuses statuses;
-    workOutStatuses(list, run.grid(), run.settings(), statuses);
+    workOutStatuses(list, run.grid(), run.settings(), run.folderNames(), statuses);
     const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
     const StatusCounts counts = CountStatuses(statuses.statuses);
     std::vector<CliError> errors = run.unreadable();
@@ -507,6 +511,8 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     const bool namesFailed =
         std::any_of(entries.begin(), entries.end(), [](const PlannedEntry &e) { return !e.failure.isEmpty(); });
     job.emplace(std::move(entries), std::move(log), request.completeChains);
+    if (request.folderNames)
+        job->setKnownFolderNames(std::move(*request.folderNames));
     // A run that renames nothing leaves no batch in the history.
     job->setJournalEmptyRuns(false);
     Progress progress(out);
@@ -591,7 +597,7 @@ int RunApply(const QStringList &args)
     ApplyOptions options;
     options.completeChains = run.settings().CompleteChains != 0;
     const ApplyRequest request{ApplyCommand, parsed, run.out(), run.logHeader(QLocale()), run.methodKey(),
-                               run.unreadable(), options.completeChains};
+                               run.unreadable(), options.completeChains, &run.folderNames()};
     return ApplyEntries(request, PrepareApplyEntries(run.state().RenameList(), run.grid(), options), values.job);
 }
 

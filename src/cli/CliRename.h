@@ -28,6 +28,9 @@ struct ApplyRequest
     QString methodKey;          // "method" of the JSON output
     std::vector<CliError> errors; // found before (unreadable folders): exit status 1
     bool completeChains = true;
+    // The names of the folders just listed, which the statuses then need not read again
+    // (taken by the job).
+    KnownFolderNames *folderNames = nullptr;
 };
 
 // Applies the entries through the core's rename job (statuses worked out again, the

@@ -331,8 +331,10 @@ FolderFacts ReadFolderFacts(const QString &folder)
     return facts;
 }
 
-std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
-                                           const FolderReader &reader)
+namespace {
+
+std::vector<StatusOfEntry> workOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
+                                           const FolderReader &reader, const KnownFolderNames *known)
 {
     // out[e]: written by the thread that works out e's folder; read once all have ended.
     std::vector<StatusOfEntry> out(entries.size());
@@ -351,7 +353,16 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
     }
     // Each folder is worked out on its own: its entries and its names touch no other's.
     const auto workOut = [&](size_t f) {
-        const FolderFacts facts = reader ? reader(folders[f]) : ReadFolderFacts(folders[f]);
+        FolderFacts facts;
+        const auto names = known ? known->constFind(folders[f]) : KnownFolderNames::const_iterator();
+        if (reader) {
+            facts = reader(folders[f]);
+        } else if (known && names != known->cend()) {
+            facts.rules = RulesOfFolder(folders[f]);
+            facts.nameBytes = *names;
+        } else {
+            facts = ReadFolderFacts(folders[f]);
+        }
         for (const qint32 e : members[f])
             out[static_cast<size_t>(e)].caseFolding = facts.rules.foldsCase;
         FolderStatuses(entries, members[f], facts, out).run(completeChains);
@@ -365,6 +376,20 @@ std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entri
         reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
     Threads::ParallelFor(folders.size(), threads, [&](size_t f, size_t) { workOut(f); });
     return out;
+}
+
+} // namespace
+
+std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
+                                           const FolderReader &reader)
+{
+    return workOutStatuses(entries, completeChains, reader, nullptr);
+}
+
+std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
+                                           const KnownFolderNames &known)
+{
+    return workOutStatuses(entries, completeChains, {}, &known);
 }
 
 StatusCounts CountStatuses(const std::vector<StatusOfEntry> &statuses)

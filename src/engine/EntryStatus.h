@@ -2,6 +2,7 @@
 
 #include "engine/FileSystemRules.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,15 @@ FolderFacts ReadFolderFacts(const QString &folder);
 // else from disk by ReadFolderFacts, spread over a few threads.
 std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
                                            const FolderReader &reader = {});
+
+// The names of folders that were read a moment ago (by the listing that found the
+// entries): every entry of each folder but "." and "..", as the system gave them, each
+// ended by a NUL, keyed by the folder as its entries name it.
+using KnownFolderNames = QHash<QString, QByteArray>;
+// The same, with the names of the folders in `known` taken from there instead of read
+// from disk again (the folders' file systems are still asked for their rules).
+std::vector<StatusOfEntry> WorkOutStatuses(const std::vector<StatusQuery> &entries, bool completeChains,
+                                           const KnownFolderNames &known);
 
 // Counts for the status panel after a preview.
 struct StatusCounts

@@ -5,6 +5,30 @@
 #include "journal/RenameSteps.h"
 #include "platform/FileNames.h"
 
+namespace {
+
+// The folder the batch is shown under: the deepest folder that holds every entry, which
+// for a listing through subfolders is the folder the user listed, not the first file's.
+// Folders are whole paths without a trailing "/" (but the root).
+bool Holds(const QString &outer, const QString &inner)
+{
+    return inner == outer || (inner.startsWith(outer) && (outer.endsWith(u'/') || inner.at(outer.size()) == u'/'));
+}
+
+QString CommonFolder(const std::vector<PlannedEntry> &entries)
+{
+    QString common = entries.front().folder;
+    for (const PlannedEntry &e : entries) {
+        while (!Holds(common, e.folder) && common.size() > 1) {
+            const qsizetype slash = common.lastIndexOf(u'/');
+            common = slash <= 0 ? QStringLiteral("/") : common.left(slash);
+        }
+    }
+    return common;
+}
+
+} // namespace
+
 JournalObserver::JournalObserver(BatchKind kind, QString method, JournalStore store)
     : m_kind(kind), m_method(std::move(method)), m_journal(std::move(store))
 {
@@ -23,7 +47,7 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
     if (!m_folder.isEmpty())
         batch.folder = m_folder;
     else if (!plan.entries.empty())
-        batch.folder = EncodeFileName(plan.entries.front().folder);
+        batch.folder = EncodeFileName(CommonFolder(plan.entries));
     batch.renames.reserve(plan.steps.size());
     bool kindsKnown = true;
     // Steps come folder by folder: each folder is encoded once and its bytes shared.

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <exception>
+#include <utility>
 
 RenameJob::RenameJob(std::vector<PlannedEntry> entries, RenameLogBuilder log, bool completeChains, JournalStore store)
     : m_apply(true), m_entries(std::move(entries)), m_completeChains(completeChains), m_store(store),
@@ -50,7 +51,8 @@ bool RenameJob::mayRun()
 {
     if (m_apply) {
         if (!m_checked) {
-            const std::vector<StatusOfEntry> statuses = WorkOutStatuses(StatusQueriesOf(m_entries), m_completeChains);
+            const std::vector<StatusOfEntry> statuses =
+                WorkOutStatuses(StatusQueriesOf(m_entries), m_completeChains, std::exchange(m_knownFolders, {}));
             m_counts = CountStatuses(statuses);
             TakeStatuses(m_entries, statuses);
             m_checked = true;

@@ -59,6 +59,9 @@ public:
     void agreeToSkip() { m_agreed = true; }
     // A run that renames nothing leaves no batch in the journal.
     void setJournalEmptyRuns(bool journal) { m_journalEmpty = journal; }
+    // Apply: the names of folders read a moment ago, which the statuses take instead of
+    // reading those folders again.
+    void setKnownFolderNames(KnownFolderNames names) { m_knownFolders = std::move(names); }
     // The locale of the log's times (the user's by default).
     void setLogLocale(const QLocale &locale) { m_logLocale = locale; }
 
@@ -101,6 +104,7 @@ private:
     bool m_ask = false;
     bool m_agreed = false;
     bool m_checked = false;
+    KnownFolderNames m_knownFolders; // Apply, until the statuses are worked out
     bool m_journalEmpty = true;
     bool m_checkUndone = true;
     QLocale m_logLocale;

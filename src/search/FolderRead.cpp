@@ -8,6 +8,7 @@
 #include "search/SearchPattern.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -120,10 +121,13 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
     std::vector<GridRow> rows;
     const bool descend = m_search.descend();
     const bool showHidden = options().showHidden;
+    const bool keepNames = options().keepFolderNames;
     FolderEntries entries(fd, m_buffer, m_stopping);
     while (const dirent64 *d = entries.next()) {
         if (isDotEntry(d->d_name))
             continue;
+        if (keepNames)
+            folder.names.append(d->d_name, qsizetype(std::strlen(d->d_name)) + 1);
         const bool hidden = d->d_name[0] == '.';
         // Most entries say what they are: a folder or an unwanted file needs no
         // further look. Hidden folders are entered all the same.
@@ -162,6 +166,9 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
         row.name = std::move(name);
         rows.push_back(std::move(row));
     }
+    // Names of a folder not read to its end are no list of its names.
+    if (entries.cut() || !folder.complete)
+        folder.names.clear();
     m_order.sort(rows, [](const GridRow &row) { return row.name; });
     folder.rows = std::move(rows);
     // A folder that could not be read to its end lists no subfolders.

@@ -194,6 +194,8 @@ bool FolderSearch::listFiles(WalkedFolder &folder, bool clearFirst)
     }
     for (const GridRow &row : folder.rows)
         addFoundExtension(row.extension);
+    if (m_options.keepFolderNames && folder.complete && !folder.names.isEmpty())
+        m_folderNames.insert(LocationOf(folder.path), std::exchange(folder.names, {}));
     m_grid.appendRows(std::exchange(folder.rows, {}));
     if (!folder.complete)
         return true;

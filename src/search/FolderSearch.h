@@ -26,6 +26,8 @@ struct SearchOptions
     bool numbersByValue = true;     // digit runs in names sort by their value
     int threads = -1;               // threads that read the folders of a recursive search:
                                     // -1 as suits the machine, 0 the calling thread alone
+    bool keepFolderNames = false;   // a search of files keeps every name of each folder it read
+                                    // to its end (FolderNames), listed or not
 };
 
 // The status bar panels a search writes to.
@@ -76,6 +78,10 @@ public:
     };
     // The folders met so far that could not be read, in the order of the listing.
     const std::vector<UnreadableFolder> &UnreadableFolders() const { return m_unreadable; }
+    // With keepFolderNames: the names of each folder read to its end, every entry but "."
+    // and "..", as the system gave them and each ended by a NUL, keyed by the folder as
+    // its rows' location names it.
+    QHash<QString, QByteArray> &FolderNames() { return m_folderNames; }
 
     bool CancelSearch() const { return m_cancel; }
     void setCancelSearch(bool cancel) { m_cancel = cancel; }
@@ -99,6 +105,7 @@ private:
     QString m_documentsFolder;
     std::unique_ptr<FolderWalk> m_walk;       // the folders of the running search
     std::vector<UnreadableFolder> m_unreadable;
+    QHash<QString, QByteArray> m_folderNames;
 
     void walk(const QString &sFolder, bool clearFirst, bool folders);
     std::unique_ptr<WalkReader> makeReader(bool folders);

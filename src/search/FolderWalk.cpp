@@ -65,13 +65,17 @@ int keepLimit(int threads)
 const dirent64 *FolderEntries::next()
 {
     if (m_at >= m_size) {
-        if (m_stopping && m_stopping->load(std::memory_order_relaxed))
+        if (m_stopping && m_stopping->load(std::memory_order_relaxed)) {
+            m_cut = true;
             return nullptr;
+        }
         if (m_buffer.size() < EntriesBuffer)
             m_buffer.resize(EntriesBuffer);
         const ssize_t got = ::getdents64(m_fd, m_buffer.data(), m_buffer.size());
-        if (got <= 0)
+        if (got <= 0) {
+            m_cut = got < 0;
             return nullptr;
+        }
         m_size = static_cast<size_t>(got);
         m_at = 0;
     }

@@ -43,6 +43,7 @@ struct WalkedFolder
     bool complete = true; // false when an entry could not be looked at: the rest is unread
     std::vector<GridRow> rows;                // the items listed before the subfolders
     std::vector<WalkedSubfolder> subfolders; // in name order
+    QByteArray names; // every entry's name, each ended by a NUL, when the search keeps them
 
 private:
     friend class FolderWalk;
@@ -78,6 +79,9 @@ public:
     }
     // The next entry, or nullptr at the end (or when the folder can no longer be read).
     const dirent64 *next();
+    // The entries ended before the folder's end: the walk was stopped, or the system
+    // could not read on.
+    bool cut() const { return m_cut; }
 
 private:
     int m_fd;
@@ -85,6 +89,7 @@ private:
     const std::atomic<bool> *m_stopping;
     size_t m_size = 0;
     size_t m_at = 0;
+    bool m_cut = false;
 };
 
 // Reads a tree of folders on a few threads while the calling thread takes the folders

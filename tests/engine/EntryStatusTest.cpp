@@ -252,3 +252,32 @@ TEST(EntryStatus, FoldersReadOnThreadsGiveTheSameStatuses)
     EXPECT_EQ(threaded[2].status, EntryStatus::Exists); // c -> unlisted
     EXPECT_EQ(threaded[5].status, EntryStatus::Exists); // c -> .hidden
 }
+
+// Names of a folder known from a listing a moment ago count as held exactly as the
+// names on disk would; a folder that is not among them is read from disk.
+TEST(EntryStatus, KnownFolderNamesStandInForTheFolderOnDisk)
+{
+    QTemporaryDir dir;
+    const QString known = dir.filePath(QStringLiteral("known"));
+    const QString unknown = dir.filePath(QStringLiteral("unknown"));
+    for (const QString &folder : {known, unknown})
+        for (const char *name : {"a", "b", ".hidden"})
+            WriteTestFile(folder + QLatin1Char('/') + QLatin1String(name));
+    std::vector<StatusQuery> queries;
+    for (const QString &folder : {known, unknown}) {
+        queries.push_back({folder, QStringLiteral("a"), QStringLiteral(".hidden"), false});
+        queries.push_back({folder, QStringLiteral("b"), QStringLiteral("listed-only"), false});
+    }
+    KnownFolderNames names;
+    // As the listing saw the folder: "listed-only" was there then, whatever the disk says now.
+    names.insert(known, QByteArray("a\0b\0.hidden\0listed-only\0", 25));
+    const auto out = WorkOutStatuses(queries, true, names);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].status, EntryStatus::Exists);
+    EXPECT_EQ(out[1].status, EntryStatus::Exists);
+    EXPECT_EQ(out[2].status, EntryStatus::Exists);
+    EXPECT_EQ(out[3].status, EntryStatus::Rename);
+    const auto fromDisk = WorkOutStatuses(queries, true);
+    EXPECT_EQ(fromDisk[1].status, EntryStatus::Rename);
+    EXPECT_EQ(fromDisk[3].status, EntryStatus::Rename);
+}

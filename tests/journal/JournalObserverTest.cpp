@@ -147,6 +147,28 @@ TEST_F(JournalObserverTest, AFolderRenamedWithWhatLiesBelowItIsRecoveredAfterACr
     }
 }
 
+TEST_F(JournalObserverTest, ABatchThroughSubfoldersIsShownUnderTheFolderThatHoldsThemAll)
+{
+    for (const char *name : {"sub/one/a", "sub/one/b", "sub/two/c"})
+        make(QLatin1String(name), name);
+    std::vector<PlannedEntry> entries;
+    for (const auto &[folder, name] : {std::pair{"sub/one", "a"}, std::pair{"sub/one", "b"}, std::pair{"sub/two", "c"}}) {
+        PlannedEntry e;
+        e.folder = path(QLatin1String(folder));
+        e.oldName = QLatin1String(name);
+        e.newName = e.oldName + QStringLiteral("2");
+        e.kind = ItemKind::File;
+        entries.push_back(e);
+    }
+    JournalObserver journal(BatchKind::Apply, QStringLiteral("head"), store);
+    RunControl control;
+    control.observer = &journal;
+    RunRenamePlan(PlanBatch(std::move(entries), true), control);
+    const std::vector<JournalBatch> listed = store.List();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(DecodeFileName(listed[0].folder), path(QStringLiteral("sub")));
+}
+
 // A batch that runs in this or another program (the command line beside the window) is
 // never taken for one cut short.
 TEST_F(JournalObserverTest, ARunningBatchIsNotAskedAbout)

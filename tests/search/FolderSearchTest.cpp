@@ -186,6 +186,44 @@ TEST_F(FolderSearchTest, HiddenItemsAndRecursion)
     EXPECT_EQ(listNames(o), QStringList{QStringLiteral("sub")});
 }
 
+// A search that keeps the folders' names keeps every entry of each folder it read,
+// whether listed or not: hidden files, subfolders and names the filter leaves out.
+TEST_F(FolderSearchTest, KeptFolderNamesHoldEveryEntryListedOrNot)
+{
+    file(QStringLiteral("top.txt"));
+    file(QStringLiteral(".hidden.txt"));
+    file(QStringLiteral("other.bin"));
+    file(QStringLiteral("sub/inner.txt"));
+    folder(QStringLiteral("sub/empty"));
+
+    SearchOptions o = options(QStringLiteral("*.txt"));
+    o.includeSubfolders = true;
+    o.allowSubfolders = true;
+    o.keepFolderNames = true;
+    FolderSearch search(m_grid, o);
+    search.SearchFiles(m_root, true);
+    const auto namesOf = [](const QByteArray &bytes) {
+        QStringList names;
+        for (const QByteArray &name : bytes.split('\0'))
+            if (!name.isEmpty())
+                names << QString::fromUtf8(name);
+        names.sort();
+        return names;
+    };
+    const QHash<QString, QByteArray> &kept = search.FolderNames();
+    ASSERT_EQ(m_grid.count(), 2);
+    const QString top = m_grid.row(m_grid.row(0).name == QLatin1String("top.txt") ? 0 : 1).location.text();
+    const QString sub = m_grid.row(m_grid.row(0).name == QLatin1String("top.txt") ? 1 : 0).location.text();
+    EXPECT_EQ(namesOf(kept.value(top)), (QStringList{".hidden.txt", "other.bin", "sub", "top.txt"}));
+    EXPECT_EQ(namesOf(kept.value(sub)), (QStringList{"empty", "inner.txt"}));
+    EXPECT_TRUE(kept.value(top).endsWith('\0'));
+
+    o.keepFolderNames = false;
+    FolderSearch plain(m_grid, o);
+    plain.SearchFiles(m_root, true);
+    EXPECT_TRUE(plain.FolderNames().isEmpty());
+}
+
 TEST_F(FolderSearchTest, FolderListingIsDepthFirstAndEntersUnmatchedFolders)
 {
     folder(QStringLiteral("one/one.x/deep.x"));

@@ -228,8 +228,11 @@ TEST_F(RenameHistoryTest, AtStartUpAnUnfinishedBatchIsUndoneOrKept)
         const QString id = cutBatch(store, folder());
         messages.answer = undo;
         messages.questions.clear();
+        messages.informations.clear();
         AskAboutUnfinishedBatches(&window(), store);
         ASSERT_EQ(messages.questions.size(), 1);
+        // Undo ends with what it did; Keep says nothing more.
+        EXPECT_EQ(messages.informations, undo ? QStringList{"1 file put back."} : QStringList{});
         EXPECT_EQ(messages.questions[0],
                   QStringLiteral("The last rename batch in %1 did not finish (1 of 2 done). Undo what was done, or keep it?")
                       .arg(folder()));
