@@ -145,6 +145,9 @@ public:
         if (auto e = ReadListingRequest(m_parsed, m_settings, m_listing))
             return Refuse(m_out, m_command, *e);
         m_listing.options.keepFolderNames = true;
+        // The methods make names from the names (and what they read of the files
+        // themselves): only a sort by date or size needs each file's size and date.
+        m_listing.options.namesOnly = m_listing.sortKey != QLatin1String("mtime") && m_listing.sortKey != QLatin1String("size");
         for (MethodRequest &r : m_steps)
             if (auto e = ValidateMethodRequest(r, settings))
                 return Refuse(m_out, m_command, *e);

@@ -631,7 +631,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, tr("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
+            messages->information(this, tr("Unable to rename.") + QStringLiteral("\r\n\r\n") + ShownFileName(errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

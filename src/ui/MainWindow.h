@@ -218,6 +218,10 @@ private:
     ViewLogDialog *m_logViewer = nullptr; // made by the first Apply that shows its log
     BackgroundWork *m_work = nullptr;
     QString m_appliedBatch; // the journal's id of the Apply that the Undo button undoes
+    // The user agreed to rename without the journal: the next Apply runs without it, and
+    // the Undo of such an Apply as well (from the window's memory).
+    bool m_applyWithoutJournal = false;
+    bool m_appliedWithoutJournal = false;
     std::vector<QAction *> m_actionsHeldByWork; // the actions disabled while work runs
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel
