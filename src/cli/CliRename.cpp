@@ -36,6 +36,8 @@ const OptionGroup ApplyOptionGroup{
     {
         {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
         {"dry-run", 'n', nullptr, "rename nothing: show what preview shows"},
+        {"no-journal", 0, nullptr, "rename without writing the batch to the journal (when it cannot be written): "
+                                   "the batch then cannot be undone"},
         {"plan", 0, "FILE", "apply the plan that 'preview --plan-out FILE' saved, instead of METHOD-OPTIONS and "
                             "the operands"},
         {"partial", 0, nullptr, "with --plan: rename the rows whose items are unchanged even when others changed"},
@@ -528,6 +530,7 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
         job->setKnownFolderNames(std::move(*request.folderNames));
     // A run that renames nothing leaves no batch in the history.
     job->setJournalEmptyRuns(false);
+    job->setWithoutJournal(request.parsed.has("no-journal"));
     Progress progress(out);
     RunControl control;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
@@ -536,8 +539,10 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     const RenamePlan &plan = job->plan();
     const BatchResult &result = job->result();
     if (result.refused || !job->error().isEmpty()) {
+        // The journal cannot be written: nothing was renamed, and --no-journal goes on without it.
+        const QString hint = job->error().isEmpty() ? QStringLiteral(" (--no-journal renames without it)") : QString();
         const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n")
-                                            + (job->error().isEmpty() ? result.refusalText : job->error())};
+                                            + (job->error().isEmpty() ? result.refusalText : job->error()) + hint};
         out.error(error);
         if (out.json()) {
             BeginJsonDocument(out, request.command);

@@ -98,7 +98,7 @@ public:
     // The date tooltip of the second status panel, as in 'Monday, January 05, 2026'.
     static QString StatusDateText(const QDate &date, const QLocale &locale);
 
-    // The key that chooses the tab of an index (0-based): Alt+1 to Alt+7.
+    // The key that chooses the tab of an index (0-based): Alt+1, Alt+2 ...
     static QKeySequence TabKey(int iIndex);
 
     // The key of the selected tab of `tabFN`, and the page with a key.
