@@ -59,8 +59,9 @@ FolderTreeView::FolderTreeView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The model reads folders on a thread of its own and sorts them later: the rows
-    // above the selected folder arrive, and move, after it was selected. It is scrolled
-    // into view again after each such change until the user scrolls the tree himself.
+    // above the selected folder arrive, move and go (a folder removed meanwhile), and the
+    // column's width follows the names shown, after it was selected. It is scrolled into
+    // view again after each such change until the user scrolls the tree himself.
     m_revealTimer = new QTimer(this);
     m_revealTimer->setSingleShot(true);
     m_revealTimer->setInterval(0);
@@ -72,6 +73,10 @@ FolderTreeView::FolderTreeView(QWidget *parent)
     connect(m_model, &QFileSystemModel::directoryLoaded, this, again);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, again);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, again);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, again);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, again);
+    connect(m_model, &QAbstractItemModel::modelReset, this, again);
+    connect(header(), &QHeaderView::sectionResized, this, again);
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::actionTriggered, this, &FolderTreeView::stopRevealing);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

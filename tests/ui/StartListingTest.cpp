@@ -60,10 +60,12 @@ TEST_F(StartListingTest, TheTreeShowsADeepFolderArgumentOnceItsRowsAreRead)
             && row.left() >= 0 && row.left() < tree->viewport()->width() / 2;
     };
     QTRY_VERIFY_WITH_TIMEOUT(inView(), 10000);
-    // Once the parent's 301 rows are there the folder is still the one in view.
-    QTRY_VERIFY_WITH_TIMEOUT(tree->folderModel()->rowCount(tree->currentIndex().parent().parent()) >= 301, 10000);
+    // Once the parent's 301 rows are there the folder is still the one in view, or comes
+    // back into view: folders that other programs make and remove above it meanwhile (in
+    // the temporary folder) move its row until the tree has followed the change.
+    QTRY_VERIFY_WITH_TIMEOUT(tree->folderModel()->rowCount(tree->currentIndex().parent().parent()) >= 301, 30000);
     QTest::qWait(200);
-    EXPECT_TRUE(inView());
+    QTRY_VERIFY_WITH_TIMEOUT(inView(), 10000);
     // Deep names are reached sideways instead of being cut.
     EXPECT_GT(tree->columnWidth(0), tree->viewport()->width());
     EXPECT_TRUE(tree->horizontalScrollBar()->isVisible());
