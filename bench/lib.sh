@@ -15,7 +15,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_STATE_HOME"
 # The Debian packages of the benchmarks alone (the peers and the build of the benchmark
 # programs); the program's own are installed by scripts/install-deps.
 bench_deps() {
-    "$ROOT/scripts/install-deps" hyperfine mmv rename libtag1-dev libbenchmark-dev python3-mutagen
+    "$ROOT/scripts/install-deps" hyperfine mmv rename libtag1-dev libbenchmark-dev python3-mutagen libimage-exiftool-perl
 }
 
 build_bench() {

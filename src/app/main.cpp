@@ -3,6 +3,7 @@
 #include "search/ShellPaths.h"
 #include "ui/AccessibleNames.h"
 #include "ui/StartUp.h"
+#include "ui/Translations.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tessaly"));
+    InstallTranslations(&app);
     QIcon icon = QIcon::fromTheme(QStringLiteral("tessaly"));
     icon.addFile(QStringLiteral(":/icons/tessaly-48.png"));
     icon.addFile(QStringLiteral(":/icons/tessaly-128.png"));

@@ -36,6 +36,8 @@ const OptionGroup ApplyOptionGroup{
     {
         {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
         {"dry-run", 'n', nullptr, "rename nothing: show what preview shows"},
+        {"no-journal", 0, nullptr, "rename without writing the batch to the journal (when it cannot be written): "
+                                   "the batch then cannot be undone"},
         {"plan", 0, "FILE", "apply the plan that 'preview --plan-out FILE' saved, instead of METHOD-OPTIONS and "
                             "the operands"},
         {"partial", 0, nullptr, "with --plan: rename the rows whose items are unchanged even when others changed"},
@@ -145,6 +147,9 @@ public:
         if (auto e = ReadListingRequest(m_parsed, m_settings, m_listing))
             return Refuse(m_out, m_command, *e);
         m_listing.options.keepFolderNames = true;
+        // The methods make names from the names (and what they read of the files
+        // themselves): only a sort by date or size needs each file's size and date.
+        m_listing.options.namesOnly = m_listing.sortKey != QLatin1String("mtime") && m_listing.sortKey != QLatin1String("size");
         for (MethodRequest &r : m_steps)
             if (auto e = ValidateMethodRequest(r, settings))
                 return Refuse(m_out, m_command, *e);
@@ -515,6 +520,7 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
         job->setKnownFolderNames(std::move(*request.folderNames));
     // A run that renames nothing leaves no batch in the history.
     job->setJournalEmptyRuns(false);
+    job->setWithoutJournal(request.parsed.has("no-journal"));
     Progress progress(out);
     RunControl control;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };
@@ -523,8 +529,10 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     const RenamePlan &plan = job->plan();
     const BatchResult &result = job->result();
     if (result.refused || !job->error().isEmpty()) {
+        // The journal cannot be written: nothing was renamed, and --no-journal goes on without it.
+        const QString hint = job->error().isEmpty() ? QStringLiteral(" (--no-journal renames without it)") : QString();
         const CliError error{QString(), QStringLiteral("Unable to rename files.\r\n\r\n")
-                                            + (job->error().isEmpty() ? result.refusalText : job->error())};
+                                            + (job->error().isEmpty() ? result.refusalText : job->error()) + hint};
         out.error(error);
         if (out.json()) {
             BeginJsonDocument(out, request.command);

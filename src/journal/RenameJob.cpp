@@ -75,7 +75,7 @@ void RenameJob::run(RunControl control)
             return; // the caller asks or tells, and the journal has nothing yet
         if (m_apply)
             m_plan = PlanBatch(std::move(m_entries), m_completeChains);
-        control.observer = m_journalEmpty || !m_plan.steps.empty() ? m_journal.get() : nullptr;
+        control.observer = !m_withoutJournal && (m_journalEmpty || !m_plan.steps.empty()) ? m_journal.get() : nullptr;
         m_result = RunRenamePlan(m_plan, control);
         if (!m_apply || !m_result.refused) {
             AddOutcomeLines(m_log, m_plan, m_result);

@@ -59,6 +59,9 @@ public:
     void agreeToSkip() { m_agreed = true; }
     // A run that renames nothing leaves no batch in the journal.
     void setJournalEmptyRuns(bool journal) { m_journalEmpty = journal; }
+    // The user has agreed to rename without the journal (it cannot be written): the
+    // batch runs with no record, and only the caller's memory can undo it.
+    void setWithoutJournal(bool without) { m_withoutJournal = without; }
     // Apply: the names of folders read a moment ago, which the statuses take instead of
     // reading those folders again.
     void setKnownFolderNames(KnownFolderNames names) { m_knownFolders = std::move(names); }
@@ -106,6 +109,7 @@ private:
     bool m_checked = false;
     KnownFolderNames m_knownFolders; // Apply, until the statuses are worked out
     bool m_journalEmpty = true;
+    bool m_withoutJournal = false;
     bool m_checkUndone = true;
     QLocale m_logLocale;
     StatusCounts m_counts;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -73,15 +74,47 @@ private:
     }
 };
 
-const Exiv2::Exifdatum *Find(const Exiv2::ExifData &exif, uint16_t tag, const char *group)
+// The entries the readers use, found in one pass over the block by directory and tag:
+// ExifData::findKey makes the text of every entry's key for every look-up.
+class ExifIndex
 {
-    const auto it = exif.findKey(Exiv2::ExifKey(tag, group));
-    if (it == exif.end() || it->count() == 0)
+public:
+    explicit ExifIndex(const Exiv2::ExifData &exif)
+    {
+        for (const Exiv2::Exifdatum &d : exif) {
+            if (d.count() == 0)
+                continue;
+            const std::string name = d.groupName();
+            const int group = name == "Image" ? 0 : name == "Photo" ? 1 : name == "GPSInfo" ? 2 : -1;
+            if (group >= 0)
+                m_entries.push_back({group, d.tag(), &d});
+        }
+    }
+    const Exiv2::Exifdatum *find(uint16_t tag, const char *group) const
+    {
+        const int g = group[0] == 'I' ? 0 : group[0] == 'P' ? 1 : 2;
+        for (const Entry &e : m_entries)
+            if (e.group == g && e.tag == tag)
+                return e.datum;
         return nullptr;
-    return &*it;
+    }
+
+private:
+    struct Entry
+    {
+        int group;
+        uint16_t tag;
+        const Exiv2::Exifdatum *datum;
+    };
+    std::vector<Entry> m_entries;
+};
+
+const Exiv2::Exifdatum *Find(const ExifIndex &exif, uint16_t tag, const char *group)
+{
+    return exif.find(tag, group);
 }
 
-QString Text(const Exiv2::ExifData &exif, uint16_t tag, const char *group)
+QString Text(const ExifIndex &exif, uint16_t tag, const char *group)
 {
     const Exiv2::Exifdatum *d = Find(exif, tag, group);
     if (!d)
@@ -137,7 +170,7 @@ QDateTime ExifTime(const QString &sTime, const QString &sSubSeconds, const QStri
     return QDateTime(date, time);
 }
 
-QDateTime TakenTime(const Exiv2::ExifData &exif)
+QDateTime TakenTime(const ExifIndex &exif)
 {
     struct Source
     {
@@ -175,7 +208,7 @@ QString ExposureText(const Exiv2::Exifdatum *d)
     return QString::number(double(r.first) / double(r.second), 'g', 4);
 }
 
-std::optional<double> Coordinate(const Exiv2::ExifData &exif, uint16_t refTag, uint16_t valueTag)
+std::optional<double> Coordinate(const ExifIndex &exif, uint16_t refTag, uint16_t valueTag)
 {
     const Exiv2::Exifdatum *d = Find(exif, valueTag, "GPSInfo");
     const std::optional<double> deg = Number(d, 0), min = Number(d, 1), sec = Number(d, 2);
@@ -190,7 +223,7 @@ std::optional<double> Coordinate(const Exiv2::ExifData &exif, uint16_t refTag, u
 
 void Fill(Exiv2::Image &image, PhotoFacts &f)
 {
-    const Exiv2::ExifData &exif = image.exifData();
+    const ExifIndex exif(image.exifData());
     f.taken = TakenTime(exif);
     f.make = Text(exif, 0x010f, "Image");
     f.model = Text(exif, 0x0110, "Image");
@@ -290,7 +323,9 @@ PhotoKind KindOf(const QByteArray &head)
     return PhotoKind::None;
 }
 
-constexpr qint64 kHead = 64 * 1024;
+// A camera's JPEG keeps its EXIF block (thumbnail included) in the first few kilobytes;
+// the head read covers most of them in one go, and a longer header is read on as needed.
+constexpr qint64 kHead = 24 * 1024;
 constexpr qint64 kLargestJpegHeader = 4 * 1024 * 1024;
 constexpr qint64 kTiffHead = 4 * 1024 * 1024;
 constexpr qint64 kLargestWhole = 64 * 1024 * 1024;

@@ -81,6 +81,9 @@ public:
     // "Modified" by the date value and "File Name" in the order of names (NameOrder);
     // rows that compare equal keep their order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Puts the data rows in an order worked out elsewhere (a sort by a metadata value):
+    // the row at order[k] goes to position k.
+    void reorderRows(const std::vector<int> &order) { applyOrder(order); }
     // Whether "File Name" sorts digit runs by their value (the default) or plainly.
     void setNumbersByValue(bool byValue) { m_numbersByValue = byValue; }
 

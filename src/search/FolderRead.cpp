@@ -122,6 +122,7 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
     const bool descend = m_search.descend();
     const bool showHidden = options().showHidden;
     const bool keepNames = options().keepFolderNames;
+    const bool namesOnly = options().namesOnly;
     FolderEntries entries(fd, m_buffer, m_stopping);
     while (const dirent64 *d = entries.next()) {
         if (isDotEntry(d->d_name))
@@ -143,6 +144,14 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
         const bool matched = d->d_type == DT_REG;
         if (matched && !m_search.takes(name))
             continue;
+        if (matched && namesOnly) {
+            GridRow row; // no size (-1) and no date
+            row.extension = extensionOf(name);
+            row.location = location;
+            row.name = std::move(name);
+            rows.push_back(std::move(row));
+            continue;
+        }
         struct stat st {};
         const Kind kind = classify(fd, d->d_name, st);
         if (kind == Kind::Vanished)

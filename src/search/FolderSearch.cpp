@@ -105,7 +105,7 @@ bool FolderSearch::begin(const QByteArray &folder, bool clearFirst)
     if (m_cancel)
         return false;
     if (m_status)
-        m_status(QCoreApplication::translate("FolderSearch", "Searching ") + ShownFileName(DecodeFileName(folder)), MessagePanel());
+        m_status(QCoreApplication::translate("FolderSearch", "Searching %1").arg(ShownFileName(DecodeFileName(folder))), MessagePanel());
     if (clearFirst)
         m_grid.clear();
     return true;

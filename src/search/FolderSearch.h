@@ -28,6 +28,8 @@ struct SearchOptions
                                     // -1 as suits the machine, 0 the calling thread alone
     bool keepFolderNames = false;   // a search of files keeps every name of each folder it read
                                     // to its end (FolderNames), listed or not
+    bool namesOnly = false;         // a search of files lists the entries that their folder says
+                                    // are regular files without looking at them: no size, no date
 };
 
 // The status bar panels a search writes to.

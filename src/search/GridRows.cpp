@@ -40,7 +40,11 @@ void GridRows::clear()
 
 void GridRows::appendRows(std::vector<GridRow> rows)
 {
-    m_positions.reserve(m_positions.size() + rows.size());
+    // Room for at least twice the rows so far: rows come folder by folder, and room for
+    // exactly the next folder's would copy every position again at each folder.
+    const size_t needed = m_positions.size() + rows.size();
+    if (needed > m_positions.capacity())
+        m_positions.reserve(std::max(needed, 2 * m_positions.capacity()));
     for (GridRow &r : rows) {
         r.id = m_nextId++;
         const int pos = count();

@@ -3,15 +3,18 @@
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
+#include "meta/MetaMask.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
+#include "ui/BusyPointer.h"
 #include "ui/Contrast.h"
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -317,6 +320,39 @@ void FileGridView::buildPopup()
     add("mnuPopupSelectAll", tr("&Select All"), &FileGridView::SelectAllRows);
     add("mnuPopupDeselectAll", tr("&Deselect All"), &FileGridView::DeselectAllRows);
     add("mnuPopupInvertSelection", tr("&Invert Selection"), &FileGridView::InvertSelection);
+
+    // The sorts by values that no column shows: the header's own menu (right button on
+    // the column headers).
+    horizontalHeader()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto sortBy = [this](const char *name, const QString &caption, void (FileGridView::*slot)()) {
+        auto *action = new QAction(caption, horizontalHeader());
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        horizontalHeader()->addAction(action);
+    };
+    sortBy("actSortTaken", tr("Sort by Date &Taken"), &FileGridView::SortByDateTaken);
+    sortBy("actSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
+}
+
+void FileGridView::SortByDateTaken()
+{
+    if (m_model->count() < 2)
+        return;
+    BusyPointer busy;
+    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::DateTaken, false));
+    // No header column holds the order now.
+    m_sortColumn = -1;
+    horizontalHeader()->viewport()->update();
+}
+
+void FileGridView::SortByDuration()
+{
+    if (m_model->count() < 2)
+        return;
+    BusyPointer busy;
+    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::Duration, false));
+    m_sortColumn = -1;
+    horizontalHeader()->viewport()->update();
 }
 
 void FileGridView::SetUpGrid(const QStringList &columnVisible)
@@ -595,7 +631,7 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
         // The cell was never changed, so it shows the old name again.
         if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, tr("Unable to rename.\r\n\r\n") + ShownFileName(errorText));
+            messages->information(this, tr("Unable to rename.") + QStringLiteral("\r\n\r\n") + ShownFileName(errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

@@ -65,6 +65,11 @@ public slots:
     void SelectAllRows();
     void DeselectAllRows();
     void InvertSelection();
+    // Sorts the rows by the date a photo was taken (or a video made) or by the length of
+    // audio and video, read from the files; rows without the value go last. The numbering
+    // follows this order as it follows a header click.
+    void SortByDateTaken();
+    void SortByDuration();
     void MoveSelectedUp();
     void MoveSelectedDown();
     // A header click: ascending first, descending on the next click of the same column.

@@ -98,7 +98,7 @@ public:
     // The date tooltip of the second status panel, as in 'Monday, January 05, 2026'.
     static QString StatusDateText(const QDate &date, const QLocale &locale);
 
-    // The key that chooses the tab of an index (0-based): Alt+1 to Alt+7.
+    // The key that chooses the tab of an index (0-based): Alt+1, Alt+2 ...
     static QKeySequence TabKey(int iIndex);
 
     // The key of the selected tab of `tabFN`, and the page with a key.
@@ -218,6 +218,10 @@ private:
     ViewLogDialog *m_logViewer = nullptr; // made by the first Apply that shows its log
     BackgroundWork *m_work = nullptr;
     QString m_appliedBatch; // the journal's id of the Apply that the Undo button undoes
+    // The user agreed to rename without the journal: the next Apply runs without it, and
+    // the Undo of such an Apply as well (from the window's memory).
+    bool m_applyWithoutJournal = false;
+    bool m_appliedWithoutJournal = false;
     std::vector<QAction *> m_actionsHeldByWork; // the actions disabled while work runs
     LogViewerShower m_showLogViewer;
     std::unique_ptr<TagPanel> m_tagPanel;           // `CurrentTagV1`, `CurrentTagV2` and the panel

@@ -55,7 +55,7 @@ void MainWindow::buildShortcuts()
         if (m_cmdUndo->isEnabled() && m_cmdUndo->isVisible())
             m_cmdUndo->click();
     });
-    // Alt+1 to Alt+7 choose the tabs, as in the desktop's tabbed programs (the letters
+    // Alt+1, Alt+2 ... choose the tabs, as in the desktop's tabbed programs (the letters
     // of their captions are taken by the buttons around them).
     for (int i = 0; i < 8; ++i) {
         const QByteArray name = "actTab" + QByteArray::number(i + 1);

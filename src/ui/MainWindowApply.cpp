@@ -100,6 +100,7 @@ void MainWindow::applyPreviewed()
                           options.completeChains),
                 statusBefore});
             job->job.setAskBeforeSkipping(true);
+            job->job.setWithoutJournal(m_applyWithoutJournal);
         }
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
@@ -126,13 +127,15 @@ void MainWindow::applyFailed(const QString &description)
 {
     const QString lastError = RenameState().LastErrorText();
     CurrentPlatform().messages->critical(
-        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.\r\n\r\n") + description);
+        this, !lastError.isEmpty() ? lastError : tr("Unable to rename files.") + QStringLiteral("\r\n\r\n") + description);
 }
 
 void MainWindow::applyRan(const std::shared_ptr<WindowRenameJob> &job)
 {
     if (!job->job.waitsForAnswer()) {
         m_appliedBatch = job->job.batchId();
+        m_appliedWithoutJournal = m_applyWithoutJournal;
+        m_applyWithoutJournal = false;
         finishApply(*job);
         return;
     }
@@ -154,9 +157,19 @@ void MainWindow::finishApply(WindowRenameJob &work)
             throw std::runtime_error(job.error().toStdString());
         const BatchResult &result = job.result();
         if (result.refused) {
-            // Nothing was renamed: the list stays for another try.
+            // Nothing was renamed: the journal cannot be written (a full or read-only state
+            // folder). The user may rename all the same, without a record that survives a
+            // restart; the Undo button still works from the window's memory.
             SetStatusText(QString(), QStringLiteral("Message"));
-            CurrentPlatform().messages->critical(this, tr("Unable to rename files.\r\n\r\n") + result.refusalText);
+            const QString marker = QStringLiteral("cannot be written: ");
+            const qsizetype at = result.refusalText.lastIndexOf(marker);
+            const QString reason = at < 0 ? result.refusalText : result.refusalText.mid(at + marker.size());
+            if (CurrentPlatform().messages->question(
+                    this, tr("The rename history cannot be written (%1). Rename without a way to undo after a restart?")
+                              .arg(reason))) {
+                m_applyWithoutJournal = true;
+                applyPreviewed();
+            }
             return;
         }
         ShowBatchMarks(*GridModel(),
@@ -189,11 +202,12 @@ void MainWindow::onUndoClicked()
                 WindowRenameJob{RenameJob(UndoPlanOf(RenameState().RenameList(), GridModel()->rows()), std::move(log),
                                           UndoOf{QStringLiteral("Undo"), m_appliedBatch}),
                                 statusBefore});
+            job->job.setWithoutJournal(m_appliedWithoutJournal);
         }
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -204,7 +218,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         SetStatusText(work.statusBefore, QStringLiteral("Message"));
         m_cmdUndo->setEnabled(false);
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\nThis batch has been undone already."));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + tr("This batch has been undone already."));
         return;
     }
     try {
@@ -215,7 +229,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         if (result.refused) {
             SetStatusText(QString(), QStringLiteral("Message"));
             CurrentPlatform().messages->information(
-                this, tr("Unable to undo rename files.\r\n\r\n") + result.refusalText);
+                this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + result.refusalText);
             return;
         }
         ShowBatchMarks(*GridModel(), FinishUndo(RenameState().RenameList(), GridModel()->rows(), result));
@@ -223,7 +237,7 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         m_cmdUndo->setEnabled(false);
     } catch (const std::exception &e) {
         CurrentPlatform().messages->information(
-            this, tr("Unable to undo rename files.\r\n\r\n") + QString::fromLocal8Bit(e.what()));
+            this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(e.what()));
     }
 }
 

@@ -36,10 +36,10 @@ qsizetype BatchFileCount(const JournalBatch &batch)
 QString UndoReportText(const UndoReport &report)
 {
     if (!report.error.isEmpty())
-        return QCoreApplication::translate("RenameHistoryDialog", "The batch could not be undone.\r\n\r\n") + report.error;
+        return QCoreApplication::translate("RenameHistoryDialog", "The batch could not be undone.") + QStringLiteral("\r\n\r\n") + report.error;
     QString text = QCoreApplication::translate("RenameHistoryDialog", "%1 item(s) put back.").arg(report.undone);
     if (!report.skipped.isEmpty())
-        text += QCoreApplication::translate("RenameHistoryDialog", "\r\n\r\nLeft as they are:\r\n") + report.skipped.join(QStringLiteral("\r\n"));
+        text += QStringLiteral("\r\n\r\n") + QCoreApplication::translate("RenameHistoryDialog", "Left as they are:") + QStringLiteral("\r\n") + report.skipped.join(QStringLiteral("\r\n"));
     return text;
 }
 

@@ -375,7 +375,7 @@ void TagPanel::setTagFailed(const SetTagCallbacks &callbacks, const QString &sDe
 {
     // Rows already written keep their marks; the rows after the failure are left alone.
     callbacks.status(tr("Set Tag information with error."));
-    callbacks.failure(tr("Error occured while setting tag information.\r\n\r\n") + sDescription);
+    callbacks.failure(tr("Error occured while setting tag information.") + QStringLiteral("\r\n\r\n") + sDescription);
 }
 
 std::vector<TagPanel::TagTarget> TagPanel::checkedMp3Rows()

@@ -27,6 +27,6 @@ void AskAboutUnfinishedBatches(QWidget *parent, const JournalStore &store)
         }
         QString reason;
         if (!KeepUnfinished(store, unfinished.batch.id, reason))
-            messages->information(parent, QObject::tr("The batch could not be marked as kept.\r\n\r\n") + reason);
+            messages->information(parent, QObject::tr("The batch could not be marked as kept.") + QStringLiteral("\r\n\r\n") + reason);
     }
 }

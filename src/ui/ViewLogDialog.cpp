@@ -85,7 +85,7 @@ void ViewLogDialog::onSaveClicked()
         return;
     QString error;
     if (!SaveLogFile(path, m_logText, &error)) {
-        CurrentPlatform().messages->information(this, tr("Unable to save Log File.\r\n\r\n") + error);
+        CurrentPlatform().messages->information(this, tr("Unable to save Log File.") + QStringLiteral("\r\n\r\n") + error);
         return;
     }
     CurrentPlatform().messages->information(this, tr("File %1 saved successfully.").arg(path));

@@ -797,3 +797,19 @@ TEST_F(CliTest, ABareUndoPassesOverABatchThatChangedNothing)
     EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
     EXPECT_EQ(namesIn(), QStringList{"a.txt"});
 }
+
+// When the journal cannot be written (a full or read-only state folder), apply renames
+// nothing unless --no-journal says to go on without it.
+TEST_F(CliTest, ApplyRefusesWithoutTheJournalUnlessToldToGoOnWithoutIt)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    ASSERT_TRUE(QDir(temp() + QStringLiteral("/state")).removeRecursively());
+    WriteTestFile(temp() + QStringLiteral("/state"), "a file where the state folder should be");
+    const CliResult refused = run({"apply", "--prefix", "x_", "."});
+    EXPECT_EQ(refused.exitCode, 1) << Text(refused.err);
+    EXPECT_TRUE(refused.err.contains("--no-journal renames without it")) << Text(refused.err);
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+    const CliResult renamed = run({"apply", "--prefix", "x_", "--no-journal", "."});
+    EXPECT_EQ(renamed.exitCode, 0) << Text(renamed.err);
+    EXPECT_EQ(namesIn(), QStringList{"x_a.txt"});
+}

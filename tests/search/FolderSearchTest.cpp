@@ -224,6 +224,29 @@ TEST_F(FolderSearchTest, KeptFolderNamesHoldEveryEntryListedOrNot)
     EXPECT_TRUE(plain.FolderNames().isEmpty());
 }
 
+// A search of names alone lists regular files without their size and date, and still
+// looks at what a link points to: a link to a folder is no file of the listing.
+TEST_F(FolderSearchTest, ASearchOfNamesAloneListsFilesWithoutLookingAtThem)
+{
+    file(QStringLiteral("plain.txt"), 5000);
+    folder(QStringLiteral("sub"));
+    ASSERT_EQ(::symlink("sub", QFile::encodeName(m_root + QStringLiteral("to-sub")).constData()), 0);
+    ASSERT_EQ(::symlink("plain.txt", QFile::encodeName(m_root + QStringLiteral("to-plain")).constData()), 0);
+    SearchOptions o = options(QStringLiteral("*"));
+    o.namesOnly = true;
+    EXPECT_EQ(listNames(o), (QStringList{"plain.txt", "to-plain"}));
+    for (int i = 0; i < m_grid.count(); ++i) {
+        const GridRow &row = m_grid.row(i);
+        EXPECT_FALSE(row.isFolder);
+        if (row.name == QLatin1String("plain.txt")) {
+            EXPECT_EQ(row.sizeKB, -1);
+            EXPECT_EQ(row.modifiedMs, NoModifiedTime);
+        } else {
+            EXPECT_EQ(row.sizeKB, 5); // a link is looked at: its target's size
+        }
+    }
+}
+
 TEST_F(FolderSearchTest, FolderListingIsDepthFirstAndEntersUnmatchedFolders)
 {
     folder(QStringLiteral("one/one.x/deep.x"));

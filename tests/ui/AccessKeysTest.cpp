@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <map>
 
@@ -90,6 +91,24 @@ QStringList MenuProblems(const QMenu *menu)
 
 } // namespace
 
+// What has no key or shares one, over every tab of the window (with the Preview button
+// reading Preview and Refresh) and over every menu.
+static void ExpectAKeyOfItsOwnEverywhere(MainWindow &window, QTabWidget *tabs, const QList<QStringList> &allowed)
+{
+    window.show();
+    for (const bool refresh : {false, true}) {
+        if (refresh)
+            window.SetPreviewCaptionRefresh();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            EXPECT_EQ(Problems(KeysInView(&window), allowed).join(QStringLiteral("; ")).toStdString(), "")
+                << tabs->tabText(i).toStdString();
+        }
+    }
+    for (const QMenu *menu : window.findChildren<QMenu *>())
+        EXPECT_EQ(MenuProblems(menu).join(QStringLiteral("; ")).toStdString(), "") << menu->objectName().toStdString();
+}
+
 TEST_F(MainWindowTest, EveryButtonTabAndMenuEntryOfTheWindowHasAKeyOfItsOwn)
 {
     // The captions "&Search" and "&Set Tag", "Re&fresh" and "&File" are the program's
@@ -97,21 +116,31 @@ TEST_F(MainWindowTest, EveryButtonTabAndMenuEntryOfTheWindowHasAKeyOfItsOwn)
     const QList<QStringList> fixedPairs = {
         {QStringLiteral("cmdSearch \"&Search\""), QStringLiteral("cmdSetTag \"&Set Tag\"")},
         {QStringLiteral("cmdPreview \"Re&fresh\""), QStringLiteral("menu \"&File\"")}};
-    window().show();
-    auto *tabs = get<QTabWidget>("tabFN");
-    for (const bool refresh : {false, true}) {
-        if (refresh)
-            window().SetPreviewCaptionRefresh();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            EXPECT_EQ(Problems(KeysInView(&window()), fixedPairs).join(QStringLiteral("; ")).toStdString(), "")
-                << tabs->tabText(i).toStdString();
-        }
-    }
-    for (const QMenu *menu : window().findChildren<QMenu *>())
-        EXPECT_EQ(MenuProblems(menu).join(QStringLiteral("; ")).toStdString(), "") << menu->objectName().toStdString();
+    ExpectAKeyOfItsOwnEverywhere(window(), get<QTabWidget>("tabFN"), fixedPairs);
     EXPECT_NE(get<FileGridView>("vsFiles")->popupMenu(), nullptr);
 }
+
+// In a translation every key is free to choose: none may be shared.
+class TranslatedWindowTest : public MainWindowTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(TranslatedWindowTest, EveryButtonTabAndMenuEntryHasAKeyOfItsOwnInTheTranslation)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(TESSALY_QM_DIR "/tessaly_") + QLatin1String(GetParam())
+                                + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    ExpectAKeyOfItsOwnEverywhere(window(), get<QTabWidget>("tabFN"), {});
+    EXPECT_NE(get<QPushButton>("cmdSearch")->text(), QStringLiteral("&Search"));
+    auto *popup = get<FileGridView>("vsFiles")->popupMenu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(MenuProblems(popup).join(QStringLiteral("; ")).toStdString(), "");
+    m_window.reset();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::Values("de", "fr", "es"));
 
 TEST_F(MainWindowTest, AltAndANumberChoosesATabAndCtrlZUndoesTheApply)
 {

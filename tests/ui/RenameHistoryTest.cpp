@@ -184,16 +184,30 @@ TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
     QTRY_COMPARE_WITH_TIMEOUT(box->toPlainText(), whole.toPlainText(), 30000);
 }
 
-TEST_F(RenameHistoryTest, ApplyIsRefusedWhenTheJournalCannotBeWritten)
+TEST_F(RenameHistoryTest, WhenTheJournalCannotBeWrittenApplyAsksAndTheUndoWorksFromMemory)
 {
     WriteTestFile(m_dir.filePath(QStringLiteral("blocked")), "a file where the state folder should be");
     qputenv("XDG_STATE_HOME", EncodeFileName(m_dir.filePath(QStringLiteral("blocked"))));
+    messages.answer = false;
     applyPrefix({QStringLiteral("a.txt")}, QStringLiteral("new_"));
-    ASSERT_EQ(messages.criticals.size(), 1);
-    EXPECT_TRUE(messages.criticals[0].startsWith(QStringLiteral("Unable to rename files.\r\n\r\nThe rename journal in ")))
-        << messages.criticals[0].toStdString();
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_TRUE(messages.questions[0].startsWith(QStringLiteral("The rename history cannot be written (")))
+        << messages.questions[0].toStdString();
+    EXPECT_TRUE(messages.questions[0].endsWith(QStringLiteral("). Rename without a way to undo after a restart?")));
+    EXPECT_TRUE(messages.criticals.isEmpty());
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), "a.txt");
     EXPECT_TRUE(get<QPushButton>("cmdApply")->isEnabled());
+
+    // Yes renames without a record; the window's Undo puts the file back from memory.
+    messages.answer = true;
+    get<QPushButton>("cmdApply")->click();
+    EXPECT_EQ(messages.questions.size(), 2);
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_a.txt"))), "a.txt");
+    ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
+    get<QPushButton>("cmdUndo")->click();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), "a.txt");
+    EXPECT_TRUE(messages.criticals.isEmpty());
+    EXPECT_TRUE(messages.informations.isEmpty()) << messages.informations.join(u'|').toStdString();
 }
 
 // A batch cut short: two renames planned, the first one done, nothing recorded.

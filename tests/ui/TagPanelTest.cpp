@@ -17,6 +17,7 @@
 #include "ui/TagsFromNamesDialog.h"
 #include "tagnames/NameTagsModel.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -715,4 +716,25 @@ TEST_F(TagPanelTest, TheMetadataTabsEditorShowsTheCurrentRowsValuesAndPreviewNam
     EXPECT_EQ(column2(0), "X100V.jpg");
     // A file without the value keeps its name.
     EXPECT_EQ(column2(1), "b.txt");
+}
+
+TEST_F(TagPanelTest, TheGridSortsByDateTakenAndTheNumberingFollows)
+{
+    write(QStringLiteral("a.jpg"), JpegWithExif(TiffBlock({}, {Ascii(0x9003, "2022:01:01 00:00:00")})));
+    write(QStringLiteral("b.jpg"), JpegWithExif(TiffBlock({}, {Ascii(0x9003, "2020:01:01 00:00:00")})));
+    write(QStringLiteral("c.txt"), "no date");
+    write(QStringLiteral("d.jpg"), JpegWithExif(TiffBlock({}, {Ascii(0x9003, "2021:01:01 00:00:00")})));
+    fillGrid({"a.jpg", "b.jpg", "c.txt", "d.jpg"});
+    window().findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    QStringList order;
+    for (int i = 0; i < 4; ++i)
+        order << window().GridModel()->row(i).name;
+    EXPECT_EQ(order, QStringList({"b.jpg", "d.jpg", "a.jpg", "c.txt"}));
+    clickTab(TabKey::AlphaNumeric);
+    box("txtStartWith")->setText(QStringLiteral("1"));
+    get<QPushButton>("cmdPreview")->click();
+    EXPECT_EQ(column2(0), "1.jpg");
+    EXPECT_EQ(column2(1), "2.jpg");
+    EXPECT_EQ(column2(2), "3.jpg");
+    EXPECT_EQ(column2(3), "4.txt");
 }
