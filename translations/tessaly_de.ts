@@ -102,7 +102,7 @@
     <message>
         <location filename="../src/ui/DatePage.cpp" line="61"/>
         <source>Start From</source>
-        <translation>Beginnen mit</translation>
+        <translation>Beginnen bei</translation>
     </message>
     <message>
         <location filename="../src/ui/DatePage.cpp" line="73"/>
@@ -209,27 +209,27 @@
         <translation>Die Erweiterung ändert sich von &apos;.%1&apos; in &apos;.%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="388"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="413"/>
         <source>Done.</source>
         <translation>Fertig.</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="391"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="416"/>
         <source> %1 to rename</source>
         <translation> %1 umzubenennen</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="393"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="418"/>
         <source>, %1 unchanged</source>
         <translation>, %1 unverändert</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="395"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="420"/>
         <source>, 1 conflict</source>
         <translation>, 1 Konflikt</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="395"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="420"/>
         <source>, %1 conflicts</source>
         <translation>, %1 Konflikte</translation>
     </message>
@@ -660,12 +660,12 @@
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="100"/>
         <source>Selection Steps</source>
-        <translation>Auswahl verschieben</translation>
+        <translation>Auswahlschritte</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="103"/>
         <source>Start From</source>
-        <translation>Beginnen mit</translation>
+        <translation>Beginnen bei</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="107"/>
@@ -1062,6 +1062,49 @@
     </message>
 </context>
 <context>
+    <name>MethodPage</name>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="24"/>
+        <source>AlphaNumeric</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="24"/>
+        <source>Insert/Delete</source>
+        <translation>Einfügen/Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="25"/>
+        <source>Replace/Remove</source>
+        <translation>Ersetzen/Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="25"/>
+        <source>Prefix/Suffix</source>
+        <translation>Präfix/Suffix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="26"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="26"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="27"/>
+        <source>ID3 Tag</source>
+        <translation>ID3-Tag</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="27"/>
+        <source>Metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+</context>
+<context>
     <name>NameTagsModel</name>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="54"/>
@@ -1180,252 +1223,282 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="35"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
         <source>Flat</source>
         <translation>Flach</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="36"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
         <source>Inset</source>
         <translation>Vertieft</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Raised</source>
         <translation>Erhaben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Flat Horizontal</source>
         <translation>Flach waagerecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Inset Horizontal</source>
         <translation>Vertieft waagerecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Raised Horizontal</source>
         <translation>Erhaben waagerecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Flat Vertical</source>
         <translation>Flach senkrecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Inset Vertical</source>
         <translation>Vertieft senkrecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Raised Vertical</source>
         <translation>Erhaben senkrecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
         <source>Explorer</source>
         <translation>Explorer</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="83"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="85"/>
         <source>Selection</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="95"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="97"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="102"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
         <source>&amp;Set Default</source>
         <translation>&amp;Vorgaben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="103"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="120"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="122"/>
         <source>Grid Settings</source>
         <translation>Tabelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="125"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="127"/>
         <source>Choose the background picture</source>
         <translation>Das Hintergrundbild wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="126"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="128"/>
         <source>BackGround Picture</source>
         <translation>Hintergrundbild</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="133"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
         <source>Show Grid</source>
         <translation>Gitterlinien anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
         <source>Line Style</source>
         <translation>Linienstil</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
         <source>&amp;Fore Color</source>
         <translation>&amp;Schriftfarbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="140"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
         <source>&amp;Back Color</source>
         <translation>&amp;Hintergrundfarbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>Fore Color Selec&amp;tion</source>
         <translation>Schriftfarbe A&amp;uswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>Back Color Selectio&amp;n</source>
         <translation>Hintergrund Aus&amp;wahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
         <source>&amp;Line Color</source>
         <translation>&amp;Linienfarbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="173"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="175"/>
         <source>Column Settings</source>
         <translation>Spalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="179"/>
         <source>Columns</source>
         <translation>Spalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="185"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
         <source>&amp;Up</source>
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="186"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
         <source>Do&amp;wn</source>
         <translation>Nach u&amp;nten</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>Sel&amp;ect All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>&amp;Deselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>&amp;Invert Selection</source>
         <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
         <source>Move the current row up</source>
         <translation>Die aktuelle Zeile nach oben verschieben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
         <source>Move the current row down</source>
         <translation>Die aktuelle Zeile nach unten verschieben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="210"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="212"/>
         <source>General Settings</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="217"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
         <source>Choose the startup folder</source>
         <translation>Den Startordner wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="218"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="220"/>
         <source>Choose the export location</source>
         <translation>Den Exportort wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
         <source>Startup Folder</source>
         <translation>Startordner</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="224"/>
         <source>Export Location</source>
         <translation>Exportort</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="225"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="227"/>
         <source>Show Rename Log</source>
         <translation>Umbenennungsprotokoll anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="228"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
         <source>Sort numbers in names by value</source>
         <translation>Zahlen in Namen nach Wert sortieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
         <translation>&apos;doc_2&apos; vor &apos;doc_10&apos; einordnen (ohne Haken: Zeichen für Zeichen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>Complete chains and swaps</source>
         <translation>Ketten und Tausche vollständig ausführen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
         <translation>Benennt b in c vor a in b um und tauscht Namen im Kreis über einen vorläufigen Namen (ohne Haken: in der Reihenfolge der Liste, wobei ein Name scheitert, den noch eine andere Datei trägt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
         <source>Preview as you type</source>
         <translation>Vorschau beim Tippen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
         <translation>Die neuen Namen folgen jeder Änderung in den Feldern der Methode</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
         <source>Show the splash screen at start</source>
         <translation>Beim Start den Startbildschirm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="319"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="247"/>
+        <source>Dates in the system&apos;s format</source>
+        <translation>Datumsangaben im Format des Systems</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
+        <source>The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)</source>
+        <translation>Die Spalte „Geändert“ so, wie die Arbeitsumgebung Datumsangaben schreibt (ohne Haken: 30-Dec-2026 11:51 PM)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="253"/>
+        <source>A tag value such as &apos;AC/DC&apos; gives &apos;AC-DC&apos; in a name (empty: such a name is refused)</source>
+        <translation>Ein Tag-Wert wie &apos;AC/DC&apos; ergibt im Namen &apos;AC-DC&apos; (leer: ein solcher Name wird abgelehnt)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="256"/>
+        <source>Replace &apos;/&apos; in tag values with</source>
+        <translation>&apos;/&apos; in Tag-Werten ersetzen durch</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="264"/>
+        <source>Rename history: most batches kept</source>
+        <translation>Umbenennungsverlauf: höchstens behaltene Vorgänge</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
+        <source>Rename history: most megabytes kept</source>
+        <translation>Umbenennungsverlauf: höchstens behaltene Megabyte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="346"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
         <translation>Bitmap-Bild (*.bmp)|*.bmp|JPEG-Bild (*.jpg)|*.jpg|GIF-Bild (*.gif)|*.gif</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="344"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="371"/>
         <source>Select Startup Folder</source>
         <translation>Startordner wählen</translation>
     </message>
@@ -1570,17 +1643,27 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="16"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="16"/>
         <source>&amp;Keep</source>
         <translation>&amp;Behalten</translation>
     </message>
     <message>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="23"/>
+        <source>1 file put back.</source>
+        <translation>1 Datei zurückgesetzt.</translation>
+    </message>
+    <message>
         <location filename="../src/ui/UnfinishedBatches.cpp" line="24"/>
+        <source>%1 files put back.</source>
+        <translation>%1 Dateien zurückgesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="30"/>
         <source>The batch could not be marked as kept.</source>
         <translation>Der Vorgang konnte nicht als behalten markiert werden.</translation>
     </message>

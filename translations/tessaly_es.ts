@@ -209,27 +209,27 @@
         <translation>La extensión cambia de &apos;.%1&apos; a &apos;.%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="388"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="413"/>
         <source>Done.</source>
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="391"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="416"/>
         <source> %1 to rename</source>
         <translation> %1 por renombrar</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="393"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="418"/>
         <source>, %1 unchanged</source>
         <translation>, %1 sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="395"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="420"/>
         <source>, 1 conflict</source>
         <translation>, 1 conflicto</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="395"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="420"/>
         <source>, %1 conflicts</source>
         <translation>, %1 conflictos</translation>
     </message>
@@ -660,7 +660,7 @@
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="100"/>
         <source>Selection Steps</source>
-        <translation>Mover la selección</translation>
+        <translation>Pasos de selección</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="103"/>
@@ -1062,6 +1062,49 @@
     </message>
 </context>
 <context>
+    <name>MethodPage</name>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="24"/>
+        <source>AlphaNumeric</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="24"/>
+        <source>Insert/Delete</source>
+        <translation>Insertar/Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="25"/>
+        <source>Replace/Remove</source>
+        <translation>Reemplazar/Quitar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="25"/>
+        <source>Prefix/Suffix</source>
+        <translation>Prefijo/Sufijo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="26"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="26"/>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="27"/>
+        <source>ID3 Tag</source>
+        <translation>Etiqueta ID3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="27"/>
+        <source>Metadata</source>
+        <translation>Metadatos</translation>
+    </message>
+</context>
+<context>
     <name>NameTagsModel</name>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="54"/>
@@ -1180,252 +1223,282 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="35"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
         <source>Flat</source>
         <translation>Plano</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="36"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
         <source>Inset</source>
         <translation>Hundido</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Raised</source>
         <translation>En relieve</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Flat Horizontal</source>
         <translation>Plano horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Inset Horizontal</source>
         <translation>Hundido horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Raised Horizontal</source>
         <translation>En relieve horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Flat Vertical</source>
         <translation>Plano vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Inset Vertical</source>
         <translation>Hundido vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Raised Vertical</source>
         <translation>En relieve vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
         <source>Explorer</source>
         <translation>Explorador</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="83"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="85"/>
         <source>Selection</source>
         <translation>Selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="95"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="97"/>
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="102"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
         <source>&amp;Set Default</source>
         <translation>Valores &amp;predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="103"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="120"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="122"/>
         <source>Grid Settings</source>
         <translation>Cuadrícula</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="125"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="127"/>
         <source>Choose the background picture</source>
         <translation>Elegir la imagen de fondo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="126"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="128"/>
         <source>BackGround Picture</source>
         <translation>Imagen de fondo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="133"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
         <source>Show Grid</source>
         <translation>Mostrar la cuadrícula</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
         <source>Line Style</source>
         <translation>Estilo de línea</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
         <source>&amp;Fore Color</source>
         <translation>Color del &amp;texto</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="140"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
         <source>&amp;Back Color</source>
         <translation>Color de &amp;fondo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>Fore Color Selec&amp;tion</source>
         <translation>Te&amp;xto de la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>Back Color Selectio&amp;n</source>
         <translation>F&amp;ondo de la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
         <source>&amp;Line Color</source>
         <translation>Color de las &amp;líneas</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="173"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="175"/>
         <source>Column Settings</source>
         <translation>Columnas</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="179"/>
         <source>Columns</source>
         <translation>Columnas</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="185"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
         <source>&amp;Up</source>
         <translation>&amp;Subir</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="186"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
         <source>Do&amp;wn</source>
         <translation>&amp;Bajar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>Sel&amp;ect All</source>
         <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>&amp;Deselect All</source>
         <translation>&amp;Quitar la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>&amp;Invert Selection</source>
         <translation>&amp;Invertir la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
         <source>Move the current row up</source>
         <translation>Subir la fila actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
         <source>Move the current row down</source>
         <translation>Bajar la fila actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="210"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="212"/>
         <source>General Settings</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="217"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
         <source>Choose the startup folder</source>
         <translation>Elegir la carpeta de inicio</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="218"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="220"/>
         <source>Choose the export location</source>
         <translation>Elegir la ubicación de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
         <source>Startup Folder</source>
         <translation>Carpeta de inicio</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="224"/>
         <source>Export Location</source>
         <translation>Ubicación de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="225"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="227"/>
         <source>Show Rename Log</source>
         <translation>Mostrar el registro de cambios de nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="228"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
         <source>Sort numbers in names by value</source>
         <translation>Ordenar los números de los nombres por valor</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
         <translation>Poner &apos;doc_2&apos; antes que &apos;doc_10&apos; (sin marcar: carácter a carácter)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>Complete chains and swaps</source>
         <translation>Completar cadenas e intercambios</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
         <translation>Renombra b a c antes que a a b, e intercambia nombres en círculo mediante un nombre temporal (sin marcar: en el orden de la lista, donde falla un nombre que aún tiene otro archivo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
         <source>Preview as you type</source>
         <translation>Vista previa al escribir</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
         <translation>Los nombres nuevos siguen cada cambio en los campos del método</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
         <source>Show the splash screen at start</source>
         <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="319"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="247"/>
+        <source>Dates in the system&apos;s format</source>
+        <translation>Fechas en el formato del sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
+        <source>The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)</source>
+        <translation>La columna «Modificado» como el escritorio escribe las fechas (sin marcar: 30-Dec-2026 11:51 PM)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="253"/>
+        <source>A tag value such as &apos;AC/DC&apos; gives &apos;AC-DC&apos; in a name (empty: such a name is refused)</source>
+        <translation>Un valor de etiqueta como &apos;AC/DC&apos; da &apos;AC-DC&apos; en un nombre (vacío: ese nombre se rechaza)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="256"/>
+        <source>Replace &apos;/&apos; in tag values with</source>
+        <translation>Reemplazar &apos;/&apos; en los valores de etiqueta por</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="264"/>
+        <source>Rename history: most batches kept</source>
+        <translation>Historial de cambios de nombre: máximo de lotes guardados</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
+        <source>Rename history: most megabytes kept</source>
+        <translation>Historial de cambios de nombre: máximo de megabytes guardados</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="346"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
         <translation>Imagen de mapa de bits (*.bmp)|*.bmp|Imagen JPEG (*.jpg)|*.jpg|Imagen GIF (*.gif)|*.gif</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="344"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="371"/>
         <source>Select Startup Folder</source>
         <translation>Elegir la carpeta de inicio</translation>
     </message>
@@ -1570,17 +1643,27 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="16"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="16"/>
         <source>&amp;Keep</source>
         <translation>&amp;Conservar</translation>
     </message>
     <message>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="23"/>
+        <source>1 file put back.</source>
+        <translation>1 archivo restaurado.</translation>
+    </message>
+    <message>
         <location filename="../src/ui/UnfinishedBatches.cpp" line="24"/>
+        <source>%1 files put back.</source>
+        <translation>%1 archivos restaurados.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="30"/>
         <source>The batch could not be marked as kept.</source>
         <translation>No se pudo marcar el lote como conservado.</translation>
     </message>

@@ -209,27 +209,27 @@
         <translation>L&apos;extension passe de &apos;.%1&apos; à &apos;.%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="388"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="413"/>
         <source>Done.</source>
         <translation>Terminé.</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="391"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="416"/>
         <source> %1 to rename</source>
         <translation> %1 à renommer</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="393"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="418"/>
         <source>, %1 unchanged</source>
         <translation>, %1 inchangés</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="395"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="420"/>
         <source>, 1 conflict</source>
         <translation>, 1 conflit</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="395"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="420"/>
         <source>, %1 conflicts</source>
         <translation>, %1 conflits</translation>
     </message>
@@ -660,7 +660,7 @@
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="100"/>
         <source>Selection Steps</source>
-        <translation>Déplacer la sélection</translation>
+        <translation>Pas de sélection</translation>
     </message>
     <message>
         <location filename="../src/ui/MainWindow.cpp" line="103"/>
@@ -1062,6 +1062,49 @@
     </message>
 </context>
 <context>
+    <name>MethodPage</name>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="24"/>
+        <source>AlphaNumeric</source>
+        <translation>Numérotation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="24"/>
+        <source>Insert/Delete</source>
+        <translation>Insérer/Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="25"/>
+        <source>Replace/Remove</source>
+        <translation>Remplacer/Retirer</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="25"/>
+        <source>Prefix/Suffix</source>
+        <translation>Préfixe/Suffixe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="26"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="26"/>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="27"/>
+        <source>ID3 Tag</source>
+        <translation>Tag ID3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MethodPage.cpp" line="27"/>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+</context>
+<context>
     <name>NameTagsModel</name>
     <message>
         <location filename="../src/tagnames/NameTagsModel.cpp" line="54"/>
@@ -1180,252 +1223,282 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="35"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
         <source>Flat</source>
         <translation>Plat</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="36"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
         <source>Inset</source>
         <translation>En creux</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Raised</source>
         <translation>En relief</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Flat Horizontal</source>
         <translation>Plat horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Inset Horizontal</source>
         <translation>En creux horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Raised Horizontal</source>
         <translation>En relief horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Flat Vertical</source>
         <translation>Plat vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Inset Vertical</source>
         <translation>En creux vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Raised Vertical</source>
         <translation>En relief vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
         <source>Explorer</source>
         <translation>Explorateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="83"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="85"/>
         <source>Selection</source>
         <translation>Sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="95"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="97"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="102"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
         <source>&amp;Set Default</source>
         <translation>Valeurs par &amp;défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="103"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="120"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="122"/>
         <source>Grid Settings</source>
         <translation>Grille</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="125"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="127"/>
         <source>Choose the background picture</source>
         <translation>Choisir l&apos;image de fond</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="126"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="128"/>
         <source>BackGround Picture</source>
         <translation>Image de fond</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="133"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
         <source>Show Grid</source>
         <translation>Afficher la grille</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
         <source>Line Style</source>
         <translation>Style de ligne</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
         <source>&amp;Fore Color</source>
         <translation>Couleur du &amp;texte</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="140"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
         <source>&amp;Back Color</source>
         <translation>Couleur du &amp;fond</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>Fore Color Selec&amp;tion</source>
         <translation>Te&amp;xte de la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>Back Color Selectio&amp;n</source>
         <translation>F&amp;ond de la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
         <source>&amp;Line Color</source>
         <translation>Couleur des &amp;lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="173"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="175"/>
         <source>Column Settings</source>
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="179"/>
         <source>Columns</source>
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="185"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
         <source>&amp;Up</source>
         <translation>&amp;Monter</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="186"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
         <source>Do&amp;wn</source>
         <translation>Desce&amp;ndre</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>Sel&amp;ect All</source>
         <translation>Tout s&amp;électionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>&amp;Deselect All</source>
         <translation>Tout &amp;désélectionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>&amp;Invert Selection</source>
         <translation>In&amp;verser la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
         <source>Move the current row up</source>
         <translation>Monter la ligne courante</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
         <source>Move the current row down</source>
         <translation>Descendre la ligne courante</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="210"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="212"/>
         <source>General Settings</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="217"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
         <source>Choose the startup folder</source>
         <translation>Choisir le dossier de démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="218"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="220"/>
         <source>Choose the export location</source>
         <translation>Choisir l&apos;emplacement d&apos;exportation</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
         <source>Startup Folder</source>
         <translation>Dossier de démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="224"/>
         <source>Export Location</source>
         <translation>Emplacement d&apos;exportation</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="225"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="227"/>
         <source>Show Rename Log</source>
         <translation>Afficher le journal des renommages</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="228"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
         <source>Sort numbers in names by value</source>
         <translation>Trier les nombres des noms par valeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
         <translation>Placer &apos;doc_2&apos; avant &apos;doc_10&apos; (décoché : caractère par caractère)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>Complete chains and swaps</source>
         <translation>Compléter les chaînes et les échanges</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
         <translation>Renomme b en c avant a en b, et échange les noms en cercle par un nom temporaire (décoché : dans l&apos;ordre de la liste, où un nom encore pris par un autre fichier échoue)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
         <source>Preview as you type</source>
         <translation>Aperçu pendant la saisie</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
         <translation>Les nouveaux noms suivent chaque modification des champs de la méthode</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
         <source>Show the splash screen at start</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="319"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="247"/>
+        <source>Dates in the system&apos;s format</source>
+        <translation>Dates au format du système</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
+        <source>The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)</source>
+        <translation>La colonne « Modifié » telle que le bureau écrit les dates (décoché : 30-Dec-2026 11:51 PM)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="253"/>
+        <source>A tag value such as &apos;AC/DC&apos; gives &apos;AC-DC&apos; in a name (empty: such a name is refused)</source>
+        <translation>Une valeur de tag comme &apos;AC/DC&apos; donne &apos;AC-DC&apos; dans un nom (vide : un tel nom est refusé)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="256"/>
+        <source>Replace &apos;/&apos; in tag values with</source>
+        <translation>Remplacer &apos;/&apos; dans les valeurs de tag par</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="264"/>
+        <source>Rename history: most batches kept</source>
+        <translation>Historique des renommages : nombre maximal de lots gardés</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
+        <source>Rename history: most megabytes kept</source>
+        <translation>Historique des renommages : nombre maximal de mégaoctets gardés</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="346"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
         <translation>Image bitmap (*.bmp)|*.bmp|Image JPEG (*.jpg)|*.jpg|Image GIF (*.gif)|*.gif</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="344"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="371"/>
         <source>Select Startup Folder</source>
         <translation>Choisir le dossier de démarrage</translation>
     </message>
@@ -1570,17 +1643,27 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="16"/>
         <source>&amp;Undo</source>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/UnfinishedBatches.cpp" line="15"/>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="16"/>
         <source>&amp;Keep</source>
         <translation>&amp;Garder</translation>
     </message>
     <message>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="23"/>
+        <source>1 file put back.</source>
+        <translation>1 fichier remis en place.</translation>
+    </message>
+    <message>
         <location filename="../src/ui/UnfinishedBatches.cpp" line="24"/>
+        <source>%1 files put back.</source>
+        <translation>%1 fichiers remis en place.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UnfinishedBatches.cpp" line="30"/>
         <source>The batch could not be marked as kept.</source>
         <translation>Le lot n&apos;a pas pu être marqué comme gardé.</translation>
     </message>

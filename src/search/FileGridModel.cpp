@@ -24,16 +24,24 @@ const char *const kHeaders[GridColumnCount] = {
 
 FileGridModel::FileGridModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_cells(m_locale)
+    , m_cells(m_locale, m_systemDates)
 {
 }
 
 void FileGridModel::setLocale(const QLocale &locale)
 {
     m_locale = locale;
-    m_cells = GridCellText(locale);
+    m_cells = GridCellText(locale, m_systemDates);
     if (!m_rows.empty())
         emit dataChanged(index(0, ColSize), index(count() - 1, ColSizeKB));
+}
+
+void FileGridModel::setSystemDates(bool systemDates)
+{
+    if (systemDates == m_systemDates)
+        return;
+    m_systemDates = systemDates;
+    setLocale(m_locale);
 }
 
 // Column 2: the outcome's caption once an operation ran, else the new name.

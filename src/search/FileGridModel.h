@@ -75,6 +75,8 @@ public:
     // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm") and of the
     // digit grouping of the sizes.
     void setLocale(const QLocale &locale);
+    // The Modified column in the locale's own date and time format (off: the program's).
+    void setSystemDates(bool systemDates);
     QLocale locale() const { return m_locale; }
 
     // Sorts the data rows by a column, the "Size" column by its hidden number,
@@ -121,6 +123,7 @@ private:
     QLocale m_locale;
     GridCellText m_cells;
     bool m_numbersByValue = true;
+    bool m_systemDates = false;
 
     void applyOrder(const std::vector<int> &order);
 

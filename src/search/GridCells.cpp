@@ -13,7 +13,13 @@ QChar groupSeparatorOf(const QLocale &locale)
 
 } // namespace
 
-GridCellText::GridCellText(const QLocale &locale) : m_dates(locale), m_groupSeparator(groupSeparatorOf(locale)) {}
+GridCellText::GridCellText(const QLocale &locale, bool systemDates)
+    : m_dates(locale)
+    , m_groupSeparator(groupSeparatorOf(locale))
+    , m_locale(locale)
+    , m_systemDates(systemDates)
+{
+}
 
 QString GridCellText::sizeKB(const GridRow &row) const
 {
@@ -34,5 +40,7 @@ QString GridCellText::modified(const GridRow &row) const
 {
     if (row.modifiedMs == NoModifiedTime)
         return {};
-    return row.isFolder ? m_dates.slashText(row.modifiedMs) : m_dates.gridText(row.modifiedMs);
+    if (m_systemDates)
+        return m_locale.toString(QDateTime::fromMSecsSinceEpoch(row.modifiedMs), QLocale::ShortFormat);
+    return m_dates.gridText(row.modifiedMs);
 }

@@ -11,7 +11,9 @@
 class GridCellText
 {
 public:
-    explicit GridCellText(const QLocale &locale = QLocale());
+    // `systemDates`: column 5 in the locale's short date and time format instead of the
+    // program's own.
+    explicit GridCellText(const QLocale &locale = QLocale(), bool systemDates = false);
 
     // Column 8: the size in KB with the locale's digit grouping; empty for a folder.
     QString sizeKB(const GridRow &row) const;
@@ -19,10 +21,13 @@ public:
     QString size(const GridRow &row) const;
     // Column 4: a file's type by its extension, none for a folder.
     static QString type(const GridRow &row);
-    // Column 5: a file shows "dd-MMM-yyyy hh:mm ampm", a folder the locale's numeric date.
+    // Column 5: files and folders alike show "dd-MMM-yyyy hh:mm ampm", or the locale's
+    // short date and time.
     QString modified(const GridRow &row) const;
 
 private:
     GridDateFormatter m_dates;
     QChar m_groupSeparator;
+    QLocale m_locale;
+    bool m_systemDates = false;
 };

@@ -28,7 +28,13 @@ GridDateFormatter::GridDateFormatter(const QLocale &locale)
     , m_separator(DateSeparator(locale))
 {
     for (int m = 0; m < 12; ++m)
+    {
+        // German and French abbreviations end in a dot ("Jan."), which the dashes of the
+        // format make needless.
         m_months[m] = locale.monthName(m + 1, QLocale::ShortFormat);
+        if (m_months[m].endsWith(QLatin1Char('.')))
+            m_months[m].chop(1);
+    }
 }
 
 QChar GridDateFormatter::DateSeparator(const QLocale &locale)

@@ -94,6 +94,7 @@ QString DefaultText(SettingKey key)
     case SettingKey::CompleteChains: return QStringLiteral("1");
     case SettingKey::PreviewAsYouType: return QStringLiteral("0");
     case SettingKey::ShowSplash: return QStringLiteral("1");
+    case SettingKey::SystemDates: return QStringLiteral("0");
     case SettingKey::TagSlashReplacement: return QStringLiteral("-");
     case SettingKey::JournalMaxBatches: return QStringLiteral("100");
     case SettingKey::JournalMaxMegabytes: return QStringLiteral("50");
@@ -128,6 +129,7 @@ bool StoreSetting(SettingKey key, const QString &s, SharedSettings &out, QString
     case SettingKey::CompleteChains: return ConvertUInt8(s, out.CompleteChains, sError);
     case SettingKey::PreviewAsYouType: return ConvertUInt8(s, out.PreviewAsYouType, sError);
     case SettingKey::ShowSplash: return ConvertUInt8(s, out.ShowSplash, sError);
+    case SettingKey::SystemDates: return ConvertUInt8(s, out.SystemDates, sError);
     case SettingKey::TagSlashReplacement:
         // A "/" in it would make every such name invalid all the same: it is left out.
         out.TagSlashReplacement = QString(s).remove(QLatin1Char('/'));
@@ -190,6 +192,7 @@ const std::vector<SettingKeyInfo> &AllSettingKeys()
         {SettingKey::CompleteChains, "General", "CompleteChains", 3},
         {SettingKey::PreviewAsYouType, "General", "PreviewAsYouType", 3},
         {SettingKey::ShowSplash, "General", "ShowSplash", 3},
+        {SettingKey::SystemDates, "General", "SystemDates", 3},
         {SettingKey::TagSlashReplacement, "General", "TagSlashReplacement", 32},
         {SettingKey::JournalMaxBatches, "Journal", "MaxBatches", 12},
         {SettingKey::JournalMaxMegabytes, "Journal", "MaxMegabytes", 12},

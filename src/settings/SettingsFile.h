@@ -39,6 +39,7 @@ enum class SettingKey {
     CompleteChains,
     PreviewAsYouType,
     ShowSplash,
+    SystemDates,
     TagSlashReplacement,
     JournalMaxBatches,
     JournalMaxMegabytes

@@ -36,6 +36,7 @@ struct SharedSettings
     int JournalMaxBatches = 100;
     int JournalMaxMegabytes = 50;
     quint8 ShowSplash = 1;         // the splash window comes up at start
+    quint8 SystemDates = 0;        // the grid's dates in the locale's format, not the program's
 };
 
 // The program-wide settings. The window reads them once at start-up and hands them on;

@@ -256,7 +256,10 @@ void ApplyColorsAndLines(GridLook *look, const SharedSettings &s)
 void ApplyNameOrder(QTableView *vsFiles, const SharedSettings &s)
 {
     if (auto *model = qobject_cast<FileGridModel *>(vsFiles->model()))
+    {
         model->setNumbersByValue(s.SortNumbersByValue != 0);
+        model->setSystemDates(s.SystemDates != 0);
+    }
 }
 
 } // namespace

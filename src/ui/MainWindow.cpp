@@ -161,7 +161,7 @@ void MainWindow::buildTabs()
         scroller->setMinimumWidth(page->minimumSizeHint().width() + scroller->verticalScrollBar()->sizeHint().width());
         // As low as one line of boxes, so that on a low window the grid keeps its rows.
         scroller->setMinimumHeight(m_txtAddress->sizeHint().height());
-        const int index = m_tabFN->addTab(scroller, page->Caption());
+        const int index = m_tabFN->addTab(scroller, page->ShownCaption());
         m_tabFN->tabBar()->setTabData(index, page->Key());
         m_tabFN->setTabToolTip(index, TabKey(index).toString(QKeySequence::NativeText));
         page->setProperty("Index", index);

@@ -20,6 +20,8 @@ public:
     // The tab's key, and its caption from the table of the tabs.
     virtual QString Key() const = 0;
     QString Caption() const;
+    // The caption of its tab, in the user's language (the log keeps Caption()).
+    QString ShownCaption() const;
 
     // Sets the page back to its defaults; the enabling rules run for the options and
     // check boxes that it sets.

@@ -244,23 +244,27 @@ QGroupBox *PreferencesDialog::buildProgramFrame()
     m_chkShowSplash = new QCheckBox(tr("Show the splash screen at start"), frame);
     m_chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
     grid->addWidget(m_chkShowSplash, 6, 0, 1, 3);
+    m_chkSystemDates = new QCheckBox(tr("Dates in the system's format"), frame);
+    m_chkSystemDates->setObjectName(QStringLiteral("chkSystemDates"));
+    m_chkSystemDates->setToolTip(tr("The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)"));
+    grid->addWidget(m_chkSystemDates, 7, 0, 1, 3);
     m_txtTagSlashReplacement = MakeBox("txtTagSlashReplacement", frame);
     m_txtTagSlashReplacement->setMaxLength(31);
     m_txtTagSlashReplacement->setToolTip(tr("A tag value such as 'AC/DC' gives 'AC-DC' in a name (empty: such a "
                                             "name is refused)"));
     InstallKeyFilter(m_txtTagSlashReplacement, [](quint16 key, const QString &) { return FilterFileNameKey(key); });
-    grid->addWidget(MakeLabel(tr("Replace '/' in tag values with"), m_txtTagSlashReplacement, frame), 7, 0);
-    grid->addWidget(m_txtTagSlashReplacement, 7, 1, 1, 2);
+    grid->addWidget(MakeLabel(tr("Replace '/' in tag values with"), m_txtTagSlashReplacement, frame), 8, 0);
+    grid->addWidget(m_txtTagSlashReplacement, 8, 1, 1, 2);
     m_txtHistoryBatches = MakeBox("txtHistoryBatches", frame);
     m_txtHistoryMegabytes = MakeBox("txtHistoryMegabytes", frame);
     for (QLineEdit *box : {m_txtHistoryBatches, m_txtHistoryMegabytes}) {
         box->setMaxLength(6);
         InstallKeyFilter(box, [](quint16 key, const QString &) { return FilterDigitKey(key); });
     }
-    grid->addWidget(MakeLabel(tr("Rename history: most batches kept"), m_txtHistoryBatches, frame), 8, 0);
-    grid->addWidget(m_txtHistoryBatches, 8, 1, 1, 2);
-    grid->addWidget(MakeLabel(tr("Rename history: most megabytes kept"), m_txtHistoryMegabytes, frame), 9, 0);
-    grid->addWidget(m_txtHistoryMegabytes, 9, 1, 1, 2);
+    grid->addWidget(MakeLabel(tr("Rename history: most batches kept"), m_txtHistoryBatches, frame), 9, 0);
+    grid->addWidget(m_txtHistoryBatches, 9, 1, 1, 2);
+    grid->addWidget(MakeLabel(tr("Rename history: most megabytes kept"), m_txtHistoryMegabytes, frame), 10, 0);
+    grid->addWidget(m_txtHistoryMegabytes, 10, 1, 1, 2);
     connect(startup, &QPushButton::clicked, this, [this] { chooseFolder(m_txtStartUpFolder); });
     connect(exportFolder, &QPushButton::clicked, this, [this] { chooseFolder(m_txtExportLocation); });
     return frame;
@@ -286,6 +290,7 @@ void PreferencesDialog::loadValues()
     m_chkCompleteChains->setChecked(s.CompleteChains != 0);
     m_chkPreviewAsYouType->setChecked(s.PreviewAsYouType != 0);
     m_chkShowSplash->setChecked(s.ShowSplash != 0);
+    m_chkSystemDates->setChecked(s.SystemDates != 0);
     m_txtTagSlashReplacement->setText(s.TagSlashReplacement);
     m_txtHistoryBatches->setText(QString::number(s.JournalMaxBatches));
     m_txtHistoryMegabytes->setText(QString::number(s.JournalMaxMegabytes));
@@ -411,6 +416,7 @@ void PreferencesDialog::onSetDefaultClicked()
     m_chkCompleteChains->setChecked(true);
     m_chkPreviewAsYouType->setChecked(false);
     m_chkShowSplash->setChecked(true);
+    m_chkSystemDates->setChecked(false);
     m_txtTagSlashReplacement->setText(defaults.TagSlashReplacement);
     m_txtHistoryBatches->setText(QString::number(defaults.JournalMaxBatches));
     m_txtHistoryMegabytes->setText(QString::number(defaults.JournalMaxMegabytes));
@@ -439,6 +445,7 @@ bool PreferencesDialog::writeValues()
     s.CompleteChains = m_chkCompleteChains->isChecked() ? 1 : 0;
     s.PreviewAsYouType = m_chkPreviewAsYouType->isChecked() ? 1 : 0;
     s.ShowSplash = m_chkShowSplash->isChecked() ? 1 : 0;
+    s.SystemDates = m_chkSystemDates->isChecked() ? 1 : 0;
     s.TagSlashReplacement = m_txtTagSlashReplacement->text().trimmed();
     // An empty box, or 0, keeps what was set.
     for (const auto &[box, value] : {std::pair{m_txtHistoryBatches, &s.JournalMaxBatches},
@@ -461,6 +468,7 @@ bool PreferencesDialog::writeValues()
                         {SettingKey::CompleteChains, num(s.CompleteChains)},
                         {SettingKey::PreviewAsYouType, num(s.PreviewAsYouType)},
                         {SettingKey::ShowSplash, num(s.ShowSplash)},
+                        {SettingKey::SystemDates, num(s.SystemDates)},
                         {SettingKey::TagSlashReplacement, s.TagSlashReplacement},
                         {SettingKey::JournalMaxBatches, num(s.JournalMaxBatches)},
                         {SettingKey::JournalMaxMegabytes, num(s.JournalMaxMegabytes)}},

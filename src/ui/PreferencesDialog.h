@@ -56,6 +56,7 @@ private:
     QCheckBox *m_chkCompleteChains = nullptr;
     QCheckBox *m_chkPreviewAsYouType = nullptr;
     QCheckBox *m_chkShowSplash = nullptr;
+    QCheckBox *m_chkSystemDates = nullptr;
     QLineEdit *m_txtTagSlashReplacement = nullptr;
     QLineEdit *m_txtHistoryBatches = nullptr;
     QLineEdit *m_txtHistoryMegabytes = nullptr;

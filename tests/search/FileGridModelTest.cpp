@@ -219,7 +219,7 @@ TEST_F(GridTools, FileNameHeaderSortsNumbersByValueUnlessTurnedOff)
     EXPECT_EQ(order(), QStringLiteral("a10.txt,a2.txt,a2.txt,B1.txt"));
 }
 
-TEST(FileGridModel, DateDisplayFollowsTheLocale)
+TEST(FileGridModel, FilesAndFoldersShowOneDateFormatOrTheLocalesWhenAsked)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     FileGridModel model;
@@ -234,12 +234,21 @@ TEST(FileGridModel, DateDisplayFollowsTheLocale)
     model.appendRows({r, noon, folder});
     EXPECT_EQ(model.data(model.index(0, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
     EXPECT_EQ(model.data(model.index(1, ColModified)).toString(), QStringLiteral("31-Dec-2026 12:59 PM"));
-    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05/01/2026 12:30 AM"));
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
     EXPECT_EQ(GridDateFormatter(QLocale()).slashText(halfPastMidnight), QStringLiteral("05/01/2026 12:30 AM"));
     EXPECT_EQ(GridDateFormatter(QLocale(QLocale::German, QLocale::Germany)).slashText(halfPastMidnight),
               QStringLiteral("05.01.2026 12:30 AM"));
-    model.setLocale(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05.01.2026 12:30 AM"));
+    // The locale's month names, without the abbreviation's dot.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    model.setLocale(german);
+    EXPECT_EQ(model.data(model.index(1, ColModified)).toString(), QStringLiteral("31-Dez-2026 12:59 PM"));
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
+    model.setSystemDates(true);
+    for (const int row : {0, 2})
+        EXPECT_EQ(model.data(model.index(row, ColModified)).toString(),
+                  german.toString(halfPastMidnight, QLocale::ShortFormat));
+    model.setSystemDates(false);
+    EXPECT_EQ(model.data(model.index(2, ColModified)).toString(), QStringLiteral("05-Jan-2026 12:30 AM"));
 }
 
 TEST_F(GridTools, NewNamesAndOutcomesStayWithTheirRowsThroughSortsAndMoves)

@@ -117,7 +117,7 @@ TEST_F(FolderSearchTest, FolderRowColumns)
     ASSERT_EQ(listNames(o), QStringList{QStringLiteral("Album.2024")});
     EXPECT_EQ(col(m_grid, 0, ColSize), QString());
     EXPECT_EQ(col(m_grid, 0, ColType), QString());
-    EXPECT_EQ(col(m_grid, 0, ColModified), QStringLiteral("24/12/2025 09:07 AM"));
+    EXPECT_EQ(col(m_grid, 0, ColModified), QStringLiteral("24-Dec-2025 09:07 AM"));
     EXPECT_EQ(col(m_grid, 0, ColExtension), QStringLiteral("2024"));
     EXPECT_EQ(m_grid.data(m_grid.index(0, ColFileName), FileGridModel::FolderPictureRole).toInt(),
               static_cast<int>(FolderPicture::FileFolder));

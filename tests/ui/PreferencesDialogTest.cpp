@@ -211,7 +211,7 @@ TEST_F(PreferencesDialogTest, OkWritesEveryKeyInOrder)
                                         "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
                              + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
                                                                  "SortNumbersByValue=1\n"
-                                                                 "CompleteChains=1\nPreviewAsYouType=0\nShowSplash=1\n"
+                                                                 "CompleteChains=1\nPreviewAsYouType=0\nShowSplash=1\nSystemDates=0\n"
                                                                  "TagSlashReplacement=-\n[Journal]\nMaxBatches=100\n"
                                                                  "MaxMegabytes=50\n"));
     EXPECT_EQ(sharedSettings().BackPicture, QStringLiteral("/pics/back.jpg"));
@@ -317,6 +317,26 @@ TEST_F(PreferencesDialogTest, AFileThatCannotBeWrittenIsReportedAndNothingChange
 }
 
 } // namespace
+
+TEST_F(PreferencesDialogTest, SystemDatesAreOffUntilCheckedAndThenTheGridFollowsTheLocale)
+{
+    WriteTestFile(path(), "[General]\nShowRenameLog=0\n");
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(sharedSettings().SystemDates, 0);
+    open();
+    auto *box = child<QCheckBox>("chkSystemDates");
+    EXPECT_EQ(box->text(), QStringLiteral("Dates in the system's format"));
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
+    click("cmdOK");
+    EXPECT_EQ(sharedSettings().SystemDates, 1);
+    ASSERT_TRUE(ReadSettings());
+    EXPECT_EQ(sharedSettings().SystemDates, 1);
+    open();
+    EXPECT_TRUE(child<QCheckBox>("chkSystemDates")->isChecked());
+    click("cmdSetDefault");
+    EXPECT_FALSE(child<QCheckBox>("chkSystemDates")->isChecked());
+}
 
 TEST_F(PreferencesDialogTest, TheSplashIsOnWithoutItsKeyUntilClearedAndSetDefaultTurnsItOn)
 {
