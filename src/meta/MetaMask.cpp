@@ -129,7 +129,8 @@ MetaMask ParseMetaMask(const QString &sMask)
 }
 
 std::optional<QString> BuildMetaName(const MetaMask &mask, const MetaFacts &facts, const QString &sExtension,
-                                     bool bFolder, const QLocale &locale, std::vector<qsizetype> *counterAt)
+                                     bool bFolder, const QLocale &locale, std::vector<qsizetype> *counterAt,
+                                     const QString &sSlashWith)
 {
     QString name;
     for (const MetaMaskPart &part : mask.parts) {
@@ -145,7 +146,10 @@ std::optional<QString> BuildMetaName(const MetaMask &mask, const MetaFacts &fact
         const MetaValue value = ChainValue(part, facts);
         if (IsEmptyMeta(value))
             return std::nullopt;
-        name += WithoutNul(FormatMetaValue(value, part.format, locale));
+        QString text = WithoutNul(FormatMetaValue(value, part.format, locale));
+        if (!sSlashWith.isEmpty())
+            text.replace(u'/', sSlashWith);
+        name += text;
         if (name.size() > kMaxNewNameLength)
             break;
     }
@@ -197,7 +201,8 @@ bool RenameByMetaMask(const QString &sMask, RenameContext &ctx)
     bool counts = false;
     for (size_t k = 0; k < checked.size(); ++k) {
         const GridRow &row = ctx.rows.row(checked[k]);
-        built[k].name = BuildMetaName(mask, facts[k], row.extension.text(), row.isFolder, ctx.locale, &built[k].counterAt);
+        built[k].name = BuildMetaName(mask, facts[k], row.extension.text(), row.isFolder, ctx.locale,
+                                      &built[k].counterAt, ctx.settings.TagSlashReplacement);
         if (built[k].name && !built[k].counterAt.empty()) {
             counts = true;
             groupKeys[k] = row.location.text() + QLatin1Char('/') + *built[k].name;

@@ -44,17 +44,20 @@ MetaMask ParseMetaMask(const QString &sMask);
 // The name of one file before counting: the mask's text with each token's value, and the
 // file's extension unless the mask ends in one. Nothing when a token (its whole chain) has
 // no value for this file: such a file keeps its name. `counterAt` receives the position
-// of each counter's place in the name (none is put in yet).
+// of each counter's place in the name (none is put in yet). With sSlashWith, each "/" of a
+// value becomes that text, as in names from tags ("EOS 5D/IV" and "-" give "EOS 5D-IV").
 std::optional<QString> BuildMetaName(const MetaMask &mask, const MetaFacts &facts, const QString &sExtension,
-                                     bool bFolder, const QLocale &locale, std::vector<qsizetype> *counterAt = nullptr);
+                                     bool bFolder, const QLocale &locale, std::vector<qsizetype> *counterAt = nullptr,
+                                     const QString &sSlashWith = QString());
 
 // Reads the mask's sources for many files on the threads of the file reads, in order.
 // progress(done) is called on the calling thread now and then.
 std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources sources);
 
 // Fills a new rename list with the mask's names for the checked rows (others keep theirs).
-// A blank mask is refused with "Metadata Mask String must be entered.". A name whose
-// values hold "/" is refused by the rename operation for its file, as names from tags are.
+// A blank mask is refused with "Metadata Mask String must be entered.". A "/" in a value
+// becomes the settings' TagSlashReplacement; when that is empty, the rename operation
+// refuses the name for its file, as it does names from tags.
 bool RenameByMetaMask(const QString &sMask, RenameContext &ctx);
 
 // Every token of the table with what it gives for one file ("" where the file has no such

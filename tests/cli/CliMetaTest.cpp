@@ -24,9 +24,16 @@ TEST_F(CliTest, MetaMaskNamesFilesFromTheirMetadataAndSortTakenDrivesTheNumberin
     EXPECT_EQ(meta.exitCode, 0) << Text(meta.err);
     const QJsonArray rows = json(meta).value("rows").toArray();
     EXPECT_EQ(Strings(rows, "new"),
-              (QStringList{"2022-05-01_X-T4-01.jpg", "2021-12-24_X-T4-01.jpg", "2022-05-01_EOS R/5-01.jpg", "notes.txt"}));
-    // The camera's "/" never makes a path: that row is refused, the others go on.
-    QStringList statuses = Strings(rows, "status");
+              (QStringList{"2022-05-01_X-T4-01.jpg", "2021-12-24_X-T4-01.jpg", "2022-05-01_EOS R-5-01.jpg", "notes.txt"}));
+    // With no replacement for "/" in the settings, the camera's "/" never makes a path:
+    // that row is refused, the others go on.
+    WriteTestFile(temp() + QStringLiteral("/noslash.ini"), "[General]\nTagSlashReplacement=\n");
+    const QJsonArray refused = json(run({"preview", "--settings", temp() + QStringLiteral("/noslash.ini"), "--meta-mask",
+                                         "<EXIF!Model>", "--json", "."}))
+                                   .value("rows")
+                                   .toArray();
+    EXPECT_EQ(Strings(refused, "new")[2], "EOS R/5.jpg");
+    const QStringList statuses = Strings(refused, "status");
     EXPECT_NE(statuses[2], statuses[0]);
     EXPECT_EQ(statuses[0], statuses[1]);
 
@@ -37,7 +44,7 @@ TEST_F(CliTest, MetaMaskNamesFilesFromTheirMetadataAndSortTakenDrivesTheNumberin
     const CliResult check = run({"preview", "--meta-mask", "<EXIF!DateTaken:MMdd>-<EXIF!Model>", "--only", "0*",
                                  "--json", "."});
     EXPECT_EQ(Strings(json(check).value("rows").toArray(), "new"),
-              (QStringList{"1224-X-T4.jpg", "0501-X-T4.jpg", "0501-EOS R/5.jpg"}));
+              (QStringList{"1224-X-T4.jpg", "0501-X-T4.jpg", "0501-EOS R-5.jpg"}));
 
     const CliResult blank = run({"preview", "--meta-mask", " ", "."});
     EXPECT_EQ(blank.exitCode, 2);

@@ -84,9 +84,13 @@ TEST(MetaMask, CounterNumbersEachGroupOfEqualNames)
               QStringList({"160509-01.jpg", "160510-01.jpg", "160509-02.jpg"}));
 }
 
-TEST(MetaMask, ASlashInAValueReachesTheNameForTheRenameToRefuse)
+TEST(MetaMask, ASlashInAValueIsReplacedOrReachesTheNameForTheRenameToRefuse)
 {
     PhotoFolder f(std::vector<std::pair<QString, const char *>>{{"a.jpg", "2021:07:14 16:05:09"}}, "EOS 5D/IV");
+    f.bench.settings.TagSlashReplacement = QStringLiteral("-");
+    // The mask's own "/" is no value: it stays for the rename operation to refuse.
+    EXPECT_EQ(f.Rename(QStringLiteral("<EXIF!Model>/x")), QStringList({"EOS 5D-IV/x.jpg"}));
+    f.bench.settings.TagSlashReplacement.clear();
     EXPECT_EQ(f.Rename(QStringLiteral("<EXIF!Model>")), QStringList({"EOS 5D/IV.jpg"}));
 }
 

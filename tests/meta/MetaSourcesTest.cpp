@@ -229,6 +229,15 @@ TEST(AudioFacts, XingHeaderGivesTheFramesOfAVariableStream)
     const AudioFacts c = Mp3AudioFacts(cbr, cbr.size());
     EXPECT_EQ(c.bitrate, 128);
     EXPECT_EQ(c.durationMs, qint64(cbr.size()) * 8 / 128);
+    // A VBRI header (the Fraunhofer encoder's) 32 bytes after the frame header.
+    QByteArray vbri = Mp3Stream(3, 0, 0);
+    QByteArray counts("VBRI\x00\x01\x00\x00\x00\x4B", 10);
+    PutBig32(counts, 250000);
+    PutBig32(counts, 2000);
+    vbri.replace(4 + 32, counts.size(), counts);
+    const AudioFacts v = Mp3AudioFacts(vbri, 250000);
+    EXPECT_EQ(v.durationMs, 52244); // 2000 * 1152 / 44100 s
+    EXPECT_EQ(v.bitrate, 38);
     EXPECT_FALSE(Mp3AudioFacts(QByteArray(4096, 'x'), 4096).read);
 }
 
