@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +20,8 @@ const OptionGroup OutputOptionGroup{
     {
         {"json", 0, nullptr, "write one JSON object (man tessaly-cli lists its fields)"},
         {"quiet", 'q', nullptr, "no progress and no summary on standard error"},
+        {"locale", 0, nullptr, "dates, sizes and the order of names as the system's language writes them "
+                               "(default: the same under every LANG, for scripts)"},
         {"help", 'h', nullptr, "show this help"},
     }};
 
@@ -44,7 +47,13 @@ std::optional<int> StartCommand(const QStringList &args, const CommandSpec &comm
         CliOutput out(args.contains(QLatin1String("--json")), false);
         return Refuse(out, command, *error);
     }
+    UseOutputLocale(parsed.has("locale"));
     return std::nullopt;
+}
+
+void UseOutputLocale(bool systemLocale)
+{
+    QLocale::setDefault(systemLocale ? QLocale::system() : QLocale::c());
 }
 
 int Refuse(CliOutput &out, const CommandSpec &command, const CliError &error)

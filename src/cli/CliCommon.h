@@ -29,6 +29,10 @@ extern const OptionGroup SettingsOptionGroup;
 // here (--help printed, or the arguments refused and reported), else nothing.
 std::optional<int> StartCommand(const QStringList &args, const CommandSpec &command, ParsedArgs &parsed);
 
+// The locale of what the command writes: the C locale, so that a script reads the same
+// under every LANG, or the system's for --locale.
+void UseOutputLocale(bool systemLocale);
+
 // Reports a refusal (standard error; with --json also as the run's document) and
 // returns ExitUsage.
 int Refuse(CliOutput &out, const CommandSpec &command, const CliError &error);

@@ -151,6 +151,7 @@ int RunCli(int argc, char **argv)
     args.reserve(argc);
     for (int i = 1; i < argc; ++i)
         args.append(DecodeFileName(QByteArrayView(argv[i], static_cast<qsizetype>(std::strlen(argv[i])))));
+    UseOutputLocale(false);
     if (args.isEmpty())
         return usageError(args, {QString(), QStringLiteral("no command given")});
     const QString &first = args.first();

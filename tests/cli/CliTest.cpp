@@ -813,3 +813,23 @@ TEST_F(CliTest, ApplyRefusesWithoutTheJournalUnlessToldToGoOnWithoutIt)
     EXPECT_EQ(renamed.exitCode, 0) << Text(renamed.err);
     EXPECT_EQ(namesIn(), QStringList{"x_a.txt"});
 }
+
+// Scripts read the same output under every LANG; --locale asks for the system's language.
+TEST_F(CliTest, OutputIsTheSameUnderEveryLanguageUnlessLocaleIsAsked)
+{
+    makeFiles({QStringLiteral("b.txt"), QStringLiteral("a.txt")});
+    const CliResult touched = runShell(QStringLiteral("touch -d '2026-12-30 23:51' a.txt b.txt"));
+    ASSERT_EQ(touched.exitCode, 0) << Text(touched.err);
+    const CliResult c = runShell(QStringLiteral("LC_ALL=C \"$CLI\" list ."));
+    ASSERT_EQ(c.exitCode, 0) << Text(c.err);
+    EXPECT_TRUE(c.out.contains("30-Dec-2026 11:51 PM")) << Text(c.out);
+    for (const char *language : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const CliResult other = runShell(QStringLiteral("LC_ALL=%1 LANG=%1 \"$CLI\" list .").arg(QLatin1String(language)));
+        EXPECT_EQ(other.out, c.out) << language;
+    }
+    const CliResult german = runShell(QStringLiteral("LC_ALL=de_DE.UTF-8 \"$CLI\" list --locale ."));
+    ASSERT_EQ(german.exitCode, 0) << Text(german.err);
+    EXPECT_TRUE(german.out.contains("30-Dez-2026 11:51")) << Text(german.out);
+    // The option is in the help and so in the completions.
+    EXPECT_TRUE(run({"list", "--help"}).out.contains("--locale"));
+}
