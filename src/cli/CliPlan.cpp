@@ -128,6 +128,9 @@ bool WritePlanFile(const QString &path, const std::vector<PlannedEntry> &entries
         w.member("folder", e.kind == ItemKind::Folder);
         w.member("status", i < statuses.size() ? StatusWord(statuses[i].status) : QString());
         w.member("reason", i < statuses.size() ? statuses[i].reason : QString());
+        // A name the method could not make: apply refuses the row as preview showed it.
+        if (!e.failure.isEmpty())
+            w.member("failure", e.failure);
         w.member("device", id.device);
         w.member("inode", id.inode);
         w.member("size", id.size);
@@ -178,6 +181,7 @@ std::optional<CliError> readPlan(const QString &source, std::vector<PlanRow> &ro
         row.entry.oldName = o.value(QLatin1String("old")).toString();
         row.entry.newName = o.value(QLatin1String("new")).toString();
         row.entry.kind = o.value(QLatin1String("folder")).toBool() ? ItemKind::Folder : ItemKind::File;
+        row.entry.failure = o.value(QLatin1String("failure")).toString();
         row.identity.exists = true;
         row.identity.device = o.value(QLatin1String("device")).toInteger();
         row.identity.inode = o.value(QLatin1String("inode")).toInteger();

@@ -220,12 +220,14 @@ private:
 
     // One step runs on the listed rows themselves; several one after the other, each on
     // the names the one before made, and the rename list then holds each row's first
-    // and last name.
+    // and last name. A row whose name one step could not make keeps that step's reason
+    // whatever the later steps do, and its old name, as one step leaves it.
     PreviewRunResult runSteps()
     {
         if (m_steps.size() == 1 && !m_steps.front().wholeName)
             return runMethod(m_steps.front(), m_grid, m_state);
         std::vector<std::optional<QString>> names(size_t(m_grid.count()));
+        std::vector<QString> failures(size_t(m_grid.count()));
         PreviewRunResult result;
         for (const MethodRequest &step : m_steps) {
             GridRows rows;
@@ -234,12 +236,20 @@ private:
             result = runMethod(step, rows, state);
             if (!result.ok)
                 return result;
-            for (const CFile &entry : state.RenameList())
-                names[size_t(entry.RowLocation() - 1)] = entry.NewFile();
+            for (const CFile &entry : state.RenameList()) {
+                const size_t i = size_t(entry.RowLocation() - 1);
+                names[i] = entry.NewFile();
+                if (failures[i].isEmpty())
+                    failures[i] = entry.Failure();
+            }
         }
-        for (int i = 0; i < m_grid.count(); ++i)
-            if (names[size_t(i)])
-                AddNamedEntry(m_state, m_grid.row(i), i + 1, *names[size_t(i)]);
+        for (int i = 0; i < m_grid.count(); ++i) {
+            if (!names[size_t(i)])
+                continue;
+            const QString &failure = failures[size_t(i)];
+            AddNamedEntry(m_state, m_grid.row(i), i + 1, failure.isEmpty() ? *names[size_t(i)] : m_grid.row(i).name);
+            m_state.RenameList().Item(m_state.RenameList().Count()).setFailure(failure);
+        }
         result.enableApply = m_state.RenameList().Count() > 0;
         return result;
     }

@@ -68,6 +68,21 @@ bool openFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QStrin
     return true;
 }
 
+// The size of a journal file that can be read, or -1 for anything else named like one (a
+// FIFO, a link, a folder, a file that cannot be opened): such a file is no batch, takes
+// no room of the journal and is never deleted by it.
+qint64 journalFileSize(const QString &path)
+{
+    QString reason;
+    const int fd = openJournal(path, O_RDONLY, reason);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+    ::close(fd);
+    return size;
+}
+
 qint64 sizeOf(const QString &path)
 {
     struct stat st {};
@@ -343,7 +358,10 @@ JournalPruneReport JournalStore::Prune(const QString &keep, bool keepCanBeUndone
     qint64 bytes = 0;
     for (const QString &name : files()) {
         const QString path = m_folder + QLatin1Char('/') + name;
-        entries.push_back({name.chopped(kSuffix.size()), path, sizeOf(path)});
+        const qint64 size = journalFileSize(path);
+        if (size < 0)
+            continue;
+        entries.push_back({name.chopped(kSuffix.size()), path, size});
         bytes += entries.back().size;
     }
     qsizetype count = qsizetype(entries.size());
@@ -376,7 +394,10 @@ JournalPruneReport JournalStore::Prune(const QString &keep, bool keepCanBeUndone
             --count;
             continue;
         }
-        ::unlink(EncodeFileName(e.path).constData());
+        // Checked again just before: what stands under the name now may no longer be the
+        // regular file that was counted.
+        if (journalFileSize(e.path) >= 0)
+            ::unlink(EncodeFileName(e.path).constData());
         bytes -= e.size;
         --count;
     }

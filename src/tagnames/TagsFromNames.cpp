@@ -126,6 +126,10 @@ NameMatch NameMask::Match(const QString &sBase) const
 {
     const QRegularExpressionMatch found = m_re.match(RegexSubject(sBase), 0, QRegularExpression::NormalMatch,
                                                      QRegularExpression::DontCheckSubjectStringMatchOption);
+    // The engine's match or depth limit ends the search with an error, not with "no match":
+    // the row gets the rename method's reason for it.
+    if (!found.isValid())
+        return NoMatch(RegexGaveUpReason());
     if (!found.hasMatch())
         return NoMatch(QStringLiteral("The name does not match the mask"));
     NameMatch m;

@@ -3,10 +3,13 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +109,24 @@ TEST_F(ProgramArgumentsTest, AFolderIsListedAndNothingThatExistsListsTheStartFol
     ASSERT_FALSE(r.report.isEmpty());
     EXPECT_EQ(r.report.front(), row("top.txt", "start"));
     EXPECT_EQ(r.err, QStringLiteral("tessaly: nowhere: no such file or folder\ntessaly: the start folder is listed instead\n"));
+}
+
+// The look for batches cut short by a crash, before the window lists anything, passes
+// over a FIFO and a link named like journal files without waiting on them or asking.
+TEST_F(ProgramArgumentsTest, AFifoInTheJournalFolderNeverHoldsTheStartUp)
+{
+    const QString journal = path("state/tessaly/journal");
+    ASSERT_TRUE(QDir().mkpath(journal));
+    const QString fifo = journal + QStringLiteral("/20270101-000000-000-1-0000.journal");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, journal + QStringLiteral("/20270101-000000-000-1-0001.journal")));
+
+    const ProgramRun r = run({path("photos")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.report, (QStringList{row("a.jpg", "photos"), row("b.jpg", "photos"), QStringLiteral("tree\t") + path("photos"),
+                                     QStringLiteral("address\t") + path("photos") + QLatin1Char('/')}));
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_EQ(QDir(journal).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).size(), 2);
 }
 
 // They need no display: a terminal without one, a package's build.

@@ -229,6 +229,33 @@ TEST_F(CliTest, APatternTooComplexForANameMakesItsRowInvalidAndTheRunFail)
     EXPECT_EQ(namesIn(), (QStringList{"C.txt", hard}));
 }
 
+// With several steps the row keeps the failure of the step that could not make its name,
+// and a saved plan carries it: apply refuses that row and renames the others.
+TEST_F(CliTest, ARowThatAStepCouldNotNameStaysInvalidThroughLaterStepsAndItsPlan)
+{
+    const QString hard = QString(25, QLatin1Char('a')) + QStringLiteral("!c.TXT");
+    makeFiles({hard, QStringLiteral("c.TXT")});
+    const QStringList method{"--regex", "--replace", "(a+)+b|c", "--with", "x", "--ext-case", "lower"};
+    const QByteArray invalid = "invalid\t" + QFile::encodeName(files() + "/" + hard) + "\t" + hard.toUtf8()
+                             + "\tthe pattern is too complex for this name\n";
+    const CliResult text = run(QStringList{"preview"} + method + QStringList{"."});
+    EXPECT_EQ(text.exitCode, 1) << Text(text.err);
+    EXPECT_TRUE(text.out.contains(invalid)) << Text(text.out);
+    EXPECT_TRUE(text.out.contains("\tx.txt\n")) << Text(text.out);
+
+    const QString plan = temp() + QStringLiteral("/plan.json");
+    EXPECT_EQ(run(QStringList{"preview", "--plan-out", plan} + method + QStringList{"."}).exitCode, 1);
+    const QJsonArray rows = json({0, ReadTestFile(plan), {}}).value("rows").toArray();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonObject failed = rows.at(rows.at(0).toObject().value("old").toString() == hard ? 0 : 1).toObject();
+    EXPECT_EQ(failed.value("old").toString(), hard);
+    EXPECT_EQ(failed.value("failure").toString(), "the pattern is too complex for this name");
+    const CliResult applied = run({"apply", "--plan", plan});
+    EXPECT_EQ(applied.exitCode, 1) << Text(applied.err);
+    EXPECT_TRUE(applied.out.contains("the pattern is too complex for this name")) << Text(applied.out);
+    EXPECT_EQ(namesIn(), (QStringList{hard, "x.txt"}));
+}
+
 TEST_F(CliTest, PreviewShowsEveryNewNameAndChangesNothing)
 {
     makeFiles({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.md")});

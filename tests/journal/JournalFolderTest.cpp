@@ -97,6 +97,38 @@ TEST_F(JournalFolderTest, AFifoOrALinkNamedLikeAJournalFileIsForeignAndNeverWait
     EXPECT_EQ(exit, 0);
 }
 
+// Pruning deletes only the regular journal files past the limits: a FIFO or a link named
+// like an old journal file is neither counted nor deleted, nor is the file a link points to.
+TEST_F(JournalFolderTest, ThePruneNeverDeletesAFifoOrALinkNamedLikeAJournalFile)
+{
+    const QString target = finishedBatch(QString());
+    const QString fifo = store.folder() + QStringLiteral("/00000000-fifo.journal");
+    const QString link = store.folder() + QStringLiteral("/00000000-link.journal");
+    const QString outside = store.folder() + QStringLiteral("/../outside.journal");
+    ASSERT_EQ(::mkfifo(EncodeFileName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::copy(store.pathOf(target), outside));
+    ASSERT_TRUE(QFile::link(outside, link));
+    ASSERT_TRUE(QFile::remove(store.pathOf(target)));
+    const QString older = finishedBatch(QString());
+
+    store.setLimits({1, 50LL * 1024 * 1024});
+    // The next batch's end prunes `older`, the only other regular file, in a child that
+    // a wait on the FIFO cannot hold for good.
+    const int exit = inChild(rlim_t(256) << 20, [&] {
+        finishedBatch(QString());
+        return true;
+    });
+    ASSERT_EQ(exit, 0);
+    struct stat st {};
+    EXPECT_EQ(::lstat(EncodeFileName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(::lstat(EncodeFileName(link).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_FALSE(QFile::exists(store.pathOf(older)));
+    QFile::remove(outside);
+}
+
 // Four files of 256 MiB whose plans claim nearly all of it, and a batch with a log of
 // 20 MiB: the history lists the batch without reading its log, reports the four, and
 // needs far less than the files hold.

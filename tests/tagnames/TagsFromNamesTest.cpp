@@ -73,6 +73,18 @@ TEST(TagsFromNames, MatchesNamesAgainstMasks)
     }
 }
 
+TEST(TagsFromNames, ANameTheEngineGivesUpOnIsAnErrorAndNotANoMatch)
+{
+    // Five lazy fields over a name of many separators that cannot end as the mask does:
+    // the engine tries every split until its match limit stops it.
+    const QString base = QStringLiteral("a!") + QStringLiteral("-a").repeated(300);
+    EXPECT_EQ(Match("<Artist>-<Title>-<Album>-<Comment>-<Genre>!", base),
+              QStringLiteral("- the pattern is too complex for this name"));
+    // A short name of the same shape is an ordinary "no match".
+    EXPECT_EQ(Match("<Artist>-<Title>-<Album>-<Comment>-<Genre>!", QStringLiteral("a!-a-a-a-a-a")),
+              QStringLiteral("- The name does not match the mask"));
+}
+
 TEST(TagsFromNames, TheChangesHoldOnlyTheFieldsFound)
 {
     const std::optional<NameMask> mask = NameMask::Parse(QStringLiteral("<Track> - <Title> [<Genre>]"));

@@ -116,8 +116,9 @@ TEST(InstallTranslationsTest, TheSystemsLanguageLoadsTheProgramsAndQtsTranslatio
     EXPECT_TRUE(loaded.first().endsWith(QStringLiteral("/tessaly_de.qm"))) << loaded.first().toStdString();
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "&Apply"), QStringLiteral("&Anwenden"));
     // Qt's own texts come along where the system has them.
-    if (loaded.size() > 1)
+    if (loaded.size() > 1) {
         EXPECT_TRUE(loaded.last().endsWith(QStringLiteral("/qtbase_de.qm"))) << loaded.last().toStdString();
+    }
     // Take them out again, so that the other tests of this program read English.
     for (QTranslator *translator : app->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
