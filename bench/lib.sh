@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$ROOT/build/bench-release
 # The trees are made once and kept (they take a while at a million files).
 DATA=${TESSALY_BENCH_DATA:-$ROOT/build/bench-data}
-CLI=$BUILD/src/cli/tessaly-cli
+CLI=${TESSALY_BENCH_CLI:-$BUILD/src/cli/tessaly-cli} # another build's with TESSALY_BENCH_CLI
 PY=/usr/bin/python3 # Debian's interpreter, which has python3-mutagen
 
 # tessaly-cli keeps its settings and its journal inside the benchmark's folder.

@@ -310,57 +310,67 @@
 <context>
     <name>FileGridView</name>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="189"/>
+        <location filename="../src/ui/FileGridView.cpp" line="192"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="311"/>
+        <location filename="../src/ui/FileGridView.cpp" line="314"/>
         <source>&amp;Open</source>
         <translation>&amp;Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="313"/>
+        <location filename="../src/ui/FileGridView.cpp" line="316"/>
         <source>&amp;Properties</source>
         <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="314"/>
+        <location filename="../src/ui/FileGridView.cpp" line="317"/>
         <source>S&amp;how Containing Folder</source>
         <translation>Übergeordneten &amp;Ordner anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="317"/>
+        <location filename="../src/ui/FileGridView.cpp" line="320"/>
         <source>&amp;Select All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="318"/>
+        <location filename="../src/ui/FileGridView.cpp" line="321"/>
         <source>&amp;Deselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="319"/>
+        <location filename="../src/ui/FileGridView.cpp" line="322"/>
         <source>&amp;Invert Selection</source>
         <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="456"/>
+        <location filename="../src/ui/FileGridView.cpp" line="333"/>
+        <source>Sort by Date &amp;Taken</source>
+        <translation>Nach &amp;Aufnahmedatum sortieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FileGridView.cpp" line="334"/>
+        <source>Sort by D&amp;uration</source>
+        <translation>Nach &amp;Dauer sortieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FileGridView.cpp" line="492"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
         <translation>Kein Programm hat geantwortet, daher kann „%1“ nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="466"/>
+        <location filename="../src/ui/FileGridView.cpp" line="502"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
         <translation>Keine Dateiverwaltung hat geantwortet, daher können die Eigenschaften von „%1“ nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="476"/>
+        <location filename="../src/ui/FileGridView.cpp" line="512"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
         <translation>Keine Dateiverwaltung hat geantwortet, daher kann der Ordner „%1“ nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="598"/>
+        <location filename="../src/ui/FileGridView.cpp" line="634"/>
         <source>Unable to rename.</source>
         <translation>Umbenennen nicht möglich.</translation>
     </message>
@@ -836,48 +846,52 @@
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="94"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="145"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="116"/>
         <source>Renaming</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="116"/>
         <source>Undoing</source>
         <translation>Rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="129"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="159"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="130"/>
         <source>Unable to rename files.</source>
         <translation>Die Dateien können nicht umbenannt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="218"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="226"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="168"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Trotzdem umbenennen, ohne es nach einem Neustart rückgängig machen zu können?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainWindowApply.cpp" line="210"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="232"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="240"/>
         <source>Unable to undo rename files.</source>
         <translation>Die Umbenennung kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
         <source>This batch has been undone already.</source>
         <translation>Dieser Vorgang wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="145"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="216"/>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
         <source>Undoing Rename Files...</source>
         <translation>Umbenennung wird rückgängig gemacht...</translation>
     </message>
@@ -1340,7 +1354,7 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>Fore Color Selec&amp;tion</source>
-        <translation>Schriftfarbe A&amp;uswahl</translation>
+        <translation>Schriftfa&amp;rbe Auswahl</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
@@ -1365,7 +1379,7 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
         <source>&amp;Up</source>
-        <translation>Nach &amp;oben</translation>
+        <translation>Nach o&amp;ben</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
@@ -1733,7 +1747,7 @@
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="77"/>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <location filename="../src/ui/RenameHistoryDialog.cpp" line="149"/>
@@ -2137,7 +2151,7 @@
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="51"/>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <location filename="../src/ui/ViewLogDialog.cpp" line="88"/>

@@ -11,7 +11,7 @@
     <message>
         <location filename="../src/ui/AboutDialog.cpp" line="73"/>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <location filename="../src/ui/AboutDialog.cpp" line="76"/>
@@ -310,57 +310,67 @@
 <context>
     <name>FileGridView</name>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="189"/>
+        <location filename="../src/ui/FileGridView.cpp" line="192"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="311"/>
+        <location filename="../src/ui/FileGridView.cpp" line="314"/>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="313"/>
+        <location filename="../src/ui/FileGridView.cpp" line="316"/>
         <source>&amp;Properties</source>
         <translation>&amp;Propiedades</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="314"/>
+        <location filename="../src/ui/FileGridView.cpp" line="317"/>
         <source>S&amp;how Containing Folder</source>
         <translation>Mostrar la &amp;carpeta contenedora</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="317"/>
+        <location filename="../src/ui/FileGridView.cpp" line="320"/>
         <source>&amp;Select All</source>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="318"/>
+        <location filename="../src/ui/FileGridView.cpp" line="321"/>
         <source>&amp;Deselect All</source>
         <translation>&amp;Quitar la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="319"/>
+        <location filename="../src/ui/FileGridView.cpp" line="322"/>
         <source>&amp;Invert Selection</source>
         <translation>&amp;Invertir la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="456"/>
+        <location filename="../src/ui/FileGridView.cpp" line="333"/>
+        <source>Sort by Date &amp;Taken</source>
+        <translation>Ordenar por fecha de &amp;toma</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FileGridView.cpp" line="334"/>
+        <source>Sort by D&amp;uration</source>
+        <translation>Ordenar por &amp;duración</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FileGridView.cpp" line="492"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
         <translation>Ningún programa respondió, así que no se puede abrir «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="466"/>
+        <location filename="../src/ui/FileGridView.cpp" line="502"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
         <translation>Ningún gestor de archivos respondió, así que no se pueden mostrar las propiedades de «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="476"/>
+        <location filename="../src/ui/FileGridView.cpp" line="512"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
         <translation>Ningún gestor de archivos respondió, así que no se puede mostrar la carpeta «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="598"/>
+        <location filename="../src/ui/FileGridView.cpp" line="634"/>
         <source>Unable to rename.</source>
         <translation>No se puede renombrar.</translation>
     </message>
@@ -836,48 +846,52 @@
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="94"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="145"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="116"/>
         <source>Renaming</source>
         <translation>Renombrando</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="116"/>
         <source>Undoing</source>
         <translation>Deshaciendo</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="129"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="159"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="130"/>
         <source>Unable to rename files.</source>
         <translation>No se pueden renombrar los archivos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="218"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="226"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="168"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Renombrar sin poder deshacerlo tras un reinicio?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainWindowApply.cpp" line="210"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="232"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="240"/>
         <source>Unable to undo rename files.</source>
         <translation>No se puede deshacer el cambio de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
         <source>This batch has been undone already.</source>
         <translation>Este lote ya se ha deshecho.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="145"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="216"/>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
         <source>Undoing Rename Files...</source>
         <translation>Deshaciendo el cambio de nombre...</translation>
     </message>
@@ -947,7 +961,7 @@
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="74"/>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <location filename="../src/ui/MaskEditorDialog.cpp" line="74"/>
@@ -1290,12 +1304,12 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
         <source>&amp;Set Default</source>
-        <translation>Valores &amp;predeterminados</translation>
+        <translation>Valores pre&amp;determinados</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
@@ -1345,7 +1359,7 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>Back Color Selectio&amp;n</source>
-        <translation>F&amp;ondo de la selección</translation>
+        <translation>Fondo de la s&amp;elección</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
@@ -1880,7 +1894,7 @@
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="80"/>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <location filename="../src/ui/SettingsDialog.cpp" line="83"/>
@@ -2056,7 +2070,7 @@
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="61"/>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <location filename="../src/ui/TagsFromNamesDialog.cpp" line="61"/>

@@ -310,57 +310,67 @@
 <context>
     <name>FileGridView</name>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="189"/>
+        <location filename="../src/ui/FileGridView.cpp" line="192"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="311"/>
+        <location filename="../src/ui/FileGridView.cpp" line="314"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="313"/>
+        <location filename="../src/ui/FileGridView.cpp" line="316"/>
         <source>&amp;Properties</source>
         <translation>&amp;Propriétés</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="314"/>
+        <location filename="../src/ui/FileGridView.cpp" line="317"/>
         <source>S&amp;how Containing Folder</source>
         <translation>Afficher le dossier pa&amp;rent</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="317"/>
+        <location filename="../src/ui/FileGridView.cpp" line="320"/>
         <source>&amp;Select All</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="318"/>
+        <location filename="../src/ui/FileGridView.cpp" line="321"/>
         <source>&amp;Deselect All</source>
         <translation>Tout &amp;désélectionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="319"/>
+        <location filename="../src/ui/FileGridView.cpp" line="322"/>
         <source>&amp;Invert Selection</source>
         <translation>In&amp;verser la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="456"/>
+        <location filename="../src/ui/FileGridView.cpp" line="333"/>
+        <source>Sort by Date &amp;Taken</source>
+        <translation>Trier par date de &amp;prise de vue</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FileGridView.cpp" line="334"/>
+        <source>Sort by D&amp;uration</source>
+        <translation>Trier par &amp;durée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FileGridView.cpp" line="492"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
         <translation>Aucun programme n&apos;a répondu, « %1 » ne peut donc pas être ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="466"/>
+        <location filename="../src/ui/FileGridView.cpp" line="502"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a répondu, les propriétés de « %1 » ne peuvent donc pas être affichées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="476"/>
+        <location filename="../src/ui/FileGridView.cpp" line="512"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a répondu, le dossier « %1 » ne peut donc pas être affiché.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="598"/>
+        <location filename="../src/ui/FileGridView.cpp" line="634"/>
         <source>Unable to rename.</source>
         <translation>Impossible de renommer.</translation>
     </message>
@@ -836,48 +846,52 @@
     </message>
     <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="94"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="145"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="116"/>
         <source>Renaming</source>
         <translation>Renommage</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="115"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="116"/>
         <source>Undoing</source>
         <translation>Annulation</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="129"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="159"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="130"/>
         <source>Unable to rename files.</source>
         <translation>Impossible de renommer les fichiers.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="218"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="226"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="168"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Renommer sans pouvoir annuler après un redémarrage ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/MainWindowApply.cpp" line="210"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="232"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="240"/>
         <source>Unable to undo rename files.</source>
         <translation>Impossible d&apos;annuler le renommage.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="207"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
         <source>This batch has been undone already.</source>
         <translation>Ce lot a déjà été annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="142"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="145"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="216"/>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="183"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="196"/>
         <source>Undoing Rename Files...</source>
         <translation>Annulation du renommage...</translation>
     </message>
@@ -1290,7 +1304,7 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
         <source>&amp;Set Default</source>
-        <translation>Valeurs par &amp;défaut</translation>
+        <translation>Valeurs &amp;par défaut</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
@@ -1345,7 +1359,7 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>Back Color Selectio&amp;n</source>
-        <translation>F&amp;ond de la sélection</translation>
+        <translation>Fond de la séle&amp;ction</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
@@ -1370,7 +1384,7 @@
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
         <source>Do&amp;wn</source>
-        <translation>Desce&amp;ndre</translation>
+        <translation>De&amp;scendre</translation>
     </message>
     <message>
         <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>

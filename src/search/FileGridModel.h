@@ -121,8 +121,7 @@ private:
     // Column 2's tooltips by row identity, for the rows that have one.
     QHash<quint64, QString> m_tips;
     QLocale m_locale;
-    // Before m_cells, which is made from it.
-    bool m_systemDates = false;
+    bool m_systemDates = false; // before m_cells, which is made from it
     GridCellText m_cells;
     bool m_numbersByValue = true;
 

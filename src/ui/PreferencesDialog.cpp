@@ -11,6 +11,8 @@
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -298,8 +300,14 @@ void PreferencesDialog::loadValues()
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColVisible, Pixels(this, 700));
-    // Wide and tall enough for the three columns and seven rows without scrolling.
+    // Wide and tall enough for the three columns and seven rows without scrolling; a
+    // longer caption or column name (in another language) widens its column.
     QTableView *v = m_vsColumnSettings;
+    for (const int c : {ColumnSettingsModel::ColSrNo, ColumnSettingsModel::ColName, ColumnSettingsModel::ColVisible}) {
+        const int set = v->columnWidth(c);
+        v->resizeColumnToContents(c);
+        v->setColumnWidth(c, std::max(set, v->columnWidth(c)));
+    }
     v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
     v->setMinimumWidth(v->horizontalHeader()->length() + 2 * v->frameWidth() + 2);
     v->setMinimumHeight(v->horizontalHeader()->sizeHint().height() + v->verticalHeader()->length()

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -65,7 +66,10 @@ public:
     void stepDone(const DoneStep &step) override
     {
         m_journal.stepDone(step);
-        threads.insert(std::this_thread::get_id());
+        // The first step holds the batch a moment, so that on a loaded machine the other
+        // threads have started before one thread has done every folder alone.
+        if (threads.insert(std::this_thread::get_id()).second && threads.size() == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ++steps;
         if (cancel && steps == cancelAfter)
             *cancel = true;

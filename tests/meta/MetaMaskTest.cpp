@@ -132,3 +132,33 @@ TEST(MetaSort, DateTakenOrderDrivesTheNumbering)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MetaSort, ManyFilesAreReadOnSeveralThreadsInTheirOrder)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 300; ++i) {
+        const QString path = dir.path() + QStringLiteral("/%1.jpg").arg(i);
+        const QByteArray taken = QStringLiteral("2020:01:01 00:%1:%2").arg(i / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i % 60, 2, 10, QLatin1Char('0')).toLatin1();
+        // Every seventh file is damaged: its values are empty and the others go on.
+        QByteArray jpeg = JpegWithExif(TiffBlock({Ascii(0x0110, "M")}, {Ascii(0x9003, taken.constData())}));
+        if (i % 7 == 0)
+            jpeg.truncate(40);
+        WriteTestFile(path, jpeg);
+        paths << path;
+    }
+    const std::vector<MetaFacts> facts = ReadManyMetaFacts(paths, SourceBit(MetaSource::Exif));
+    ASSERT_EQ(facts.size(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(facts[size_t(i)].photo);
+        if (i % 7 == 0)
+            EXPECT_FALSE(facts[size_t(i)].photo->taken.isValid()) << i;
+        else
+            EXPECT_EQ(facts[size_t(i)].photo->taken.time(), QTime(0, i / 60, i % 60)) << i;
+    }
+}
+
+} // namespace

@@ -120,6 +120,8 @@ TEST_F(MainWindowTest, EveryButtonTabAndMenuEntryOfTheWindowHasAKeyOfItsOwn)
     EXPECT_NE(get<FileGridView>("vsFiles")->popupMenu(), nullptr);
 }
 
+static void ExpectAKeyOfItsOwnInEveryDialog(MainWindow &window, const QString &journalFolder);
+
 // In a translation every key is free to choose: none may be shared.
 class TranslatedWindowTest : public MainWindowTest, public ::testing::WithParamInterface<const char *>
 {
@@ -132,6 +134,7 @@ TEST_P(TranslatedWindowTest, EveryButtonTabAndMenuEntryHasAKeyOfItsOwnInTheTrans
                                 + QStringLiteral(".qm")));
     QCoreApplication::installTranslator(&translator);
     ExpectAKeyOfItsOwnEverywhere(window(), get<QTabWidget>("tabFN"), {});
+    ExpectAKeyOfItsOwnInEveryDialog(window(), m_dir.filePath(QStringLiteral("journal")));
     EXPECT_NE(get<QPushButton>("cmdSearch")->text(), QStringLiteral("&Search"));
     auto *popup = get<FileGridView>("vsFiles")->popupMenu();
     ASSERT_NE(popup, nullptr);
@@ -171,21 +174,27 @@ TEST_F(MainWindowTest, AltAndANumberChoosesATabAndCtrlZUndoesTheApply)
     EXPECT_NE(prefix->text(), QStringLiteral("ab"));
 }
 
-TEST_F(MainWindowTest, EveryButtonOfTheDialogsHasAKeyOfItsOwn)
+// The dialogs, each shown in turn.
+static void ExpectAKeyOfItsOwnInEveryDialog(MainWindow &window, const QString &journalFolder)
 {
     CannedPlatform platform;
     std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.push_back(window().MakePreferencesDialog());
-    dialogs.push_back(window().MakeSettingsDialog());
-    dialogs.push_back(std::make_unique<MaskEditorDialog>(&window()));
-    dialogs.push_back(std::make_unique<ViewLogDialog>(&window()));
-    dialogs.push_back(std::make_unique<TagsFromNamesDialog>(&window()));
-    dialogs.push_back(std::make_unique<AboutDialog>(&window()));
-    dialogs.push_back(std::make_unique<RenameHistoryDialog>(JournalStore(m_dir.filePath(QStringLiteral("journal"))), &window()));
+    dialogs.push_back(window.MakePreferencesDialog());
+    dialogs.push_back(window.MakeSettingsDialog());
+    dialogs.push_back(std::make_unique<MaskEditorDialog>(&window));
+    dialogs.push_back(std::make_unique<ViewLogDialog>(&window));
+    dialogs.push_back(std::make_unique<TagsFromNamesDialog>(&window));
+    dialogs.push_back(std::make_unique<AboutDialog>(&window));
+    dialogs.push_back(std::make_unique<RenameHistoryDialog>(JournalStore(journalFolder), &window));
     for (const auto &dialog : dialogs) {
         dialog->show();
         EXPECT_EQ(Problems(KeysInView(dialog.get())).join(QStringLiteral("; ")).toStdString(), "")
             << dialog->objectName().toStdString();
         dialog->hide();
     }
+}
+
+TEST_F(MainWindowTest, EveryButtonOfTheDialogsHasAKeyOfItsOwn)
+{
+    ExpectAKeyOfItsOwnInEveryDialog(window(), m_dir.filePath(QStringLiteral("journal")));
 }
