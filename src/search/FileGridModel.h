@@ -121,9 +121,9 @@ private:
     // Column 2's tooltips by row identity, for the rows that have one.
     QHash<quint64, QString> m_tips;
     QLocale m_locale;
+    bool m_systemDates = false; // before m_cells, which is made from it
     GridCellText m_cells;
     bool m_numbersByValue = true;
-    bool m_systemDates = false;
 
     void applyOrder(const std::vector<int> &order);
 
