@@ -233,6 +233,31 @@
         <source>, %1 conflicts</source>
         <translation>, %1 Konflikte</translation>
     </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="429"/>
+        <source>%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). </source>
+        <translation>%1 von %2 neuen Namen können nicht vergeben werden (doppelt, schon vorhanden oder ungültig). </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="432"/>
+        <source>%1 of the others drop their extension. </source>
+        <translation>%1 der übrigen verlieren ihre Erweiterung. </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="434"/>
+        <source>%1 of %2 new names drop their extension. </source>
+        <translation>%1 von %2 neuen Namen verlieren ihre Erweiterung. </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="435"/>
+        <source>Rename the other %1?</source>
+        <translation>Die übrigen %1 umbenennen?</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
+        <source>Rename them all the same?</source>
+        <translation>Trotzdem alle umbenennen?</translation>
+    </message>
 </context>
 <context>
     <name>FileGridModel</name>
@@ -611,6 +636,14 @@
         <location filename="../src/ui/InsertDeletePage.cpp" line="62"/>
         <source>Number of Characters</source>
         <translation>Anzahl der Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>JournalUndo</name>
+    <message>
+        <location filename="../src/journal/JournalUndo.cpp" line="492"/>
+        <source>The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?</source>
+        <translation>Der letzte Umbenennungsvorgang in %1 wurde nicht beendet (%2 von %3 erledigt). Das Erledigte rückgängig machen oder behalten?</translation>
     </message>
 </context>
 <context>
@@ -1237,282 +1270,282 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Flat</source>
         <translation>Flach</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Inset</source>
         <translation>Vertieft</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Raised</source>
         <translation>Erhaben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Flat Horizontal</source>
         <translation>Flach waagerecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Inset Horizontal</source>
         <translation>Vertieft waagerecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Raised Horizontal</source>
         <translation>Erhaben waagerecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Flat Vertical</source>
         <translation>Flach senkrecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
         <source>Inset Vertical</source>
         <translation>Vertieft senkrecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
         <source>Raised Vertical</source>
         <translation>Erhaben senkrecht</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="48"/>
         <source>Explorer</source>
         <translation>Explorer</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="49"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="85"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="87"/>
         <source>Selection</source>
         <translation>Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="97"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="99"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
         <source>&amp;Set Default</source>
         <translation>&amp;Vorgaben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="107"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="108"/>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="122"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="124"/>
         <source>Grid Settings</source>
         <translation>Tabelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="127"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="129"/>
         <source>Choose the background picture</source>
         <translation>Das Hintergrundbild wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="128"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="130"/>
         <source>BackGround Picture</source>
         <translation>Hintergrundbild</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
         <source>Show Grid</source>
         <translation>Gitterlinien anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
         <source>Line Style</source>
         <translation>Linienstil</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>&amp;Fore Color</source>
         <translation>&amp;Schriftfarbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>&amp;Back Color</source>
         <translation>&amp;Hintergrundfarbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
         <source>Fore Color Selec&amp;tion</source>
         <translation>Schriftfa&amp;rbe Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="146"/>
         <source>Back Color Selectio&amp;n</source>
         <translation>Hintergrund Aus&amp;wahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="147"/>
         <source>&amp;Line Color</source>
         <translation>&amp;Linienfarbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="175"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
         <source>Column Settings</source>
         <translation>Spalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="179"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="181"/>
         <source>Columns</source>
         <translation>Spalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>&amp;Up</source>
         <translation>Nach o&amp;ben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>Do&amp;wn</source>
         <translation>Nach u&amp;nten</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>Sel&amp;ect All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
         <source>&amp;Deselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
         <source>&amp;Invert Selection</source>
         <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="194"/>
         <source>Move the current row up</source>
         <translation>Die aktuelle Zeile nach oben verschieben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="195"/>
         <source>Move the current row down</source>
         <translation>Die aktuelle Zeile nach unten verschieben</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="212"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="214"/>
         <source>General Settings</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
         <source>Choose the startup folder</source>
         <translation>Den Startordner wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="220"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
         <source>Choose the export location</source>
         <translation>Den Exportort wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="223"/>
         <source>Startup Folder</source>
         <translation>Startordner</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="224"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="226"/>
         <source>Export Location</source>
         <translation>Exportort</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="227"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="229"/>
         <source>Show Rename Log</source>
         <translation>Umbenennungsprotokoll anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>Sort numbers in names by value</source>
         <translation>Zahlen in Namen nach Wert sortieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
         <translation>&apos;doc_2&apos; vor &apos;doc_10&apos; einordnen (ohne Haken: Zeichen für Zeichen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
         <source>Complete chains and swaps</source>
         <translation>Ketten und Tausche vollständig ausführen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
         <translation>Benennt b in c vor a in b um und tauscht Namen im Kreis über einen vorläufigen Namen (ohne Haken: in der Reihenfolge der Liste, wobei ein Name scheitert, den noch eine andere Datei trägt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>Preview as you type</source>
         <translation>Vorschau beim Tippen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
         <translation>Die neuen Namen folgen jeder Änderung in den Feldern der Methode</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="246"/>
         <source>Show the splash screen at start</source>
         <translation>Beim Start den Startbildschirm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="247"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
         <source>Dates in the system&apos;s format</source>
         <translation>Datumsangaben im Format des Systems</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="251"/>
         <source>The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)</source>
         <translation>Die Spalte „Geändert“ so, wie die Arbeitsumgebung Datumsangaben schreibt (ohne Haken: 30-Dec-2026 11:51 PM)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="253"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="255"/>
         <source>A tag value such as &apos;AC/DC&apos; gives &apos;AC-DC&apos; in a name (empty: such a name is refused)</source>
         <translation>Ein Tag-Wert wie &apos;AC/DC&apos; ergibt im Namen &apos;AC-DC&apos; (leer: ein solcher Name wird abgelehnt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="256"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="258"/>
         <source>Replace &apos;/&apos; in tag values with</source>
         <translation>&apos;/&apos; in Tag-Werten ersetzen durch</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="264"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
         <source>Rename history: most batches kept</source>
         <translation>Umbenennungsverlauf: höchstens behaltene Vorgänge</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="268"/>
         <source>Rename history: most megabytes kept</source>
         <translation>Umbenennungsverlauf: höchstens behaltene Megabyte</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="346"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="354"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
         <translation>Bitmap-Bild (*.bmp)|*.bmp|JPEG-Bild (*.jpg)|*.jpg|GIF-Bild (*.gif)|*.gif</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="371"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="379"/>
         <source>Select Startup Folder</source>
         <translation>Startordner wählen</translation>
     </message>

@@ -233,6 +233,31 @@
         <source>, %1 conflicts</source>
         <translation>, %1 conflictos</translation>
     </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="429"/>
+        <source>%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). </source>
+        <translation>%1 de %2 nombres nuevos no se pueden dar (duplicado, ya existente o no válido). </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="432"/>
+        <source>%1 of the others drop their extension. </source>
+        <translation>%1 de los demás pierden su extensión. </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="434"/>
+        <source>%1 of %2 new names drop their extension. </source>
+        <translation>%1 de %2 nombres nuevos pierden su extensión. </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="435"/>
+        <source>Rename the other %1?</source>
+        <translation>¿Renombrar los otros %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
+        <source>Rename them all the same?</source>
+        <translation>¿Renombrarlos de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>FileGridModel</name>
@@ -611,6 +636,14 @@
         <location filename="../src/ui/InsertDeletePage.cpp" line="62"/>
         <source>Number of Characters</source>
         <translation>Número de caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>JournalUndo</name>
+    <message>
+        <location filename="../src/journal/JournalUndo.cpp" line="492"/>
+        <source>The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?</source>
+        <translation>El último lote de cambios de nombre en %1 no terminó (%2 de %3 hechos). ¿Deshacer lo hecho o conservarlo?</translation>
     </message>
 </context>
 <context>
@@ -1237,282 +1270,282 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Flat</source>
         <translation>Plano</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Inset</source>
         <translation>Hundido</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Raised</source>
         <translation>En relieve</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Flat Horizontal</source>
         <translation>Plano horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Inset Horizontal</source>
         <translation>Hundido horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Raised Horizontal</source>
         <translation>En relieve horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Flat Vertical</source>
         <translation>Plano vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
         <source>Inset Vertical</source>
         <translation>Hundido vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
         <source>Raised Vertical</source>
         <translation>En relieve vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="48"/>
         <source>Explorer</source>
         <translation>Explorador</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="49"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="85"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="87"/>
         <source>Selection</source>
         <translation>Selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="97"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="99"/>
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
         <source>&amp;Set Default</source>
         <translation>Valores pre&amp;determinados</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="107"/>
         <source>&amp;OK</source>
         <translation>Ace&amp;ptar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="108"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="122"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="124"/>
         <source>Grid Settings</source>
         <translation>Cuadrícula</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="127"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="129"/>
         <source>Choose the background picture</source>
         <translation>Elegir la imagen de fondo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="128"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="130"/>
         <source>BackGround Picture</source>
         <translation>Imagen de fondo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
         <source>Show Grid</source>
         <translation>Mostrar la cuadrícula</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
         <source>Line Style</source>
         <translation>Estilo de línea</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>&amp;Fore Color</source>
         <translation>Color del &amp;texto</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>&amp;Back Color</source>
         <translation>Color de &amp;fondo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
         <source>Fore Color Selec&amp;tion</source>
         <translation>Te&amp;xto de la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="146"/>
         <source>Back Color Selectio&amp;n</source>
         <translation>Fondo de la s&amp;elección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="147"/>
         <source>&amp;Line Color</source>
         <translation>Color de las &amp;líneas</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="175"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
         <source>Column Settings</source>
         <translation>Columnas</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="179"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="181"/>
         <source>Columns</source>
         <translation>Columnas</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>&amp;Up</source>
         <translation>&amp;Subir</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>Do&amp;wn</source>
         <translation>&amp;Bajar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>Sel&amp;ect All</source>
         <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
         <source>&amp;Deselect All</source>
         <translation>&amp;Quitar la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
         <source>&amp;Invert Selection</source>
         <translation>&amp;Invertir la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="194"/>
         <source>Move the current row up</source>
         <translation>Subir la fila actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="195"/>
         <source>Move the current row down</source>
         <translation>Bajar la fila actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="212"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="214"/>
         <source>General Settings</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
         <source>Choose the startup folder</source>
         <translation>Elegir la carpeta de inicio</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="220"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
         <source>Choose the export location</source>
         <translation>Elegir la ubicación de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="223"/>
         <source>Startup Folder</source>
         <translation>Carpeta de inicio</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="224"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="226"/>
         <source>Export Location</source>
         <translation>Ubicación de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="227"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="229"/>
         <source>Show Rename Log</source>
         <translation>Mostrar el registro de cambios de nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>Sort numbers in names by value</source>
         <translation>Ordenar los números de los nombres por valor</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
         <translation>Poner &apos;doc_2&apos; antes que &apos;doc_10&apos; (sin marcar: carácter a carácter)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
         <source>Complete chains and swaps</source>
         <translation>Completar cadenas e intercambios</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
         <translation>Renombra b a c antes que a a b, e intercambia nombres en círculo mediante un nombre temporal (sin marcar: en el orden de la lista, donde falla un nombre que aún tiene otro archivo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>Preview as you type</source>
         <translation>Vista previa al escribir</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
         <translation>Los nombres nuevos siguen cada cambio en los campos del método</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="246"/>
         <source>Show the splash screen at start</source>
         <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="247"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
         <source>Dates in the system&apos;s format</source>
         <translation>Fechas en el formato del sistema</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="251"/>
         <source>The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)</source>
         <translation>La columna «Modificado» como el escritorio escribe las fechas (sin marcar: 30-Dec-2026 11:51 PM)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="253"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="255"/>
         <source>A tag value such as &apos;AC/DC&apos; gives &apos;AC-DC&apos; in a name (empty: such a name is refused)</source>
         <translation>Un valor de etiqueta como &apos;AC/DC&apos; da &apos;AC-DC&apos; en un nombre (vacío: ese nombre se rechaza)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="256"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="258"/>
         <source>Replace &apos;/&apos; in tag values with</source>
         <translation>Reemplazar &apos;/&apos; en los valores de etiqueta por</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="264"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
         <source>Rename history: most batches kept</source>
         <translation>Historial de cambios de nombre: máximo de lotes guardados</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="268"/>
         <source>Rename history: most megabytes kept</source>
         <translation>Historial de cambios de nombre: máximo de megabytes guardados</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="346"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="354"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
         <translation>Imagen de mapa de bits (*.bmp)|*.bmp|Imagen JPEG (*.jpg)|*.jpg|Imagen GIF (*.gif)|*.gif</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="371"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="379"/>
         <source>Select Startup Folder</source>
         <translation>Elegir la carpeta de inicio</translation>
     </message>

@@ -233,6 +233,31 @@
         <source>, %1 conflicts</source>
         <translation>, %1 conflits</translation>
     </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="429"/>
+        <source>%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). </source>
+        <translation>%1 des %2 nouveaux noms ne peuvent pas être donnés (un doublon, un nom existant ou un nom non valide). </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="432"/>
+        <source>%1 of the others drop their extension. </source>
+        <translation>%1 des autres perdent leur extension. </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="434"/>
+        <source>%1 of %2 new names drop their extension. </source>
+        <translation>%1 des %2 nouveaux noms perdent leur extension. </translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="435"/>
+        <source>Rename the other %1?</source>
+        <translation>Renommer les %1 autres ?</translation>
+    </message>
+    <message>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
+        <source>Rename them all the same?</source>
+        <translation>Les renommer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>FileGridModel</name>
@@ -611,6 +636,14 @@
         <location filename="../src/ui/InsertDeletePage.cpp" line="62"/>
         <source>Number of Characters</source>
         <translation>Nombre de caractères</translation>
+    </message>
+</context>
+<context>
+    <name>JournalUndo</name>
+    <message>
+        <location filename="../src/journal/JournalUndo.cpp" line="492"/>
+        <source>The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?</source>
+        <translation>Le dernier lot de renommage dans %1 ne s&apos;est pas terminé (%2 sur %3 faits). Annuler ce qui a été fait, ou le garder ?</translation>
     </message>
 </context>
 <context>
@@ -1237,282 +1270,282 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="37"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
         <source>Flat</source>
         <translation>Plat</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="38"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
         <source>Inset</source>
         <translation>En creux</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="39"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
         <source>Raised</source>
         <translation>En relief</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="40"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
         <source>Flat Horizontal</source>
         <translation>Plat horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="41"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
         <source>Inset Horizontal</source>
         <translation>En creux horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="42"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
         <source>Raised Horizontal</source>
         <translation>En relief horizontal</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="43"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
         <source>Flat Vertical</source>
         <translation>Plat vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="44"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
         <source>Inset Vertical</source>
         <translation>En creux vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="45"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
         <source>Raised Vertical</source>
         <translation>En relief vertical</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="46"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="48"/>
         <source>Explorer</source>
         <translation>Explorateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="47"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="49"/>
         <source>Excel</source>
         <translation>Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="85"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="87"/>
         <source>Selection</source>
         <translation>Sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="97"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="99"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="104"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
         <source>&amp;Set Default</source>
         <translation>Valeurs &amp;par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="105"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="107"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="106"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="108"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="122"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="124"/>
         <source>Grid Settings</source>
         <translation>Grille</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="127"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="129"/>
         <source>Choose the background picture</source>
         <translation>Choisir l&apos;image de fond</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="128"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="130"/>
         <source>BackGround Picture</source>
         <translation>Image de fond</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="135"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
         <source>Show Grid</source>
         <translation>Afficher la grille</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="137"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="139"/>
         <source>Line Style</source>
         <translation>Style de ligne</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="141"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
         <source>&amp;Fore Color</source>
         <translation>Couleur du &amp;texte</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="142"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
         <source>&amp;Back Color</source>
         <translation>Couleur du &amp;fond</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="143"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
         <source>Fore Color Selec&amp;tion</source>
         <translation>Te&amp;xte de la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="144"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="146"/>
         <source>Back Color Selectio&amp;n</source>
         <translation>Fond de la séle&amp;ction</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="145"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="147"/>
         <source>&amp;Line Color</source>
         <translation>Couleur des &amp;lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="175"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="177"/>
         <source>Column Settings</source>
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="179"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="181"/>
         <source>Columns</source>
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="187"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
         <source>&amp;Up</source>
         <translation>&amp;Monter</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="188"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
         <source>Do&amp;wn</source>
         <translation>De&amp;scendre</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="189"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
         <source>Sel&amp;ect All</source>
         <translation>Tout s&amp;électionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="190"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
         <source>&amp;Deselect All</source>
         <translation>Tout &amp;désélectionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="191"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
         <source>&amp;Invert Selection</source>
         <translation>In&amp;verser la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="192"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="194"/>
         <source>Move the current row up</source>
         <translation>Monter la ligne courante</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="193"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="195"/>
         <source>Move the current row down</source>
         <translation>Descendre la ligne courante</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="212"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="214"/>
         <source>General Settings</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="219"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
         <source>Choose the startup folder</source>
         <translation>Choisir le dossier de démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="220"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="222"/>
         <source>Choose the export location</source>
         <translation>Choisir l&apos;emplacement d&apos;exportation</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="221"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="223"/>
         <source>Startup Folder</source>
         <translation>Dossier de démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="224"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="226"/>
         <source>Export Location</source>
         <translation>Emplacement d&apos;exportation</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="227"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="229"/>
         <source>Show Rename Log</source>
         <translation>Afficher le journal des renommages</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="230"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
         <source>Sort numbers in names by value</source>
         <translation>Trier les nombres des noms par valeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="232"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
         <source>List &apos;doc_2&apos; before &apos;doc_10&apos; (cleared: character by character)</source>
         <translation>Placer &apos;doc_2&apos; avant &apos;doc_10&apos; (décoché : caractère par caractère)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="234"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
         <source>Complete chains and swaps</source>
         <translation>Compléter les chaînes et les échanges</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="236"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="238"/>
         <source>Apply renames b to c before a to b, and trades names in a circle through a temporary name (cleared: in list order, where a name that another file still holds fails)</source>
         <translation>Renomme b en c avant a en b, et échange les noms en cercle par un nom temporaire (décoché : dans l&apos;ordre de la liste, où un nom encore pris par un autre fichier échoue)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="240"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
         <source>Preview as you type</source>
         <translation>Aperçu pendant la saisie</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="242"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
         <source>The new names follow every change of the method&apos;s boxes</source>
         <translation>Les nouveaux noms suivent chaque modification des champs de la méthode</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="244"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="246"/>
         <source>Show the splash screen at start</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="247"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
         <source>Dates in the system&apos;s format</source>
         <translation>Dates au format du système</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="249"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="251"/>
         <source>The Modified column as the desktop writes dates (cleared: 30-Dec-2026 11:51 PM)</source>
         <translation>La colonne « Modifié » telle que le bureau écrit les dates (décoché : 30-Dec-2026 11:51 PM)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="253"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="255"/>
         <source>A tag value such as &apos;AC/DC&apos; gives &apos;AC-DC&apos; in a name (empty: such a name is refused)</source>
         <translation>Une valeur de tag comme &apos;AC/DC&apos; donne &apos;AC-DC&apos; dans un nom (vide : un tel nom est refusé)</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="256"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="258"/>
         <source>Replace &apos;/&apos; in tag values with</source>
         <translation>Remplacer &apos;/&apos; dans les valeurs de tag par</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="264"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
         <source>Rename history: most batches kept</source>
         <translation>Historique des renommages : nombre maximal de lots gardés</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="266"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="268"/>
         <source>Rename history: most megabytes kept</source>
         <translation>Historique des renommages : nombre maximal de mégaoctets gardés</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="346"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="354"/>
         <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif</source>
         <translation>Image bitmap (*.bmp)|*.bmp|Image JPEG (*.jpg)|*.jpg|Image GIF (*.gif)|*.gif</translation>
     </message>
     <message>
-        <location filename="../src/ui/PreferencesDialog.cpp" line="371"/>
+        <location filename="../src/ui/PreferencesDialog.cpp" line="379"/>
         <source>Select Startup Folder</source>
         <translation>Choisir le dossier de démarrage</translation>
     </message>

@@ -426,12 +426,12 @@ QString ConflictQuestion(const StatusCounts &counts)
     const int total = counts.toRename + counts.unchanged + counts.conflicts;
     QString text;
     if (counts.conflicts > 0)
-        text = QStringLiteral("%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). ")
+        text = QCoreApplication::translate("EntryStatus", "%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). ")
                    .arg(counts.conflicts).arg(total);
     if (counts.extensionDrops > 0 && counts.conflicts > 0)
-        text += QStringLiteral("%1 of the others drop their extension. ").arg(counts.extensionDrops);
+        text += QCoreApplication::translate("EntryStatus", "%1 of the others drop their extension. ").arg(counts.extensionDrops);
     else if (counts.extensionDrops > 0)
-        text += QStringLiteral("%1 of %2 new names drop their extension. ").arg(counts.extensionDrops).arg(total);
-    return text + (counts.conflicts > 0 ? QStringLiteral("Rename the other %1?").arg(total - counts.conflicts)
-                                        : QStringLiteral("Rename them all the same?"));
+        text += QCoreApplication::translate("EntryStatus", "%1 of %2 new names drop their extension. ").arg(counts.extensionDrops).arg(total);
+    return text + (counts.conflicts > 0 ? QCoreApplication::translate("EntryStatus", "Rename the other %1?").arg(total - counts.conflicts)
+                                        : QCoreApplication::translate("EntryStatus", "Rename them all the same?"));
 }

@@ -1,5 +1,7 @@
 #include "journal/JournalUndo.h"
 
+#include <QCoreApplication>
+
 #include "engine/RenameFile.h"
 #include "engine/RenamedFolders.h"
 #include "journal/BatchJournal.h"
@@ -487,7 +489,7 @@ std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store)
 
 QString UnfinishedQuestion(const UnfinishedBatch &unfinished)
 {
-    return QStringLiteral("The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?")
+    return QCoreApplication::translate("JournalUndo", "The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?")
         .arg(ShownFileName(DecodeFileName(unfinished.batch.folder)))
         .arg(unfinished.doneFiles)
         .arg(unfinished.totalFiles);
