@@ -134,7 +134,7 @@ std::optional<CliError> LoadSettings(const ParsedArgs &parsed, SharedSettings &s
 {
     if (parsed.has("settings")) {
         const QString file = AbsolutePath(parsed.value("settings"));
-        struct stat st {};
+        struct stat st = {};
         if (::stat(EncodeFileName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             return CliError{QStringLiteral("--settings"),
                             QStringLiteral("'%1' is no settings file that exists").arg(file)};

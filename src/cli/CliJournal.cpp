@@ -312,7 +312,7 @@ int showUndo(CliOutput &out, const JournalBatch &batch)
         const RenameRecord &start = batch.renames[first];
         Row row{DecodeFileName(start.folder), DecodeFileName(last.newName), DecodeFileName(start.oldName),
                 QStringLiteral("undo"), QString()};
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(joinedPath(start.folder, last.newName).constData(), &st) != 0) {
             row.status = QStringLiteral("left");
             row.reason = QStringLiteral("no item of that name any more");

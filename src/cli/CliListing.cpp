@@ -99,7 +99,7 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const Share
     for (const QString &operand : given) {
         ListingOperand o;
         o.path = AbsolutePath(operand);
-        struct stat st {};
+        struct stat st = {};
         if (::stat(EncodeFileName(o.path).constData(), &st) != 0)
             return CliError{operand, QStringLiteral("no such file or folder")};
         o.folder = S_ISDIR(st.st_mode);
@@ -127,7 +127,7 @@ qint64 modifiedMsOf(const struct stat &st)
 // The row of a file named on its own, as its folder's listing would show it.
 std::optional<GridRow> fileRow(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(EncodeFileName(path).constData(), &st) != 0)
         return std::nullopt;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

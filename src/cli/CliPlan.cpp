@@ -53,7 +53,7 @@ struct Identity
 Identity identityOf(const QString &folder, const QString &name)
 {
     Identity id;
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(EncodeFileName(folder + QLatin1Char('/') + name).constData(), &st) != 0)
         return id;
     id.exists = true;
@@ -83,7 +83,7 @@ std::optional<CliError> checkTarget(const char *option, const QString &value)
 {
     const QString file = AbsolutePath(value);
     const QString folder = file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
-    struct stat st {};
+    struct stat st = {};
     if (::stat(EncodeFileName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return CliError{QLatin1String(option), QStringLiteral("the folder '%1' does not exist").arg(folder)};
     if (::stat(EncodeFileName(file).constData(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -235,7 +235,7 @@ std::optional<CliError> readPairs(const ParsedArgs &parsed, std::vector<PlannedE
         e.newName = fresh;
         if (e.oldName.isEmpty() || e.oldName == QLatin1String(".") || e.oldName == QLatin1String(".."))
             return CliError{where, which + QStringLiteral(": '%1' names no item").arg(old)};
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(EncodeFileName(old).constData(), &st) == 0)
             e.kind = S_ISDIR(st.st_mode) ? ItemKind::Folder : ItemKind::File;
         entries.push_back(std::move(e));

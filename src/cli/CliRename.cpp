@@ -356,7 +356,7 @@ std::optional<CliError> checkLogTarget(const ParsedArgs &parsed)
         return std::nullopt;
     const QString file = AbsolutePath(parsed.value("log"));
     const QString folder = file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
-    struct stat st {};
+    struct stat st = {};
     if (::stat(EncodeFileName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return CliError{QStringLiteral("--log"), QStringLiteral("the folder '%1' does not exist").arg(folder)};
     if (::stat(EncodeFileName(file).constData(), &st) == 0 && S_ISDIR(st.st_mode))

@@ -149,7 +149,7 @@ void writeTagText(QByteArray &out, const char *kind, const std::vector<TagField>
 
 bool isRegularFile(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::stat(EncodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -129,14 +129,14 @@ QString MountTypeOfDevice(const QString &mountInfo, const QString &majorMinor)
 const FileSystemRules &RulesOfFolder(const QString &folder)
 {
     const QByteArray path = EncodeFileName(folder);
-    struct statfs fs {};
+    struct statfs fs = {};
     if (::statfs(path.constData(), &fs) != 0)
         return RulesOf(FileSystemKind::Linux);
     bool fuse = false;
     const FileSystemKind kind = KindFromMagic(static_cast<qint64>(fs.f_type), &fuse);
     if (!fuse)
         return RulesOf(kind);
-    struct stat st {};
+    struct stat st = {};
     QFile mounts(QStringLiteral("/proc/self/mountinfo"));
     if (::stat(path.constData(), &st) != 0 || !mounts.open(QIODevice::ReadOnly))
         return RulesOf(FileSystemKind::Linux);

@@ -22,7 +22,7 @@ using State = EntryOutcome::State;
 
 bool isFolderOnDisk(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(EncodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -34,7 +34,7 @@ int renameNoReplace(int dir, const QByteArray &from, const QByteArray &to)
 // them), so only a concurrent program can use that window.
 int renameIfTargetAbsent(int dir, const QByteArray &from, const QByteArray &to)
 {
-    struct stat target {};
+    struct stat target = {};
     if (::fstatat(dir, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return -1;
@@ -55,7 +55,7 @@ bool linkUnavailable(int error)
 // is never replaced.
 int renameFallback(int dir, const QByteArray &from, const QByteArray &to)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::fstatat(dir, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return -1;
     if (S_ISDIR(st.st_mode))
@@ -180,7 +180,7 @@ RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const 
     const QByteArray to = place.prefix + newName;
 
     if (oldName == newName) {
-        struct stat st {};
+        struct stat st = {};
         if (::fstatat(place.dir, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return {false, SystemErrorText(errno)};
         return {true, {}};

@@ -21,7 +21,7 @@ QString systemText(int error)
 // Makes a folder and the folders above it that are missing.
 bool makeFolders(const QByteArray &folder)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(folder.constData(), &st) == 0)
         return S_ISDIR(st.st_mode);
     const qsizetype slash = folder.lastIndexOf('/');

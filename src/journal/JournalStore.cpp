@@ -44,7 +44,7 @@ int openJournal(const QString &path, int flags, QString &reason)
         reason = errno == ELOOP ? QStringLiteral("not a journal file (a symbolic link)") : errnoText();
         return -1;
     }
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         reason = QStringLiteral("not a journal file (not a regular file)");
         ::close(fd);
@@ -77,7 +77,7 @@ qint64 journalFileSize(const QString &path)
     const int fd = openJournal(path, O_RDONLY, reason);
     if (fd < 0)
         return -1;
-    struct stat st {};
+    struct stat st = {};
     const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
     ::close(fd);
     return size;
@@ -85,7 +85,7 @@ qint64 journalFileSize(const QString &path)
 
 qint64 sizeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::stat(EncodeFileName(path).constData(), &st) == 0 ? qint64(st.st_size) : 0;
 }
 
@@ -100,7 +100,7 @@ bool hasEnd(const QString &path)
     const int fd = openJournal(path, O_RDONLY, reason);
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st = {};
     const QByteArray header = journal::FileHeader();
     QByteArray bytes(qMax<qsizetype>(header.size(), journal::RecordHeadSize), '\0');
     const auto readAt = [&](qint64 pos, qsizetype count) {
@@ -142,7 +142,7 @@ bool loadListed(const QString &path, JournalBatch &batch, QString &reason)
     const int fd = openJournal(path, O_RDONLY, reason);
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st = {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok) {
         const auto read = [fd](qint64 pos, qsizetype count, QByteArray &out) {
@@ -209,7 +209,7 @@ QString JournalStore::NewId() const
                                .arg(stamp)
                                .arg(QCoreApplication::applicationPid())
                                .arg(counter.fetchAndAddRelaxed(1), 4, 10, QLatin1Char('0'));
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(EncodeFileName(pathOf(id)).constData(), &st) != 0)
             return id;
     }

@@ -43,7 +43,7 @@ private:
 
 bool exists(const QByteArray &path, struct stat *st = nullptr)
 {
-    struct stat local {};
+    struct stat local = {};
     return ::lstat(path.constData(), st ? st : &local) == 0;
 }
 
@@ -51,7 +51,7 @@ bool renameWasDone(const RenameRecord &s, const QByteArray &folder)
 {
     if (s.oldName == s.newName || s.newName.isEmpty() || (s.oldName.isEmpty() && s.inode == 0))
         return false;
-    struct stat st {};
+    struct stat st = {};
     if (!exists(JoinPath(folder, s.newName), &st))
         return false;
     if (s.inode != 0)
@@ -84,7 +84,7 @@ QByteArray findTemporaryName(const JournalBatch &batch, const RenameRecord &s, c
     QByteArray found;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        struct stat st {};
+        struct stat st = {};
         if (name.startsWith(batch.temporaryPrefix) && exists(JoinPath(folder, name), &st)
             && quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device) {
             found = name;
@@ -194,7 +194,7 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
         r.newName = s.oldName;
         r.temporary = temporaries.contains(JoinPath(s.folder, s.oldName));
         const QByteArray from = JoinPath(r.folder, r.oldName);
-        struct stat st {};
+        struct stat st = {};
         if (!produced.contains(from) && !exists(from, &st)) {
             skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
             continue;

@@ -52,7 +52,7 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
             s.isFolder = earlier->isFolder;
             movedHere.remove(from);
         } else if (need != IdentityNeed::Unread || s.inode == 0) {
-            struct stat st {};
+            struct stat st = {};
             if (::fstatat(AT_FDCWD, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 s.device = quint64(st.st_dev);
                 s.inode = quint64(st.st_ino);

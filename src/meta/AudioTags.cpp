@@ -42,7 +42,7 @@ AudioTagFacts ReadAudioTags(const QString &sPath, bool withAudio)
     const int fd = ::open(EncodeFileName(sPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return f;
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return f;

@@ -25,7 +25,7 @@ FileFacts ReadFileFacts(const QString &sPath)
     f.folder = location == QLatin1String("/") ? location : location.mid(parentSlash + 1);
     f.extension = GetExtension(name);
 
-    struct statx sx {};
+    struct statx sx = {};
     const unsigned mask = STATX_BASIC_STATS | STATX_BTIME;
     if (::statx(AT_FDCWD, EncodeFileName(sPath).constData(), AT_SYMLINK_NOFOLLOW, mask, &sx) != 0)
         return f;

@@ -15,7 +15,7 @@ ReadOnlyFile::ReadOnlyFile(const QString &sPath)
     m_fd = ::open(EncodeFileName(sPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0)
         return;
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(m_fd);
         m_fd = -1;

@@ -12,7 +12,7 @@ namespace {
 
 bool exists(const QByteArray &path)
 {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(path.isEmpty() ? "/" : path.constData(), &st) == 0;
 }
 

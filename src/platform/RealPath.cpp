@@ -24,7 +24,7 @@ QByteArray RealPaths::of(const QString &sPath)
     const QByteArray path = EncodeFileName(sPath);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
-    struct stat st {};
+    struct stat st = {};
     // Only a plain name in a folder given by an absolute path is put beside the folder's
     // resolution; a link, ".", ".." and anything else go the whole way.
     if (slash <= 0 || !path.startsWith('/') || name.isEmpty() || name == "." || name == ".."
@@ -47,7 +47,7 @@ bool AreDistinctFolders(const std::vector<QByteArray> &folders)
     QSet<std::pair<quint64, quint64>> seen;
     seen.reserve(qsizetype(folders.size()));
     for (const QByteArray &folder : folders) {
-        struct stat st {};
+        struct stat st = {};
         if (::stat(folder.isEmpty() ? "." : folder.constData(), &st) != 0)
             continue;
         const std::pair<quint64, quint64> id{quint64(st.st_dev), quint64(st.st_ino)};

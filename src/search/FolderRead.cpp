@@ -31,7 +31,7 @@ Kind classify(int dirFd, const char *name, struct stat &st)
     if (S_ISDIR(st.st_mode))
         return Kind::Folder;
     if (S_ISLNK(st.st_mode)) {
-        struct stat target {};
+        struct stat target = {};
         if (::fstatat(dirFd, name, &target, 0) == 0) {
             st = target;
             return S_ISDIR(target.st_mode) ? Kind::LinkedFolder : Kind::File;
@@ -152,7 +152,7 @@ void FolderSearch::Reader::readFiles(int fd, WalkedFolder &folder)
             rows.push_back(std::move(row));
             continue;
         }
-        struct stat st {};
+        struct stat st = {};
         const Kind kind = classify(fd, d->d_name, st);
         if (kind == Kind::Vanished)
             continue;
@@ -201,7 +201,7 @@ void FolderSearch::Reader::readFolders(int fd, WalkedFolder &folder)
             continue;
         if (d->d_name[0] == '.' && !options().showHidden)
             continue;
-        struct stat st {};
+        struct stat st = {};
         const Kind kind = classify(fd, d->d_name, st);
         if (kind == Kind::Vanished)
             continue;
@@ -251,7 +251,7 @@ QStringList FolderSearch::ListItems(const QStringList &items)
     bool folders = true;
     for (const QString &item : items) {
         const QByteArray path = EncodeFileName(item);
-        struct stat st {};
+        struct stat st = {};
         const Kind kind = classify(AT_FDCWD, path.constData(), st);
         if (kind == Kind::Vanished || kind == Kind::Unreadable)
             continue;

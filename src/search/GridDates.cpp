@@ -103,7 +103,7 @@ bool localTime(qint64 msecsSinceEpoch, struct tm &local)
 
 QString GridDateFormatter::gridText(qint64 msecsSinceEpoch) const
 {
-    struct tm t {};
+    struct tm t = {};
     if (!localTime(msecsSinceEpoch, t))
         return gridText(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
     return text(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, false);
@@ -111,7 +111,7 @@ QString GridDateFormatter::gridText(qint64 msecsSinceEpoch) const
 
 QString GridDateFormatter::slashText(qint64 msecsSinceEpoch) const
 {
-    struct tm t {};
+    struct tm t = {};
     if (!localTime(msecsSinceEpoch, t))
         return slashText(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
     return text(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, true);

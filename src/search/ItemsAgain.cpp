@@ -43,7 +43,7 @@ private:
         if (!dir)
             return names;
         while (const dirent *d = ::readdir(dir.get())) {
-            struct stat st {};
+            struct stat st = {};
             if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 names.insert(identityOf(st), DecodeFileName(d->d_name));
         }
@@ -57,7 +57,7 @@ KnownItem KnowItem(const QString &sPath)
 {
     KnownItem item;
     item.path = sPath;
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(EncodeFileName(sPath).constData(), &st) == 0) {
         const Identity identity = identityOf(st);
         item.device = identity.first.first;
@@ -73,7 +73,7 @@ QStringList FindItemsAgain(const std::vector<KnownItem> &items)
     QSet<QString> taken;
     FolderIdentities folders;
     for (const KnownItem &item : items) {
-        struct stat st {};
+        struct stat st = {};
         QString path;
         if (::lstat(EncodeFileName(item.path).constData(), &st) == 0) {
             path = item.path;

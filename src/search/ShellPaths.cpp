@@ -22,7 +22,7 @@ QString FolderOfPath(const QString &sPath, const QString &sWorkingFolder)
         return {};
     QString path = sPath.startsWith(QLatin1Char('/')) ? sPath : sWorkingFolder + QLatin1Char('/') + sPath;
     path = QDir::cleanPath(path);
-    struct stat st {};
+    struct stat st = {};
     if (::stat(EncodeFileName(path).constData(), &st) != 0)
         return {};
     if (S_ISDIR(st.st_mode))
@@ -51,7 +51,7 @@ OpenedItems ResolveOpenedItems(const QStringList &paths, const QString &sWorking
         const QString path = QDir::cleanPath(named.startsWith(QLatin1Char('/'))
                                                  ? named
                                                  : sWorkingFolder + QLatin1Char('/') + named);
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(EncodeFileName(path).constData(), &st) != 0) {
             opened.missing.append(named);
             continue;
@@ -60,7 +60,7 @@ OpenedItems ResolveOpenedItems(const QStringList &paths, const QString &sWorking
             found.append(path);
     }
     if (found.size() == 1) {
-        struct stat st {};
+        struct stat st = {};
         if (::stat(EncodeFileName(found.front()).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
             opened.folder = found.front();
             return opened;

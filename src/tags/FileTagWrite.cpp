@@ -124,7 +124,7 @@ bool FileTagWrite::Commit()
         return fail(m_error);
     // Another program that made the file longer or shorter since Prepare moved the
     // places that the write would use.
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(m_file.Handle(), &st) != 0 || st.st_size != m_oldSize)
         return fail(QStringLiteral("The file changed while its tags were being written; nothing was written."));
     if (!m_copy)

@@ -109,7 +109,7 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         return fail(SystemErrorText(errno));
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         Close();
@@ -213,7 +213,7 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
                             qint64 lCopyTo, const QByteArray &baTail, QString &sError, qint64 lKeepFront)
 {
     const QByteArray target = RealPathBytes(sPath);
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(oSource.Handle(), &st) != 0) {
         sError = SystemErrorText(errno);
         return false;

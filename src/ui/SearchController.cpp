@@ -33,7 +33,7 @@ bool SearchController::SelectStartupFolder(const QString &path)
     // The tree (Qt's own file model) cannot reach a folder whose bytes are not UTF-8;
     // such a folder is listed all the same, as a selection in the tree would list it.
     const QString folder = FileNameFromQtPath(path);
-    struct stat st {};
+    struct stat st = {};
     if (!HasEscapedBytes(folder) || ::stat(EncodeFileName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
     FolderSelected(folder);

@@ -52,7 +52,7 @@ protected:
         mount.start(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint});
         mount.waitForFinished();
         bool fuse = false;
-        struct statfs fs {};
+        struct statfs fs = {};
         if (::statfs(QFile::encodeName(mountPoint).constData(), &fs) == 0)
             KindFromMagic(static_cast<qint64>(fs.f_type), &fuse);
         if (mount.exitCode() != 0 || !fuse) {

@@ -119,7 +119,7 @@ TEST_F(JournalFolderTest, ThePruneNeverDeletesAFifoOrALinkNamedLikeAJournalFile)
         return true;
     });
     ASSERT_EQ(exit, 0);
-    struct stat st {};
+    struct stat st = {};
     EXPECT_EQ(::lstat(EncodeFileName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(::lstat(EncodeFileName(link).constData(), &st), 0);

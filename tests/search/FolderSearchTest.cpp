@@ -443,7 +443,7 @@ TEST_F(FolderSearchTest, NamesThatAreNotUtf8AreListedByteForByte)
     ASSERT_EQ(listNames(o), expected);
     for (int i = 0; i < m_grid.count(); ++i) {
         const GridRow &row = m_grid.row(i);
-        struct stat st {};
+        struct stat st = {};
         EXPECT_EQ(::lstat(EncodeFileName(RowPath(row)).constData(), &st), 0) << row.name.toStdString();
         if (row.name == QLatin1String("in.txt")) {
             EXPECT_EQ(EncodeFileName(row.location.text()), EncodeFileName(m_dir.path()) + "/d\xFF");

@@ -51,7 +51,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 RefusedChanges::RefusedChanges(const QString &path)
     : m_path(EncodeFileName(path))
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(m_path.constData(), &st) != 0) {
         m_why = QStringLiteral("the item to lock is not there");
         return;

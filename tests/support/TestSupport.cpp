@@ -53,7 +53,7 @@ bool MakeTestFolder(const QString &path)
 {
     const QByteArray raw = EncodeFileName(path);
     makeParents(raw + '/');
-    struct stat st {};
+    struct stat st = {};
     return ::stat(raw.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -85,7 +85,7 @@ void removeContents(const QByteArray &folder)
     ::closedir(dir);
     for (const QByteArray &name : std::as_const(names)) {
         const QByteArray path = folder + '/' + name;
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
             ::chmod(path.constData(), 0755);
             removeContents(path);
