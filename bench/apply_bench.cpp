@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Apply and Undo of many renames through the program's rename operation, beside a plain
 // loop of renameat2 over the same names as the floor.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview of every rename method over 10,000 and 100,000 checked rows (the replace both
 // as plain text and as the same text taken for a regular expression), and beside it
 // Debian's `rename -n` doing the same prefix substitution on the same 100,000 names.

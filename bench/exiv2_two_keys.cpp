@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the metadata benchmark: the least a program does with Exiv2 to read the
 // date taken and the camera model of each file named, one after the other: open the file,
 // read its metadata, look up the two keys, print them.

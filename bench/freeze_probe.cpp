@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the main window stops answering during its long operations on a big listing.
 // A timer that should fire every 50 ms records when it does; the longest gap between two
 // of its ticks while an operation runs is the longest time the window could not paint or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ID3 mask preview over 2,000 tagged MP3 files, with a mask of four tokens of each
 // tag version, beside our plain reading of both tags of the same files in the same run.
 // The mask's cost per file must stay within 1.5 times the plain reading.

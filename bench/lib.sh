@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared part of the benchmark scripts (sourced): one release build, the shared trees,
 # and the comparison of two or more whole processes timed the same way in the same run.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes COUNT JPEG files into FOLDER, each shaped like a camera's: an APP1 Exif segment
 with IFD0 (make, model, orientation, resolution, software, date), the EXIF directory
 (exposure, aperture, ISO, the three dates with sub-seconds and offset, focal length, lens,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes COUNT small MP3 files into DIR with both tags, by mutagen (Debian's
 python3-mutagen): an ID3v2.3 tag with artist, title, album, year, genre, track and a
 comment, silent MPEG frames, and an ID3v1 tag at the end. The same arguments always make

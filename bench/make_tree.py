@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the shared benchmark tree: FILES files spread evenly over FOLDERS folders.
 
 Names are mixed as in a real collection: camera and music names, words with spaces,

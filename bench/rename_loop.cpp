@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a bulk rename: walks a tree folder by folder (openat, readdir) and renames
 // each visible file in place with renameat2, never replacing an existing name.
 //   rename_loop add PREFIX DIR     gives every file below DIR the prefix

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the core of the folder search and the grid's tools, without any window:
 //   search_bench make DIR FILES FOLDERS   makes FILES small files spread over FOLDERS folders
 //   search_bench list DIR                 lists DIR recursively into the grid model

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the statuses of a preview cost: the preview of a prefix over every row of a real
 // tree, and the same preview followed by the statuses (one reading of each folder),
 // both in this one process, on the same tree, best of five each by wall time, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TagLib's side of the tag benchmark, as a program of its own:
 //   taglib_tags read FILE...                     reads the ID3v1 and ID3v2 tag of each file
 //                                                and prints artist and title of both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading both tags of 2,000 small tagged MP3 files and writing a title into each, with
 // our classes and with TagLib on the same files in the same run; and the bytes that the
 // tag search reads on a file without a tag.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the journal reader, as a journal file cut or garbled on disk
 // (or a foreign file in the journal folder) would reach it at start-up. Nothing may
 // crash, and a batch that is read must hold together: one state per step, and an end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the metadata readers: the picture reader over Exiv2 (as JPEG,
 // TIFF, PNG or whatever Exiv2 takes the bytes for), the walk of a JPEG's segments, the
 // movie header and the box walk of MP4 and QuickTime files, and the MPEG frame reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the settings reader, the folder search's filter pattern and the
 // ID3 mask builder. The input is split at 0x01 bytes into a settings file, a filter
 // pattern, a file name and a mask; tag values come from the mask's own text, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to both tag readers, in memory and through a file, and writes a
 // tag into the file: a read must never crash, and a write must never lose a byte of
 // what followed the old tag. Both tags written through one open keep the bytes between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generic Qt plugin that the start-up benchmark loads into a program
 // (QT_QPA_GENERIC_PLUGINS=tessalyfirstframe): as soon as the window named by
 // TESSALY_FIRST_FRAME_WINDOW (default "frmMain") has painted its first frame, it writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program with a window does: the peer of the program's start-up time.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the completion scripts of tessaly-cli for bash, zsh and fish into OUT.
 # Run as: cmake -DCLI=path/to/tessaly-cli -DOUT=folder -P WriteCompletions.cmake
 file(MAKE_DIRECTORY "${OUT}")

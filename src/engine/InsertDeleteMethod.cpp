@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/InsertDeleteMethod.h"
 
 #include "engine/CharText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/RenamedFolders.h"
 
 QString RenamedFolders::resolve(const QString &folder) const

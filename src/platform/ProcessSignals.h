@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Ignores SIGXFSZ, which the system sends a process that writes past its file-size limit

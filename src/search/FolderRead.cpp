@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading of one folder of a search into rows, on a thread of the walk.
 
 #include "platform/Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/KeyFilter.h"
 
 bool IsInvalidFileNameChar(quint16 iKeyAscii)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the frame store of Id3v2Tag into its file as a version-2.3 tag.
 #include "tags/Id3v2Tag.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The 4-byte header of an MPEG audio frame, as the tag search uses it to tell where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Apply and Undo of the main window: rename the previewed files on disk and back.
 #include "ui/MainWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rename history of the main window.
 #include "ui/MainWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag panel, Set Tag and the mask editor of the main window's "ID3 Tag" page.
 #include "ui/MainWindow.h"
 

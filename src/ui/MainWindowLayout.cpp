@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrangement of the main window.
 //
 // Sizes of the design are in twips (15 to a pixel at 96 dpi) and are the layout at 96 dpi;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask editor of the main window's "Metadata" page.
 #include "ui/MainWindow.h"
 

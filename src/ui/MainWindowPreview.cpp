@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preview button of the main window: the check of the selected tab's entries, the run
 // of its method over the checked rows and the new names in the "New File Name" column.
 #include "ui/MainWindow.h"

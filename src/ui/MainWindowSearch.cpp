@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's search, the grid's selection tools, the shell actions of the File
 // and Help menus, and the dialogs opened from the window.
 #include "ui/MainWindow.h"

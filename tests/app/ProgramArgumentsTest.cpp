@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as a file manager starts it ("tessaly FILE... | FOLDER"), on the
 // offscreen platform: a plugin of the tests reports the window's rows, tree and address.
 #include "support/TestSupport.h"

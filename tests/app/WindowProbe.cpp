@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generic Qt plugin that the tests load into the real program
 // (QT_QPA_GENERIC_PLUGINS=tessalywindowprobe): once the main window is shown and its grid
 // holds rows that stay put, it writes the rows (name and location), the folder selected in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaly-cli in the hands of a script: operands and lists of paths, NUL records, several
 // methods in one batch, saved plans, pairs, names edited in an editor, the history's
 // choices, exit statuses a script can trust and the shells' completions.

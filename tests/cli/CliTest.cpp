@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaly-cli as a script runs it: a separate process on a temporary folder.
 #include "cli/CliTestSupport.h"
 

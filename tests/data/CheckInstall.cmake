@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop and a distribution
 # need: the desktop entry and the AppStream metainfo are there and pass their validators,
 # the manual pages are compressed, and the copyright file and changelog are in place.

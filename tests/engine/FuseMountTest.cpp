@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renames on FAT and exFAT through FUSE, where neither the no-replace rename nor links
 // exist: an image mounted by fusefat (or exfat-fuse, which needs a block device). That
 // needs the program, /dev/fuse and the right to mount; the tests skip with a message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Plays a file system that refuses some ways of renaming, as FAT and exFAT through FUSE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name rules against a real FAT file system: an image made by mkfs.vfat, mounted
 // through a loop device. That needs root, the tools and a kernel with vfat; the tests
 // skip with a message where any of them is missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Journal folders that hold what no batch of the program leaves there: nothing in them
 // may hold the program up, or make it read more than a batch can need.
 #include "journal/BatchJournal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/BatchJournal.h"
 #include "journal/JournalFormat.h"
 #include "journal/JournalStore.h"

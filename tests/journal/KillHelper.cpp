@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch for the kill tests, run as a process of its own so that the test can kill it
 // with SIGKILL at any moment:
 //

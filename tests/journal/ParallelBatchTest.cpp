@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batches of files in several folders, which rename their folders in parallel: the same
 // names, outcomes, log and journal as a run in order, and Cancel and failures that stay
 // exact on every thread.

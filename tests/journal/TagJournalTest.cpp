@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tag batches written through one open of each file (TagWriteBatch): what their journal
 // keeps, and how undo and recovery use it.
 #include "journal/BatchJournal.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every `#include "area/..."` under SOURCE_DIR/src follows an arrow that the
 # table of layers in SOURCE_DIR/docs/ARCHITECTURE.md allows: a folder includes its own
 # headers and those of the folders its row names, nothing else.

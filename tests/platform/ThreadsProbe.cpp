@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the program makes of the processors this process may run on, for a test
 // that starts it under a narrowed affinity mask: the processor count, and the threads a
 // long list would get. With "thread", the count is first asked for on a thread whose own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tagnames/Id3Mask.h"
 #include "tags/GenreList.h"
 #include "tags/GenreTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tagnames/NameTagsModel.h"
 #include "tagnames/TagsFromNames.h"
 #include "tags/Id3v1Tag.h"

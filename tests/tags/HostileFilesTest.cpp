@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are well formed up to one lie, each built byte by byte: a write must never
 // cost a frame it could not read, and a read never more memory than the tag can justify.
 #include "tags/BothTags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sample files written by other software: the values they hold, and an independent
 // reader (mutagen) confirming that our writes keep every other frame and the audio.
 #include "tags/Id3v1Tag.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading both tags of a file through one open file, its two ends read once.
 #include "TagTestData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access keys as a keyboard user meets them: every button, tab and menu entry in view has
 // one, and no two in view together share it.
 #include "CannedPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Apply and Undo off the window's thread: the progress bar, Cancel, and what the window
 // shows once the work has ended.
 #include "MainWindowFixture.h"

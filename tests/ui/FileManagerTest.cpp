@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window beside a file manager: the program's arguments, drops and the address box.
 #include "CannedPlatform.h"
 #include "MainWindowFixture.h"

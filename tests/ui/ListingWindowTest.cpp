@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new listing leaves in the main window: the tag panel, the Preview button, the
 // filter box; and names that are not UTF-8 taken through the window from the folder
 // tree to Apply, Undo, the in-place rename and the tag panel.

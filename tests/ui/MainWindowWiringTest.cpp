@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with its real grid, tree, search, selection tools, shell actions and
 // dialogs, driven through its controls.
 #include "CannedPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preset controls of the method tabs, driven through the real main window, offscreen.
 #include "MainWindowFixture.h"
 

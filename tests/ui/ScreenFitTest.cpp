@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program on a small and a large screen: it opens inside the screen
 // it opens on at the size its content asks for, and again at the size the user gave it.
 #include "CannedPlatform.h"

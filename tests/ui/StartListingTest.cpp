@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window comes up before its start folder is listed.
 #include "MainWindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations as the program loads them: every text of the window translated, the
 // placeholders and access keys kept, and the .qm files current with their .ts sources.
 #include "ui/Translations.h"
