@@ -18,44 +18,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true; // the sanitizers reserve address space of their own
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// Runs body in a child process that has lBytes of address space beyond what it holds
-// (none beyond when the sanitizers run), and ends it after 60 seconds: a read that waits
-// for good fails the test instead of holding it. The child's exit code: 0 when body held,
-// 1 when it did not, 3 when it threw, 128 plus the signal that ended it.
-int inChild(rlim_t lBytes, const std::function<bool()> &body)
-{
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(60);
-        long pages = 0;
-        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(statm);
-        }
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + lBytes;
-        if (!kSanitized && (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0))
-            ::_exit(2);
-        int code = 3;
-        try {
-            code = body() ? 0 : 1;
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 class JournalFolderTest : public JournalFixture
 {
 protected:
@@ -81,7 +43,7 @@ TEST_F(JournalFolderTest, AFifoOrALinkNamedLikeAJournalFileIsForeignAndNeverWait
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(store.pathOf(id), store.folder() + QStringLiteral("/y.journal")));
 
-    const int exit = inChild(rlim_t(256) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(256) << 20, [&] {
         std::vector<JournalProblem> problems;
         const std::vector<JournalBatch> batches = store.List(&problems);
         if (batches.size() != 1 || batches[0].id != id || problems.size() != 2)
@@ -115,7 +77,7 @@ TEST_F(JournalFolderTest, ThePruneNeverDeletesAFifoOrALinkNamedLikeAJournalFile)
     store.setLimits({1, 50LL * 1024 * 1024});
     // The next batch's end prunes `older`, the only other regular file, in a child that
     // a wait on the FIFO cannot hold for good.
-    const int exit = inChild(rlim_t(256) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(256) << 20, [&] {
         finishedBatch(QString());
         return true;
     });
@@ -147,7 +109,7 @@ TEST_F(JournalFolderTest, TheHistoryReadsNoLargeLogAndAtMost64MiBOfAFile)
         WriteTestFile(path, head);
         ASSERT_EQ(::truncate(EncodeFileName(path).constData(), 256 << 20), 0);
     }
-    const int exit = inChild(rlim_t(192) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(192) << 20, [&] {
         std::vector<JournalProblem> problems;
         const std::vector<JournalBatch> batches = store.List(&problems);
         return batches.size() == 1 && batches[0].id == id && batches[0].log.isEmpty()
@@ -194,7 +156,7 @@ TEST_F(JournalFolderTest, ATagBatchIsListedByItsCountOfFilesWithoutItsSnapshots)
 
     std::vector<JournalProblem> problems;
     std::vector<JournalBatch> batches;
-    const int exit = inChild(rlim_t(48) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(48) << 20, [&] {
         batches = store.List(&problems);
         return problems.empty() && batches.size() == 2 && batches[0].tags.size() == 96 && batches[0].doneCount() == 1
             && batches[0].states[95] == StepState::Failed && batches[0].end == BatchEnd::Completed

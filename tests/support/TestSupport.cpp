@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -115,4 +118,33 @@ std::string NoTestDataReason()
 {
     return "the sample files folder " + QDir::cleanPath(QStringLiteral(TESSALY_TESTDATA_DIR)).toStdString()
         + " is not there";
+}
+
+int RunWithAddressSpaceLeft(unsigned long long bytesLeft, const std::function<bool()> &body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(bytesLeft);
+        if (!kSanitizedBuild && (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0))
+            ::_exit(2);
+        // Nothing may leave the child but its exit: a throw would run the other tests in it.
+        int code = 3;
+        try {
+            code = body() ? 0 : 1;
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -47,4 +48,19 @@ std::string NoTestDataReason();
     GTEST_SKIP() << NoTestDataReason()
 
 // Lets GoogleTest print texts in its failure messages.
+// True in a build under the sanitizers, which reserve address space of their own: a
+// limit on the address space then cannot be set, and tests that need one skip.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitizedBuild = true;
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+
+// Runs body in a child process whose address space has room for `bytesLeft` beyond what
+// it holds already (as `ulimit -v` gives a command; no limit under the sanitizers), and
+// ends it after 60 seconds, so that a read that waits for good fails the test instead of
+// holding it. The child's exit code: 0 when body held, 1 when it did not, 2 when the limit
+// could not be set, 3 when it threw, 128 plus the signal that ended it.
+int RunWithAddressSpaceLeft(unsigned long long bytesLeft, const std::function<bool()> &body);
+
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

@@ -315,54 +315,12 @@ TEST_F(HostileFilesTest, ACompressedPictureIsConvertedWhenWrittenOrRefusedBeyond
     EXPECT_EQ(ReadTestFile(largePath), large);
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true; // the sanitizers reserve address space of their own
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// Runs body in a child process whose address space has room for lBytes beyond what it
-// holds already (as `ulimit -v` gives a command). The child's exit code: 0 when body held,
-// 1 when it did not, 2 when the limit could not be set, 3 when it threw, 128 plus the
-// signal that ended it.
-int withAddressSpaceLeft(rlim_t lBytes, const std::function<bool()> &body)
-{
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        long pages = 0;
-        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(statm);
-        }
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + lBytes;
-        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(2);
-        // Nothing may leave the child but its exit: a throw would run the other tests in it.
-        int code = 3;
-        try {
-            code = body() ? 0 : 1;
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-} // namespace
-
 // Sixteen objects of 62 MiB each after inflation, in a file of 1 MB: the tag is read and
 // written in 512 MiB of address space (it took 2.1 GB, and ended the program with
 // std::bad_alloc under a limit).
 TEST_F(HostileFilesTest, TheCompressionBombIsReadAndWrittenIn512MiB)
 {
-    if (kSanitized)
+    if (kSanitizedBuild)
         GTEST_SKIP() << "the sanitizers' own address space does not fit a limit";
     QString path;
     {
@@ -372,7 +330,7 @@ TEST_F(HostileFilesTest, TheCompressionBombIsReadAndWrittenIn512MiB)
             frames += geob;
         path = file(TestTag(4, frames) + TestAudio(3336));
     }
-    const int exit = withAddressSpaceLeft(rlim_t(512) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(512) << 20, [&] {
         Id3v1Tag v1;
         Id3v2Tag v2;
         if (!ReadBothTags(path, v1, v2) || v2.Title() != QStringLiteral("Bomb") || !v2.ReadFailure().isEmpty())
@@ -393,13 +351,13 @@ TEST_F(HostileFilesTest, TheCompressionBombIsReadAndWrittenIn512MiB)
 // picture of 200 MB read in a process that has 64 MiB to spare.
 TEST_F(HostileFilesTest, RunningOutOfMemoryIsTheFilesRefusal)
 {
-    if (kSanitized)
+    if (kSanitizedBuild)
         GTEST_SKIP() << "the sanitizers' own address space does not fit a limit";
     const QByteArray before = TestTag(3, TestFrame("TIT2", bytes("\0Big", 4))
                                              + TestFrame("APIC", bytes("\0image/png\0\3\0", 13) + QByteArray(96 << 20, '\x89')))
         + TestAudio(3000);
     const QString path = file(before);
-    const int exit = withAddressSpaceLeft(rlim_t(32) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(32) << 20, [&] {
         Id3v2Tag v2;
         v2.setMP3File(path);
         if (!v2.ReadFailure().contains(QStringLiteral("Out of memory")) || !v2.Title().isEmpty())
@@ -466,13 +424,13 @@ TEST_F(HostileFilesTest, ALargePictureIsReadWithoutMakingItsTextUntilAskedFor)
     small.setMP3File(path);
     EXPECT_EQ(small.FrameValues(QStringLiteral("APIC:1")), ID3v2::FrameText(QStringLiteral("APIC"), picture));
 
-    if (kSanitized)
+    if (kSanitizedBuild)
         GTEST_SKIP() << "the sanitizers' own address space does not fit a limit";
     const QString large = file(TestTag(3, TestFrame("TIT2", bytes("\0Big", 4))
                                               + TestFrame("APIC", bytes("\0image/png\0\3\0", 13) + QByteArray(160 << 20, '\x89')))
                                    + TestAudio(3000),
                                QStringLiteral("large.mp3"));
-    const int exit = withAddressSpaceLeft(rlim_t(512) << 20, [&] {
+    const int exit = RunWithAddressSpaceLeft(rlim_t(512) << 20, [&] {
         Id3v2Tag v2;
         v2.setMP3File(large);
         return v2.ReadFailure().isEmpty() && v2.Title() == QStringLiteral("Big") && v2.TagsInFrame(QStringLiteral("APIC")) == 1;
