@@ -3,6 +3,7 @@
 // exist: an image mounted by fusefat (or exfat-fuse, which needs a block device). That
 // needs the program, /dev/fuse and the right to mount; the tests skip with a message
 // where any of them is missing.
+#include "FatImage.h"
 #include "engine/FileSystemRules.h"
 #include "engine/RenameFile.h"
 #include "support/TestSupport.h"
@@ -29,9 +30,8 @@ protected:
 
     void SetUp() override
     {
-        const QStringList sbin = {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
         const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"));
-        const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"), sbin);
+        const QString mkfs = FindMkfsVfat();
         if (fusefat.isEmpty())
             GTEST_SKIP() << "fusefat is not installed (Debian package fusefat)";
         if (mkfs.isEmpty())
@@ -39,14 +39,8 @@ protected:
         if (!QFileInfo(QStringLiteral("/dev/fuse")).isWritable())
             GTEST_SKIP() << "/dev/fuse cannot be opened here";
         const QString image = work.filePath(QStringLiteral("fat.img"));
-        QFile file(image);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(8 * 1024 * 1024));
-        file.close();
-        QProcess format;
-        format.start(mkfs, {image});
-        format.waitForFinished();
-        ASSERT_EQ(format.exitCode(), 0) << format.readAllStandardError().toStdString();
+        QString error;
+        ASSERT_TRUE(MakeFatImage(mkfs, image, error)) << error.toStdString();
         mountPoint = work.filePath(QStringLiteral("mnt"));
         ASSERT_TRUE(QDir().mkpath(mountPoint));
         QProcess mount;

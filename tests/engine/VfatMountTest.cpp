@@ -2,6 +2,7 @@
 // The name rules against a real FAT file system: an image made by mkfs.vfat, mounted
 // through a loop device. That needs root, the tools and a kernel with vfat; the tests
 // skip with a message where any of them is missing.
+#include "FatImage.h"
 #include "engine/ApplyUndo.h"
 #include "engine/EntryStatus.h"
 #include "engine/RenameFile.h"
@@ -33,19 +34,12 @@ protected:
     {
         if (::geteuid() != 0)
             GTEST_SKIP() << "mounting a FAT image needs root";
-        const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"),
-                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        const QString mkfs = FindMkfsVfat();
         if (mkfs.isEmpty())
             GTEST_SKIP() << "mkfs.vfat is not installed (Debian package dosfstools)";
         const QString image = work.filePath(QStringLiteral("fat.img"));
-        QFile file(image);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(8 * 1024 * 1024));
-        file.close();
-        QProcess format;
-        format.start(mkfs, {image});
-        format.waitForFinished();
-        ASSERT_EQ(format.exitCode(), 0) << format.readAllStandardError().toStdString();
+        QString error;
+        ASSERT_TRUE(MakeFatImage(mkfs, image, error)) << error.toStdString();
         mountPoint = work.filePath(QStringLiteral("mnt"));
         ASSERT_TRUE(QDir().mkpath(mountPoint));
         QProcess mount;
