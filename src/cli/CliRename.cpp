@@ -563,7 +563,7 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     if (parsed.has("log")) {
         logFile = AbsolutePath(parsed.value("log"));
         QString why;
-        if (!SaveLogFile(logFile, job->logText(), &why))
+        if (!SaveLogFile(logFile, job->packedLog(), &why))
             errors.push_back({QStringLiteral("--log"), QStringLiteral("the rename log could not be saved: ") + why});
     }
     if (out.json()) {
