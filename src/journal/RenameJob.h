@@ -66,6 +66,9 @@ public:
     // Apply: the names of folders read a moment ago, which the statuses take instead of
     // reading those folders again.
     void setKnownFolderNames(KnownFolderNames names) { m_knownFolders = std::move(names); }
+    // Apply: whether the run keeps the renames that reverse it (takeUndoSteps), which only
+    // the window's Undo needs; a million of them take 100 MB.
+    void setKeepUndoSteps(bool keep) { m_keepUndoSteps = keep; }
     // The locale of the log's times (the user's by default).
     void setLogLocale(const QLocale &locale) { m_logLocale = locale; }
 
@@ -112,6 +115,7 @@ private:
     KnownFolderNames m_knownFolders; // Apply, until the statuses are worked out
     bool m_journalEmpty = true;
     bool m_withoutJournal = false;
+    bool m_keepUndoSteps = true;
     bool m_checkUndone = true;
     QLocale m_logLocale;
     StatusCounts m_counts;
