@@ -2,6 +2,7 @@
 #include "platform/RealPath.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QSet>
 
@@ -47,9 +48,11 @@ bool AreDistinctFolders(const std::vector<QByteArray> &folders)
 {
     QSet<std::pair<quint64, quint64>> seen;
     seen.reserve(qsizetype(folders.size()));
+    FolderHandle handle; // paths of any length, through the user's own links
     for (const QByteArray &folder : folders) {
         struct stat st = {};
-        if (::stat(folder.isEmpty() ? "." : folder.constData(), &st) != 0)
+        const int fd = handle.descriptorFor(folder);
+        if (fd < 0 || ::fstat(fd, &st) != 0)
             continue;
         const std::pair<quint64, quint64> id{quint64(st.st_dev), quint64(st.st_ino)};
         if (seen.contains(id))

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JournalTestSupport.h"
+
+#include "engine/ApplyUndo.h"
+#include "engine/EntryStatus.h"
+#include "journal/JournalUndo.h"
+#include "journal/RenameJob.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLevels = 300;
+
+// Removes a folder and everything below it, each folder reached from the one above, as
+// QDir cannot below 4096 bytes of path.
+void RemoveBelow(int parent, const char *name)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(parent, name, 0);
+        return;
+    }
+    DIR *dir = ::fdopendir(fd);
+    std::vector<QByteArray> names;
+    while (const dirent *e = ::readdir(dir))
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    for (const QByteArray &n : names) {
+        struct stat st = {};
+        if (::fstatat(::dirfd(dir), n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+            RemoveBelow(::dirfd(dir), n.constData());
+        else
+            ::unlinkat(::dirfd(dir), n.constData(), 0);
+    }
+    ::closedir(dir);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// A tree of kLevels folders one inside the other below the fixture's files folder, with
+// one file in each: the deepest paths are far longer than the 4096 bytes that the system
+// takes in one path. Made and read back from descriptors, one name at a time.
+class DeepPathTest : public JournalFixture
+{
+protected:
+    std::vector<QString> folders; // folders[i]: the path of level i
+
+    void SetUp() override
+    {
+        JournalFixture::SetUp();
+        int fd = ::open(EncodeFileName(files()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        QString path = files();
+        for (int i = 0; i < kLevels; ++i) {
+            const QByteArray name = levelName(i);
+            ASSERT_EQ(::mkdirat(fd, name.constData(), 0755), 0) << i;
+            const int next = ::openat(fd, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            ASSERT_GE(next, 0) << i;
+            fd = next;
+            path += QLatin1Char('/') + QString::fromLatin1(name);
+            folders.push_back(path);
+            const int file = ::openat(fd, fileName(i, "song").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            ASSERT_GE(file, 0) << i;
+            ASSERT_EQ(::write(file, "x", 1), 1);
+            ::close(file);
+        }
+        ::close(fd);
+        ASSERT_GT(EncodeFileName(folders.back()).size(), 4096 * 1.5);
+    }
+
+    void TearDown() override
+    {
+        const int fd = ::open(EncodeFileName(files()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        RemoveBelow(fd, levelName(0).constData());
+        ::close(fd);
+    }
+
+    static QByteArray levelName(int i) { return "level-" + QByteArray::number(i).rightJustified(3, '0') + "-of-the-tree"; }
+    static QByteArray fileName(int i, const char *stem) { return stem + ('-' + QByteArray::number(i)) + ".mp3"; }
+
+    // The names of the files at each level that are in `names`, read from descriptors.
+    std::vector<int> levelsHolding(const char *stem) const
+    {
+        std::vector<int> found;
+        int fd = ::open(EncodeFileName(files()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        for (int i = 0; i < kLevels && fd >= 0; ++i) {
+            const int next = ::openat(fd, levelName(i).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+            struct stat st = {};
+            if (fd >= 0 && ::fstatat(fd, fileName(i, stem).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                found.push_back(i);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        return found;
+    }
+
+    static std::vector<int> allLevels()
+    {
+        std::vector<int> all(kLevels);
+        for (int i = 0; i < kLevels; ++i)
+            all[size_t(i)] = i;
+        return all;
+    }
+
+    std::vector<PlannedEntry> entries(const char *from, const char *to) const
+    {
+        std::vector<PlannedEntry> out;
+        for (int i = 0; i < kLevels; ++i) {
+            PlannedEntry e;
+            e.folder = folders[size_t(i)];
+            e.oldName = QString::fromLatin1(fileName(i, from));
+            e.newName = QString::fromLatin1(fileName(i, to));
+            e.kind = ItemKind::File;
+            out.push_back(e);
+        }
+        return out;
+    }
+
+    static RenameLogBuilder startedLog(const QString &head)
+    {
+        RenameLogBuilder log(head);
+        log.start(QDateTime::currentDateTime(), QLocale::c());
+        return log;
+    }
+
+    // An Apply of song -> tune at every level, through the journal.
+    QString applyAll()
+    {
+        RenameJob apply(entries("song", "tune"), startedLog(QStringLiteral("Prefix/Suffix")), true, store);
+        apply.run();
+        EXPECT_EQ(apply.result().successCount, kLevels) << apply.logText().left(2000).toStdString();
+        EXPECT_EQ(levelsHolding("tune"), allLevels());
+        return apply.batchId();
+    }
+};
+
+} // namespace
+
+// Apply renames every row of the tree, and the window's Undo puts every one back.
+TEST_F(DeepPathTest, ApplyAndUndoRenameAtEveryDepth)
+{
+    // The check of the names against the disk reads the deepest folder too.
+    EXPECT_TRUE(ReadFolderFacts(folders.back()).nameBytes.contains(fileName(kLevels - 1, "song") + '\0'));
+    RenameJob apply(entries("song", "tune"), startedLog(QStringLiteral("Prefix/Suffix")), true, store);
+    apply.run();
+    ASSERT_EQ(apply.result().successCount, kLevels) << apply.logText().left(2000).toStdString();
+    EXPECT_EQ(levelsHolding("tune"), allLevels());
+    EXPECT_TRUE(levelsHolding("song").empty());
+
+    RenamePlan plan;
+    plan.undo = true;
+    plan.entries = entries("tune", "song");
+    plan.steps = apply.takeUndoSteps();
+    RenameJob undo(plan, startedLog(QStringLiteral("Undo")), UndoOf{QStringLiteral("Undo"), apply.batchId()}, store);
+    undo.run();
+    EXPECT_EQ(undo.result().successCount, kLevels) << undo.logText().left(2000).toStdString();
+    EXPECT_EQ(levelsHolding("song"), allLevels());
+}
+
+// The history's Undo of a finished batch, and the recovery of one cut after half its
+// steps, find and put back every item of the tree.
+TEST_F(DeepPathTest, TheHistorysUndoAndRecoveryReachEveryDepth)
+{
+    const QString id = applyAll();
+    const UndoReport report = UndoJournalBatch(store, id);
+    EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+    EXPECT_EQ(report.undone, kLevels) << report.skipped.join(QLatin1Char('\n')).left(2000).toStdString();
+    EXPECT_EQ(levelsHolding("song"), allLevels());
+
+    std::vector<RenameRecord> steps;
+    for (const PlannedEntry &e : entries("song", "tune"))
+        steps.push_back(step(e.oldName, e.newName, e.folder.mid(files().size() + 1)));
+    JournalBatch cut = batchOf(steps);
+    IdentifySteps(cut.renames);
+    {
+        BatchJournal journal(store);
+        QString reason;
+        ASSERT_TRUE(journal.Begin(cut, reason)) << reason.toStdString();
+        MakeSteps({cut.renames.begin(), cut.renames.begin() + kLevels / 2}, nullptr);
+    } // dropped without Finish, as a killed program leaves it
+    std::vector<UnfinishedBatch> open = FindUnfinishedBatches(store);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].done, kLevels / 2);
+    const UndoReport rolledBack = RollBackUnfinished(store, cut.id);
+    EXPECT_TRUE(rolledBack.error.isEmpty()) << rolledBack.error.toStdString();
+    EXPECT_EQ(rolledBack.undone, kLevels / 2);
+    EXPECT_EQ(levelsHolding("song"), allLevels());
+}
