@@ -5,6 +5,7 @@
 #include "platform/SystemErrors.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,6 +196,21 @@ bool FolderHandle::itemStatus(const QByteArray &path, struct stat &status)
     return true;
 }
 
+bool FolderHandle::placeOf(const QByteArray &path, int &dir, QByteArray &relative)
+{
+    if (path.size() < PATH_MAX) {
+        dir = AT_FDCWD;
+        relative = path;
+        return true;
+    }
+    QByteArray folder;
+    SplitItemPath(path, folder, relative);
+    dir = descriptorFor(folder);
+    if (relative.isEmpty())
+        relative = ".";
+    return dir >= 0;
+}
+
 bool ItemStatusAnyLength(const QByteArray &path, struct stat &status)
 {
     if (::lstat(path.constData(), &status) == 0)
@@ -203,6 +219,18 @@ bool ItemStatusAnyLength(const QByteArray &path, struct stat &status)
         return false;
     FolderHandle handle;
     return handle.itemStatus(path, status);
+}
+
+int OpenAnyLength(const QByteArray &path, int flags)
+{
+    if (path.size() < PATH_MAX)
+        return ::open(path.constData(), flags);
+    FolderHandle handle;
+    int dir = AT_FDCWD;
+    QByteArray name;
+    if (!handle.placeOf(path, dir, name))
+        return -1;
+    return ::openat(dir, name.constData(), flags);
 }
 
 void SplitItemPath(const QByteArray &path, QByteArray &folder, QByteArray &name)

@@ -39,6 +39,11 @@ public:
     // lstat of the item at a path (the system's bytes), its folder reached as above. False
     // with errno set when it cannot be read.
     bool itemStatus(const QByteArray &path, struct stat &status);
+    // Where the system finds the item at a path (the system's bytes): the path itself, from
+    // the working folder, where it fits in one call (the system then follows every link, as
+    // for any path), else its name in its folder, reached as descriptorFor does. False with
+    // errno set and errorText() when that folder cannot be reached.
+    bool placeOf(const QByteArray &path, int &dir, QByteArray &relative);
     // Why the last descriptorFor or itemStatus failed, in the program's wording.
     const QString &errorText() const { return m_error; }
     void forget();
@@ -67,6 +72,10 @@ private:
 // and where it is too long, its folders reached one name at a time (FolderHandle). For
 // look-ups that change nothing; a rename reaches its folder through a FolderHandle.
 bool ItemStatusAnyLength(const QByteArray &path, struct stat &status);
+
+// open() of a path of any length, in the same way: for reading a file (or writing one in
+// place) where no folder is renamed.
+int OpenAnyLength(const QByteArray &path, int flags);
 
 // Splits a path (the system's bytes) at its last '/': the folder ("/" for an item of the
 // root, empty for a bare name) and the item's name.

@@ -5,6 +5,9 @@
 #include "engine/EntryStatus.h"
 #include "journal/JournalUndo.h"
 #include "journal/RenameJob.h"
+#include "journal/TagWriteBatch.h"
+#include "tags/Id3v1Tag.h"
+#include "tags/Id3v2Tag.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -85,22 +88,58 @@ protected:
     static QByteArray levelName(int i) { return "level-" + QByteArray::number(i).rightJustified(3, '0') + "-of-the-tree"; }
     static QByteArray fileName(int i, const char *stem) { return stem + ('-' + QByteArray::number(i)) + ".mp3"; }
 
-    // The names of the files at each level that are in `names`, read from descriptors.
-    std::vector<int> levelsHolding(const char *stem) const
+    // The folder of a level, opened from the files folder one name at a time; -1 when
+    // it cannot be.
+    int openLevel(int level) const
     {
-        std::vector<int> found;
         int fd = ::open(EncodeFileName(files()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        for (int i = 0; i < kLevels && fd >= 0; ++i) {
+        for (int i = 0; i <= level && fd >= 0; ++i) {
             const int next = ::openat(fd, levelName(i).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             ::close(fd);
             fd = next;
+        }
+        return fd;
+    }
+
+    // The levels that hold their file of that stem.
+    std::vector<int> levelsHolding(const char *stem) const
+    {
+        std::vector<int> found;
+        for (int i = 0; i < kLevels; ++i) {
+            const int fd = openLevel(i);
             struct stat st = {};
             if (fd >= 0 && ::fstatat(fd, fileName(i, stem).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
                 found.push_back(i);
+            if (fd >= 0)
+                ::close(fd);
         }
+        return found;
+    }
+
+    void writeAt(int level, const QByteArray &name, const QByteArray &bytes) const
+    {
+        const int fd = openLevel(level);
+        ASSERT_GE(fd, 0);
+        const int file = ::openat(fd, name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::close(fd);
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(::write(file, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(file);
+    }
+
+    QByteArray readAt(int level, const QByteArray &name) const
+    {
+        const int fd = openLevel(level);
+        const int file = fd < 0 ? -1 : ::openat(fd, name.constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0)
             ::close(fd);
-        return found;
+        QByteArray bytes;
+        char block[4096];
+        for (ssize_t n; file >= 0 && (n = ::read(file, block, sizeof block)) > 0;)
+            bytes.append(block, n);
+        if (file >= 0)
+            ::close(file);
+        return bytes;
     }
 
     static std::vector<int> allLevels()
@@ -194,4 +233,45 @@ TEST_F(DeepPathTest, TheHistorysUndoAndRecoveryReachEveryDepth)
     EXPECT_TRUE(rolledBack.error.isEmpty()) << rolledBack.error.toStdString();
     EXPECT_EQ(rolledBack.undone, kLevels / 2);
     EXPECT_EQ(levelsHolding("song"), allLevels());
+}
+
+// Set Tag reads and writes the tags of files at the deepest level, in place and through a
+// copy beside the file, and the history's Undo puts their bytes back.
+TEST_F(DeepPathTest, SetTagAndItsUndoReachTheDeepestFolder)
+{
+    const int deepest = kLevels - 1;
+    const QByteArray roomy = TestMp3("old", 500, TestAudio(1));
+    const QByteArray tight = TestMp3("old", 0, TestAudio(2));
+    writeAt(deepest, "roomy.mp3", roomy);
+    writeAt(deepest, "tight.mp3", tight);
+    const QString title = QStringLiteral("A title that needs more room than the old tag has");
+    std::vector<TagWriteBatch::File> batchFiles;
+    for (const char *name : {"roomy.mp3", "tight.mp3"}) {
+        TagWriteBatch::File f;
+        f.path = folders.back() + QLatin1Char('/') + QLatin1String(name);
+        f.changes.title = title;
+        batchFiles.push_back(f);
+    }
+    TagWriteBatch batch(QStringLiteral("Set Tag ID3V1+ID3V2"), true, true, store);
+    QString reason;
+    ASSERT_TRUE(batch.Run(batchFiles, reason)) << reason.toStdString();
+    for (const TagWriteBatch::File &f : batchFiles)
+        EXPECT_TRUE(f.tried && f.error.isEmpty()) << f.error.toStdString();
+    batch.Finish();
+    for (const TagWriteBatch::File &f : batchFiles) {
+        Id3v2Tag v2;
+        v2.setMP3File(f.path);
+        EXPECT_EQ(v2.Title(), title);
+        Id3v1Tag v1;
+        v1.setMP3File(f.path);
+        EXPECT_EQ(v1.Title().trimmed(), title.left(30));
+    }
+    EXPECT_EQ(readAt(deepest, "roomy.mp3").size(), roomy.size()); // written in place
+    EXPECT_NE(readAt(deepest, "tight.mp3").size(), tight.size()); // replaced by a longer copy
+
+    const UndoReport report = UndoJournalBatch(store, batch.batchId());
+    EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+    EXPECT_TRUE(report.skipped.isEmpty()) << report.skipped.join(QLatin1Char('\n')).left(2000).toStdString();
+    EXPECT_EQ(readAt(deepest, "roomy.mp3"), roomy);
+    EXPECT_EQ(readAt(deepest, "tight.mp3"), tight);
 }
