@@ -275,3 +275,98 @@ TEST_F(DeepPathTest, SetTagAndItsUndoReachTheDeepestFolder)
     EXPECT_EQ(readAt(deepest, "roomy.mp3"), roomy);
     EXPECT_EQ(readAt(deepest, "tight.mp3"), tight);
 }
+
+namespace {
+
+// A folder that other users may write to (as /tmp), with an album in it, and another
+// album elsewhere that a link put in its place would lead to.
+class FolderLinkTest : public JournalFixture
+{
+protected:
+    QString shared() const { return path(QStringLiteral("shared")); }
+    QString album() const { return shared() + QStringLiteral("/album"); }
+    QString elsewhere() const { return path(QStringLiteral("elsewhere")); }
+
+    void SetUp() override
+    {
+        JournalFixture::SetUp();
+        ASSERT_TRUE(MakeTestFolder(album()));
+        ASSERT_TRUE(MakeTestFolder(elsewhere()));
+        ASSERT_EQ(::chmod(EncodeFileName(shared()).constData(), 0777), 0);
+    }
+
+    // Another user's doing: the album moves away and a link to the other album takes its place.
+    void plantLink() const
+    {
+        ASSERT_EQ(::rename(EncodeFileName(album()).constData(), EncodeFileName(album() + QStringLiteral("-moved")).constData()), 0);
+        ASSERT_EQ(::symlink(EncodeFileName(elsewhere()).constData(), EncodeFileName(album()).constData()), 0);
+    }
+
+    PlannedEntry entry(const QString &folder, const QString &from, const QString &to) const
+    {
+        PlannedEntry e;
+        e.folder = folder;
+        e.oldName = from;
+        e.newName = to;
+        e.kind = ItemKind::File;
+        return e;
+    }
+
+    static RenameLogBuilder startedLog()
+    {
+        RenameLogBuilder log(QStringLiteral("Prefix/Suffix"));
+        log.start(QDateTime::currentDateTime(), QLocale::c());
+        return log;
+    }
+};
+
+} // namespace
+
+// A link put in place of a folder of the path between the listing and the rename, or
+// between an Apply and the history's Undo, fails that row with the reason, and nothing
+// is renamed where the link leads.
+TEST_F(FolderLinkTest, ALinkInPlaceOfAFolderFailsTheRowInsteadOfRenamingElsewhere)
+{
+    WriteTestFile(album() + QStringLiteral("/song.mp3"), "mine");
+    WriteTestFile(elsewhere() + QStringLiteral("/song.mp3"), "theirs");
+    plantLink();
+    RenameJob apply({entry(album(), QStringLiteral("song.mp3"), QStringLiteral("tune.mp3"))}, startedLog(), true, store);
+    apply.run();
+    EXPECT_EQ(apply.result().successCount, 0);
+    ASSERT_EQ(apply.result().entries.size(), 1u);
+    EXPECT_TRUE(apply.result().entries[0].errorText.contains(QStringLiteral("not followed")))
+        << apply.result().entries[0].errorText.toStdString();
+    EXPECT_EQ(FolderEntryBytes(elsewhere()), QList<QByteArray>{"song.mp3"});
+
+    // The history's Undo of an Apply made before the link was put there.
+    ASSERT_EQ(::unlink(EncodeFileName(album()).constData()), 0);
+    ASSERT_EQ(::rename(EncodeFileName(album() + QStringLiteral("-moved")).constData(), EncodeFileName(album()).constData()), 0);
+    RenameJob earlier({entry(album(), QStringLiteral("song.mp3"), QStringLiteral("tune.mp3"))}, startedLog(), true, store);
+    earlier.run();
+    ASSERT_EQ(earlier.result().successCount, 1);
+    ASSERT_EQ(::rename(EncodeFileName(elsewhere() + QStringLiteral("/song.mp3")).constData(),
+                       EncodeFileName(elsewhere() + QStringLiteral("/tune.mp3")).constData()), 0);
+    plantLink();
+    const UndoReport report = UndoJournalBatch(store, earlier.batchId());
+    EXPECT_EQ(report.undone, 0);
+    ASSERT_EQ(report.skipped.size(), 1);
+    EXPECT_TRUE(report.skipped[0].contains(QStringLiteral("not followed"))) << report.skipped[0].toStdString();
+    EXPECT_EQ(FolderEntryBytes(elsewhere()), QList<QByteArray>{"tune.mp3"});
+    EXPECT_EQ(ReadTestFile(elsewhere() + QStringLiteral("/tune.mp3")), QByteArray("theirs"));
+}
+
+// The user's own link, in a folder that only the user may change (a music folder on
+// another disk), is followed as the listing followed it.
+TEST_F(FolderLinkTest, TheUsersOwnLinkToAFolderIsFollowed)
+{
+    WriteTestFile(elsewhere() + QStringLiteral("/song.mp3"), "mine");
+    const QString link = path(QStringLiteral("music"));
+    ASSERT_EQ(::symlink(EncodeFileName(elsewhere()).constData(), EncodeFileName(link).constData()), 0);
+    RenameJob apply({entry(link, QStringLiteral("song.mp3"), QStringLiteral("tune.mp3"))}, startedLog(), true, store);
+    apply.run();
+    EXPECT_EQ(apply.result().successCount, 1) << apply.logText().toStdString();
+    EXPECT_EQ(ReadTestFile(elsewhere() + QStringLiteral("/tune.mp3")), QByteArray("mine"));
+    const UndoReport report = UndoJournalBatch(store, apply.batchId());
+    EXPECT_EQ(report.undone, 1) << report.skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadTestFile(elsewhere() + QStringLiteral("/song.mp3")), QByteArray("mine"));
+}
