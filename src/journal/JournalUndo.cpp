@@ -304,7 +304,8 @@ RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &ski
     return plan;
 }
 
-UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, const RunControl &control)
+UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, const RunControl &control,
+                       bool withoutJournal)
 {
     UndoReport report;
     const JournalBatch undo = undoBatchOf(batch);
@@ -326,10 +327,12 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, con
     undoOf.knownItems = std::move(items);
     RenameJob job(std::move(plan), std::move(log), undoOf, store);
     job.setLogLocale(locale);
+    job.setWithoutJournal(withoutJournal);
     job.run(control);
     const BatchResult &result = job.result();
     if (!job.error().isEmpty() || result.refused) {
         report.error = job.error().isEmpty() ? result.refusalText : job.error();
+        report.journalProblem = job.journalProblem();
         return report;
     }
     report.undoBatchId = job.batchId();
@@ -347,7 +350,7 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, con
     return report;
 }
 
-UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
+UndoReport undoTags(const JournalStore &store, const JournalBatch &batch, bool withoutJournal)
 {
     UndoReport report;
     JournalBatch undo = undoBatchOf(batch);
@@ -370,10 +373,15 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
     }
     if (undo.tags.empty())
         return report;
+    // Without the journal, Step and Finish below write nothing.
     BatchJournal journal(store);
-    if (!journal.Begin(undo, report.error))
-        return report;
-    report.undoBatchId = undo.id;
+    if (!withoutJournal) {
+        if (!journal.Begin(undo, report.error)) {
+            report.journalProblem = journal.problem();
+            return report;
+        }
+        report.undoBatchId = undo.id;
+    }
     QStringList lines;
     for (size_t i = 0; i < targets.size(); ++i) {
         QString error;
@@ -393,11 +401,13 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
     return report;
 }
 
-UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch, const RunControl &control)
+UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch, const RunControl &control,
+                      bool withoutJournal = false)
 {
     if (batch.end == BatchEnd::Open)
         WorkOutSteps(batch);
-    UndoReport report = batch.isTagBatch() ? undoTags(store, batch) : undoRenames(store, batch, control);
+    UndoReport report = batch.isTagBatch() ? undoTags(store, batch, withoutJournal)
+                                           : undoRenames(store, batch, control, withoutJournal);
     // Marked undone only when nothing was left alone, so that a second undo can put back
     // what the first could not (those already back are then reported and left alone).
     if (!report.undoBatchId.isEmpty() && report.error.isEmpty() && report.skipped.isEmpty()) {
@@ -465,23 +475,25 @@ void WorkOutSteps(JournalBatch &batch)
         workOutRenames(batch);
 }
 
-UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control)
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control,
+                            bool withoutJournal)
 {
     UndoReport report;
     JournalBatch batch;
     if (!store.Load(id, batch, report.error))
         return report;
-    return UndoJournalBatch(store, std::move(batch), control);
+    return UndoJournalBatch(store, std::move(batch), control, withoutJournal);
 }
 
-UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control)
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control,
+                            bool withoutJournal)
 {
     if (!batch.undoneBy.isEmpty() || batch.end == BatchEnd::RolledBack) {
         UndoReport report;
         report.error = QStringLiteral("This batch has been undone already.");
         return report;
     }
-    return undoLoaded(store, batch, control);
+    return undoLoaded(store, batch, control, withoutJournal);
 }
 
 std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store)
