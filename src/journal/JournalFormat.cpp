@@ -648,6 +648,28 @@ bool nextRecord(const QByteArray &bytes, qsizetype &pos, RecordType &type, const
     return true;
 }
 
+// The length of the text of a packed log's payload, from what its parts claim; -1 when a
+// part claims more than a part holds or the payload is damaged (it is not read then).
+qint64 packedLogSize(const char *payload, qsizetype size)
+{
+    Reader r(payload, size);
+    qsizetype count = 0;
+    if (!r.size(count))
+        return -1;
+    qint64 total = 0;
+    for (qsizetype k = 0; k < count; ++k) {
+        QByteArray part;
+        if (!r.shortBytes(part) || part.size() < 4)
+            return -1;
+        const auto *p = reinterpret_cast<const uchar *>(part.constData());
+        const qint64 claimed = qint64(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]));
+        if (claimed > PackedText::kPartSize)
+            return -1;
+        total += claimed;
+    }
+    return total;
+}
+
 // The smallest tag step of a record, in bytes: five lengths and a size.
 constexpr qsizetype kLeastTagStep = 5 * 4 + 8;
 
@@ -855,17 +877,6 @@ bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QSt
             pos += whole;
             continue;
         }
-        if (type == RecordType::PackedLog) {
-            // Its parts' count bounds the text it holds.
-            quint64 parts = 0;
-            if (!read(pos + RecordHeadSize, qsizetype(qMin<quint32>(length, 10)), bytes))
-                break;
-            Reader r(bytes.constData(), bytes.size());
-            if (r.varint(parts) && parts > quint64(lLargestLog / PackedText::kPartSize)) {
-                pos += whole;
-                continue;
-            }
-        }
         taken += whole;
         if (taken > lMostRead) {
             reason = QStringLiteral("the file is too large for the history to read");
@@ -879,6 +890,11 @@ bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QSt
         qsizetype size = 0;
         if (!nextRecord(bytes, at, checked, payload, size))
             break;
+        // A packed log is read (it is small) and left out when its text would be large.
+        if (type == RecordType::PackedLog && packedLogSize(payload, size) > lLargestLog) {
+            pos += whole;
+            continue;
+        }
         Reader r(payload, size);
         if (!planRead) {
             if (!decodePlan(r, batch)) {
