@@ -5,6 +5,7 @@
 
 #include "engine/RenamePlanner.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 #include "platform/Paths.h"
 #include "platform/Threads.h"
 
@@ -13,8 +14,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -319,7 +323,17 @@ FolderFacts ReadFolderFacts(const QString &folder)
 {
     FolderFacts facts;
     facts.rules = RulesOfFolder(folder);
-    DIR *dir = ::opendir(EncodeFileName(folder).constData());
+    const QByteArray path = EncodeFileName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir && errno == ENAMETOOLONG) {
+        // A path longer than the system takes whole is reached one name at a time.
+        FolderHandle handle;
+        const int at = handle.descriptorFor(path);
+        const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir = fd < 0 ? nullptr : ::fdopendir(fd);
+        if (!dir && fd >= 0)
+            ::close(fd);
+    }
     if (!dir)
         return facts;
     while (const dirent *entry = ::readdir(dir)) {

@@ -16,16 +16,19 @@
 #include <atomic>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
 using State = EntryOutcome::State;
 
-bool isFolderOnDisk(const QString &path)
+bool isFolderOnDisk(OpenRenameFolder &openFolder, const QString &folder, const QString &name)
 {
+    const int fd = openFolder.descriptorFor(EncodeFileName(folder));
     struct stat st = {};
-    return ::lstat(EncodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return fd >= 0 && ::fstatat(fd, EncodeFileName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISDIR(st.st_mode);
 }
 
 // A run of the plan's steps that is done as a whole: one step, or the steps of a circle.
@@ -251,7 +254,7 @@ private:
         if (d.ok && step.fromName != step.toName) {
             // Only a batch run in order renames folders (or items of unknown kind).
             const bool folder = step.kind == ItemKind::Folder
-                || (step.kind == ItemKind::Unknown && isFolderOnDisk(ShellItemPath(d.actualFolder, step.toName)));
+                || (step.kind == ItemKind::Unknown && isFolderOnDisk(lane.openFolder, d.actualFolder, step.toName));
             if (folder) {
                 m_result.folders.add(ShellItemPath(step.folder, step.itemName), step.toName);
                 lane.openFolder.forget(); // the open folder's path may now name another one
