@@ -158,103 +158,103 @@
 <context>
     <name>EntryStatus</name>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="110"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="114"/>
         <source>The new name is the old one</source>
         <translation>Der neue Name ist der alte</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="145"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="149"/>
         <source>%1 entries of this folder get the name %2%3</source>
         <translation>%1 Einträge dieses Ordners erhalten den Namen %2%3</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="147"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="151"/>
         <source> (this file system does not tell case apart)</source>
         <translation> (dieses Dateisystem unterscheidet nicht zwischen Groß- und Kleinschreibung)</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="155"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="159"/>
         <source>An item named %1 is already in this folder</source>
         <translation>In diesem Ordner gibt es bereits ein Element namens %1</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="197"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="201"/>
         <source>%1 is held by %2, which keeps its name</source>
         <translation>%1 gehört %2, das seinen Namen behält</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="230"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="234"/>
         <source>Trades names with %1 in a circle of %2, through a temporary name</source>
         <translation>Tauscht den Namen mit %1 in einem Kreis von %2, über einen vorläufigen Namen</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="233"/>
-        <location filename="../src/engine/EntryStatus.cpp" line="266"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="237"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="270"/>
         <source>%1 moves away first</source>
         <translation>%1 wird zuerst umbenannt</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="284"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="288"/>
         <source>The extension &apos;.%1&apos; is dropped</source>
         <translation>Die Erweiterung &apos;.%1&apos; entfällt</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="285"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="289"/>
         <source>The name gets the extension &apos;.%1&apos;</source>
         <translation>Der Name erhält die Erweiterung &apos;.%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="286"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="290"/>
         <source>The extension changes from &apos;.%1&apos; to &apos;.%2&apos;</source>
         <translation>Die Erweiterung ändert sich von &apos;.%1&apos; in &apos;.%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="414"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="429"/>
         <source>Done.</source>
         <translation>Fertig.</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="417"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="432"/>
         <source> %1 to rename</source>
         <translation> %1 umzubenennen</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="419"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="434"/>
         <source>, %1 unchanged</source>
         <translation>, %1 unverändert</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="421"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
         <source>, 1 conflict</source>
         <translation>, 1 Konflikt</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="421"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
         <source>, %1 conflicts</source>
         <translation>, %1 Konflikte</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="430"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="445"/>
         <source>%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). </source>
         <translation>%1 von %2 neuen Namen können nicht vergeben werden (doppelt, schon vorhanden oder ungültig). </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="433"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="448"/>
         <source>%1 of the others drop their extension. </source>
         <translation>%1 der übrigen verlieren ihre Erweiterung. </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="435"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="450"/>
         <source>%1 of %2 new names drop their extension. </source>
         <translation>%1 von %2 neuen Namen verlieren ihre Erweiterung. </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="451"/>
         <source>Rename the other %1?</source>
         <translation>Die übrigen %1 umbenennen?</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="437"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="452"/>
         <source>Rename them all the same?</source>
         <translation>Trotzdem alle umbenennen?</translation>
     </message>
@@ -340,67 +340,67 @@
 <context>
     <name>FileGridView</name>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="195"/>
+        <location filename="../src/ui/FileGridView.cpp" line="196"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="317"/>
+        <location filename="../src/ui/FileGridView.cpp" line="318"/>
         <source>&amp;Open</source>
         <translation>&amp;Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="319"/>
+        <location filename="../src/ui/FileGridView.cpp" line="320"/>
         <source>&amp;Properties</source>
         <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="320"/>
+        <location filename="../src/ui/FileGridView.cpp" line="321"/>
         <source>S&amp;how Containing Folder</source>
         <translation>Übergeordneten &amp;Ordner anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="323"/>
+        <location filename="../src/ui/FileGridView.cpp" line="324"/>
         <source>&amp;Select All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="324"/>
+        <location filename="../src/ui/FileGridView.cpp" line="325"/>
         <source>&amp;Deselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="325"/>
+        <location filename="../src/ui/FileGridView.cpp" line="326"/>
         <source>&amp;Invert Selection</source>
         <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="336"/>
+        <location filename="../src/ui/FileGridView.cpp" line="337"/>
         <source>Sort by Date &amp;Taken</source>
         <translation>Nach &amp;Aufnahmedatum sortieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="337"/>
+        <location filename="../src/ui/FileGridView.cpp" line="338"/>
         <source>Sort by D&amp;uration</source>
         <translation>Nach &amp;Dauer sortieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="533"/>
+        <location filename="../src/ui/FileGridView.cpp" line="534"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
         <translation>Kein Programm hat geantwortet, daher kann „%1“ nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="543"/>
+        <location filename="../src/ui/FileGridView.cpp" line="544"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
         <translation>Keine Dateiverwaltung hat geantwortet, daher können die Eigenschaften von „%1“ nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="553"/>
+        <location filename="../src/ui/FileGridView.cpp" line="554"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
         <translation>Keine Dateiverwaltung hat geantwortet, daher kann der Ordner „%1“ nicht angezeigt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="680"/>
+        <location filename="../src/ui/FileGridView.cpp" line="688"/>
         <source>Unable to rename.</source>
         <translation>Umbenennen nicht möglich.</translation>
     </message>
@@ -646,7 +646,7 @@
 <context>
     <name>JournalUndo</name>
     <message>
-        <location filename="../src/journal/JournalUndo.cpp" line="493"/>
+        <location filename="../src/journal/JournalUndo.cpp" line="523"/>
         <source>The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?</source>
         <translation>Der letzte Umbenennungsvorgang in %1 wurde nicht beendet (%2 von %3 erledigt). Das Erledigte rückgängig machen oder behalten?</translation>
     </message>
@@ -878,58 +878,52 @@
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="95"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="96"/>
         <source>Renaming Files...</source>
         <translation>Dateien werden umbenannt...</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="95"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="146"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="197"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="96"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="147"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="199"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="117"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="118"/>
         <source>Renaming</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="117"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="118"/>
         <source>Undoing</source>
         <translation>Rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="131"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="132"/>
         <source>Unable to rename files.</source>
         <translation>Die Dateien können nicht umbenannt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="169"/>
-        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
-        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Trotzdem umbenennen, ohne es nach einem Neustart rückgängig machen zu können?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="211"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="222"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="233"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="241"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="213"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="224"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="246"/>
         <source>Unable to undo rename files.</source>
         <translation>Die Umbenennung kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="222"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="224"/>
         <source>This batch has been undone already.</source>
         <translation>Dieser Vorgang wurde bereits rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="146"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="147"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="217"/>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="197"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="199"/>
         <source>Undoing Rename Files...</source>
         <translation>Umbenennung wird rückgängig gemacht...</translation>
     </message>
@@ -1723,87 +1717,87 @@
 <context>
     <name>RenameHistoryDialog</name>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="42"/>
         <source>%1 item(s) put back.</source>
         <translation>%1 Element(e) zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="41"/>
         <source>The batch could not be undone.</source>
         <translation>Der Vorgang konnte nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="44"/>
         <source>Left as they are:</source>
         <translation>Unverändert gelassen:</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="50"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="51"/>
         <source>Rename History</source>
         <translation>Umbenennungsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
         <source>Rename batches</source>
         <translation>Umbenennungsvorgänge</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="68"/>
         <source>Log of the selected batch</source>
         <translation>Protokoll des gewählten Vorgangs</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="76"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="77"/>
         <source>&amp;Undo Batch</source>
         <translation>Vorgang &amp;rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="78"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="79"/>
         <source>&amp;Close</source>
         <translation>Schl&amp;ießen</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="150"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="151"/>
         <source>%1 journal file(s) could not be read and were skipped.</source>
         <translation>%1 Journaldatei(en) konnte(n) nicht gelesen werden und wurde(n) übersprungen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="188"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="189"/>
         <source>Undo the batch of %1 in %2? Items that no longer have the names it gave them are left as they are; nothing is overwritten.</source>
         <translation>Den Vorgang vom %1 in %2 rückgängig machen? Elemente, die nicht mehr die damals vergebenen Namen tragen, bleiben, wie sie sind; nichts wird überschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="197"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="201"/>
         <source>Undoing a batch of %1 file(s)...</source>
         <translation>Ein Vorgang mit %1 Datei(en) wird rückgängig gemacht...</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="199"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="203"/>
         <source>Undoing</source>
         <translation>Rückgängig machen</translation>
     </message>
@@ -1991,89 +1985,89 @@
 <context>
     <name>TagPanel</name>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Artist</source>
         <translation>Interpret</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Album</source>
         <translation>Album</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="225"/>
+        <location filename="../src/ui/TagPanel.cpp" line="226"/>
         <source>Track</source>
         <translation>Titelnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="240"/>
+        <location filename="../src/ui/TagPanel.cpp" line="241"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="241"/>
+        <location filename="../src/ui/TagPanel.cpp" line="242"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="252"/>
+        <location filename="../src/ui/TagPanel.cpp" line="253"/>
         <source>No field of the tag has been changed. Set Tag writes only the fields that you change.</source>
         <translation>Kein Feld des Tags wurde geändert. „Tag schreiben“ schreibt nur die Felder, die Sie ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="262"/>
+        <location filename="../src/ui/TagPanel.cpp" line="263"/>
         <source>Set %1 in %2 files?</source>
         <translation>%1 in %2 Dateien schreiben?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="263"/>
+        <location filename="../src/ui/TagPanel.cpp" line="264"/>
         <source>Are you sure to set tag information to all the selected files.</source>
         <translation>Sollen die Tag-Angaben wirklich in alle ausgewählten Dateien geschrieben werden?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="271"/>
-        <location filename="../src/ui/TagPanel.cpp" line="300"/>
+        <location filename="../src/ui/TagPanel.cpp" line="272"/>
+        <location filename="../src/ui/TagPanel.cpp" line="301"/>
         <source>Setting Tag information...</source>
         <translation>Tag-Angaben werden geschrieben...</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="310"/>
-        <location filename="../src/ui/TagPanel.cpp" line="364"/>
+        <location filename="../src/ui/TagPanel.cpp" line="311"/>
+        <location filename="../src/ui/TagPanel.cpp" line="384"/>
         <source>Set Tag information done.</source>
         <translation>Tag-Angaben geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="367"/>
+        <location filename="../src/ui/TagPanel.cpp" line="387"/>
         <source>Writing tags</source>
         <translation>Tags schreiben</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="378"/>
+        <location filename="../src/ui/TagPanel.cpp" line="398"/>
         <source>Set Tag information with error.</source>
         <translation>Tag-Angaben mit Fehlern geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="379"/>
+        <location filename="../src/ui/TagPanel.cpp" line="399"/>
         <source>Error occured while setting tag information.</source>
         <translation>Beim Schreiben der Tag-Angaben ist ein Fehler aufgetreten.</translation>
     </message>
@@ -2200,6 +2194,24 @@
         <location filename="../src/ui/ViewLogDialog.cpp" line="92"/>
         <source>File %1 saved successfully.</source>
         <translation>Die Datei %1 wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WithoutJournal</name>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="12"/>
+        <source>The rename history cannot be written (%1). Undo without a record in the history?</source>
+        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Ohne Eintrag im Verlauf rückgängig machen?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="17"/>
+        <source>The tag history cannot be written (%1). Write the tags without a way to undo them?</source>
+        <translation>Der Tag-Verlauf kann nicht geschrieben werden (%1). Die Tags schreiben, ohne sie rückgängig machen zu können?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="23"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Trotzdem umbenennen, ohne es nach einem Neustart rückgängig machen zu können?</translation>
     </message>
 </context>
 </TS>

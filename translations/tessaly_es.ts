@@ -158,103 +158,103 @@
 <context>
     <name>EntryStatus</name>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="110"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="114"/>
         <source>The new name is the old one</source>
         <translation>El nombre nuevo es el anterior</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="145"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="149"/>
         <source>%1 entries of this folder get the name %2%3</source>
         <translation>%1 elementos de esta carpeta reciben el nombre %2%3</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="147"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="151"/>
         <source> (this file system does not tell case apart)</source>
         <translation> (este sistema de archivos no distingue mayúsculas de minúsculas)</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="155"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="159"/>
         <source>An item named %1 is already in this folder</source>
         <translation>Ya hay un elemento llamado %1 en esta carpeta</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="197"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="201"/>
         <source>%1 is held by %2, which keeps its name</source>
         <translation>%1 lo tiene %2, que conserva su nombre</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="230"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="234"/>
         <source>Trades names with %1 in a circle of %2, through a temporary name</source>
         <translation>Intercambia el nombre con %1 en un círculo de %2, mediante un nombre temporal</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="233"/>
-        <location filename="../src/engine/EntryStatus.cpp" line="266"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="237"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="270"/>
         <source>%1 moves away first</source>
         <translation>%1 se renombra primero</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="284"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="288"/>
         <source>The extension &apos;.%1&apos; is dropped</source>
         <translation>La extensión &apos;.%1&apos; se elimina</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="285"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="289"/>
         <source>The name gets the extension &apos;.%1&apos;</source>
         <translation>El nombre recibe la extensión &apos;.%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="286"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="290"/>
         <source>The extension changes from &apos;.%1&apos; to &apos;.%2&apos;</source>
         <translation>La extensión cambia de &apos;.%1&apos; a &apos;.%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="414"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="429"/>
         <source>Done.</source>
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="417"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="432"/>
         <source> %1 to rename</source>
         <translation> %1 por renombrar</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="419"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="434"/>
         <source>, %1 unchanged</source>
         <translation>, %1 sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="421"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
         <source>, 1 conflict</source>
         <translation>, 1 conflicto</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="421"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
         <source>, %1 conflicts</source>
         <translation>, %1 conflictos</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="430"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="445"/>
         <source>%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). </source>
         <translation>%1 de %2 nombres nuevos no se pueden dar (duplicado, ya existente o no válido). </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="433"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="448"/>
         <source>%1 of the others drop their extension. </source>
         <translation>%1 de los demás pierden su extensión. </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="435"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="450"/>
         <source>%1 of %2 new names drop their extension. </source>
         <translation>%1 de %2 nombres nuevos pierden su extensión. </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="451"/>
         <source>Rename the other %1?</source>
         <translation>¿Renombrar los otros %1?</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="437"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="452"/>
         <source>Rename them all the same?</source>
         <translation>¿Renombrarlos de todos modos?</translation>
     </message>
@@ -340,67 +340,67 @@
 <context>
     <name>FileGridView</name>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="195"/>
+        <location filename="../src/ui/FileGridView.cpp" line="196"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="317"/>
+        <location filename="../src/ui/FileGridView.cpp" line="318"/>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="319"/>
+        <location filename="../src/ui/FileGridView.cpp" line="320"/>
         <source>&amp;Properties</source>
         <translation>&amp;Propiedades</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="320"/>
+        <location filename="../src/ui/FileGridView.cpp" line="321"/>
         <source>S&amp;how Containing Folder</source>
         <translation>Mostrar la &amp;carpeta contenedora</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="323"/>
+        <location filename="../src/ui/FileGridView.cpp" line="324"/>
         <source>&amp;Select All</source>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="324"/>
+        <location filename="../src/ui/FileGridView.cpp" line="325"/>
         <source>&amp;Deselect All</source>
         <translation>&amp;Quitar la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="325"/>
+        <location filename="../src/ui/FileGridView.cpp" line="326"/>
         <source>&amp;Invert Selection</source>
         <translation>&amp;Invertir la selección</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="336"/>
+        <location filename="../src/ui/FileGridView.cpp" line="337"/>
         <source>Sort by Date &amp;Taken</source>
         <translation>Ordenar por fecha de &amp;toma</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="337"/>
+        <location filename="../src/ui/FileGridView.cpp" line="338"/>
         <source>Sort by D&amp;uration</source>
         <translation>Ordenar por &amp;duración</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="533"/>
+        <location filename="../src/ui/FileGridView.cpp" line="534"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
         <translation>Ningún programa respondió, así que no se puede abrir «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="543"/>
+        <location filename="../src/ui/FileGridView.cpp" line="544"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
         <translation>Ningún gestor de archivos respondió, así que no se pueden mostrar las propiedades de «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="553"/>
+        <location filename="../src/ui/FileGridView.cpp" line="554"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
         <translation>Ningún gestor de archivos respondió, así que no se puede mostrar la carpeta «%1».</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="680"/>
+        <location filename="../src/ui/FileGridView.cpp" line="688"/>
         <source>Unable to rename.</source>
         <translation>No se puede renombrar.</translation>
     </message>
@@ -646,7 +646,7 @@
 <context>
     <name>JournalUndo</name>
     <message>
-        <location filename="../src/journal/JournalUndo.cpp" line="493"/>
+        <location filename="../src/journal/JournalUndo.cpp" line="523"/>
         <source>The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?</source>
         <translation>El último lote de cambios de nombre en %1 no terminó (%2 de %3 hechos). ¿Deshacer lo hecho o conservarlo?</translation>
     </message>
@@ -878,58 +878,52 @@
         <translation>Acerca &amp;de...</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="95"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="96"/>
         <source>Renaming Files...</source>
         <translation>Renombrando archivos...</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="95"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="146"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="197"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="96"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="147"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="199"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="117"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="118"/>
         <source>Renaming</source>
         <translation>Renombrando</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="117"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="118"/>
         <source>Undoing</source>
         <translation>Deshaciendo</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="131"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="132"/>
         <source>Unable to rename files.</source>
         <translation>No se pueden renombrar los archivos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="169"/>
-        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
-        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Renombrar sin poder deshacerlo tras un reinicio?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="211"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="222"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="233"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="241"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="213"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="224"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="246"/>
         <source>Unable to undo rename files.</source>
         <translation>No se puede deshacer el cambio de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="222"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="224"/>
         <source>This batch has been undone already.</source>
         <translation>Este lote ya se ha deshecho.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="146"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="147"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="217"/>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="197"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="199"/>
         <source>Undoing Rename Files...</source>
         <translation>Deshaciendo el cambio de nombre...</translation>
     </message>
@@ -1723,87 +1717,87 @@
 <context>
     <name>RenameHistoryDialog</name>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="42"/>
         <source>%1 item(s) put back.</source>
         <translation>%1 elemento(s) restaurado(s).</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="41"/>
         <source>The batch could not be undone.</source>
         <translation>No se pudo deshacer el lote.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="44"/>
         <source>Left as they are:</source>
         <translation>Se dejan como están:</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="50"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="51"/>
         <source>Rename History</source>
         <translation>Historial de cambios de nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
         <source>Rename batches</source>
         <translation>Lotes de cambios de nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Method</source>
         <translation>Método</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="68"/>
         <source>Log of the selected batch</source>
         <translation>Registro del lote elegido</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="76"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="77"/>
         <source>&amp;Undo Batch</source>
         <translation>&amp;Deshacer el lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="78"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="79"/>
         <source>&amp;Close</source>
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="150"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="151"/>
         <source>%1 journal file(s) could not be read and were skipped.</source>
         <translation>No se pudo(n) leer %1 archivo(s) de diario y se omitió(omitieron).</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="188"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="189"/>
         <source>Undo the batch of %1 in %2? Items that no longer have the names it gave them are left as they are; nothing is overwritten.</source>
         <translation>¿Deshacer el lote del %1 en %2? Los elementos que ya no tienen los nombres que les dio se dejan como están; no se sobrescribe nada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="197"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="201"/>
         <source>Undoing a batch of %1 file(s)...</source>
         <translation>Deshaciendo un lote de %1 archivo(s)...</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="199"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="203"/>
         <source>Undoing</source>
         <translation>Deshaciendo</translation>
     </message>
@@ -1991,89 +1985,89 @@
 <context>
     <name>TagPanel</name>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Artist</source>
         <translation>Artista</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Album</source>
         <translation>Álbum</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Genre</source>
         <translation>Género</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Comments</source>
         <translation>Comentarios</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="225"/>
+        <location filename="../src/ui/TagPanel.cpp" line="226"/>
         <source>Track</source>
         <translation>Pista</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="240"/>
+        <location filename="../src/ui/TagPanel.cpp" line="241"/>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="241"/>
+        <location filename="../src/ui/TagPanel.cpp" line="242"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="252"/>
+        <location filename="../src/ui/TagPanel.cpp" line="253"/>
         <source>No field of the tag has been changed. Set Tag writes only the fields that you change.</source>
         <translation>No se ha cambiado ningún campo de la etiqueta. «Escribir etiqueta» solo escribe los campos que usted cambia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="262"/>
+        <location filename="../src/ui/TagPanel.cpp" line="263"/>
         <source>Set %1 in %2 files?</source>
         <translation>¿Escribir %1 en %2 archivos?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="263"/>
+        <location filename="../src/ui/TagPanel.cpp" line="264"/>
         <source>Are you sure to set tag information to all the selected files.</source>
         <translation>¿Seguro que desea escribir la etiqueta en todos los archivos seleccionados?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="271"/>
-        <location filename="../src/ui/TagPanel.cpp" line="300"/>
+        <location filename="../src/ui/TagPanel.cpp" line="272"/>
+        <location filename="../src/ui/TagPanel.cpp" line="301"/>
         <source>Setting Tag information...</source>
         <translation>Escribiendo la etiqueta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="310"/>
-        <location filename="../src/ui/TagPanel.cpp" line="364"/>
+        <location filename="../src/ui/TagPanel.cpp" line="311"/>
+        <location filename="../src/ui/TagPanel.cpp" line="384"/>
         <source>Set Tag information done.</source>
         <translation>Etiqueta escrita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="367"/>
+        <location filename="../src/ui/TagPanel.cpp" line="387"/>
         <source>Writing tags</source>
         <translation>Escribiendo etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="378"/>
+        <location filename="../src/ui/TagPanel.cpp" line="398"/>
         <source>Set Tag information with error.</source>
         <translation>Etiqueta escrita con errores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="379"/>
+        <location filename="../src/ui/TagPanel.cpp" line="399"/>
         <source>Error occured while setting tag information.</source>
         <translation>Se produjo un error al escribir la etiqueta.</translation>
     </message>
@@ -2200,6 +2194,24 @@
         <location filename="../src/ui/ViewLogDialog.cpp" line="92"/>
         <source>File %1 saved successfully.</source>
         <translation>El archivo %1 se guardó correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WithoutJournal</name>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="12"/>
+        <source>The rename history cannot be written (%1). Undo without a record in the history?</source>
+        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Deshacer sin dejar constancia en el historial?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="17"/>
+        <source>The tag history cannot be written (%1). Write the tags without a way to undo them?</source>
+        <translation>No se puede escribir el historial de etiquetas (%1). ¿Escribir las etiquetas sin poder deshacerlo?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="23"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Renombrar sin poder deshacerlo tras un reinicio?</translation>
     </message>
 </context>
 </TS>

@@ -158,103 +158,103 @@
 <context>
     <name>EntryStatus</name>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="110"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="114"/>
         <source>The new name is the old one</source>
         <translation>Le nouveau nom est l&apos;ancien</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="145"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="149"/>
         <source>%1 entries of this folder get the name %2%3</source>
         <translation>%1 éléments de ce dossier reçoivent le nom %2%3</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="147"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="151"/>
         <source> (this file system does not tell case apart)</source>
         <translation> (ce système de fichiers ne distingue pas les majuscules des minuscules)</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="155"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="159"/>
         <source>An item named %1 is already in this folder</source>
         <translation>Un élément nommé %1 existe déjà dans ce dossier</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="197"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="201"/>
         <source>%1 is held by %2, which keeps its name</source>
         <translation>%1 est pris par %2, qui garde son nom</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="230"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="234"/>
         <source>Trades names with %1 in a circle of %2, through a temporary name</source>
         <translation>Échange son nom avec %1 dans un cercle de %2, par un nom temporaire</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="233"/>
-        <location filename="../src/engine/EntryStatus.cpp" line="266"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="237"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="270"/>
         <source>%1 moves away first</source>
         <translation>%1 est renommé d&apos;abord</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="284"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="288"/>
         <source>The extension &apos;.%1&apos; is dropped</source>
         <translation>L&apos;extension &apos;.%1&apos; est supprimée</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="285"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="289"/>
         <source>The name gets the extension &apos;.%1&apos;</source>
         <translation>Le nom reçoit l&apos;extension &apos;.%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="286"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="290"/>
         <source>The extension changes from &apos;.%1&apos; to &apos;.%2&apos;</source>
         <translation>L&apos;extension passe de &apos;.%1&apos; à &apos;.%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="414"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="429"/>
         <source>Done.</source>
         <translation>Terminé.</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="417"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="432"/>
         <source> %1 to rename</source>
         <translation> %1 à renommer</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="419"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="434"/>
         <source>, %1 unchanged</source>
         <translation>, %1 inchangés</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="421"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
         <source>, 1 conflict</source>
         <translation>, 1 conflit</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="421"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
         <source>, %1 conflicts</source>
         <translation>, %1 conflits</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="430"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="445"/>
         <source>%1 of %2 new names cannot be given (a duplicate, an existing name or an invalid name). </source>
         <translation>%1 des %2 nouveaux noms ne peuvent pas être donnés (un doublon, un nom existant ou un nom non valide). </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="433"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="448"/>
         <source>%1 of the others drop their extension. </source>
         <translation>%1 des autres perdent leur extension. </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="435"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="450"/>
         <source>%1 of %2 new names drop their extension. </source>
         <translation>%1 des %2 nouveaux noms perdent leur extension. </translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="436"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="451"/>
         <source>Rename the other %1?</source>
         <translation>Renommer les %1 autres ?</translation>
     </message>
     <message>
-        <location filename="../src/engine/EntryStatus.cpp" line="437"/>
+        <location filename="../src/engine/EntryStatus.cpp" line="452"/>
         <source>Rename them all the same?</source>
         <translation>Les renommer quand même ?</translation>
     </message>
@@ -340,67 +340,67 @@
 <context>
     <name>FileGridView</name>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="195"/>
+        <location filename="../src/ui/FileGridView.cpp" line="196"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="317"/>
+        <location filename="../src/ui/FileGridView.cpp" line="318"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="319"/>
+        <location filename="../src/ui/FileGridView.cpp" line="320"/>
         <source>&amp;Properties</source>
         <translation>&amp;Propriétés</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="320"/>
+        <location filename="../src/ui/FileGridView.cpp" line="321"/>
         <source>S&amp;how Containing Folder</source>
         <translation>Afficher le dossier pa&amp;rent</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="323"/>
+        <location filename="../src/ui/FileGridView.cpp" line="324"/>
         <source>&amp;Select All</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="324"/>
+        <location filename="../src/ui/FileGridView.cpp" line="325"/>
         <source>&amp;Deselect All</source>
         <translation>Tout &amp;désélectionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="325"/>
+        <location filename="../src/ui/FileGridView.cpp" line="326"/>
         <source>&amp;Invert Selection</source>
         <translation>In&amp;verser la sélection</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="336"/>
+        <location filename="../src/ui/FileGridView.cpp" line="337"/>
         <source>Sort by Date &amp;Taken</source>
         <translation>Trier par date de &amp;prise de vue</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="337"/>
+        <location filename="../src/ui/FileGridView.cpp" line="338"/>
         <source>Sort by D&amp;uration</source>
         <translation>Trier par &amp;durée</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="533"/>
+        <location filename="../src/ui/FileGridView.cpp" line="534"/>
         <source>No program answered, so &quot;%1&quot; cannot be opened.</source>
         <translation>Aucun programme n&apos;a répondu, « %1 » ne peut donc pas être ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="543"/>
+        <location filename="../src/ui/FileGridView.cpp" line="544"/>
         <source>No file manager answered, so the properties of &quot;%1&quot; cannot be shown.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a répondu, les propriétés de « %1 » ne peuvent donc pas être affichées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="553"/>
+        <location filename="../src/ui/FileGridView.cpp" line="554"/>
         <source>No file manager answered, so the folder &quot;%1&quot; cannot be shown.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a répondu, le dossier « %1 » ne peut donc pas être affiché.</translation>
     </message>
     <message>
-        <location filename="../src/ui/FileGridView.cpp" line="680"/>
+        <location filename="../src/ui/FileGridView.cpp" line="688"/>
         <source>Unable to rename.</source>
         <translation>Impossible de renommer.</translation>
     </message>
@@ -646,7 +646,7 @@
 <context>
     <name>JournalUndo</name>
     <message>
-        <location filename="../src/journal/JournalUndo.cpp" line="493"/>
+        <location filename="../src/journal/JournalUndo.cpp" line="523"/>
         <source>The last rename batch in %1 did not finish (%2 of %3 done). Undo what was done, or keep it?</source>
         <translation>Le dernier lot de renommage dans %1 ne s&apos;est pas terminé (%2 sur %3 faits). Annuler ce qui a été fait, ou le garder ?</translation>
     </message>
@@ -878,58 +878,52 @@
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="95"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="96"/>
         <source>Renaming Files...</source>
         <translation>Renommage des fichiers...</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="95"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="146"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="197"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="96"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="147"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="199"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="117"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="118"/>
         <source>Renaming</source>
         <translation>Renommage</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="117"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="118"/>
         <source>Undoing</source>
         <translation>Annulation</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="131"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="132"/>
         <source>Unable to rename files.</source>
         <translation>Impossible de renommer les fichiers.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="169"/>
-        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
-        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Renommer sans pouvoir annuler après un redémarrage ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="211"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="222"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="233"/>
-        <location filename="../src/ui/MainWindowApply.cpp" line="241"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="213"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="224"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="246"/>
         <source>Unable to undo rename files.</source>
         <translation>Impossible d&apos;annuler le renommage.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="222"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="224"/>
         <source>This batch has been undone already.</source>
         <translation>Ce lot a déjà été annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="146"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="147"/>
         <location filename="../src/ui/MainWindowPreview.cpp" line="217"/>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="197"/>
+        <location filename="../src/ui/MainWindowApply.cpp" line="199"/>
         <source>Undoing Rename Files...</source>
         <translation>Annulation du renommage...</translation>
     </message>
@@ -1723,87 +1717,87 @@
 <context>
     <name>RenameHistoryDialog</name>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="42"/>
         <source>%1 item(s) put back.</source>
         <translation>%1 élément(s) remis en place.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="41"/>
         <source>The batch could not be undone.</source>
         <translation>Le lot n&apos;a pas pu être annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="44"/>
         <source>Left as they are:</source>
         <translation>Laissés tels quels :</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="50"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="51"/>
         <source>Rename History</source>
         <translation>Historique des renommages</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="55"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
         <source>Rename batches</source>
         <translation>Lots de renommage</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Method</source>
         <translation>Méthode</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="57"/>
         <source>State</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="68"/>
         <source>Log of the selected batch</source>
         <translation>Journal du lot choisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="76"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="77"/>
         <source>&amp;Undo Batch</source>
         <translation>&amp;Annuler le lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="78"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="79"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="150"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="151"/>
         <source>%1 journal file(s) could not be read and were skipped.</source>
         <translation>%1 fichier(s) journal n&apos;ont pas pu être lus et ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="188"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="189"/>
         <source>Undo the batch of %1 in %2? Items that no longer have the names it gave them are left as they are; nothing is overwritten.</source>
         <translation>Annuler le lot du %1 dans %2 ? Les éléments qui n&apos;ont plus les noms qu&apos;il leur a donnés restent tels quels ; rien n&apos;est écrasé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="197"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="201"/>
         <source>Undoing a batch of %1 file(s)...</source>
         <translation>Annulation d&apos;un lot de %1 fichier(s)...</translation>
     </message>
     <message>
-        <location filename="../src/ui/RenameHistoryDialog.cpp" line="199"/>
+        <location filename="../src/ui/RenameHistoryDialog.cpp" line="203"/>
         <source>Undoing</source>
         <translation>Annulation</translation>
     </message>
@@ -1991,89 +1985,89 @@
 <context>
     <name>TagPanel</name>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Artist</source>
         <translation>Artiste</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="223"/>
+        <location filename="../src/ui/TagPanel.cpp" line="224"/>
         <source>Album</source>
         <translation>Album</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Year</source>
         <translation>Année</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Genre</source>
         <translation>Genre</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="224"/>
+        <location filename="../src/ui/TagPanel.cpp" line="225"/>
         <source>Comments</source>
         <translation>Commentaires</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="225"/>
+        <location filename="../src/ui/TagPanel.cpp" line="226"/>
         <source>Track</source>
         <translation>Piste</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="240"/>
+        <location filename="../src/ui/TagPanel.cpp" line="241"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="241"/>
+        <location filename="../src/ui/TagPanel.cpp" line="242"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="252"/>
+        <location filename="../src/ui/TagPanel.cpp" line="253"/>
         <source>No field of the tag has been changed. Set Tag writes only the fields that you change.</source>
         <translation>Aucun champ du tag n&apos;a été modifié. « Écrire le tag » n&apos;écrit que les champs que vous modifiez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="262"/>
+        <location filename="../src/ui/TagPanel.cpp" line="263"/>
         <source>Set %1 in %2 files?</source>
         <translation>Écrire %1 dans %2 fichiers ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="263"/>
+        <location filename="../src/ui/TagPanel.cpp" line="264"/>
         <source>Are you sure to set tag information to all the selected files.</source>
         <translation>Voulez-vous vraiment écrire les informations du tag dans tous les fichiers sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="271"/>
-        <location filename="../src/ui/TagPanel.cpp" line="300"/>
+        <location filename="../src/ui/TagPanel.cpp" line="272"/>
+        <location filename="../src/ui/TagPanel.cpp" line="301"/>
         <source>Setting Tag information...</source>
         <translation>Écriture des informations du tag...</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="310"/>
-        <location filename="../src/ui/TagPanel.cpp" line="364"/>
+        <location filename="../src/ui/TagPanel.cpp" line="311"/>
+        <location filename="../src/ui/TagPanel.cpp" line="384"/>
         <source>Set Tag information done.</source>
         <translation>Informations du tag écrites.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="367"/>
+        <location filename="../src/ui/TagPanel.cpp" line="387"/>
         <source>Writing tags</source>
         <translation>Écriture des tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="378"/>
+        <location filename="../src/ui/TagPanel.cpp" line="398"/>
         <source>Set Tag information with error.</source>
         <translation>Informations du tag écrites avec des erreurs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TagPanel.cpp" line="379"/>
+        <location filename="../src/ui/TagPanel.cpp" line="399"/>
         <source>Error occured while setting tag information.</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;écriture des informations du tag.</translation>
     </message>
@@ -2200,6 +2194,24 @@
         <location filename="../src/ui/ViewLogDialog.cpp" line="92"/>
         <source>File %1 saved successfully.</source>
         <translation>Le fichier %1 a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>WithoutJournal</name>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="12"/>
+        <source>The rename history cannot be written (%1). Undo without a record in the history?</source>
+        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Annuler sans trace dans l&apos;historique ?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="17"/>
+        <source>The tag history cannot be written (%1). Write the tags without a way to undo them?</source>
+        <translation>L&apos;historique des tags ne peut pas être écrit (%1). Écrire les tags sans pouvoir les annuler ?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="23"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Renommer sans pouvoir annuler après un redémarrage ?</translation>
     </message>
 </context>
 </TS>
