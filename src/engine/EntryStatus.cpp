@@ -383,12 +383,13 @@ std::vector<StatusOfEntry> workOutStatuses(const std::vector<StatusQuery> &entri
         FolderStatuses(entries, members[f], facts, out).run(completeChains);
     };
     // Reading folders is mostly the kernel's work, which spreads over threads well; a
-    // thread pays for itself from a few folders on. A reader given in runs on the calling
-    // thread alone.
+    // thread pays for itself from a few folders on, and on a share, where each folder
+    // waits for its answers, from two. A reader given in runs on the calling thread alone.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFoldersPerThread = 4;
-    const size_t threads =
-        reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
+    const size_t threads = reader || folders.empty() ? 1
+        : size_t(Threads::ThreadsForFiles(EncodeFileName(folders.front()), qsizetype(folders.size()), kMostThreads,
+                                          kFoldersPerThread));
     Threads::ParallelFor(folders.size(), threads, [&](size_t f, size_t) { workOut(f); });
     return out;
 }
