@@ -900,11 +900,6 @@
         <translation>Die Dateien können nicht umbenannt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="168"/>
-        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
-        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Trotzdem umbenennen, ohne es nach einem Neustart rückgängig machen zu können?</translation>
-    </message>
-    <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="210"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="232"/>
@@ -2195,6 +2190,24 @@
         <location filename="../src/ui/ViewLogDialog.cpp" line="91"/>
         <source>File %1 saved successfully.</source>
         <translation>Die Datei %1 wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WithoutJournal</name>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="12"/>
+        <source>The rename history cannot be written (%1). Undo without a record in the history?</source>
+        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Ohne Eintrag im Verlauf rückgängig machen?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="17"/>
+        <source>The tag history cannot be written (%1). Write the tags without a way to undo them?</source>
+        <translation>Der Tag-Verlauf kann nicht geschrieben werden (%1). Die Tags schreiben, ohne sie rückgängig machen zu können?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="23"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>Der Umbenennungsverlauf kann nicht geschrieben werden (%1). Trotzdem umbenennen, ohne es nach einem Neustart rückgängig machen zu können?</translation>
     </message>
 </context>
 </TS>

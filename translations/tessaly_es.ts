@@ -900,11 +900,6 @@
         <translation>No se pueden renombrar los archivos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="168"/>
-        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
-        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Renombrar sin poder deshacerlo tras un reinicio?</translation>
-    </message>
-    <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="210"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="232"/>
@@ -2195,6 +2190,24 @@
         <location filename="../src/ui/ViewLogDialog.cpp" line="91"/>
         <source>File %1 saved successfully.</source>
         <translation>El archivo %1 se guardó correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WithoutJournal</name>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="12"/>
+        <source>The rename history cannot be written (%1). Undo without a record in the history?</source>
+        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Deshacer sin dejar constancia en el historial?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="17"/>
+        <source>The tag history cannot be written (%1). Write the tags without a way to undo them?</source>
+        <translation>No se puede escribir el historial de etiquetas (%1). ¿Escribir las etiquetas sin poder deshacerlo?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="23"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>No se puede escribir el historial de cambios de nombre (%1). ¿Renombrar sin poder deshacerlo tras un reinicio?</translation>
     </message>
 </context>
 </TS>

@@ -900,11 +900,6 @@
         <translation>Impossible de renommer les fichiers.</translation>
     </message>
     <message>
-        <location filename="../src/ui/MainWindowApply.cpp" line="168"/>
-        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
-        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Renommer sans pouvoir annuler après un redémarrage ?</translation>
-    </message>
-    <message>
         <location filename="../src/ui/MainWindowApply.cpp" line="210"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="221"/>
         <location filename="../src/ui/MainWindowApply.cpp" line="232"/>
@@ -2195,6 +2190,24 @@
         <location filename="../src/ui/ViewLogDialog.cpp" line="91"/>
         <source>File %1 saved successfully.</source>
         <translation>Le fichier %1 a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>WithoutJournal</name>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="12"/>
+        <source>The rename history cannot be written (%1). Undo without a record in the history?</source>
+        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Annuler sans trace dans l&apos;historique ?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="17"/>
+        <source>The tag history cannot be written (%1). Write the tags without a way to undo them?</source>
+        <translation>L&apos;historique des tags ne peut pas être écrit (%1). Écrire les tags sans pouvoir les annuler ?</translation>
+    </message>
+    <message>
+        <location filename="../src/journal/WithoutJournal.cpp" line="23"/>
+        <source>The rename history cannot be written (%1). Rename without a way to undo after a restart?</source>
+        <translation>L&apos;historique des renommages ne peut pas être écrit (%1). Renommer sans pouvoir annuler après un redémarrage ?</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,9 @@ public:
 
     QString id() const { return m_id; }
     const JournalStore &store() const { return m_store; }
+    // Why the last Begin or AddTagSteps failed, in the system's words ("Read-only file
+    // system"); empty while none has.
+    const QString &problem() const { return m_problem; }
 
     // How many outcomes are written together at most, and after how long.
     static constexpr int kGroupSize = 256;
@@ -73,4 +76,5 @@ private:
     std::chrono::steady_clock::time_point m_lastFlush;
     std::chrono::steady_clock::time_point m_lastSync;
     JournalPruneReport m_pruned;
+    QString m_problem;
 };

@@ -78,6 +78,8 @@ void RenameJob::run(RunControl control)
             m_plan = PlanBatch(std::move(m_entries), m_completeChains);
         control.observer = !m_withoutJournal && (m_journalEmpty || !m_plan.steps.empty()) ? m_journal.get() : nullptr;
         m_result = RunRenamePlan(m_plan, control);
+        if (m_result.refused && control.observer)
+            m_journalProblem = m_journal->problem();
         if (!m_apply || !m_result.refused) {
             AddOutcomeLines(m_log, m_plan, m_result);
             m_log.finish(QDateTime::currentDateTime(), m_logLocale, summary());

@@ -61,7 +61,8 @@ public:
     // A run that renames nothing leaves no batch in the journal.
     void setJournalEmptyRuns(bool journal) { m_journalEmpty = journal; }
     // The user has agreed to rename without the journal (it cannot be written): the
-    // batch runs with no record, and only the caller's memory can undo it.
+    // batch runs with no record, and only the caller's memory can undo it
+    // (WithoutJournal.h).
     void setWithoutJournal(bool without) { m_withoutJournal = without; }
     // Apply: the names of folders read a moment ago, which the statuses take instead of
     // reading those folders again.
@@ -95,6 +96,9 @@ public:
     const QString &logText() const { return m_log.text(); }
     const QString &batchId() const { return m_batchId; }
     const QString &error() const { return m_error; }
+    // When the journal refused the batch (result().refused): its problem in the system's
+    // words, for WithoutJournalQuestion; the run can then be made again withoutJournal.
+    const QString &journalProblem() const { return m_journalProblem; }
     // Apply: the renames that reverse it (UndoStepsOf), for the rename list.
     std::vector<RenameStep> takeUndoSteps() { return std::move(m_undoSteps); }
     // Frees the plan and the list of changes made, on the calling thread; the outcomes of
@@ -124,6 +128,7 @@ private:
     std::vector<RenameStep> m_undoSteps;
     QString m_batchId;
     QString m_error;
+    QString m_journalProblem;
 
     bool mayRun();
 };

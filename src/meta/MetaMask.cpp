@@ -3,6 +3,7 @@
 
 #include "engine/Preview.h"
 #include "engine/RunTime.h"
+#include "platform/FileNames.h"
 #include "platform/Threads.h"
 #include "search/GridRows.h"
 #include "tagnames/Id3Mask.h"
@@ -164,7 +165,8 @@ std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources s
 {
     std::vector<MetaFacts> facts;
     facts.reserve(size_t(paths.size()));
-    const int threads = Threads::ThreadsFor(paths.size(), kMostThreads, kFilesPerThread);
+    const int threads = paths.isEmpty() ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(paths.first()), paths.size(), kMostThreads, kFilesPerThread);
     Threads::ForEachInOrder<MetaFacts>(
         paths.size(), threads, [&](qsizetype i) { return ReadMetaFacts(paths[i], sources); },
         [&](qsizetype, MetaFacts f) { facts.push_back(std::move(f)); });

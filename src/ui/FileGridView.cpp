@@ -4,6 +4,7 @@
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
+#include "journal/WithoutJournal.h"
 #include "meta/MetaMask.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
@@ -627,12 +628,19 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (i < 0 || i >= m_model->count() || newName == m_editOldName)
         return;
     const GridRow item = m_model->row(i);
-    // A rename of its own in the journal, so that the history can undo it.
-    QString errorText;
-    if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
+    // A rename of its own in the journal, so that the history can undo it. When the
+    // journal cannot be written, nothing is renamed unless the user agrees to go on
+    // without it.
+    IMessageBox *messages = CurrentPlatform().messages;
+    InPlaceRename done = JournaledRename(item.location, m_editOldName, newName);
+    if (!done.journalProblem.isEmpty() && messages
+        && messages->question(this, WithoutJournalQuestion(JournaledWork::Rename, done.journalProblem)))
+        done = JournaledRename(item.location, m_editOldName, newName, true);
+    if (!done.ok) {
         // The cell was never changed, so it shows the old name again.
-        if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, tr("Unable to rename.") + QStringLiteral("\r\n\r\n") + ShownFileName(errorText));
+        if (messages && done.journalProblem.isEmpty())
+            messages->information(this,
+                                  tr("Unable to rename.") + QStringLiteral("\r\n\r\n") + ShownFileName(done.errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

@@ -14,10 +14,12 @@ void MainWindow::onFileRenameHistoryTriggered()
     // An Undo Batch changes names on disk: the grid is listed again so that it shows no
     // names that have gone. When it undid the Apply that the Undo button would undo, that
     // chance goes: a second undo would trade the names of a swap back again.
-    connect(history, &RenameHistoryDialog::batchUndone, this, [this] {
+    connect(history, &RenameHistoryDialog::batchUndone, this, [this](const QString &id) {
         JournalBatch batch;
         QString reason;
-        if (!m_appliedBatch.isEmpty() && JournalStore().Load(m_appliedBatch, batch, reason) && !batch.undoneBy.isEmpty())
+        if (!m_appliedBatch.isEmpty()
+            && (id == m_appliedBatch
+                || (JournalStore().Load(m_appliedBatch, batch, reason) && !batch.undoneBy.isEmpty())))
             m_cmdUndo->setEnabled(false);
         RefreshListing();
     });

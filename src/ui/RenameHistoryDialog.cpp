@@ -3,6 +3,7 @@
 #include "ui/WindowFit.h"
 
 #include "journal/JournalUndo.h"
+#include "journal/WithoutJournal.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
 #include "ui/BackgroundWork.h"
@@ -190,19 +191,23 @@ void RenameHistoryDialog::onUndoBatchClicked()
                                  .arg(LogTimeStamp(b->created, QLocale()), ShownFileName(DecodeFileName(b->folder)));
     if (!messages->question(this, question))
         return;
-    const QString id = b->id;
-    const qsizetype files = BatchFileCount(*b);
+    undoBatch(b->id, BatchFileCount(*b), false);
+}
+
+void RenameHistoryDialog::undoBatch(const QString &id, qsizetype files, bool withoutJournal)
+{
     // Batches of fewer files than the work's threshold are undone here at once.
     auto report = std::make_shared<UndoReport>();
     m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
     m_work->run(
         tr("Undoing"), files,
-        [report, store = m_store, id](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
+        [report, store = m_store, id, withoutJournal](const BackgroundWork::Progress &progress,
+                                                      const std::atomic_bool &) {
             RunControl control;
             control.progress = progress;
-            *report = UndoJournalBatch(store, id, control);
+            *report = UndoJournalBatch(store, id, control, withoutJournal);
         },
-        [this, report] { finishUndo(*report); }, false);
+        [this, report, id, files] { finishUndo(id, files, *report); }, false);
 }
 
 namespace {
@@ -254,11 +259,22 @@ void RenameHistoryDialog::showUndoRunning(bool running)
         m_cmdUndoBatch->setEnabled(false);
 }
 
-void RenameHistoryDialog::finishUndo(const UndoReport &report)
+void RenameHistoryDialog::finishUndo(const QString &id, qsizetype files, const UndoReport &report)
 {
-    if (IMessageBox *messages = CurrentPlatform().messages)
+    IMessageBox *messages = CurrentPlatform().messages;
+    if (messages && !report.journalProblem.isEmpty()) {
+        // Nothing was put back: the journal cannot be written. The user may undo all the
+        // same, with no record of the undo.
+        if (messages->question(this, WithoutJournalQuestion(JournaledWork::Undo, report.journalProblem))) {
+            undoBatch(id, files, true);
+            return;
+        }
+        Reload();
+        return;
+    }
+    if (messages)
         messages->information(this, UndoReportText(report));
     Reload();
     if (report.undone > 0)
-        emit batchUndone();
+        emit batchUndone(id);
 }

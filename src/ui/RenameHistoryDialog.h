@@ -43,14 +43,17 @@ public slots:
     void onUndoBatchClicked();
 
 signals:
-    // A batch was undone: files on disk have other names now.
-    void batchUndone();
+    // Batch id was undone: files on disk have other names now. (Undone without the
+    // journal, the journal does not say so.)
+    void batchUndone(const QString &id);
 
 private:
     void showSelected();
     const JournalBatch *selected() const;
     void showUndoRunning(bool running);
-    void finishUndo(const UndoReport &report);
+    // The undo of batch id; withoutJournal once the user agreed to undo without it.
+    void undoBatch(const QString &id, qsizetype files, bool withoutJournal);
+    void finishUndo(const QString &id, qsizetype files, const UndoReport &report);
     void showLog(const QString &text);
     void fillLog();
 
