@@ -532,8 +532,9 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
         job->setKnownFolderNames(std::move(*request.folderNames));
     // A run that renames nothing leaves no batch in the history.
     job->setJournalEmptyRuns(false);
-    job->setKeepUndoSteps(false); // the journal undoes a batch of the command line
     job->setWithoutJournal(request.parsed.has("no-journal"));
+    // The process ends with the run: 'tessaly-cli undo' reads the journal.
+    job->setMakesUndoSteps(false);
     Progress progress(out);
     RunControl control;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };

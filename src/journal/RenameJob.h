@@ -67,9 +67,6 @@ public:
     // Apply: the names of folders read a moment ago, which the statuses take instead of
     // reading those folders again.
     void setKnownFolderNames(KnownFolderNames names) { m_knownFolders = std::move(names); }
-    // Apply: whether the run keeps the renames that reverse it (takeUndoSteps), which only
-    // the window's Undo needs; a million of them take 100 MB.
-    void setKeepUndoSteps(bool keep) { m_keepUndoSteps = keep; }
     // The locale of the log's times (the user's by default).
     void setLogLocale(const QLocale &locale) { m_logLocale = locale; }
 
@@ -105,6 +102,9 @@ public:
     const QString &journalProblem() const { return m_journalProblem; }
     // Apply: the renames that reverse it (UndoStepsOf), for the rename list.
     std::vector<RenameStep> takeUndoSteps() { return std::move(m_undoSteps); }
+    // Apply: whether run() makes those steps (by default it does). A caller that undoes
+    // through the journal alone, as the command line does, makes no reversal in memory.
+    void setMakesUndoSteps(bool makes) { m_makesUndoSteps = makes; }
     // Frees the plan and the list of changes made, on the calling thread; the outcomes of
     // the entries and the renamed folders stay.
     void dropPlan();
@@ -119,7 +119,6 @@ private:
     KnownFolderNames m_knownFolders; // Apply, until the statuses are worked out
     bool m_journalEmpty = true;
     bool m_withoutJournal = false;
-    bool m_keepUndoSteps = true;
     bool m_checkUndone = true;
     QLocale m_logLocale;
     StatusCounts m_counts;
@@ -131,6 +130,7 @@ private:
     RenamePlan m_plan;
     BatchResult m_result;
     std::vector<RenameStep> m_undoSteps;
+    bool m_makesUndoSteps = true;
     QString m_batchId;
     QString m_error;
     QString m_journalProblem;
