@@ -111,6 +111,13 @@ public:
     const std::vector<CliError> &unreadable() const { return m_listed.unreadable; }
     // The names of the folders listed, for the statuses: they need not be read again.
     KnownFolderNames &folderNames() { return m_listed.folderNames; }
+    // Drops the rows and the rename list once Apply's entries are made of them (which
+    // share their names): the batch takes the room of a million of them.
+    void dropRows()
+    {
+        m_grid = GridRows();
+        m_state.NewRenameList();
+    }
 
     // The method's key, or the keys of all steps joined by "+".
     QString methodKey() const
@@ -620,7 +627,9 @@ int RunApply(const QStringList &args)
     options.completeChains = run.settings().CompleteChains != 0;
     const ApplyRequest request{ApplyCommand, parsed, run.out(), run.logHeader(QLocale()), run.methodKey(),
                                run.unreadable(), options.completeChains, &run.folderNames()};
-    return ApplyEntries(request, PrepareApplyEntries(run.state().RenameList(), run.grid(), options), values.job);
+    std::vector<PlannedEntry> entries = PrepareApplyEntries(run.state().RenameList(), run.grid(), options);
+    run.dropRows();
+    return ApplyEntries(request, std::move(entries), values.job);
 }
 
 int RunPresets(const QStringList &args)
