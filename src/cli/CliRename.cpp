@@ -9,7 +9,6 @@
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
 #include "engine/RenameList.h"
-#include "engine/RenamePlanner.h"
 #include "journal/RenameJob.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
@@ -282,11 +281,11 @@ void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSetti
 
 // The place of each entry in the order Apply renames them (1-based), 0 for entries that
 // Apply skips.
-std::vector<qint64> applyOrder(const std::vector<PlannedEntry> &entries, bool completeChains)
+std::vector<qint64> applyOrder(const CFiles &list, const ApplyOptions &options)
 {
-    std::vector<qint64> order(entries.size(), 0);
+    std::vector<qint64> order(size_t(list.Count()), 0);
     qint64 next = 0;
-    for (const qint32 e : PlanOrder(entries, completeChains))
+    for (const qint32 e : ApplyOrderOf(list, options))
         order[size_t(e)] = ++next;
     return order;
 }
@@ -453,8 +452,7 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
     const CFiles &list = run.state().RenameList();
     PreviewStatuses statuses;
     workOutStatuses(list, run.grid(), run.settings(), run.folderNames(), statuses);
-    const std::vector<qint64> order =
-        applyOrder(PrepareApplyEntries(list, run.grid(), statuses.options), statuses.options.completeChains);
+    const std::vector<qint64> order = applyOrder(list, statuses.options);
     const StatusCounts counts = CountStatuses(statuses.statuses);
     std::vector<CliError> errors = run.unreadable();
     if (parsed.has("plan-out")) {
