@@ -166,14 +166,15 @@ int main(int argc, char **argv)
     window.show();
 
     auto button = [&](const char *name) { return window.findChild<QPushButton *>(QLatin1String(name)); };
-    auto idle = [&] { return !window.Search()->isSearching() && !window.Work()->isRunning(); };
     auto *grid = window.findChild<FileGridView *>(QStringLiteral("vsFiles"));
+    auto idle = [&] { return !window.Search()->isSearching() && !window.Work()->isRunning() && !grid->isSorting(); };
     auto selectTab = [&](const QString &key) {
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabFN"));
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabBar()->tabData(i).toString() == key)
                 tabs->setCurrentIndex(i);
     };
+    bool undoClicked = false;
     std::vector<Step> steps = {
         {"listing",
          [&] {
@@ -193,7 +194,8 @@ int main(int argc, char **argv)
          idle},
         {"Apply", [&] { button("cmdApply")->click(); }, idle},
         {"Undo", [&] { button("cmdUndo")->click(); }, idle},
-        {"sorting", [&] { grid->sortByColumn(ColSize, Qt::DescendingOrder); }, idle},
+        // The header clicks.
+        {"sorting", [&] { grid->SortByColumn(ColSize); }, idle},
         {"Select All", [&] {
              button("cmdDeselectAll")->click();
              button("cmdSelectAll")->click();
@@ -204,7 +206,7 @@ int main(int argc, char **argv)
              button("cmdSetTag")->click();
          },
          idle},
-        {"sort by name", [&] { grid->sortByColumn(ColFileName, Qt::AscendingOrder); }, idle},
+        {"sort by name", [&] { grid->SortByColumn(ColFileName); }, idle},
         // The history's Undo Batch of a second Apply, and the listing that follows it.
         {"Refresh", [&] { button("cmdPreview")->click(); }, idle},
         {"Preview again",
@@ -214,15 +216,23 @@ int main(int argc, char **argv)
          },
          idle},
         {"Apply again", [&] { button("cmdApply")->click(); }, idle},
+        // The history opens, lists the journal, and its Undo Batch is clicked once the
+        // batches show.
         {"Undo Batch",
          [&] {
+             undoClicked = false;
              window.findChild<QAction *>(QStringLiteral("mnuFileRenameHistory"))->trigger();
-             if (auto *history = window.findChild<RenameHistoryDialog *>())
-                 history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
          },
          [&] {
              auto *history = window.findChild<RenameHistoryDialog *>();
-             return idle() && (!history || !history->isUndoing());
+             if (history && history->isReading())
+                 return false;
+             if (history && !undoClicked) {
+                 undoClicked = true;
+                 history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+                 return false;
+             }
+             return idle() && (!history || (!history->isUndoing() && !history->isReading()));
          }},
     };
     Probe probe(std::move(steps), [&] { return window.StatusPanel(QStringLiteral("Message"))->text(); });

@@ -12,6 +12,7 @@
 #include "ui/BusyPointer.h"
 #include "ui/Contrast.h"
 #include "ui/GridLook.h"
+#include "ui/GridSort.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
 
@@ -188,6 +189,7 @@ QPixmap triangle(bool up)
 FileGridView::FileGridView(QWidget *parent)
     : QTableView(parent)
     , m_model(new FileGridModel(this))
+    , m_sort(new GridSort(m_model, this))
 {
     setObjectName(QStringLiteral("vsFiles"));
     setAccessibleName(tr("Files"));
@@ -335,8 +337,19 @@ void FileGridView::buildPopup()
     sortBy("actSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
 }
 
+bool FileGridView::isSorting() const
+{
+    return m_sort->isSorting();
+}
+
+void FileGridView::FinishSort()
+{
+    m_sort->finish();
+}
+
 void FileGridView::SortByDateTaken()
 {
+    FinishSort(); // an order from the header comes first, as it was asked for first
     if (m_model->count() < 2)
         return;
     BusyPointer busy;
@@ -348,6 +361,7 @@ void FileGridView::SortByDateTaken()
 
 void FileGridView::SortByDuration()
 {
+    FinishSort();
     if (m_model->count() < 2)
         return;
     BusyPointer busy;
@@ -481,8 +495,18 @@ QString FileGridView::CurrentItemPath() const
 void FileGridView::SelectAllRows() { m_model->SelectAllRows(); }
 void FileGridView::DeselectAllRows() { m_model->DeselectAllRows(); }
 void FileGridView::InvertSelection() { m_model->InvertSelection(); }
-void FileGridView::MoveSelectedUp() { m_model->MoveSelectedUp(); }
-void FileGridView::MoveSelectedDown() { m_model->MoveSelectedDown(); }
+// The rows move from where the last sort put them.
+void FileGridView::MoveSelectedUp()
+{
+    FinishSort();
+    m_model->MoveSelectedUp();
+}
+
+void FileGridView::MoveSelectedDown()
+{
+    FinishSort();
+    m_model->MoveSelectedDown();
+}
 
 void FileGridView::OpenCurrentItem()
 {
@@ -527,16 +551,20 @@ void FileGridView::SortByColumn(int column)
         return;
     const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
         ? Qt::DescendingOrder : Qt::AscendingOrder;
-    const QModelIndex current = currentIndex();
-    m_model->sort(column, order); // "Size" sorts by its hidden number in the model
+    // The header shows the sort at once; the rows follow when their order is worked out.
     m_sortColumn = column;
     m_sortOrder = order;
     horizontalHeader()->viewport()->update();
-    // The cursor keeps its row and column number, as before the sort.
-    if (current.isValid())
-        moveCurrentTo(current.row(), current.column());
-    if (column == ColSize)
-        setFocus();
+    // "Size" sorts by its hidden number in the model.
+    m_sort->sort(column, order, [this, column](const std::vector<int> &rows) {
+        const QModelIndex current = currentIndex();
+        m_model->reorderRows(rows);
+        // The cursor keeps its row and column number, as before the sort.
+        if (current.isValid())
+            moveCurrentTo(current.row(), current.column());
+        if (column == ColSize)
+            setFocus();
+    });
 }
 
 void FileGridView::toggleCurrentCheck()

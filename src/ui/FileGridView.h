@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTableView>
 
+class GridSort;
 class QLabel;
 class QMenu;
 
@@ -41,8 +42,14 @@ public:
     // The name of the row whose name editing began last.
     QString EditOldName() const { return m_editOldName; }
 
+    // The sort that the header shows; on a large grid the rows may still be on their way
+    // into its order (isSorting).
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    bool isSorting() const;
+    // Puts the rows in the order of a running sort now, for work that follows their order.
+    void FinishSort();
+    GridSort *sorter() const { return m_sort; }
     // The picture the header shows in the sorted column.
     QPixmap sortPicture() const;
     // The picture column 0 shows left of a folder's name.
@@ -95,6 +102,7 @@ protected:
 
 private:
     FileGridModel *m_model;
+    GridSort *m_sort;
     QMenu *m_popup = nullptr;
     QLabel *m_imgAsc = nullptr;
     QLabel *m_imgDes = nullptr;

@@ -6,7 +6,9 @@
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
 #include "ui/BackgroundWork.h"
+#include "ui/BusyPointer.h"
 #include "ui/Platform.h"
+#include "ui/WorkThread.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 qsizetype BatchFileCount(const JournalBatch &batch)
 {
@@ -79,6 +82,7 @@ RenameHistoryDialog::RenameHistoryDialog(JournalStore store, QWidget *parent) : 
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setDefault(true);
 
+    m_reading = new WorkThread(this);
     m_work = new BackgroundWork(this, this);
     m_work->setCancellable(false);
     connect(m_work, &BackgroundWork::runningChanged, this, &RenameHistoryDialog::showUndoRunning);
@@ -110,9 +114,23 @@ void RenameHistoryDialog::setUndoThreshold(qsizetype files)
     m_work->setThreshold(files);
 }
 
+RenameHistoryDialog::~RenameHistoryDialog() = default;
+
 bool RenameHistoryDialog::isUndoing() const
 {
     return m_work->isRunning();
+}
+
+bool RenameHistoryDialog::isReading() const
+{
+    return m_reading->isRunning();
+}
+
+const JournalBatch *RenameHistoryDialog::listedBatch(const QString &id) const
+{
+    const auto found =
+        std::find_if(m_batches.begin(), m_batches.end(), [&](const ListedBatch &b) { return b.batch.id == id; });
+    return found == m_batches.end() ? nullptr : &found->batch;
 }
 
 void RenameHistoryDialog::reject()
@@ -124,13 +142,59 @@ void RenameHistoryDialog::reject()
 
 void RenameHistoryDialog::Reload()
 {
-    std::vector<JournalProblem> problems;
-    m_batches = m_store.List(&problems);
+    if (isReading()) {
+        m_readAgain = true;
+        return;
+    }
+    qint64 bytes = 0;
+    for (const QString &id : m_store.Ids())
+        bytes += m_store.SizeOf(id);
+    if (bytes < m_listThreshold) {
+        showBatches(ListJournal(m_store));
+        return;
+    }
+    // The batches read, which the window's thread takes once it has joined the thread.
+    auto listed = std::make_shared<Listed>();
+    m_readingPointer = std::make_unique<BusyPointer>();
+    m_cmdUndoBatch->setEnabled(false); // until the batches show
+    m_reading->start([listed, store = m_store] { *listed = ListJournal(store); },
+                     [this, listed] {
+                         m_readingPointer.reset();
+                         if (std::exchange(m_readAgain, false))
+                             Reload();
+                         else
+                             showBatches(std::move(*listed));
+                     });
+}
+
+RenameHistoryDialog::Listed RenameHistoryDialog::ListJournal(const JournalStore &store)
+{
+    Listed listed;
+    std::vector<JournalBatch> batches = store.List(&listed.problems);
+    listed.batches.reserve(batches.size());
+    for (JournalBatch &b : batches) {
+        ListedBatch shown;
+        shown.files = BatchFileCount(b);
+        shown.state = BatchStateText(b);
+        shown.canBeUndone = CanBeUndone(b);
+        b.renames = {};
+        b.tags = {};
+        b.states = {};
+        shown.batch = std::move(b);
+        listed.batches.push_back(std::move(shown));
+    }
+    return listed;
+}
+
+void RenameHistoryDialog::showBatches(Listed listed)
+{
+    m_batches = std::move(listed.batches);
+    const std::vector<JournalProblem> &problems = listed.problems;
     m_vsHistory->setRowCount(0);
     m_vsHistory->setRowCount(int(m_batches.size()));
     const QLocale locale;
     for (int row = 0; row < int(m_batches.size()); ++row) {
-        const JournalBatch &b = m_batches[size_t(row)];
+        const JournalBatch &b = m_batches[size_t(row)].batch;
         // The kind alone when the method says no more, the method alone when it already
         // starts with the kind ("Set Tag ID3V2").
         const QString method = BatchMethodLine(b);
@@ -139,7 +203,7 @@ void RenameHistoryDialog::Reload()
                            : method == kind || method.startsWith(kind + QLatin1Char(' ')) ? method
                                                                                            : kind + QStringLiteral(": ") + method;
         const QStringList cells{LogTimeStamp(b.created, locale), ShownFileName(DecodeFileName(b.folder)), what,
-                                QString::number(BatchFileCount(b)), BatchStateText(b)};
+                                QString::number(m_batches[size_t(row)].files), m_batches[size_t(row)].state};
         for (int column = 0; column < cells.size(); ++column)
             m_vsHistory->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -149,9 +213,10 @@ void RenameHistoryDialog::Reload()
     if (!problems.empty())
         notes << tr("%1 journal file(s) could not be read and were skipped.").arg(problems.size());
     // The newest batch that can be undone stays even when it alone is above the limit.
-    const auto undoable = std::find_if(m_batches.begin(), m_batches.end(), CanBeUndone);
+    const auto undoable =
+        std::find_if(m_batches.begin(), m_batches.end(), [](const ListedBatch &b) { return b.canBeUndone; });
     if (undoable != m_batches.end())
-        notes << m_store.OversizeNote(undoable->id);
+        notes << m_store.OversizeNote(undoable->batch.id);
     notes.removeAll(QString());
     m_lblProblems->setText(notes.join(QLatin1Char(' ')));
     if (!m_batches.empty())
@@ -159,7 +224,7 @@ void RenameHistoryDialog::Reload()
     showSelected();
 }
 
-const JournalBatch *RenameHistoryDialog::selected() const
+const RenameHistoryDialog::ListedBatch *RenameHistoryDialog::selected() const
 {
     const QList<QTableWidgetItem *> items = m_vsHistory->selectedItems();
     if (items.isEmpty())
@@ -170,7 +235,8 @@ const JournalBatch *RenameHistoryDialog::selected() const
 
 void RenameHistoryDialog::showSelected()
 {
-    const JournalBatch *b = selected();
+    const ListedBatch *listed = selected();
+    const JournalBatch *b = listed ? &listed->batch : nullptr;
     // The history lists a batch without a log too large to hold for every batch; the
     // one shown is read now.
     const QString log = !b ? QString() : b->log.isEmpty() ? m_store.LogOf(b->id) : b->log;
@@ -181,28 +247,40 @@ void RenameHistoryDialog::showSelected()
 
 void RenameHistoryDialog::onUndoBatchClicked()
 {
-    const JournalBatch *b = selected();
+    const ListedBatch *listed = selected();
     IMessageBox *messages = CurrentPlatform().messages;
-    if (!b || !messages)
+    if (!listed || !messages)
         return;
+    const JournalBatch *b = &listed->batch;
     const QString question = tr("Undo the batch of %1 in %2? Items that no longer have the names it gave them are "
                                 "left as they are; nothing is overwritten.")
                                  .arg(LogTimeStamp(b->created, QLocale()), ShownFileName(DecodeFileName(b->folder)));
     if (!messages->question(this, question))
         return;
     const QString id = b->id;
-    const qsizetype files = BatchFileCount(*b);
+    const qsizetype files = listed->files;
     // Batches of fewer files than the work's threshold are undone here at once.
-    auto report = std::make_shared<UndoReport>();
+    // The work lists the journal afterwards too, so that the dialog only shows it.
+    struct Undone
+    {
+        UndoReport report;
+        Listed listed;
+    };
+    auto undone = std::make_shared<Undone>();
     m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
+    // The batches listed now are freed on the work's thread (their logs: some 25 MB for
+    // a batch of 100,000 files); the dialog lists them again when the undo is over, and
+    // meanwhile nothing can be selected.
     m_work->run(
         tr("Undoing"), files,
-        [report, store = m_store, id](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
+        [undone, store = m_store, id, shown = std::move(m_batches)](const BackgroundWork::Progress &progress,
+                                                                    const std::atomic_bool &) {
             RunControl control;
             control.progress = progress;
-            *report = UndoJournalBatch(store, id, control);
+            undone->report = UndoJournalBatch(store, id, control);
+            undone->listed = ListJournal(store);
         },
-        [this, report] { finishUndo(*report); }, false);
+        [this, undone] { finishUndo(undone->report, std::move(undone->listed)); }, false);
 }
 
 namespace {
@@ -254,11 +332,11 @@ void RenameHistoryDialog::showUndoRunning(bool running)
         m_cmdUndoBatch->setEnabled(false);
 }
 
-void RenameHistoryDialog::finishUndo(const UndoReport &report)
+void RenameHistoryDialog::finishUndo(const UndoReport &report, Listed listed)
 {
     if (IMessageBox *messages = CurrentPlatform().messages)
         messages->information(this, UndoReportText(report));
-    Reload();
+    showBatches(std::move(listed));
     if (report.undone > 0)
         emit batchUndone();
 }
