@@ -5,6 +5,7 @@
 #include "journal/JournalStore.h"
 #include "journal/JournalUndo.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QDateTime>
 
@@ -24,6 +25,8 @@ const OptionGroup UndoOptionGroup{
         {"dry-run", 'n', nullptr, "put nothing back: list what would be put back"},
         {"folder", 0, "DIR", "the newest batch that can be undone and renamed or tagged items in DIR or below it"},
         {"keep", 0, nullptr, "keep what an unfinished BATCH did and close it, instead of rolling it back"},
+        {"no-journal", 0, nullptr, "put back without writing the undo to the journal (when it cannot be written): "
+                                   "the batch then still shows as not undone, and the undo cannot be undone"},
     }};
 
 } // namespace
@@ -38,12 +41,14 @@ const CommandSpec HistoryCommand{
 
 const CommandSpec UndoCommand{
     "undo",
-    "undo [--dry-run] [--folder DIR] [--keep] [--json] [BATCH]",
+    "undo [--dry-run] [--folder DIR] [--keep] [--no-journal] [--json] [BATCH]",
     "Renames back what a batch of the journal renamed (the newest one that is no undo and has not "
     "been undone, unless BATCH names another), and puts back the tags a Set Tag batch wrote. An item "
     "that has been renamed or changed since is left alone and named; nothing is ever overwritten. "
     "A batch that did not finish (a crash, a power cut) is rolled back, or closed as it stands with "
     "--keep; the window asks the same at its start.\n\n"
+    "When the journal cannot be written (a full or read-only state folder), nothing is put back "
+    "unless --no-journal is given.\n\n"
     "Exit status: 0 everything was put back, 1 some item was left alone or the journal could not "
     "be written, 2 no such batch.",
     {&UndoOptionGroup, &OutputOptionGroup}};
@@ -314,7 +319,7 @@ int showUndo(CliOutput &out, const JournalBatch &batch)
         Row row{DecodeFileName(start.folder), DecodeFileName(last.newName), DecodeFileName(start.oldName),
                 QStringLiteral("undo"), QString()};
         struct stat st = {};
-        if (::lstat(joinedPath(start.folder, last.newName).constData(), &st) != 0) {
+        if (!ItemStatusAnyLength(joinedPath(start.folder, last.newName), st)) {
             row.status = QStringLiteral("left");
             row.reason = QStringLiteral("no item of that name any more");
         }
@@ -401,17 +406,31 @@ int RunUndo(const QStringList &args)
 
     if (parsed.has("keep") && parsed.has("dry-run"))
         return Refuse(out, UndoCommand, {QStringLiteral("--dry-run"), QStringLiteral("cannot be combined with --keep")});
-    if (parsed.has("keep"))
-        return keepUnfinished(out, store, batch);
     if (parsed.has("dry-run")) {
         if (batch.end == BatchEnd::Open)
             WorkOutSteps(batch);
         return showUndo(out, batch);
     }
-    const UndoReport report = batch.end == BatchEnd::Open ? RollBackUnfinished(store, id) : UndoJournalBatch(store, std::move(batch));
+    // Closing a batch that did not finish is itself a record in the journal.
+    const bool withoutJournal = parsed.has("no-journal");
+    const bool unfinished = batch.end == BatchEnd::Open;
+    if (withoutJournal && (parsed.has("keep") || unfinished))
+        return Refuse(out, UndoCommand,
+                      {QStringLiteral("--no-journal"),
+                       QStringLiteral("a batch that did not finish is rolled back or kept only with "
+                                      "the journal")});
+    if (parsed.has("keep"))
+        return keepUnfinished(out, store, batch);
+    const UndoReport report =
+        unfinished ? RollBackUnfinished(store, id) : UndoJournalBatch(store, std::move(batch), {}, withoutJournal);
     std::vector<CliError> errors;
+    // The journal cannot be written: nothing was put back, and --no-journal goes on without it.
     if (!report.error.isEmpty())
-        errors.push_back({id, report.error});
+        errors.push_back({id,
+                          report.error
+                              + (report.journalProblem.isEmpty() || unfinished
+                                     ? QString()
+                                     : QStringLiteral(" (--no-journal puts back without it)"))});
     if (out.json()) {
         BeginJsonDocument(out, UndoCommand);
         writeUndoReport(out, id, report);

@@ -39,6 +39,13 @@ const OptionGroup TagFieldOptionGroup{
                                  "own option wins; a file whose name does not match is not written"},
     }};
 
+const OptionGroup TagSetOptionGroup{
+    "Set",
+    {
+        {"no-journal", 0, nullptr, "write without keeping the old tags in the journal (when it cannot be "
+                                   "written): the batch then cannot be undone"},
+    }};
+
 } // namespace
 
 const CommandSpec TagsReadCommand{
@@ -51,11 +58,12 @@ const CommandSpec TagsReadCommand{
 const CommandSpec TagsSetCommand{
     "tags set",
     "tags set [--v1] [--v2] [--artist T] [--title T] [--album T] [--year T] [--genre G] [--comment T] [--track N] "
-    "[--from-name MASK] FILE...",
+    "[--from-name MASK] [--no-journal] FILE...",
     "Writes the fields given into the tag of each MP3 FILE, as the window's Set Tag does; files whose "
-    "extension is not MP3 are left alone and shown as skipped.\n\nExit status: 0 every MP3 file was written, "
-    "1 some MP3 file was not, 2 the options were refused and nothing was written.",
-    {&TagFieldOptionGroup, &OutputOptionGroup}};
+    "extension is not MP3 are left alone and shown as skipped. When the journal cannot be written (a "
+    "full or read-only state folder), no file is written unless --no-journal is given.\n\nExit status: 0 "
+    "every MP3 file was written, 1 some MP3 file was not, 2 the options were refused and nothing was written.",
+    {&TagFieldOptionGroup, &TagSetOptionGroup, &OutputOptionGroup}};
 
 namespace {
 
@@ -347,8 +355,8 @@ int RunTagsRead(const QStringList &args)
     }
     int failed = 0;
     // Files are read on a few threads, when there are enough of them to pay for starting
-    // one (a thread costs about as much as reading a few files); their parts go out in the
-    // order of the arguments.
+    // one (a thread costs about as much as reading a few files), and on a share on many,
+    // each waiting for its file; their parts go out in the order of the arguments.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFilesPerThread = 128;
     const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
@@ -364,7 +372,8 @@ int RunTagsRead(const QStringList &args)
         } else
             out.write(file.bytes);
     };
-    const int threads = Threads::ThreadsFor(files.size(), kMostThreads, kFilesPerThread);
+    const int threads = files.isEmpty() ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(files.first()), files.size(), kMostThreads, kFilesPerThread);
     Threads::ForEachInOrder<FileTagsOut>(files.size(), threads, read, put);
     if (out.json()) {
         out.jsonWriter().endArray();
@@ -490,6 +499,7 @@ int RunTagsSet(const QStringList &args)
     // Every file's old tags go to the journal before it is written, so that the batch can
     // be undone (tessaly-cli undo); when the journal cannot be written, no file is.
     TagWriteBatch batch(QStringLiteral("Set Tag %1").arg(kind), kinds.contains(TagKindV1()), kinds.contains(TagKindV2()));
+    batch.setWithoutJournal(parsed.has("no-journal"));
     QString reason;
     Progress progress(out);
     const bool journaled = batch.Run(toWrite, reason, [&](qsizetype done, qsizetype) {
@@ -497,7 +507,11 @@ int RunTagsSet(const QStringList &args)
     });
     progress.finish();
     if (!journaled && batch.batchId().isEmpty()) {
-        const CliError error{QString(), QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason};
+        // The journal cannot be written: no file was, and --no-journal goes on without it.
+        const QString hint =
+            batch.journalProblem().isEmpty() ? QString() : QStringLiteral(" (--no-journal writes the tags without it)");
+        const CliError error{QString(),
+                             QStringLiteral("Error occured while setting tag information.\r\n\r\n") + reason + hint};
         out.error(error);
         if (out.json()) {
             BeginJsonDocument(out, TagsSetCommand);

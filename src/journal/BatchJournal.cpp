@@ -73,7 +73,8 @@ bool BatchJournal::begin(JournalBatch &batch, const std::function<QByteArray()> 
     const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
                                .arg(ShownFileName(m_store.folder()));
     if (!makeFolders(EncodeFileName(m_store.folder()))) {
-        reason = failed.arg(QStringLiteral("its folder cannot be made"));
+        m_problem = QStringLiteral("its folder cannot be made");
+        reason = failed.arg(m_problem);
         return false;
     }
     m_id = m_store.NewId();
@@ -85,7 +86,8 @@ bool BatchJournal::begin(JournalBatch &batch, const std::function<QByteArray()> 
     const QByteArray path = EncodeFileName(m_store.pathOf(m_id));
     m_fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (m_fd < 0) {
-        reason = failed.arg(systemText(errno));
+        m_problem = systemText(errno);
+        reason = failed.arg(m_problem);
         return false;
     }
     // Held while the batch runs (the system lets go when the process ends), so that a
@@ -95,7 +97,8 @@ bool BatchJournal::begin(JournalBatch &batch, const std::function<QByteArray()> 
     const bool ok = writeAll(journal::FileHeader()) && writeAll(plan()) && ::fdatasync(m_fd) == 0
         && syncFolder(EncodeFileName(m_store.folder()));
     if (!ok) {
-        reason = failed.arg(systemText(errno));
+        m_problem = systemText(errno);
+        reason = failed.arg(m_problem);
         ::close(m_fd);
         m_fd = -1;
         ::unlink(path.constData());
@@ -131,7 +134,8 @@ bool BatchJournal::addRecord(const QByteArray &record, QString &reason)
     const QString failed = QStringLiteral("The rename journal in %1 cannot be written: %2")
                                .arg(ShownFileName(m_store.folder()));
     if (m_fd < 0) {
-        reason = failed.arg(QStringLiteral("an earlier write failed"));
+        m_problem = QStringLiteral("an earlier write failed");
+        reason = failed.arg(m_problem);
         return false;
     }
     QByteArray records;
@@ -139,7 +143,8 @@ bool BatchJournal::addRecord(const QByteArray &record, QString &reason)
         records = journal::EncodeSteps(m_pending);
     records += record;
     if (!writeAll(records) || ::fdatasync(m_fd) != 0) {
-        reason = failed.arg(systemText(errno));
+        m_problem = systemText(errno);
+        reason = failed.arg(m_problem);
         ::close(m_fd);
         m_fd = -1;
         return false;
@@ -188,7 +193,7 @@ void BatchJournal::Finish(const QString &log, BatchEnd end)
     m_pruned = m_store.Prune(m_id, !m_undoKind && m_done > 0 && end != BatchEnd::RolledBack);
 }
 
-void BatchJournal::AddLog(const QString &log)
+void BatchJournal::AddLog(const PackedText &log)
 {
     if (m_fd >= 0 && writeAll(journal::EncodeLog(log)))
         ::fdatasync(m_fd);

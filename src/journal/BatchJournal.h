@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class PackedText;
+
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -49,10 +51,13 @@ public:
     // What the prune at Finish kept beyond the limits.
     const JournalPruneReport &pruned() const { return m_pruned; }
     // Adds the log to a finished batch, for a log that is made after the batch ran.
-    void AddLog(const QString &log);
+    void AddLog(const PackedText &log);
 
     QString id() const { return m_id; }
     const JournalStore &store() const { return m_store; }
+    // Why the last Begin or AddTagSteps failed, in the system's words ("Read-only file
+    // system"); empty while none has.
+    const QString &problem() const { return m_problem; }
 
     // How many outcomes are written together at most, and after how long.
     static constexpr int kGroupSize = 256;
@@ -73,4 +78,5 @@ private:
     std::chrono::steady_clock::time_point m_lastFlush;
     std::chrono::steady_clock::time_point m_lastSync;
     JournalPruneReport m_pruned;
+    QString m_problem;
 };

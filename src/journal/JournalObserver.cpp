@@ -129,9 +129,16 @@ void JournalObserver::batchFinished(const BatchResult &result)
     }
 }
 
-bool JournaledRename(const QString &folder, const QString &oldName, const QString &newName, QString &errorText,
-                     JournalStore store)
+InPlaceRename JournaledRename(const QString &folder, const QString &oldName, const QString &newName,
+                              bool withoutJournal, JournalStore store)
 {
+    InPlaceRename done;
+    if (withoutJournal) {
+        const RenameOutcome outcome = RenameFile(folder, oldName, newName);
+        done.ok = outcome.ok;
+        done.errorText = outcome.errorText;
+        return done;
+    }
     JournalBatch batch;
     batch.kind = BatchKind::InPlaceRename;
     batch.folder = EncodeFileName(folder);
@@ -144,14 +151,17 @@ bool JournaledRename(const QString &folder, const QString &oldName, const QStrin
     batch.renames.push_back(r);
     IdentifySteps(batch.renames);
     BatchJournal journal(std::move(store));
-    if (!journal.Begin(batch, errorText))
-        return false;
+    if (!journal.Begin(batch, done.errorText)) {
+        done.journalProblem = journal.problem();
+        return done;
+    }
     const RenameOutcome outcome = RenameFile(folder, oldName, newName);
     journal.Step(0, outcome.ok);
-    errorText = outcome.errorText;
+    done.ok = outcome.ok;
+    done.errorText = outcome.errorText;
     const QString from = ShownFileName(DecodeFileName(JoinPath(r.folder, r.oldName)));
     const QString to = ShownFileName(DecodeFileName(JoinPath(r.folder, r.newName)));
     journal.Finish(outcome.ok ? QStringLiteral("Renamed [%1] -> [%2] = OK").arg(from, to)
-                              : QStringLiteral("Renamed [%1] -> [%2] = ERROR : %3").arg(from, to, errorText));
-    return outcome.ok;
+                              : QStringLiteral("Renamed [%1] -> [%2] = ERROR : %3").arg(from, to, done.errorText));
+    return done;
 }

@@ -23,8 +23,10 @@ public:
     void batchFinished(const BatchResult &result) override;
 
     // Keeps the batch's rename log with it, once the log has been made from the outcomes.
-    void setLog(const QString &log) { m_journal.AddLog(log); }
+    void setLog(const PackedText &log) { m_journal.AddLog(log); }
     QString batchId() const { return m_journal.id(); }
+    // Why the journal refused the batch (BatchJournal::problem); empty when it did not.
+    const QString &problem() const { return m_journal.problem(); }
     // For an undo: the batch it undoes, which is marked undone by it once it has run, so
     // that the history no longer offers to undo that batch again.
     void setUndoes(const QString &id) { m_undoes = id; }
@@ -68,7 +70,15 @@ private:
     QHash<QPair<qint32, bool>, qsizetype> m_steps;
 };
 
-// The in-place rename of one item as a batch of its own in the journal: refused (with the
-// reason in errorText) when the journal cannot be written, else the rename's outcome.
-bool JournaledRename(const QString &folder, const QString &oldName, const QString &newName, QString &errorText,
-                     JournalStore store = JournalStore());
+// What came of an in-place rename.
+struct InPlaceRename
+{
+    bool ok = false;
+    QString errorText;      // why it failed
+    QString journalProblem; // set when the journal cannot be written: nothing was renamed
+};
+// The in-place rename of one item as a batch of its own in the journal: refused when the
+// journal cannot be written, else the rename's outcome. withoutJournal renames with no
+// record (the user agreed; WithoutJournal.h).
+InPlaceRename JournaledRename(const QString &folder, const QString &oldName, const QString &newName,
+                              bool withoutJournal = false, JournalStore store = JournalStore());

@@ -12,6 +12,7 @@
 #include "journal/TagSnapshot.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QHash>
 #include <QLocale>
@@ -19,8 +20,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,22 +46,23 @@ private:
     RenamedFolders m_folders;
 };
 
-bool exists(const QByteArray &path, struct stat *st = nullptr)
+// Whether an item lies at the path (lstat), its folders reached one name at a time.
+bool exists(FolderHandle &folders, const QByteArray &path, struct stat *st = nullptr)
 {
     struct stat local = {};
-    return ::lstat(path.constData(), st ? st : &local) == 0;
+    return folders.itemStatus(path, st ? *st : local);
 }
 
-bool renameWasDone(const RenameRecord &s, const QByteArray &folder)
+bool renameWasDone(FolderHandle &folders, const RenameRecord &s, const QByteArray &folder)
 {
     if (s.oldName == s.newName || s.newName.isEmpty() || (s.oldName.isEmpty() && s.inode == 0))
         return false;
     struct stat st = {};
-    if (!exists(JoinPath(folder, s.newName), &st))
+    if (!exists(folders, JoinPath(folder, s.newName), &st))
         return false;
     if (s.inode != 0)
         return quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device;
-    return !exists(JoinPath(folder, s.oldName));
+    return !exists(folders, JoinPath(folder, s.oldName));
 }
 
 // Folders renamed by the done steps, keyed as the batch found them.
@@ -75,18 +80,25 @@ MovedFolders doneMovedFolders(const JournalBatch &batch)
 
 // The temporary name under which a step's item lies, found by the batch's prefix and the
 // item's identity; empty when it lies under none.
-QByteArray findTemporaryName(const JournalBatch &batch, const RenameRecord &s, const QByteArray &folder)
+QByteArray findTemporaryName(FolderHandle &folders, const JournalBatch &batch, const RenameRecord &s,
+                             const QByteArray &folder)
 {
     if (batch.temporaryPrefix.isEmpty() || s.inode == 0)
         return {};
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    const int at = folders.descriptorFor(folder);
+    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     QByteArray found;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         struct stat st = {};
-        if (name.startsWith(batch.temporaryPrefix) && exists(JoinPath(folder, name), &st)
+        if (name.startsWith(batch.temporaryPrefix)
+            && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
             && quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device) {
             found = name;
             break;
@@ -107,15 +119,16 @@ void workOutRenames(JournalBatch &batch)
     });
     const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
     MovedFolders moves;
+    FolderHandle folders; // nothing is renamed while the steps are worked out
     for (const size_t i : order) {
         const RenameRecord &s = batch.renames[i];
         if (batch.states[i] == StepState::Pending && s.temporary && s.newName.isEmpty()) {
             // A temporary name used just before the crash was never recorded.
-            const QByteArray name = findTemporaryName(batch, s, moves.resolve(s.folder));
+            const QByteArray name = findTemporaryName(folders, batch, s, moves.resolve(s.folder));
             if (!name.isEmpty())
                 SetTemporaryName(batch, i, name);
         }
-        if (batch.states[i] == StepState::Pending && renameWasDone(s, moves.resolve(s.folder)))
+        if (batch.states[i] == StepState::Pending && renameWasDone(folders, s, moves.resolve(s.folder)))
             batch.states[i] = StepState::Done;
         if (batch.states[i] == StepState::Done && s.isFolder)
             moves.add(JoinPath(s.folder, StartName(batch.renames, earlier, i)), s.newName);
@@ -136,7 +149,7 @@ void workOutRenames(JournalBatch &batch)
         for (int n = 0;; ++n) {
             const QByteArray name = batch.temporaryPrefix + "undo-" + QByteArray::number(qsizetype(i)) + '-'
                 + QByteArray::number(n);
-            if (!exists(JoinPath(folder, name))) {
+            if (!exists(folders, JoinPath(folder, name))) {
                 SetTemporaryName(batch, size_t(earlier[i]), name);
                 break;
             }
@@ -185,6 +198,7 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
     const MovedFolders moves = doneMovedFolders(batch);
     std::vector<RenameRecord> reverse;
     QSet<QByteArray> produced; // names that earlier steps of the undo give
+    FolderHandle folders;      // nothing is renamed until the plan is made
     for (size_t k = batch.renames.size(); k-- > 0;) {
         if (batch.states[k] != StepState::Done)
             continue;
@@ -196,8 +210,12 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
         r.temporary = temporaries.contains(JoinPath(s.folder, s.oldName));
         const QByteArray from = JoinPath(r.folder, r.oldName);
         struct stat st = {};
-        if (!produced.contains(from) && !exists(from, &st)) {
-            skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
+        if (!produced.contains(from) && !exists(folders, from, &st)) {
+            // A link in place of one of its folders is named as such.
+            if (errno == ELOOP)
+                skipped << QStringLiteral("%1: %2").arg(shownPath(from), folders.errorText());
+            else
+                skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
             continue;
         }
         // Where the batch knew the item itself, another item under its name is left alone.
@@ -286,7 +304,8 @@ RenamePlan undoPlanOf(const std::vector<RenameRecord> &reverse, QStringList &ski
     return plan;
 }
 
-UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, const RunControl &control)
+UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, const RunControl &control,
+                       bool withoutJournal)
 {
     UndoReport report;
     const JournalBatch undo = undoBatchOf(batch);
@@ -308,10 +327,12 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, con
     undoOf.knownItems = std::move(items);
     RenameJob job(std::move(plan), std::move(log), undoOf, store);
     job.setLogLocale(locale);
+    job.setWithoutJournal(withoutJournal);
     job.run(control);
     const BatchResult &result = job.result();
     if (!job.error().isEmpty() || result.refused) {
         report.error = job.error().isEmpty() ? result.refusalText : job.error();
+        report.journalProblem = job.journalProblem();
         return report;
     }
     report.undoBatchId = job.batchId();
@@ -329,7 +350,7 @@ UndoReport undoRenames(const JournalStore &store, const JournalBatch &batch, con
     return report;
 }
 
-UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
+UndoReport undoTags(const JournalStore &store, const JournalBatch &batch, bool withoutJournal)
 {
     UndoReport report;
     JournalBatch undo = undoBatchOf(batch);
@@ -352,10 +373,15 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
     }
     if (undo.tags.empty())
         return report;
+    // Without the journal, Step and Finish below write nothing.
     BatchJournal journal(store);
-    if (!journal.Begin(undo, report.error))
-        return report;
-    report.undoBatchId = undo.id;
+    if (!withoutJournal) {
+        if (!journal.Begin(undo, report.error)) {
+            report.journalProblem = journal.problem();
+            return report;
+        }
+        report.undoBatchId = undo.id;
+    }
     QStringList lines;
     for (size_t i = 0; i < targets.size(); ++i) {
         QString error;
@@ -375,11 +401,13 @@ UndoReport undoTags(const JournalStore &store, const JournalBatch &batch)
     return report;
 }
 
-UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch, const RunControl &control)
+UndoReport undoLoaded(const JournalStore &store, JournalBatch &batch, const RunControl &control,
+                      bool withoutJournal = false)
 {
     if (batch.end == BatchEnd::Open)
         WorkOutSteps(batch);
-    UndoReport report = batch.isTagBatch() ? undoTags(store, batch) : undoRenames(store, batch, control);
+    UndoReport report = batch.isTagBatch() ? undoTags(store, batch, withoutJournal)
+                                           : undoRenames(store, batch, control, withoutJournal);
     // Marked undone only when nothing was left alone, so that a second undo can put back
     // what the first could not (those already back are then reported and left alone).
     if (!report.undoBatchId.isEmpty() && report.error.isEmpty() && report.skipped.isEmpty()) {
@@ -447,23 +475,25 @@ void WorkOutSteps(JournalBatch &batch)
         workOutRenames(batch);
 }
 
-UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control)
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control,
+                            bool withoutJournal)
 {
     UndoReport report;
     JournalBatch batch;
     if (!store.Load(id, batch, report.error))
         return report;
-    return UndoJournalBatch(store, std::move(batch), control);
+    return UndoJournalBatch(store, std::move(batch), control, withoutJournal);
 }
 
-UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control)
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control,
+                            bool withoutJournal)
 {
     if (!batch.undoneBy.isEmpty() || batch.end == BatchEnd::RolledBack) {
         UndoReport report;
         report.error = QStringLiteral("This batch has been undone already.");
         return report;
     }
-    return undoLoaded(store, batch, control);
+    return undoLoaded(store, batch, control, withoutJournal);
 }
 
 std::vector<UnfinishedBatch> FindUnfinishedBatches(const JournalStore &store)

@@ -23,6 +23,9 @@ struct UndoReport
     int undone = 0;       // items put back
     QStringList skipped;  // items left alone, each "path: reason"
     QString error;        // set when nothing could be done at all (the journal cannot be written...)
+    // Set with error when the journal cannot be written and so nothing was put back: the
+    // problem in the system's words (WithoutJournal.h).
+    QString journalProblem;
     QString log;          // the undo's log text
 };
 
@@ -30,10 +33,13 @@ struct UndoReport
 // (for a tag batch: whose audio is unchanged) is put back; the others are listed with
 // the reason. Nothing is ever overwritten. The undo is itself a batch in the journal, run
 // by the engine's batch runner with the journal as its observer (RenameJob); the
-// control's progress hears of its steps.
-UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control = {});
+// control's progress hears of its steps. withoutJournal undoes with no record, once the
+// user has agreed (WithoutJournal.h): the batch then stays as it was in the history.
+UndoReport UndoJournalBatch(const JournalStore &store, const QString &id, const RunControl &control = {},
+                            bool withoutJournal = false);
 // The same for a batch loaded from the store (JournalStore::Load) just before.
-UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control = {});
+UndoReport UndoJournalBatch(const JournalStore &store, JournalBatch batch, const RunControl &control = {},
+                            bool withoutJournal = false);
 
 // A batch that did not finish, with its steps worked out from the disk.
 struct UnfinishedBatch

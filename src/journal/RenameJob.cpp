@@ -78,17 +78,19 @@ void RenameJob::run(RunControl control)
             m_plan = PlanBatch(std::move(m_entries), m_completeChains);
         control.observer = !m_withoutJournal && (m_journalEmpty || !m_plan.steps.empty()) ? m_journal.get() : nullptr;
         m_result = RunRenamePlan(m_plan, control);
+        if (m_result.refused && control.observer)
+            m_journalProblem = m_journal->problem();
         if (!m_apply || !m_result.refused) {
             AddOutcomeLines(m_log, m_plan, m_result);
             m_log.finish(QDateTime::currentDateTime(), m_logLocale, summary());
         }
-        if (m_apply && !m_result.refused)
+        if (m_apply && !m_result.refused && m_makesUndoSteps)
             m_undoSteps = UndoStepsOf(m_result);
     } catch (const std::exception &e) {
         m_error = QString::fromLocal8Bit(e.what());
     }
     if (control.observer) {
-        m_journal->setLog(m_log.text());
+        m_journal->setLog(m_log.packed());
         m_batchId = m_journal->batchId();
     }
     // The journal is closed on the thread that ran the batch.

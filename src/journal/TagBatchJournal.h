@@ -28,6 +28,8 @@ public:
     void Finish(const QString &log);
 
     QString batchId() const { return m_journal.id(); }
+    // Why Begin failed, in the system's words.
+    const QString &problem() const { return m_journal.problem(); }
 
 private:
     QString m_method;

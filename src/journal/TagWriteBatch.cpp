@@ -66,6 +66,8 @@ qsizetype TagWriteBatch::GroupSize()
 
 bool TagWriteBatch::journalGroup(const std::vector<File> &files, const std::vector<QByteArray> &steps, QString &reason)
 {
+    if (m_withoutJournal)
+        return true;
     if (m_begun)
         return m_journal.AddTagSteps(TagRecord::Form::Written, steps, reason);
     JournalBatch batch;
@@ -73,6 +75,9 @@ bool TagWriteBatch::journalGroup(const std::vector<File> &files, const std::vect
     batch.method = m_method;
     batch.folder = EncodeFileName(QFileInfo(files.front().path).path());
     m_begun = m_journal.Begin(batch, TagRecord::Form::Written, steps, reason);
+    // No file has been written yet: the user may go on without the journal.
+    if (!m_begun)
+        m_journalProblem = m_journal.problem();
     return m_begun;
 }
 
@@ -83,10 +88,14 @@ bool TagWriteBatch::runWriter(std::vector<File> &files, QString &reason, const P
     paths.reserve(qsizetype(files.size()));
     for (const File &f : files)
         paths << f.path;
-    m_snapshots = std::make_unique<TagBatchJournal>(m_method, m_journal.store());
-    // A file without a snapshot could not be read, so its write fails as well.
-    if (!m_snapshots->Begin(paths, reason))
-        return false;
+    if (!m_withoutJournal) {
+        m_snapshots = std::make_unique<TagBatchJournal>(m_method, m_journal.store());
+        // A file without a snapshot could not be read, so its write fails as well.
+        if (!m_snapshots->Begin(paths, reason)) {
+            m_journalProblem = m_snapshots->problem();
+            return false;
+        }
+    }
     const qsizetype total = qsizetype(files.size());
     for (qsizetype k = 0; k < total; ++k) {
         if (cancel && *cancel)
@@ -103,7 +112,8 @@ bool TagWriteBatch::runWriter(std::vector<File> &files, QString &reason, const P
         }
         f.tried = true;
         const bool ok = f.error.trimmed().isEmpty();
-        m_snapshots->Written(k, ok);
+        if (m_snapshots)
+            m_snapshots->Written(k, ok);
         m_log << QStringLiteral("Set Tag [%1] = %2")
                      .arg(ShownFileName(f.path), ok ? QStringLiteral("OK") : QStringLiteral("ERROR : ") + f.error);
         if (progress)
@@ -120,7 +130,8 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
     const qsizetype total = qsizetype(files.size());
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);
-    const int threads = Threads::ThreadsFor(total, kMostThreads, kFilesPerThread);
+    const int threads = files.empty() ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(files.front().path), total, kMostThreads, kFilesPerThread);
     // A slot per file of the group (its write, its journal step, its log line), each
     // touched by one thread at a time.
     std::vector<FileTagWrite> writes(static_cast<size_t>(group));

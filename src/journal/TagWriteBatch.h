@@ -48,6 +48,10 @@ public:
     using Writer = std::function<QString(qsizetype index, const File &file)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
+    // The user has agreed to write the tags without the journal (it cannot be written;
+    // WithoutJournal.h): no old tags are kept, and the history never shows the batch.
+    void setWithoutJournal(bool without) { m_withoutJournal = without; }
+
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
     // Writes the files. progress (on the calling thread) comes when a group's snapshots
     // are on disk, before its files are written, and again after them; cancel is
@@ -61,6 +65,9 @@ public:
     QString Log() const;
     // Ends the batch with its log; nothing when no file reached the journal.
     void Finish();
+    // When Run failed because the journal cannot be written before any file was: the
+    // problem in the system's words, for WithoutJournalQuestion; else empty.
+    const QString &journalProblem() const { return m_journalProblem; }
     // The journal's id of the batch; empty when no file reached the journal.
     QString batchId() const { return m_snapshots ? m_snapshots->batchId() : m_journal.id(); }
 
@@ -77,6 +84,8 @@ private:
     bool m_v2;
     BatchJournal m_journal;
     bool m_begun = false;
+    bool m_withoutJournal = false;
+    QString m_journalProblem;
     qsizetype m_steps = 0;
     QStringList m_log;
     Writer m_writer;

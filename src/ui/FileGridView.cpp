@@ -4,6 +4,7 @@
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
 #include "journal/JournalObserver.h"
+#include "journal/WithoutJournal.h"
 #include "meta/MetaMask.h"
 #include "platform/FileNames.h"
 #include "platform/Paths.h"
@@ -11,6 +12,7 @@
 #include "search/ShellPaths.h"
 #include "ui/BusyPointer.h"
 #include "ui/Contrast.h"
+#include "ui/DateTakenColumn.h"
 #include "ui/GridLook.h"
 #include "ui/GridSort.h"
 #include "ui/Platform.h"
@@ -34,7 +36,7 @@ namespace {
 // Column widths of the grid in twips; 0 keeps the toolkit's default. The two name columns
 // never become narrower than theirs when the grid shrinks, and take the width a wider
 // grid gains; "Location" keeps its own.
-constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 1500, 0, 0};
+constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 1500, 0, 0, 1200};
 // The rows measured when a column fits its content: the visible ones and a few around,
 // so that fitting a listing of 100,000 rows costs no more than one of 50.
 constexpr int kMeasuredRows = 50;
@@ -190,6 +192,7 @@ FileGridView::FileGridView(QWidget *parent)
     : QTableView(parent)
     , m_model(new FileGridModel(this))
     , m_sort(new GridSort(m_model, this))
+    , m_datesTaken(new DateTakenColumn(this, m_model))
 {
     setObjectName(QStringLiteral("vsFiles"));
     setAccessibleName(tr("Files"));
@@ -352,11 +355,29 @@ void FileGridView::SortByDateTaken()
     FinishSort(); // an order from the header comes first, as it was asked for first
     if (m_model->count() < 2)
         return;
-    BusyPointer busy;
-    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::DateTaken, false));
-    // No header column holds the order now.
-    m_sortColumn = -1;
+    sortByDatesTaken(false);
+    // The "Date Taken" column holds the order when it shows; no other column does.
+    m_sortColumn = isColumnHidden(ColDateTaken) ? -1 : int(ColDateTaken);
+    m_sortOrder = Qt::AscendingOrder;
     horizontalHeader()->viewport()->update();
+}
+
+void FileGridView::sortByDatesTaken(bool descending)
+{
+    BusyPointer busy;
+    QStringList paths;
+    std::vector<std::pair<quint64, QDateTime>> known;
+    paths.reserve(m_model->count());
+    known.reserve(size_t(m_model->count()));
+    for (int i = 0; i < m_model->count(); ++i)
+        paths.append(RowPath(m_model->row(i)));
+    // The key of the command line's --sort taken; the dates read on the way fill the
+    // column for every row.
+    const std::vector<QDateTime> dates = ReadDatesTaken(paths);
+    for (int i = 0; i < m_model->count() && size_t(i) < dates.size(); ++i)
+        known.emplace_back(m_model->row(i).id, dates[size_t(i)]);
+    m_model->setDatesTaken(known);
+    m_model->reorderRows(DateTakenOrder(dates, descending));
 }
 
 void FileGridView::SortByDuration()
@@ -379,6 +400,8 @@ void FileGridView::SetUpGrid(const QStringList &columnVisible)
     }
     setColumnHidden(ColExtension, true);
     setColumnHidden(ColSizeKB, true);
+    // Off unless the list shows it: reading the files of every listing costs time.
+    setColumnHidden(ColDateTaken, true);
     ApplyColumnVisibility(columnVisible);
     // At start-up the grid is set up after the start folder has been listed.
     FitColumnsToContents();
@@ -422,8 +445,26 @@ void FileGridView::fitNameColumns(int widthChange)
 void FileGridView::ApplyColumnVisibility(const QStringList &columnVisible)
 {
     for (int i = 0; i < columnVisible.size() && i < GridColumnCount; ++i)
-        setColumnHidden(i, columnVisible.at(i) != QLatin1String("1"));
+        setColumnHidden(VisibilityListColumn(i), columnVisible.at(i) != QLatin1String("1"));
+    followDateTakenColumn();
     fitNameColumns(0);
+}
+
+void FileGridView::followDateTakenColumn()
+{
+    const bool shown = !isColumnHidden(ColDateTaken);
+    if (shown && !m_datesTaken->isActive()) {
+        // Wide enough for a date and time of the locale's short format, which comes
+        // only as the files are read.
+        const QString sample = m_model->locale().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)),
+                                                          QLocale::ShortFormat);
+        const int text = fontMetrics().horizontalAdvance(sample) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        const int header = horizontalHeader()->sectionSizeHint(ColDateTaken) + m_imgAsc->pixmap().width() + 8;
+        m_fitting = true;
+        setColumnWidth(ColDateTaken, std::max({twipsToPixels(this, kWidthTwips[ColDateTaken]), text, header}));
+        m_fitting = false;
+    }
+    m_datesTaken->setActive(shown);
 }
 
 void FileGridView::FitColumnsToContents()
@@ -551,6 +592,19 @@ void FileGridView::SortByColumn(int column)
         return;
     const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
         ? Qt::DescendingOrder : Qt::AscendingOrder;
+    if (column == ColDateTaken) {
+        // The dates are read from the files as the rows are put in their order.
+        FinishSort();
+        const QModelIndex current = currentIndex();
+        if (m_model->count() >= 2)
+            sortByDatesTaken(order == Qt::DescendingOrder);
+        m_sortColumn = column;
+        m_sortOrder = order;
+        horizontalHeader()->viewport()->update();
+        if (current.isValid())
+            moveCurrentTo(current.row(), current.column());
+        return;
+    }
     // The header shows the sort at once; the rows follow when their order is worked out.
     m_sortColumn = column;
     m_sortOrder = order;
@@ -655,12 +709,19 @@ void FileGridView::finishNameEdit(const QModelIndex &index, const QString &newNa
     if (i < 0 || i >= m_model->count() || newName == m_editOldName)
         return;
     const GridRow item = m_model->row(i);
-    // A rename of its own in the journal, so that the history can undo it.
-    QString errorText;
-    if (!JournaledRename(item.location, m_editOldName, newName, errorText)) {
+    // A rename of its own in the journal, so that the history can undo it. When the
+    // journal cannot be written, nothing is renamed unless the user agrees to go on
+    // without it.
+    IMessageBox *messages = CurrentPlatform().messages;
+    InPlaceRename done = JournaledRename(item.location, m_editOldName, newName);
+    if (!done.journalProblem.isEmpty() && messages
+        && messages->question(this, WithoutJournalQuestion(JournaledWork::Rename, done.journalProblem)))
+        done = JournaledRename(item.location, m_editOldName, newName, true);
+    if (!done.ok) {
         // The cell was never changed, so it shows the old name again.
-        if (IMessageBox *messages = CurrentPlatform().messages)
-            messages->information(this, tr("Unable to rename.") + QStringLiteral("\r\n\r\n") + ShownFileName(errorText));
+        if (messages && done.journalProblem.isEmpty())
+            messages->information(this,
+                                  tr("Unable to rename.") + QStringLiteral("\r\n\r\n") + ShownFileName(done.errorText));
         return;
     }
     // The extension and the type follow the new name, so that a later rename method

@@ -361,6 +361,8 @@ private:
     void applyFailed(const QString &description);
     void finishApply(WindowRenameJob &job);
     void finishUndo(WindowRenameJob &job);
+    // The Undo button's batch; withoutJournal once the user agreed to undo without it.
+    void undoApplied(bool withoutJournal);
     // While work runs, the window's controls and actions wait; the status bar stays live.
     void holdControlsForWork(bool running);
 

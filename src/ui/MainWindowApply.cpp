@@ -6,6 +6,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/RenameList.h"
 #include "journal/RenameJob.h"
+#include "journal/WithoutJournal.h"
 #include "log/RenameLog.h"
 #include "log/RenameLogHeader.h"
 #include "search/FileGridModel.h"
@@ -162,12 +163,8 @@ void MainWindow::finishApply(WindowRenameJob &work)
             // folder). The user may rename all the same, without a record that survives a
             // restart; the Undo button still works from the window's memory.
             SetStatusText(QString(), QStringLiteral("Message"));
-            const QString marker = QStringLiteral("cannot be written: ");
-            const qsizetype at = result.refusalText.lastIndexOf(marker);
-            const QString reason = at < 0 ? result.refusalText : result.refusalText.mid(at + marker.size());
             if (CurrentPlatform().messages->question(
-                    this, tr("The rename history cannot be written (%1). Rename without a way to undo after a restart?")
-                              .arg(reason))) {
+                    this, WithoutJournalQuestion(JournaledWork::Rename, job.journalProblem()))) {
                 m_applyWithoutJournal = true;
                 applyPreviewed();
             }
@@ -188,6 +185,11 @@ void MainWindow::finishApply(WindowRenameJob &work)
 
 void MainWindow::onUndoClicked()
 {
+    undoApplied(m_appliedWithoutJournal);
+}
+
+void MainWindow::undoApplied(bool withoutJournal)
+{
     try {
         const QString statusBefore = StatusPanel(QStringLiteral("Message"))->text();
         std::shared_ptr<WindowRenameJob> job;
@@ -203,7 +205,7 @@ void MainWindow::onUndoClicked()
                 WindowRenameJob{RenameJob(UndoPlanOf(RenameState().RenameList(), GridModel()->rows()), std::move(log),
                                           UndoOf{QStringLiteral("Undo"), m_appliedBatch}),
                                 statusBefore});
-            job->job.setWithoutJournal(m_appliedWithoutJournal);
+            job->job.setWithoutJournal(withoutJournal);
         }
         runRenameJob(std::move(job));
     } catch (const std::exception &e) {
@@ -228,9 +230,12 @@ void MainWindow::finishUndo(WindowRenameJob &work)
         const BatchResult &result = job.result();
         StartBatchMarks(*GridModel());
         if (result.refused) {
+            // Nothing was put back: the journal cannot be written. The user may undo all
+            // the same, with no record of the undo.
             SetStatusText(QString(), QStringLiteral("Message"));
-            CurrentPlatform().messages->information(
-                this, tr("Unable to undo rename files.") + QStringLiteral("\r\n\r\n") + result.refusalText);
+            if (CurrentPlatform().messages->question(this,
+                                                     WithoutJournalQuestion(JournaledWork::Undo, job.journalProblem())))
+                undoApplied(true);
             return;
         }
         ShowBatchMarks(*GridModel(), FinishUndo(RenameState().RenameList(), GridModel()->rows(), result));

@@ -3,6 +3,7 @@
 #include "ui/WindowFit.h"
 
 #include "journal/JournalUndo.h"
+#include "journal/WithoutJournal.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
 #include "ui/BackgroundWork.h"
@@ -116,6 +117,8 @@ void RenameHistoryDialog::setUndoThreshold(qsizetype files)
 
 RenameHistoryDialog::~RenameHistoryDialog() = default;
 
+qint64 RenameHistoryDialog::ListThreshold = 4 * 1024 * 1024;
+
 bool RenameHistoryDialog::isUndoing() const
 {
     return m_work->isRunning();
@@ -149,7 +152,7 @@ void RenameHistoryDialog::Reload()
     qint64 bytes = 0;
     for (const QString &id : m_store.Ids())
         bytes += m_store.SizeOf(id);
-    if (bytes < m_listThreshold) {
+    if (bytes < ListThreshold) {
         showBatches(ListJournal(m_store));
         return;
     }
@@ -257,8 +260,11 @@ void RenameHistoryDialog::onUndoBatchClicked()
                                  .arg(LogTimeStamp(b->created, QLocale()), ShownFileName(DecodeFileName(b->folder)));
     if (!messages->question(this, question))
         return;
-    const QString id = b->id;
-    const qsizetype files = listed->files;
+    undoBatch(b->id, listed->files, false);
+}
+
+void RenameHistoryDialog::undoBatch(const QString &id, qsizetype files, bool withoutJournal)
+{
     // Batches of fewer files than the work's threshold are undone here at once.
     // The work lists the journal afterwards too, so that the dialog only shows it.
     struct Undone
@@ -273,14 +279,14 @@ void RenameHistoryDialog::onUndoBatchClicked()
     // meanwhile nothing can be selected.
     m_work->run(
         tr("Undoing"), files,
-        [undone, store = m_store, id, shown = std::move(m_batches)](const BackgroundWork::Progress &progress,
-                                                                    const std::atomic_bool &) {
+        [undone, store = m_store, id, withoutJournal,
+         shown = std::move(m_batches)](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
             RunControl control;
             control.progress = progress;
-            undone->report = UndoJournalBatch(store, id, control);
+            undone->report = UndoJournalBatch(store, id, control, withoutJournal);
             undone->listed = ListJournal(store);
         },
-        [this, undone] { finishUndo(undone->report, std::move(undone->listed)); }, false);
+        [this, undone, id, files] { finishUndo(id, files, undone->report, std::move(undone->listed)); }, false);
 }
 
 namespace {
@@ -332,11 +338,22 @@ void RenameHistoryDialog::showUndoRunning(bool running)
         m_cmdUndoBatch->setEnabled(false);
 }
 
-void RenameHistoryDialog::finishUndo(const UndoReport &report, Listed listed)
+void RenameHistoryDialog::finishUndo(const QString &id, qsizetype files, const UndoReport &report, Listed listed)
 {
-    if (IMessageBox *messages = CurrentPlatform().messages)
+    IMessageBox *messages = CurrentPlatform().messages;
+    if (messages && !report.journalProblem.isEmpty()) {
+        // Nothing was put back: the journal cannot be written. The user may undo all the
+        // same, with no record of the undo.
+        if (messages->question(this, WithoutJournalQuestion(JournaledWork::Undo, report.journalProblem))) {
+            undoBatch(id, files, true);
+            return;
+        }
+        showBatches(std::move(listed));
+        return;
+    }
+    if (messages)
         messages->information(this, UndoReportText(report));
     showBatches(std::move(listed));
     if (report.undone > 0)
-        emit batchUndone();
+        emit batchUndone(id);
 }

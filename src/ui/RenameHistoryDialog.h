@@ -37,12 +37,12 @@ public:
     ~RenameHistoryDialog() override;
 
     // Reads the journal again and shows it; the first batch is selected. A journal of at
-    // least the list threshold's bytes is read off the window's thread (isReading).
+    // least ListThreshold bytes is read off the window's thread (isReading).
     void Reload();
+    static qint64 ListThreshold;
 
     // Batches of fewer files than this are undone at once on the window's thread.
     void setUndoThreshold(qsizetype files);
-    void setListThreshold(qint64 bytes) { m_listThreshold = bytes; }
     bool isUndoing() const;
     bool isReading() const;
     // The batch as the dialog lists it; null when it lists none of that id.
@@ -54,8 +54,9 @@ public slots:
     void onUndoBatchClicked();
 
 signals:
-    // A batch was undone: files on disk have other names now.
-    void batchUndone();
+    // Batch id was undone: files on disk have other names now. (Undone without the
+    // journal, the journal does not say so.)
+    void batchUndone(const QString &id);
 
 private:
     // A batch as the dialog shows it: without its steps (a batch of 100,000 renames
@@ -80,7 +81,9 @@ private:
     void showSelected();
     const ListedBatch *selected() const;
     void showUndoRunning(bool running);
-    void finishUndo(const UndoReport &report, Listed listed);
+    // The undo of batch id; withoutJournal once the user agreed to undo without it.
+    void undoBatch(const QString &id, qsizetype files, bool withoutJournal);
+    void finishUndo(const QString &id, qsizetype files, const UndoReport &report, Listed listed);
     void showLog(const QString &text);
     void fillLog();
 
@@ -95,7 +98,6 @@ private:
     WorkThread *m_reading = nullptr;  // the list of a large journal
     std::unique_ptr<BusyPointer> m_readingPointer;
     bool m_readAgain = false; // asked to read the journal while it was being read
-    qint64 m_listThreshold = 4 * 1024 * 1024;
     // A long log goes into its box a slice at a time, between the window's events.
     QTimer *m_logFill = nullptr;
     QString m_pendingLog;

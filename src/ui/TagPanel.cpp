@@ -3,6 +3,7 @@
 
 #include "engine/RunTime.h"
 #include "journal/TagWriteBatch.h"
+#include "journal/WithoutJournal.h"
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "tags/BothTags.h"
@@ -320,51 +321,70 @@ void TagPanel::SetTagsFromNames(const std::vector<NameTagsRow> &rows, const QStr
                   std::move(writer), callbacks);
 }
 
-void TagPanel::writeFiles(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
-                          const std::vector<TagFieldChanges> &changes, const TagWriteBatch::Writer &writer,
-                          QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+void TagPanel::writeFiles(TagWriteRun &run, const std::function<void(qsizetype, qsizetype)> &progress,
                           const std::atomic_bool &cancel)
 {
     std::vector<TagWriteBatch::File> files;
-    files.reserve(targets.size());
-    for (size_t k = 0; k < targets.size(); ++k)
-        files.push_back({targets[k].path, changes[k], false, QString(), QString()});
+    files.reserve(run.targets.size());
+    for (size_t k = 0; k < run.targets.size(); ++k)
+        files.push_back({run.targets[k].path, run.changes[k], false, QString(), QString()});
     // Every file's old tags reach the journal before it is written; when the journal
     // cannot be written, no file (or no further file) is.
-    TagWriteBatch batch(sMethod, sKind == TagKindV1(), sKind == TagKindV2());
-    batch.setWriter(writer);
+    TagWriteBatch batch(run.method, run.kind == TagKindV1(), run.kind == TagKindV2());
+    batch.setWriter(run.writer);
+    batch.setWithoutJournal(run.withoutJournal);
     QString reason;
+    run.failure.clear();
     if (!batch.Run(files, reason, progress, &cancel))
-        failure = reason;
-    for (size_t k = 0; k < targets.size(); ++k) {
-        targets[k].written = files[k].tried;
-        targets[k].error = files[k].error;
+        run.failure = reason;
+    run.journalProblem = batch.journalProblem();
+    for (size_t k = 0; k < run.targets.size(); ++k) {
+        run.targets[k].written = files[k].tried;
+        run.targets[k].error = files[k].error;
     }
     batch.Finish();
 }
 
-void TagPanel::writeTagBatch(std::vector<TagTarget> targetList, const QString &sMethod, const QString &sKind,
+void TagPanel::writeTagBatch(std::vector<TagTarget> targets, const QString &sMethod, const QString &sKind,
                              std::vector<TagFieldChanges> changes, TagWriteBatch::Writer writer,
                              const SetTagCallbacks &callbacks)
 {
-    auto targets = std::make_shared<std::vector<TagTarget>>(std::move(targetList));
+    auto run = std::make_shared<TagWriteRun>();
+    run->targets = std::move(targets);
+    run->method = sMethod;
+    run->kind = sKind;
+    run->changes = std::move(changes);
+    run->writer = std::move(writer);
+    runTagBatch(run, callbacks);
+}
+
+void TagPanel::runTagBatch(const std::shared_ptr<TagWriteRun> &run, const SetTagCallbacks &callbacks)
+{
     // The files are written off the window's thread from plain values; the rows are
     // marked on the window's thread once the work has ended (or was cancelled).
-    auto failure = std::make_shared<QString>();
-    BackgroundWork::Work write = [targets, failure, sMethod, sKind, changes = std::move(changes),
-                                  writer = std::move(writer)](const BackgroundWork::Progress &progress,
-                                                              const std::atomic_bool &cancel) {
-        writeFiles(*targets, sMethod, sKind, changes, writer, *failure, progress, cancel);
+    BackgroundWork::Work write = [run](const BackgroundWork::Progress &progress, const std::atomic_bool &cancel) {
+        writeFiles(*run, progress, cancel);
     };
-    auto finished = [this, targets, failure, callbacks] {
-        markWritten(*targets);
-        if (!failure->isEmpty())
-            setTagFailed(callbacks, *failure);
+    auto finished = [this, run, callbacks] {
+        if (!run->journalProblem.isEmpty()) {
+            // No file was written: the journal cannot be. The user may write the tags all
+            // the same, without their old tags kept.
+            if (callbacks.ask(WithoutJournalQuestion(JournaledWork::SetTag, run->journalProblem))) {
+                run->withoutJournal = true;
+                runTagBatch(run, callbacks);
+            } else {
+                callbacks.status(QString());
+            }
+            return;
+        }
+        markWritten(run->targets);
+        if (!run->failure.isEmpty())
+            setTagFailed(callbacks, run->failure);
         else
             callbacks.status(tr("Set Tag information done."));
     };
     if (callbacks.work) {
-        callbacks.work->run(tr("Writing tags"), static_cast<qsizetype>(targets->size()), std::move(write),
+        callbacks.work->run(tr("Writing tags"), static_cast<qsizetype>(run->targets.size()), std::move(write),
                             std::move(finished));
     } else {
         write([](qsizetype, qsizetype) {}, std::atomic_bool(false));

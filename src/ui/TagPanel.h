@@ -135,16 +135,27 @@ private:
         bool written = false;
     };
     std::vector<TagTarget> checkedMp3Rows();
+    // One tag batch of the panel: what it writes (changes[k] into the tag of kind `kind`
+    // of target k, or by the test's writer when given), and what came of it.
+    struct TagWriteRun
+    {
+        std::vector<TagTarget> targets;
+        QString method; // the batch's text in the journal
+        QString kind;
+        std::vector<TagFieldChanges> changes;
+        TagWriteBatch::Writer writer;
+        bool withoutJournal = false; // the user agreed to write without the journal
+        QString failure;             // what stopped the batch
+        QString journalProblem;      // the journal cannot be written, and no file was
+    };
     // Writes the targets' files off the window's thread through a tag batch journaled
-    // under `sMethod` (changes[k] into the tag of kind sKind of target k, or by the test's
-    // writer when given), and marks the written rows at the end.
+    // under `sMethod`, and marks the written rows at the end.
     void writeTagBatch(std::vector<TagTarget> targets, const QString &sMethod, const QString &sKind,
                        std::vector<TagFieldChanges> changes, TagWriteBatch::Writer writer,
                        const SetTagCallbacks &callbacks);
-    // writeTagBatch's work: fills the targets' outcomes, or the failure that stopped it.
-    static void writeFiles(std::vector<TagTarget> &targets, const QString &sMethod, const QString &sKind,
-                           const std::vector<TagFieldChanges> &changes, const TagWriteBatch::Writer &writer,
-                           QString &failure, const std::function<void(qsizetype, qsizetype)> &progress,
+    void runTagBatch(const std::shared_ptr<TagWriteRun> &run, const SetTagCallbacks &callbacks);
+    // runTagBatch's work: fills the targets' outcomes, or the failure that stopped it.
+    static void writeFiles(TagWriteRun &run, const std::function<void(qsizetype, qsizetype)> &progress,
                            const std::atomic_bool &cancel);
     void markWritten(const std::vector<TagTarget> &targets);
     static void setTagFailed(const SetTagCallbacks &callbacks, const QString &sDescription);

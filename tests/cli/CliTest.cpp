@@ -294,7 +294,7 @@ TEST_F(CliTest, PreviewGivesEachRowItsStatusReasonAndApplyOrder)
     };
     const std::vector<Case> cases{
         {{"1.txt", "2.txt"}, {"--number", "--start", "2"}, {"chain", "rename"}, {2, 1}},
-        {{"ab.txt", "ba.txt"}, {"--reverse"}, {"swap", "swap"}, {}},
+        {{"ab.txt", "ba.txt"}, {"--reverse"}, {"swap", "swap"}, {1, 2}},
         {{"a1.txt", "a2.txt"}, {"--delete", "1", "--at", "2"}, {"duplicate", "duplicate"}, {0, 0}},
         {{"p.txt", "xp.txt"}, {"--prefix", "x", "--only", "p.txt"}, {"exists"}, {0}},
         {{"a.txt"}, {"--replace", "q", "--with", "r"}, {"unchanged"}, {1}},
@@ -840,6 +840,44 @@ TEST_F(CliTest, ApplyRefusesWithoutTheJournalUnlessToldToGoOnWithoutIt)
     const CliResult renamed = run({"apply", "--prefix", "x_", "--no-journal", "."});
     EXPECT_EQ(renamed.exitCode, 0) << Text(renamed.err);
     EXPECT_EQ(namesIn(), QStringList{"x_a.txt"});
+}
+
+// The same for tags set: no file's tag changes without the journal unless --no-journal.
+TEST_F(CliTest, TagsSetRefusesWithoutTheJournalUnlessToldToGoOnWithoutIt)
+{
+    const QString song = files() + QStringLiteral("/song.mp3");
+    WriteTestFile(song, QByteArray(4000, '\0'));
+    ASSERT_TRUE(QDir(temp() + QStringLiteral("/state")).removeRecursively());
+    WriteTestFile(temp() + QStringLiteral("/state"), "a file where the state folder should be");
+    const CliResult refused = run({"tags", "set", "--artist", "A", "song.mp3"});
+    EXPECT_EQ(refused.exitCode, 1) << Text(refused.err);
+    EXPECT_TRUE(refused.err.contains("--no-journal writes the tags without it")) << Text(refused.err);
+    EXPECT_EQ(ReadTestFile(song), QByteArray(4000, '\0'));
+    const CliResult written = run({"tags", "set", "--artist", "A", "--no-journal", "song.mp3"});
+    EXPECT_EQ(written.exitCode, 0) << Text(written.err);
+    EXPECT_NE(ReadTestFile(song), QByteArray(4000, '\0'));
+}
+
+// And for undo, with a journal that can be read but not written: nothing is put back
+// unless --no-journal; then the files are, and the journal is left as it was.
+TEST_F(CliTest, UndoRefusesWithoutTheJournalUnlessToldToGoOnWithoutIt)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    ASSERT_EQ(run({"apply", "--prefix", "x_", "."}).exitCode, 0);
+    const QString journal = temp() + QStringLiteral("/state/tessaly/journal");
+    const QStringList before = QDir(journal).entryList(QDir::Files);
+    ASSERT_EQ(before.size(), 1);
+    const RefusedChanges locked(journal);
+    if (!locked.active())
+        GTEST_SKIP() << locked.why().toStdString();
+    const CliResult refused = run({"undo"});
+    EXPECT_EQ(refused.exitCode, 1) << Text(refused.err);
+    EXPECT_TRUE(refused.err.contains("--no-journal puts back without it")) << Text(refused.err);
+    EXPECT_EQ(namesIn(), QStringList{"x_a.txt"});
+    const CliResult undone = run({"undo", "--no-journal"});
+    EXPECT_EQ(undone.exitCode, 0) << Text(undone.err);
+    EXPECT_EQ(namesIn(), QStringList{"a.txt"});
+    EXPECT_EQ(QDir(journal).entryList(QDir::Files), before);
 }
 
 // Scripts read the same output under every LANG; --locale asks for the system's language.

@@ -4,6 +4,7 @@
 #include "journal/BatchJournal.h"
 #include "journal/JournalObserver.h"
 #include "journal/JournalUndo.h"
+#include "platform/PackedText.h"
 #include "JournalTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(JournalObserverTest, ABatchOfTheEngineIsRecordedAndUndoneFromTheHistory)
     control.observer = &journal;
     const BatchResult result = RunRenamePlan(plan(kRenames), control);
     ASSERT_EQ(result.successCount, 4);
-    journal.setLog(QStringLiteral("the log"));
+    journal.setLog(PackedText(QStringLiteral("the log")));
 
     const std::vector<JournalBatch> history = store.List();
     ASSERT_EQ(history.size(), 1u);
@@ -202,10 +203,12 @@ TEST_F(JournalObserverTest, AJournalThatCannotBeWrittenRefusesTheBatch)
 TEST_F(JournalObserverTest, AnInPlaceRenameIsABatchOfItsOwn)
 {
     make(QStringLiteral("a"), "A");
-    QString error;
-    ASSERT_TRUE(JournaledRename(files(), QStringLiteral("a"), QStringLiteral("b"), error, store));
-    EXPECT_FALSE(JournaledRename(files(), QStringLiteral("missing"), QStringLiteral("c"), error, store));
-    EXPECT_EQ(error, QStringLiteral("File not found"));
+    ASSERT_TRUE(JournaledRename(files(), QStringLiteral("a"), QStringLiteral("b"), false, store).ok);
+    const InPlaceRename missing =
+        JournaledRename(files(), QStringLiteral("missing"), QStringLiteral("c"), false, store);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.errorText, QStringLiteral("File not found"));
+    EXPECT_TRUE(missing.journalProblem.isEmpty());
     const std::vector<JournalBatch> history = store.List();
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[1].kind, BatchKind::InPlaceRename);

@@ -3,6 +3,7 @@
 
 #include "ui/Platform.h"
 
+#include <QList>
 #include <QStringList>
 
 // Message boxes for tests: records every text and answers questions with a set answer.
@@ -22,13 +23,14 @@ public:
     bool question(QWidget *, const QString &text) override
     {
         questions << text;
-        return answer;
+        return answers.isEmpty() ? answer : answers.takeFirst();
     }
 
     QStringList informations;
     QStringList criticals;
     QStringList questions;
     bool answer = true;
+    QList<bool> answers; // the answers to the next questions, in turn, before `answer`
 
 private:
     IMessageBox *m_previous;

@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "support/CannedMessages.h"
+#include "support/Permissions.h"
 #include "support/TestSupport.h"
 #include "ui/UnfinishedBatches.h"
 #include "ui/BackgroundWork.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -185,15 +187,12 @@ TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
     QTRY_COMPARE_WITH_TIMEOUT(box->toPlainText(), whole.toPlainText(), 30000);
 }
 
-// A journal of several megabytes is read off the window's thread as the history opens,
-// and the undo lists it again on the work's thread: the dialog and the grid end as they
-// do after a quick read, the window's Undo no longer offered for the Apply undone.
+// A large journal (here every journal) is read off the window's thread as the history
+// opens, and the undo lists it again on the work's thread: the dialog and the grid end as
+// they do after a quick read, the window's Undo no longer offered for the Apply undone.
 TEST_F(RenameHistoryTest, ALargeJournalIsReadOffTheWindowsThreadAndTheUndoUpdatesTheGrid)
 {
-    // An older batch whose log makes the journal large.
-    QString log;
-    while (log.size() < 5 * 1024 * 1024)
-        log += QStringLiteral("Rename File [%1/file.txt] > [new_file.txt] = OK\r\n").arg(folder());
+    // An older batch that changed nothing.
     JournalBatch old;
     old.kind = BatchKind::Apply;
     old.folder = EncodeFileName(folder());
@@ -206,7 +205,9 @@ TEST_F(RenameHistoryTest, ALargeJournalIsReadOffTheWindowsThreadAndTheUndoUpdate
     BatchJournal journal;
     QString reason;
     ASSERT_TRUE(journal.Begin(old, reason)) << reason.toStdString();
-    journal.Finish(log);
+    journal.Finish(QStringLiteral("Rename File [file.txt] > [new_file.txt] = Failed"));
+    const qint64 threshold = std::exchange(RenameHistoryDialog::ListThreshold, 0);
+    const auto restore = qScopeGuard([threshold] { RenameHistoryDialog::ListThreshold = threshold; });
     const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt")};
     applyPrefix(names, QStringLiteral("new_"));
     ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
@@ -365,6 +366,42 @@ TEST_F(RenameHistoryTest, SetTagIsABatchThatTheHistoryUndoes)
     EXPECT_EQ(ReadTestFile(path(QStringLiteral("song.mp3"))), mp3File());
 }
 
+// Set Tag with a state folder that cannot be made: asked after the Set Tag question; on
+// No the file is left as it was, on Yes its tag is written.
+TEST_F(RenameHistoryTest, WhenTheJournalCannotBeWrittenSetTagAsksAndWritesWithoutIt)
+{
+    WriteTestFile(m_dir.filePath(QStringLiteral("blocked")), "a file where the state folder should be");
+    qputenv("XDG_STATE_HOME", EncodeFileName(m_dir.filePath(QStringLiteral("blocked"))));
+    WriteTestFile(path(QStringLiteral("song.mp3")), mp3File());
+    GridRow r;
+    r.name = QStringLiteral("song.mp3");
+    r.extension = QStringLiteral("mp3");
+    r.location = folder();
+    r.checked = true;
+    window().GridModel()->appendRows({r});
+    selectTab(QStringLiteral("ID3 Tag"));
+    option("optID3V2")->setChecked(true);
+    box("txtTitle")->setText(QStringLiteral("A new and much longer title"));
+
+    messages.answers = {true, false};
+    get<QPushButton>("cmdSetTag")->click();
+    ASSERT_EQ(messages.questions.size(), 2);
+    EXPECT_EQ(messages.questions[1],
+              QStringLiteral("The tag history cannot be written (its folder cannot be made). "
+                             "Write the tags without a way to undo them?"));
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("song.mp3"))), mp3File());
+    EXPECT_TRUE(messages.informations.isEmpty()) << messages.informations.join(u'|').toStdString();
+    const QModelIndex outcome = window().GridModel()->index(window().GridModel()->count() - 1, ColNewName);
+    EXPECT_NE(outcome.data().toString(), QStringLiteral("Set Tag (OK)"));
+
+    messages.answers = {true, true};
+    get<QPushButton>("cmdSetTag")->click();
+    EXPECT_EQ(messages.questions.size(), 4);
+    EXPECT_NE(ReadTestFile(path(QStringLiteral("song.mp3"))), mp3File());
+    EXPECT_EQ(outcome.data().toString(), QStringLiteral("Set Tag (OK)"));
+    EXPECT_TRUE(messages.informations.isEmpty()) << messages.informations.join(u'|').toStdString();
+}
+
 } // namespace
 
 // The window's Undo and the history's Undo Batch undo the same Apply: whichever comes
@@ -428,6 +465,64 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!window().Work()->isRunning(), 30000);
     }
 };
+
+// A journal that can be read but not written (a read-only state folder): the window's
+// Undo and the history's Undo Batch ask, put nothing back on No, and on Yes put the files
+// back without a record, so that the Apply still shows as not undone.
+class LockedJournalUndoTest : public RenameHistoryTest, public ::testing::WithParamInterface<bool>
+{ };
+
+INSTANTIATE_TEST_SUITE_P(WindowAndHistory, LockedJournalUndoTest, ::testing::Bool());
+
+TEST_P(LockedJournalUndoTest, AsksAndPutsBackWithoutARecord)
+{
+    const bool fromHistory = GetParam();
+    applyPrefix({QStringLiteral("a.txt"), QStringLiteral("b.txt")}, QStringLiteral("new_"));
+    ASSERT_EQ(ReadTestFile(path(QStringLiteral("new_a.txt"))), "a.txt");
+    const QStringList ids = JournalStore().Ids();
+    messages.questions.clear();
+    messages.informations.clear();
+    const RefusedChanges locked(JournalStore().folder());
+    if (!locked.active())
+        GTEST_SKIP() << locked.why().toStdString();
+    const auto undo = [&] {
+        if (!fromHistory) {
+            get<QPushButton>("cmdUndo")->click();
+            return;
+        }
+        RenameHistoryDialog *history = openHistory();
+        ASSERT_NE(history, nullptr);
+        history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+        history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+        delete history;
+    };
+
+    // The history asks first whether to undo the batch at all.
+    messages.answers = fromHistory ? QList<bool>{true, false} : QList<bool>{false};
+    undo();
+    ASSERT_EQ(messages.questions.size(), fromHistory ? 2 : 1);
+    const QString question = messages.questions.last();
+    EXPECT_TRUE(question.startsWith(QStringLiteral("The rename history cannot be written (")))
+        << question.toStdString();
+    EXPECT_TRUE(question.endsWith(QStringLiteral("). Undo without a record in the history?")))
+        << question.toStdString();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_a.txt"))), "a.txt");
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("new_b.txt"))), "b.txt");
+    EXPECT_TRUE(messages.informations.isEmpty()) << messages.informations.join(u'|').toStdString();
+
+    messages.answers = fromHistory ? QList<bool>{true, true} : QList<bool>{true};
+    undo();
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("a.txt"))), "a.txt");
+    EXPECT_EQ(ReadTestFile(path(QStringLiteral("b.txt"))), "b.txt");
+    EXPECT_EQ(messages.informations, fromHistory ? QStringList{"2 item(s) put back."} : QStringList{});
+    // Whichever undid it, the window's Undo is no longer offered.
+    EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
+    EXPECT_EQ(JournalStore().Ids(), ids);
+    JournalBatch apply;
+    QString reason;
+    ASSERT_TRUE(JournalStore().Load(ids.front(), apply, reason)) << reason.toStdString();
+    EXPECT_TRUE(apply.undoneBy.isEmpty());
+}
 
 } // namespace
 

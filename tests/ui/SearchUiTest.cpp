@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FileNames.h"
 #include "search/FileGridModel.h"
 #include "settings/SharedSettings.h"
 #include "support/CannedDialogs.h"
@@ -281,6 +282,47 @@ TEST_F(SearchUi, InPlaceRenameGoesThroughTheRenameOperation)
     EXPECT_NE(model()->index(0, ColType).data().toString(), oldType);
     EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/a.mp3")));
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
+}
+
+// With a state folder that cannot be made, the in-place rename asks; No leaves the name,
+// Yes renames without the journal.
+TEST_F(SearchUi, InPlaceRenameAsksWhenTheJournalCannotBeWritten)
+{
+    WriteTestFile(m_root + QStringLiteral("/a.txt"), "a");
+    m_controller->FolderSelected(m_root);
+    vsFiles.show();
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    QTemporaryDir state;
+    WriteTestFile(state.filePath(QStringLiteral("blocked")), "a file where the state folder should be");
+    qputenv("XDG_STATE_HOME", EncodeFileName(state.filePath(QStringLiteral("blocked"))));
+    const auto editName = [&](const QString &text) {
+        const QModelIndex cell = model()->index(0, ColFileName);
+        vsFiles.setCurrentIndex(cell);
+        vsFiles.edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(vsFiles.indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits in a queued call
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    m_messages.answer = false;
+    editName(QStringLiteral("b.txt"));
+    ASSERT_EQ(m_messages.questions.size(), 1);
+    EXPECT_EQ(m_messages.questions[0],
+              QStringLiteral("The rename history cannot be written (its folder cannot be made). "
+                             "Rename without a way to undo after a restart?"));
+    EXPECT_TRUE(m_messages.informations.isEmpty());
+    EXPECT_EQ(model()->row(0).name, QStringLiteral("a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
+
+    m_messages.answer = true;
+    editName(QStringLiteral("b.txt"));
+    EXPECT_EQ(m_messages.questions.size(), 2);
+    EXPECT_TRUE(m_messages.informations.isEmpty());
+    EXPECT_EQ(model()->row(0).name, QStringLiteral("b.txt"));
+    EXPECT_EQ(ReadTestFile(m_root + QStringLiteral("/b.txt")), QByteArray("a"));
+    qputenv("XDG_STATE_HOME", savedState);
 }
 
 TEST_F(SearchUi, KeyboardMouseAndPopup)
