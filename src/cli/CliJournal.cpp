@@ -5,6 +5,7 @@
 #include "journal/JournalStore.h"
 #include "journal/JournalUndo.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QDateTime>
 
@@ -318,7 +319,7 @@ int showUndo(CliOutput &out, const JournalBatch &batch)
         Row row{DecodeFileName(start.folder), DecodeFileName(last.newName), DecodeFileName(start.oldName),
                 QStringLiteral("undo"), QString()};
         struct stat st = {};
-        if (::lstat(joinedPath(start.folder, last.newName).constData(), &st) != 0) {
+        if (!ItemStatusAnyLength(joinedPath(start.folder, last.newName), st)) {
             row.status = QStringLiteral("left");
             row.reason = QStringLiteral("no item of that name any more");
         }

@@ -7,6 +7,7 @@
 #include "engine/ApplyUndo.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 #include "search/GridRows.h"
 #include "settings/SharedSettings.h"
 
@@ -55,7 +56,7 @@ Identity identityOf(const QString &folder, const QString &name)
 {
     Identity id;
     struct stat st = {};
-    if (::lstat(EncodeFileName(folder + QLatin1Char('/') + name).constData(), &st) != 0)
+    if (!ItemStatusAnyLength(EncodeFileName(folder + QLatin1Char('/') + name), st))
         return id;
     id.exists = true;
     id.device = qint64(st.st_dev);
@@ -237,7 +238,7 @@ std::optional<CliError> readPairs(const ParsedArgs &parsed, std::vector<PlannedE
         if (e.oldName.isEmpty() || e.oldName == QLatin1String(".") || e.oldName == QLatin1String(".."))
             return CliError{where, which + QStringLiteral(": '%1' names no item").arg(old)};
         struct stat st = {};
-        if (::lstat(EncodeFileName(old).constData(), &st) == 0)
+        if (ItemStatusAnyLength(EncodeFileName(old), st))
             e.kind = S_ISDIR(st.st_mode) ? ItemKind::Folder : ItemKind::File;
         entries.push_back(std::move(e));
     }

@@ -355,8 +355,8 @@ int RunTagsRead(const QStringList &args)
     }
     int failed = 0;
     // Files are read on a few threads, when there are enough of them to pay for starting
-    // one (a thread costs about as much as reading a few files); their parts go out in the
-    // order of the arguments.
+    // one (a thread costs about as much as reading a few files), and on a share on many,
+    // each waiting for its file; their parts go out in the order of the arguments.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFilesPerThread = 128;
     const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
@@ -372,7 +372,8 @@ int RunTagsRead(const QStringList &args)
         } else
             out.write(file.bytes);
     };
-    const int threads = Threads::ThreadsFor(files.size(), kMostThreads, kFilesPerThread);
+    const int threads = files.isEmpty() ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(files.first()), files.size(), kMostThreads, kFilesPerThread);
     Threads::ForEachInOrder<FileTagsOut>(files.size(), threads, read, put);
     if (out.json()) {
         out.jsonWriter().endArray();

@@ -5,6 +5,7 @@
 
 #include "engine/RenamePlanner.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 #include "platform/Paths.h"
 #include "platform/Threads.h"
 
@@ -13,8 +14,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -319,7 +323,17 @@ FolderFacts ReadFolderFacts(const QString &folder)
 {
     FolderFacts facts;
     facts.rules = RulesOfFolder(folder);
-    DIR *dir = ::opendir(EncodeFileName(folder).constData());
+    const QByteArray path = EncodeFileName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir && errno == ENAMETOOLONG) {
+        // A path longer than the system takes whole is reached one name at a time.
+        FolderHandle handle;
+        const int at = handle.descriptorFor(path);
+        const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir = fd < 0 ? nullptr : ::fdopendir(fd);
+        if (!dir && fd >= 0)
+            ::close(fd);
+    }
     if (!dir)
         return facts;
     while (const dirent *entry = ::readdir(dir)) {
@@ -369,12 +383,13 @@ std::vector<StatusOfEntry> workOutStatuses(const std::vector<StatusQuery> &entri
         FolderStatuses(entries, members[f], facts, out).run(completeChains);
     };
     // Reading folders is mostly the kernel's work, which spreads over threads well; a
-    // thread pays for itself from a few folders on. A reader given in runs on the calling
-    // thread alone.
+    // thread pays for itself from a few folders on, and on a share, where each folder
+    // waits for its answers, from two. A reader given in runs on the calling thread alone.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFoldersPerThread = 4;
-    const size_t threads =
-        reader ? 1 : size_t(Threads::ThreadsFor(qsizetype(folders.size()), kMostThreads, kFoldersPerThread));
+    const size_t threads = reader || folders.empty() ? 1
+        : size_t(Threads::ThreadsForFiles(EncodeFileName(folders.front()), qsizetype(folders.size()), kMostThreads,
+                                          kFoldersPerThread));
     Threads::ParallelFor(folders.size(), threads, [&](size_t f, size_t) { workOut(f); });
     return out;
 }

@@ -3,9 +3,12 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -131,7 +134,15 @@ const FileSystemRules &RulesOfFolder(const QString &folder)
 {
     const QByteArray path = EncodeFileName(folder);
     struct statfs fs = {};
-    if (::statfs(path.constData(), &fs) != 0)
+    // A path longer than the system takes whole is reached one name at a time.
+    FolderHandle handle;
+    int fd = -1;
+    int rc = ::statfs(path.constData(), &fs);
+    if (rc != 0 && errno == ENAMETOOLONG) {
+        fd = handle.descriptorFor(path);
+        rc = fd < 0 ? -1 : ::fstatfs(fd, &fs);
+    }
+    if (rc != 0)
         return RulesOf(FileSystemKind::Linux);
     bool fuse = false;
     const FileSystemKind kind = KindFromMagic(static_cast<qint64>(fs.f_type), &fuse);
@@ -139,7 +150,7 @@ const FileSystemRules &RulesOfFolder(const QString &folder)
         return RulesOf(kind);
     struct stat st = {};
     QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (::stat(path.constData(), &st) != 0 || !mounts.open(QIODevice::ReadOnly))
+    if ((fd >= 0 ? ::fstat(fd, &st) : ::stat(path.constData(), &st)) != 0 || !mounts.open(QIODevice::ReadOnly))
         return RulesOf(FileSystemKind::Linux);
     const QString device = QString::number(major(st.st_dev)) + QLatin1Char(':') + QString::number(minor(st.st_dev));
     return RulesOf(KindFromMountType(MountTypeOfDevice(QString::fromUtf8(mounts.readAll()), device)));

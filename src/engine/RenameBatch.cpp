@@ -12,19 +12,23 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
 using State = EntryOutcome::State;
 
-bool isFolderOnDisk(const QString &path)
+bool isFolderOnDisk(OpenRenameFolder &openFolder, const QString &folder, const QString &name)
 {
+    const int fd = openFolder.descriptorFor(EncodeFileName(folder));
     struct stat st = {};
-    return ::lstat(EncodeFileName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return fd >= 0 && ::fstatat(fd, EncodeFileName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISDIR(st.st_mode);
 }
 
 // A run of the plan's steps that is done as a whole: one step, or the steps of a circle.
@@ -64,7 +68,9 @@ struct Lane
 // cost more than they save.
 constexpr size_t kParallelSteps = 256;
 
-// Renames of different folders running at once: a few keep the system busy.
+// Renames of different folders running at once: a few keep a local disk busy. On a share,
+// where each rename waits for its answer, a batch runs one thread per folder, up to
+// Threads::kMostWaitingThreads, whatever the steps and the processors.
 constexpr int kMostThreads = 6;
 
 // Runs the steps of one plan and keeps what they did.
@@ -102,6 +108,8 @@ public:
             }
         }
         const std::vector<Unit> units = unitsOf(m_plan.steps);
+        m_callsWait = m_control.threads != 1 && !m_plan.steps.empty()
+            && Threads::CallsWait(EncodeFileName(m_plan.steps.front().folder));
         const std::vector<std::vector<size_t>> groups = parallelGroups(units);
         if (groups.empty())
             runInOrder(units);
@@ -118,6 +126,7 @@ private:
     // folder, and folders is only read; the rest is the batch's thread's.
     BatchResult m_result;
     bool m_parallel = false;
+    bool m_callsWait = false; // the batch's folders are on a share, whose calls wait (Threads::CallsWait)
     std::mutex m_observerLock; // the observer hears of one step at a time
 
     bool cancelRequested() const { return m_control.cancel && m_control.cancel->load(); }
@@ -142,7 +151,8 @@ private:
     // parallel; none when it must run in order.
     std::vector<std::vector<size_t>> parallelGroups(const std::vector<Unit> &units) const
     {
-        if (m_control.threads == 1 || m_plan.steps.size() < kParallelSteps || Threads::Processors() < 2)
+        if (m_control.threads == 1
+            || (!m_callsWait && (m_plan.steps.size() < kParallelSteps || Threads::Processors() < 2)))
             return {};
         QHash<QString, size_t> groupOf;
         std::vector<std::vector<size_t>> groups;
@@ -172,8 +182,11 @@ private:
     void runInParallel(const std::vector<Unit> &units, const std::vector<std::vector<size_t>> &groups)
     {
         m_parallel = true;
-        const int most = m_control.threads > 0 ? m_control.threads : kMostThreads;
-        const size_t threads = size_t(Threads::ThreadsFor(qsizetype(groups.size()), most));
+        const int most = m_control.threads > 0 ? m_control.threads
+            : m_callsWait                       ? Threads::kMostWaitingThreads
+                                                : kMostThreads;
+        const size_t threads = m_callsWait ? std::min(groups.size(), size_t(most))
+                                           : size_t(Threads::ThreadsFor(qsizetype(groups.size()), most));
         std::vector<Lane> lanes(threads);    // lanes[lane]: that lane's own, merged once all have ended
         std::atomic<qsizetype> stepsRun{0}; // counted by the lanes, told by the batch's thread
         std::atomic_bool cancelled{false};   // set by any lane that saw the cancel flag
@@ -241,7 +254,7 @@ private:
         if (d.ok && step.fromName != step.toName) {
             // Only a batch run in order renames folders (or items of unknown kind).
             const bool folder = step.kind == ItemKind::Folder
-                || (step.kind == ItemKind::Unknown && isFolderOnDisk(ShellItemPath(d.actualFolder, step.toName)));
+                || (step.kind == ItemKind::Unknown && isFolderOnDisk(lane.openFolder, d.actualFolder, step.toName));
             if (folder) {
                 m_result.folders.add(ShellItemPath(step.folder, step.itemName), step.toName);
                 lane.openFolder.forget(); // the open folder's path may now name another one

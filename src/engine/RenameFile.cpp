@@ -128,33 +128,6 @@ QString CheckNewName(const QString &sNewName)
     return {};
 }
 
-OpenRenameFolder::~OpenRenameFolder()
-{
-    forget();
-}
-
-void OpenRenameFolder::forget()
-{
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-    m_descriptor = -1;
-    m_folder.clear();
-}
-
-int OpenRenameFolder::descriptorFor(const QByteArray &folder)
-{
-    if (m_descriptor >= 0 && folder == m_folder)
-        return m_descriptor;
-    forget();
-    // O_PATH: the descriptor only names the folder for the *at calls; it reads nothing.
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    m_descriptor = fd;
-    m_folder = folder;
-    return fd;
-}
-
 RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
                          OpenRenameFolder *openFolder)
 {
@@ -162,21 +135,17 @@ RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const 
     if (!problem.isEmpty())
         return {false, problem};
 
-    QByteArray folder = EncodeFileName(sFolder);
+    const QByteArray folder = EncodeFileName(sFolder);
     const QByteArray oldName = EncodeFileName(sOldName);
     const QByteArray newName = EncodeFileName(sNewName);
 
-    // With an open folder the names go to the system bare; without one (or when the
-    // folder cannot be opened, so that the error comes from the rename itself) whole.
+    // The names go to the system bare, in the folder's descriptor.
+    FolderHandle ownFolder;
+    FolderHandle &handle = openFolder ? *openFolder : ownFolder;
     Place place;
-    const int fd = openFolder ? openFolder->descriptorFor(folder) : -1;
-    if (fd >= 0) {
-        place.dir = fd;
-    } else {
-        if (!folder.isEmpty() && !folder.endsWith('/'))
-            folder += '/';
-        place.prefix = folder;
-    }
+    place.dir = handle.descriptorFor(folder);
+    if (place.dir < 0)
+        return {false, handle.errorText()};
     const QByteArray from = place.prefix + oldName;
     const QByteArray to = place.prefix + newName;
 

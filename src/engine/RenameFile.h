@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/FolderHandle.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,29 +30,17 @@ constexpr qsizetype kMaxNewNameLength = 4096;
 QString CheckNewName(const QString &sNewName);
 
 // One open folder for a run of renames in the same folder, so that the system finds the
-// folder once instead of walking its whole path for every rename. The caller forgets it
-// whenever a folder may have been renamed, since a path can then name another folder.
-class OpenRenameFolder
-{
-public:
-    OpenRenameFolder() = default;
-    OpenRenameFolder(const OpenRenameFolder &) = delete;
-    OpenRenameFolder &operator=(const OpenRenameFolder &) = delete;
-    ~OpenRenameFolder();
-
-    // The descriptor of that folder (encoded path), opened when it is not the open one;
-    // -1 when it cannot be opened.
-    int descriptorFor(const QByteArray &folder);
-    void forget();
-
-private:
-    int m_descriptor = -1;
-    QByteArray m_folder;
-};
+// folder once instead of walking its whole path for every rename; the folder is reached
+// one name at a time from the folder above (FolderHandle), so that paths of any length
+// can be renamed in and a link put in place of a folder is not followed. The caller
+// forgets it whenever a folder may have been renamed, since a path can then name another
+// folder.
+using OpenRenameFolder = FolderHandle;
 
 // Renames folder/oldName to folder/newName. Folder and names are the program's text for
 // names (FileNames.h), so bytes that are not UTF-8 reach the system unchanged. With an
-// open folder, renames in the same folder reuse its descriptor.
+// open folder, renames in the same folder reuse its descriptor; without one, the folder
+// is reached for this rename alone.
 RenameOutcome RenameFile(const QString &sFolder, const QString &sOldName, const QString &sNewName,
                          OpenRenameFolder *openFolder = nullptr);
 

@@ -12,6 +12,7 @@
 #include "journal/TagSnapshot.h"
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QHash>
 #include <QLocale>
@@ -19,8 +20,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,22 +46,23 @@ private:
     RenamedFolders m_folders;
 };
 
-bool exists(const QByteArray &path, struct stat *st = nullptr)
+// Whether an item lies at the path (lstat), its folders reached one name at a time.
+bool exists(FolderHandle &folders, const QByteArray &path, struct stat *st = nullptr)
 {
     struct stat local = {};
-    return ::lstat(path.constData(), st ? st : &local) == 0;
+    return folders.itemStatus(path, st ? *st : local);
 }
 
-bool renameWasDone(const RenameRecord &s, const QByteArray &folder)
+bool renameWasDone(FolderHandle &folders, const RenameRecord &s, const QByteArray &folder)
 {
     if (s.oldName == s.newName || s.newName.isEmpty() || (s.oldName.isEmpty() && s.inode == 0))
         return false;
     struct stat st = {};
-    if (!exists(JoinPath(folder, s.newName), &st))
+    if (!exists(folders, JoinPath(folder, s.newName), &st))
         return false;
     if (s.inode != 0)
         return quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device;
-    return !exists(JoinPath(folder, s.oldName));
+    return !exists(folders, JoinPath(folder, s.oldName));
 }
 
 // Folders renamed by the done steps, keyed as the batch found them.
@@ -75,18 +80,25 @@ MovedFolders doneMovedFolders(const JournalBatch &batch)
 
 // The temporary name under which a step's item lies, found by the batch's prefix and the
 // item's identity; empty when it lies under none.
-QByteArray findTemporaryName(const JournalBatch &batch, const RenameRecord &s, const QByteArray &folder)
+QByteArray findTemporaryName(FolderHandle &folders, const JournalBatch &batch, const RenameRecord &s,
+                             const QByteArray &folder)
 {
     if (batch.temporaryPrefix.isEmpty() || s.inode == 0)
         return {};
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    const int at = folders.descriptorFor(folder);
+    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     QByteArray found;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         struct stat st = {};
-        if (name.startsWith(batch.temporaryPrefix) && exists(JoinPath(folder, name), &st)
+        if (name.startsWith(batch.temporaryPrefix)
+            && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
             && quint64(st.st_ino) == s.inode && quint64(st.st_dev) == s.device) {
             found = name;
             break;
@@ -107,15 +119,16 @@ void workOutRenames(JournalBatch &batch)
     });
     const std::vector<qsizetype> earlier = EarlierSteps(batch.renames);
     MovedFolders moves;
+    FolderHandle folders; // nothing is renamed while the steps are worked out
     for (const size_t i : order) {
         const RenameRecord &s = batch.renames[i];
         if (batch.states[i] == StepState::Pending && s.temporary && s.newName.isEmpty()) {
             // A temporary name used just before the crash was never recorded.
-            const QByteArray name = findTemporaryName(batch, s, moves.resolve(s.folder));
+            const QByteArray name = findTemporaryName(folders, batch, s, moves.resolve(s.folder));
             if (!name.isEmpty())
                 SetTemporaryName(batch, i, name);
         }
-        if (batch.states[i] == StepState::Pending && renameWasDone(s, moves.resolve(s.folder)))
+        if (batch.states[i] == StepState::Pending && renameWasDone(folders, s, moves.resolve(s.folder)))
             batch.states[i] = StepState::Done;
         if (batch.states[i] == StepState::Done && s.isFolder)
             moves.add(JoinPath(s.folder, StartName(batch.renames, earlier, i)), s.newName);
@@ -136,7 +149,7 @@ void workOutRenames(JournalBatch &batch)
         for (int n = 0;; ++n) {
             const QByteArray name = batch.temporaryPrefix + "undo-" + QByteArray::number(qsizetype(i)) + '-'
                 + QByteArray::number(n);
-            if (!exists(JoinPath(folder, name))) {
+            if (!exists(folders, JoinPath(folder, name))) {
                 SetTemporaryName(batch, size_t(earlier[i]), name);
                 break;
             }
@@ -185,6 +198,7 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
     const MovedFolders moves = doneMovedFolders(batch);
     std::vector<RenameRecord> reverse;
     QSet<QByteArray> produced; // names that earlier steps of the undo give
+    FolderHandle folders;      // nothing is renamed until the plan is made
     for (size_t k = batch.renames.size(); k-- > 0;) {
         if (batch.states[k] != StepState::Done)
             continue;
@@ -196,8 +210,12 @@ std::vector<RenameRecord> reverseRenames(const JournalBatch &batch, QStringList 
         r.temporary = temporaries.contains(JoinPath(s.folder, s.oldName));
         const QByteArray from = JoinPath(r.folder, r.oldName);
         struct stat st = {};
-        if (!produced.contains(from) && !exists(from, &st)) {
-            skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
+        if (!produced.contains(from) && !exists(folders, from, &st)) {
+            // A link in place of one of its folders is named as such.
+            if (errno == ELOOP)
+                skipped << QStringLiteral("%1: %2").arg(shownPath(from), folders.errorText());
+            else
+                skipped << QStringLiteral("%1: no longer has the name the batch gave it").arg(shownPath(from));
             continue;
         }
         // Where the batch knew the item itself, another item under its name is left alone.

@@ -2,6 +2,7 @@
 #include "journal/RenameSteps.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,6 +39,7 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
     // a chain or a cycle) is that earlier item, not whatever holds the name now.
     QHash<QByteArray, const RenameRecord *> movedHere;
     QHash<qint32, const RenameRecord *> aside; // items moved to a temporary name, by entry
+    FolderHandle folder; // nothing is renamed yet: every step's folder is where it was
     for (RenameRecord &s : steps) {
         const bool wanted = need == IdentityNeed::All || s.temporary || s.fromTemporary || s.isFolder
             || news.contains({s.folder, s.oldName}) || olds.contains({s.folder, s.newName});
@@ -54,7 +56,8 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
             movedHere.remove(from);
         } else if (need != IdentityNeed::Unread || s.inode == 0) {
             struct stat st = {};
-            if (::fstatat(AT_FDCWD, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            const int fd = folder.descriptorFor(s.folder);
+            if (fd >= 0 && ::fstatat(fd, s.oldName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 s.device = quint64(st.st_dev);
                 s.inode = quint64(st.st_ino);
                 s.isFolder = S_ISDIR(st.st_mode);

@@ -3,6 +3,7 @@
 
 #include "engine/RenameFile.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 #include "platform/RealPath.h"
 #include "platform/Sha256.h"
 #include "platform/SystemErrors.h"
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -381,16 +383,23 @@ int RemoveTagTemporaries(const TagRecord &step)
     const QByteArray folder = slash == 0 ? QByteArray("/") : target.left(slash);
     // mkstemp's name: the prefix and six characters of its own.
     const QByteArray prefix = '.' + target.mid(slash + 1) + ".tessaly-";
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    // The folder is reached one name at a time (a path of any length, and no link that
+    // another user could have put in place of a folder).
+    FolderHandle folders;
+    const int at = folders.descriptorFor(folder);
+    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
         return 0;
+    }
     int removed = 0;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
             continue;
-        const QByteArray full = folder.endsWith('/') ? folder + name : folder + '/' + name;
-        if (::unlink(full.constData()) == 0)
+        if (::unlinkat(::dirfd(dir), name.constData(), 0) == 0)
             ++removed;
     }
     ::closedir(dir);

@@ -130,7 +130,8 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
     const qsizetype total = qsizetype(files.size());
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);
-    const int threads = Threads::ThreadsFor(total, kMostThreads, kFilesPerThread);
+    const int threads = files.empty() ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(files.front().path), total, kMostThreads, kFilesPerThread);
     // A slot per file of the group (its write, its journal step, its log line), each
     // touched by one thread at a time.
     std::vector<FileTagWrite> writes(static_cast<size_t>(group));

@@ -2,6 +2,7 @@
 #include "meta/AudioTags.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
@@ -40,7 +41,7 @@ AudioTagFacts ReadAudioTags(const QString &sPath, bool withAudio)
 {
     AudioTagFacts f;
     // A FIFO or a device is never handed to TagLib, which would wait on it.
-    const int fd = ::open(EncodeFileName(sPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = OpenAnyLength(EncodeFileName(sPath), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return f;
     struct stat st = {};

@@ -2,6 +2,7 @@
 #include "meta/ReadRegion.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 
 #include <cerrno>
 
@@ -13,7 +14,7 @@ ReadOnlyFile::ReadOnlyFile(const QString &sPath)
 {
     // A FIFO or a device is no picture: O_NONBLOCK keeps opening one from waiting, and
     // only regular files are read.
-    m_fd = ::open(EncodeFileName(sPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    m_fd = OpenAnyLength(EncodeFileName(sPath), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0)
         return;
     struct stat st = {};

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Threads.h"
 
+#include <QByteArray>
+
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <system_error>
 
 #include <cerrno>
 #include <sched.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Threads {
@@ -49,6 +55,44 @@ int ThreadsFor(qsizetype items, int most, qsizetype perThread)
 {
     const qsizetype byItems = items / std::max<qsizetype>(1, perThread);
     return int(std::max<qsizetype>(1, std::min<qsizetype>({qsizetype(Processors()), qsizetype(most), byItems})));
+}
+
+bool CallsWait(const QByteArray &path)
+{
+    // statfs f_type (linux/magic.h and the drivers).
+    constexpr quint32 kNetworkMagics[] = {
+        0x6969,     // NFS
+        0x517B,     // SMB
+        0xFF534D42, // CIFS
+        0xFE534D42, // SMB2
+        0x01021997, // 9p
+        0x00C36400, // Ceph
+        0x5346414F, // AFS
+        0x6B414653, // kAFS
+        0x73757245, // Coda
+        0x0BD00BD0, // Lustre
+        0x47504653, // GPFS
+    };
+    constexpr quint32 kFuseMagic = 0x65735546;
+    struct statfs fs = {};
+    if (path.isEmpty() || ::statfs(path.constData(), &fs) != 0)
+        return false;
+    const auto type = static_cast<quint32>(fs.f_type);
+    if (std::find(std::begin(kNetworkMagics), std::end(kNetworkMagics), type) != std::end(kNetworkMagics))
+        return true;
+    if (type != kFuseMagic)
+        return false;
+    // A FUSE file system on a block device (fuseblk) reads a local disk; one served by a
+    // program alone has an anonymous device, of major number 0.
+    struct stat st = {};
+    return ::stat(path.constData(), &st) == 0 && major(st.st_dev) == 0;
+}
+
+int ThreadsForFiles(const QByteArray &where, qsizetype items, int most, qsizetype perThread)
+{
+    if (items > 1 && CallsWait(where))
+        return int(std::min<qsizetype>(items, kMostWaitingThreads));
+    return ThreadsFor(items, most, perThread);
 }
 
 size_t Crew::start(size_t count, const std::function<void(size_t lane)> &body, size_t firstLane)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -28,6 +29,24 @@ int Processors();
 // processor, and at least `perThread` pieces for each thread, since starting a thread
 // costs about as much as a few small pieces. At least 1, the calling thread alone.
 int ThreadsFor(qsizetype items, int most, qsizetype perThread = 1);
+
+// Whether each call to the file system under `path` (a folder or a file) waits for an
+// answer from elsewhere: a network share (NFS, SMB, 9p, Ceph, AFS...) or a file system
+// that a program serves through FUSE (sshfs, rclone, gvfs...), and not one on a block
+// device (ntfs-3g, exfat-fuse). There a call costs a round trip, and the calls in flight,
+// not the processors, set the pace. False when the system cannot tell.
+bool CallsWait(const QByteArray &path);
+
+// The most threads of work on a file system whose calls wait: each thread has one call in
+// flight, and past a few dozen a server's answers come no faster.
+constexpr int kMostWaitingThreads = 32;
+
+// The threads worth using for `items` pieces of work on the files at `where` (a folder or
+// a file of the work, one call to the file system to tell): ThreadsFor(items, most,
+// perThread) where the calls are answered at once (a local disk, whose work the
+// processors bound), and where they wait (CallsWait) one thread per piece whatever the
+// processors, at most kMostWaitingThreads.
+int ThreadsForFiles(const QByteArray &where, qsizetype items, int most, qsizetype perThread = 1);
 
 // Threads started together, each running body(lane) with its own lane number, joined
 // when the crew is joined or goes. When the system refuses a thread, neither it nor the

@@ -91,9 +91,9 @@ void FolderSearch::ListFolders(const QString &sFolder, bool bClearFirst)
 
 void FolderSearch::walk(const QString &sFolder, bool clearFirst, bool folders)
 {
-    const int threads = !descend() ? 0 : m_options.threads < 0 ? FolderWalk::DefaultThreads() : m_options.threads;
-    m_walk = std::make_unique<FolderWalk>(
-        EncodeFileName(sFolder), [this, folders] { return makeReader(folders); }, threads);
+    const QByteArray start = EncodeFileName(sFolder);
+    const int threads = !descend() ? 0 : m_options.threads < 0 ? FolderWalk::DefaultThreads(start) : m_options.threads;
+    m_walk = std::make_unique<FolderWalk>(start, [this, folders] { return makeReader(folders); }, threads);
     if (folders)
         listFolders(m_walk->root(), clearFirst);
     else

@@ -37,6 +37,8 @@ constexpr size_t EntriesBuffer = 32 * 1024;
 // How many rows (and subfolders) the threads read ahead of the caller at most: a few
 // megabytes, however large the tree and however slowly the caller takes them.
 constexpr size_t ItemsAhead = 32 * 1024;
+// The threads a walk starts at once; any more start only while folders wait for them.
+constexpr size_t FirstThreads = 6;
 
 int openFiles()
 {
@@ -88,6 +90,7 @@ const dirent64 *FolderEntries::next()
 FolderWalk::FolderWalk(const QByteArray &start, MakeReader makeReader, int threads)
     : m_makeReader(std::move(makeReader))
     , m_inline(threads <= 0)
+    , m_mostThreads(size_t(std::max(threads, 0)))
     , m_keepLimit(keepLimit(std::max(threads, 1)))
 {
     m_root.path = start;
@@ -98,7 +101,32 @@ FolderWalk::FolderWalk(const QByteArray &start, MakeReader makeReader, int threa
     m_pending.push_back(&m_root);
     // When the system has no thread to spare, the threads that run read ahead, and the
     // calling thread reads every folder that none has come to (with none, all of them).
-    m_threads.start(size_t(threads), [this](size_t) { work(); });
+    const size_t first = std::min(m_mostThreads, FirstThreads);
+    m_free = qsizetype(first); // before any thread runs
+    const size_t started = m_threads.start(first, [this](size_t) { work(); });
+    if (started < first) {
+        const std::lock_guard lock(m_mutex);
+        m_free -= qsizetype(first - started);
+        m_mostThreads = started;
+    }
+}
+
+void FolderWalk::startThreads(std::unique_lock<std::mutex> &lock)
+{
+    // Only the calling thread starts threads (it owns the crew): one for each folder that
+    // waits for a thread while none is free, up to the walk's most.
+    const size_t running = m_threads.size();
+    if (running >= m_mostThreads || m_stopped || qsizetype(m_pending.size()) <= m_free)
+        return;
+    const size_t more = std::min(m_mostThreads - running, size_t(qsizetype(m_pending.size()) - m_free));
+    m_free += qsizetype(more);
+    lock.unlock();
+    const size_t started = m_threads.start(more, [this](size_t) { work(); }, running);
+    lock.lock();
+    if (started < more) {
+        m_free -= qsizetype(more - started);
+        m_mostThreads = m_threads.size(); // the system has no more to give
+    }
 }
 
 FolderWalk::~FolderWalk()
@@ -106,10 +134,14 @@ FolderWalk::~FolderWalk()
     stop();
 }
 
-int FolderWalk::DefaultThreads()
+int FolderWalk::DefaultThreads(const QByteArray &start)
 {
-    // On one processor a thread of its own only adds switches between the two; past a
-    // few, the threads wait for the file system's locks.
+    // On a share each folder's reading waits mostly for the answers, and the folders in
+    // flight set the pace. On a local disk, on one processor a thread of its own only adds
+    // switches between the two (a quarter slower with 32); past a few, the threads wait
+    // for the file system's locks.
+    if (Threads::CallsWait(start))
+        return Threads::kMostWaitingThreads;
     constexpr int kMostThreads = 6;
     return Threads::Processors() <= 1 ? 0 : std::min(Threads::Processors(), kMostThreads);
 }
@@ -117,6 +149,8 @@ int FolderWalk::DefaultThreads()
 void FolderWalk::wait(WalkedFolder &folder)
 {
     std::unique_lock lock(m_mutex);
+    if (!m_inline)
+        startThreads(lock);
     if (!folder.m_claimed && !m_stopped) {
         // No thread has come to it yet: it is read here, and no thread may meet it later
         // (the caller frees it once listed). It is near the end, where the next are.
@@ -168,10 +202,12 @@ void FolderWalk::work()
         WalkedFolder *folder = m_pending.back();
         m_pending.pop_back();
         folder->m_claimed = true;
+        --m_free;
         lock.unlock();
         made.clear();
         readFolder(*folder, *reader, made);
         lock.lock();
+        ++m_free;
         // Last in, first read: the first subfolder is read next, then its own first
         // subfolder, so the threads stay close to where the caller takes the folders.
         m_pending.insert(m_pending.end(), made.rbegin(), made.rend());

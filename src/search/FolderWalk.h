@@ -111,14 +111,17 @@ class FolderWalk
 public:
     using MakeReader = std::function<std::unique_ptr<WalkReader>()>;
 
-    // threads 0 reads every folder on the calling thread, as it is waited for.
+    // threads 0 reads every folder on the calling thread, as it is waited for. A walk
+    // starts a few of its threads at once and the rest only while folders wait for one.
     FolderWalk(const QByteArray &start, MakeReader makeReader, int threads);
     ~FolderWalk();
     FolderWalk(const FolderWalk &) = delete;
     FolderWalk &operator=(const FolderWalk &) = delete;
 
-    // The threads that suit this machine for a walk (none on a single processor).
-    static int DefaultThreads();
+    // The threads that suit a walk from `start`: on a local disk a few, none on a single
+    // processor; on a share, whose every call waits for an answer, many whatever the
+    // processors (Threads::CallsWait).
+    static int DefaultThreads(const QByteArray &start);
 
     WalkedFolder &root() { return m_root; }
 
@@ -142,6 +145,8 @@ private:
     std::condition_variable m_workReady;
     std::condition_variable m_folderDone;
     std::vector<WalkedFolder *> m_pending; // under m_mutex: the last is read next
+    qsizetype m_free = 0;                  // under m_mutex: threads started that read no folder now
+    size_t m_mostThreads = 0;              // the calling thread's: the most the walk may start
     size_t m_waiting = 0;                  // under m_mutex: rows and subfolders read that the caller has not taken
     bool m_stopped = false;                // under m_mutex
     std::atomic<bool> m_stopping{false}; // m_stopped, for the readers without the lock
@@ -149,6 +154,7 @@ private:
     Threads::Crew m_threads;             // the calling thread's: started here, joined by stop()
 
     void work();
+    void startThreads(std::unique_lock<std::mutex> &lock);
     void readFolder(WalkedFolder &folder, WalkReader &reader, std::vector<WalkedFolder *> &made);
     int open(const WalkedFolder &folder) const;
     std::shared_ptr<KeptFolder> keep(int fd);

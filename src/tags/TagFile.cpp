@@ -2,6 +2,7 @@
 #include "tags/TagFile.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 #include "platform/ProcessSignals.h"
 #include "platform/RealPath.h"
 #include "platform/SystemErrors.h"
@@ -10,6 +11,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,19 +48,57 @@ QByteArray tempPattern(const QByteArray &target)
     return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".tessaly-XXXXXX";
 }
 
+// Where the copy is made: the target's folder and the names in it as the *at calls take
+// them. A path that fits in one call goes to the system whole; a longer one is reached one
+// folder at a time, and the names are then relative to its folder's descriptor.
+struct CopyPlace
+{
+    FolderHandle folders;
+    int dir = AT_FDCWD;
+    QByteArray folder; // the folder as the system finds it from dir ("." in its own descriptor)
+    QByteArray target; // the target as the system finds it from dir
+};
+
+bool placeCopy(const QByteArray &target, CopyPlace &place, QString &sError)
+{
+    QByteArray folder, name;
+    SplitItemPath(target, folder, name);
+    // Room for the temporary file's longer name.
+    constexpr qsizetype kTempExtra = 32;
+    if (target.size() + kTempExtra < PATH_MAX) {
+        place.folder = folder.isEmpty() ? QByteArray(".") : folder;
+        place.target = target;
+        return true;
+    }
+    place.dir = place.folders.descriptorFor(folder);
+    if (place.dir < 0) {
+        sError = place.folders.errorText();
+        return false;
+    }
+    place.folder = ".";
+    place.target = name;
+    return true;
+}
+
+// Fills the last six characters of tempPath at random.
+void randomTail(QByteArray &tempPath)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (qsizetype i = tempPath.size() - 6; i < tempPath.size(); ++i)
+        tempPath[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+}
+
 // The copy is made where the file system allows it as a file without a name (O_TMPFILE),
 // which a process ended mid-copy leaves nowhere; it gets its temporary name only once it
 // is complete and flushed, right before it replaces the target. Elsewhere it is a named
 // temporary file from the start. bUnnamed tells which.
-int createTempBeside(const QByteArray &target, QByteArray &tempPath, bool &bUnnamed)
+int createTempBeside(const CopyPlace &place, QByteArray &tempPath, bool &bUnnamed)
 {
-    tempPath = tempPattern(target);
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash <= 0 ? QByteArray("/") : target.left(slash);
+    tempPath = tempPattern(place.target);
 #ifdef O_TMPFILE
     // The name is given through /proc, as linkat's AT_EMPTY_PATH asks for a privilege.
     if (::access("/proc/self/fd", X_OK) == 0) {
-        const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        const int fd = ::openat(place.dir, place.folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd >= 0) {
             bUnnamed = true;
             return fd;
@@ -65,20 +106,26 @@ int createTempBeside(const QByteArray &target, QByteArray &tempPath, bool &bUnna
     }
 #endif
     bUnnamed = false;
-    return ::mkstemp(tempPath.data());
+    const QByteArray pattern = tempPath;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = pattern;
+        randomTail(tempPath);
+        const int fd = ::openat(place.dir, tempPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Gives the unnamed file fd a temporary name of tempPath's pattern; false with errno.
-bool nameTemp(int fd, QByteArray &tempPath)
+bool nameTemp(int fd, const CopyPlace &place, QByteArray &tempPath)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
     const QByteArray pattern = tempPath;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = pattern;
-        for (qsizetype i = tempPath.size() - 6; i < tempPath.size(); ++i)
-            tempPath[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        if (::linkat(AT_FDCWD, link.constData(), AT_FDCWD, tempPath.constData(), AT_SYMLINK_FOLLOW) == 0)
+        randomTail(tempPath);
+        if (::linkat(AT_FDCWD, link.constData(), place.dir, tempPath.constData(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
             return false;
@@ -106,7 +153,7 @@ bool TagFile::Open(const QString &sPath, bool bWritable)
     // Without O_NONBLOCK, opening a named pipe for reading would wait for a writer; the
     // check below refuses anything but a regular file anyway.
     do {
-        m_fd = ::open(path.constData(), (bWritable ? O_RDWR : O_RDONLY | O_NONBLOCK) | O_CLOEXEC);
+        m_fd = OpenAnyLength(path, (bWritable ? O_RDWR : O_RDONLY | O_NONBLOCK) | O_CLOEXEC);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         return fail(SystemErrorText(errno));
@@ -219,9 +266,12 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         sError = SystemErrorText(errno);
         return false;
     }
+    CopyPlace place;
+    if (!placeCopy(target, place, sError))
+        return false;
     QByteArray tempPath;
     bool unnamed = false;
-    const int fd = createTempBeside(target, tempPath, unnamed);
+    const int fd = createTempBeside(place, tempPath, unnamed);
     if (fd < 0) {
         sError = SystemErrorText(errno);
         return false;
@@ -249,7 +299,7 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
     }
     bool named = !unnamed;
     if (ok && unnamed) {
-        named = nameTemp(fd, tempPath);
+        named = nameTemp(fd, place, tempPath);
         if (!named) {
             ok = false;
             sError = SystemErrorText(errno);
@@ -259,11 +309,11 @@ bool ReplaceFileThroughCopy(const QString &sPath, const QByteArray &baHead, TagF
         ok = false;
         sError = SystemErrorText(errno);
     }
-    if (ok && ::rename(tempPath.constData(), target.constData()) != 0) {
+    if (ok && ::renameat(place.dir, tempPath.constData(), place.dir, place.target.constData()) != 0) {
         ok = false;
         sError = SystemErrorText(errno);
     }
     if (!ok && named)
-        ::unlink(tempPath.constData());
+        ::unlinkat(place.dir, tempPath.constData(), 0);
     return ok;
 }

@@ -6,6 +6,7 @@
 #include "FatImage.h"
 #include "engine/FileSystemRules.h"
 #include "engine/RenameFile.h"
+#include "platform/Threads.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -68,6 +69,21 @@ protected:
 };
 
 } // namespace
+
+// A file system that a program serves through FUSE answers every call through that
+// program, as a share does: the work on it runs one thread per file or folder however few
+// the processors, up to the bound, while the folder holding the image is a local one.
+TEST_F(FuseFatMountTest, WorkOnAFileSystemServedByAProgramRunsWithACallInFlightPerItem)
+{
+    const QByteArray mount = QFile::encodeName(mountPoint);
+    WriteTestFile(path("a.txt"), "a");
+    EXPECT_TRUE(Threads::CallsWait(mount));
+    EXPECT_TRUE(Threads::CallsWait(QFile::encodeName(path("a.txt"))));
+    EXPECT_FALSE(Threads::CallsWait(QFile::encodeName(work.path())));
+    EXPECT_EQ(Threads::ThreadsForFiles(mount, 1, 8, 128), 1);
+    EXPECT_EQ(Threads::ThreadsForFiles(mount, 20, 8, 128), 20);
+    EXPECT_EQ(Threads::ThreadsForFiles(mount, 100000, 8, 128), Threads::kMostWaitingThreads);
+}
 
 TEST_F(FuseFatMountTest, TheFolderHasTheFatRulesAndFilesAndFoldersAreRenamedWithoutReplacingAny)
 {

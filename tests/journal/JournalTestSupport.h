@@ -35,6 +35,25 @@ inline void MakeSteps(const std::vector<RenameRecord> &steps, BatchJournal *jour
     }
 }
 
+// An ID3v2.3 tag holding a title, `padding` zero bytes after it, audio, and an ID3v1 record.
+inline QByteArray TestMp3(const QByteArray &title, int padding, const QByteArray &audio, bool withV1 = true)
+{
+    const QByteArray frame = "TIT2" + QByteArray("\0\0\0", 3) + char(title.size() + 1) + QByteArray("\0\0\0", 3) + title;
+    const int size = int(frame.size()) + padding;
+    const QByteArray tag = "ID3" + QByteArray("\x03\0\0\0\0", 5) + char(size >> 7) + char(size & 0x7f) + frame
+        + QByteArray(padding, '\0');
+    return tag + audio + (withV1 ? "TAG" + title.leftJustified(125, '\0') : QByteArray());
+}
+
+// Bytes that stand for audio frames, different for each n.
+inline QByteArray TestAudio(int n)
+{
+    QByteArray bytes;
+    for (int k = 0; k < 200; ++k)
+        bytes += "\xff\xfb\x90\x64" + QByteArray::number(n * 7919 + k);
+    return bytes;
+}
+
 // A temporary folder with files to rename, and a journal store of its own beside them.
 class JournalFixture : public ::testing::Test
 {

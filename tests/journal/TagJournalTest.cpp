@@ -21,24 +21,6 @@
 
 namespace {
 
-// An ID3v2.3 tag holding a title, `padding` zero bytes after it, audio, and an ID3v1 record.
-QByteArray mp3(const QByteArray &title, int padding, const QByteArray &audio, bool withV1 = true)
-{
-    const QByteArray frame = "TIT2" + QByteArray("\0\0\0", 3) + char(title.size() + 1) + QByteArray("\0\0\0", 3) + title;
-    const int size = int(frame.size()) + padding;
-    const QByteArray tag = "ID3" + QByteArray("\x03\0\0\0\0", 5) + char(size >> 7) + char(size & 0x7f) + frame
-        + QByteArray(padding, '\0');
-    return tag + audio + (withV1 ? "TAG" + title.leftJustified(125, '\0') : QByteArray());
-}
-
-QByteArray audio(int n)
-{
-    QByteArray bytes;
-    for (int k = 0; k < 200; ++k)
-        bytes += "\xff\xfb\x90\x64" + QByteArray::number(n * 7919 + k);
-    return bytes;
-}
-
 class TagJournalTest : public JournalFixture
 {
 protected:
@@ -84,7 +66,7 @@ protected:
 
 TEST_F(TagJournalTest, AWriteInPlaceIsJournaledByItsRegionsAndUndoneToTheByte)
 {
-    const QByteArray before = mp3("old", 500, audio(1));
+    const QByteArray before = TestMp3("old", 500, TestAudio(1));
     make(QStringLiteral("a.mp3"), before);
     const QString id = setTags({QStringLiteral("a.mp3")}, QStringLiteral("New title"));
     EXPECT_EQ(titleV2(QStringLiteral("a.mp3")), QStringLiteral("New title"));
@@ -97,7 +79,7 @@ TEST_F(TagJournalTest, AWriteInPlaceIsJournaledByItsRegionsAndUndoneToTheByte)
     EXPECT_EQ(t.form, TagRecord::Form::Written);
     EXPECT_FALSE(t.throughCopy);
     // The whole old tag area and the ID3v1 record, the padding's zero bytes not kept.
-    EXPECT_EQ(t.id3v2Length, before.size() - audio(1).size() - 128);
+    EXPECT_EQ(t.id3v2Length, before.size() - TestAudio(1).size() - 128);
     EXPECT_LT(t.id3v2.size(), 40);
     EXPECT_EQ(t.id3v1, before.right(128));
     EXPECT_EQ(t.writtenSize, before.size());
@@ -117,8 +99,8 @@ TEST_F(TagJournalTest, AWriteInPlaceIsJournaledByItsRegionsAndUndoneToTheByte)
 // new tags; the undo puts the old head and tail back around the audio the copy holds.
 TEST_F(TagJournalTest, AWriteThroughACopyIsUndoneToTheByte)
 {
-    const QByteArray tight = mp3("old", 0, audio(2));
-    const QByteArray bare = audio(3);
+    const QByteArray tight = TestMp3("old", 0, TestAudio(2));
+    const QByteArray bare = TestAudio(3);
     make(QStringLiteral("tight.mp3"), tight);
     make(QStringLiteral("bare.mp3"), bare);
     const QString id = setTags({QStringLiteral("tight.mp3"), QStringLiteral("bare.mp3")},
@@ -144,7 +126,7 @@ TEST_F(TagJournalTest, UndoRefusesAFileWhoseTagsOrSizeChangedSince)
 {
     const QStringList names{QStringLiteral("kept.mp3"), QStringLiteral("retagged.mp3"), QStringLiteral("grown.mp3")};
     for (int i = 0; i < names.size(); ++i)
-        make(names[i], mp3("old", 300, audio(10 + i)));
+        make(names[i], TestMp3("old", 300, TestAudio(10 + i)));
     const std::map<QString, QByteArray> before = contents();
     const QString id = setTags(names, QStringLiteral("Batch title"));
     // Another program writes its own title in place, and another file grows at its end.
@@ -169,7 +151,7 @@ TEST_F(TagJournalTest, UndoRefusesAFileWhoseTagsOrSizeChangedSince)
 // between the two leaves a file that recovery must still put back.
 TEST_F(TagJournalTest, AWriteCutBetweenItsTwoRegionsIsRolledBack)
 {
-    const QByteArray before = mp3("old", 400, audio(4));
+    const QByteArray before = TestMp3("old", 400, TestAudio(4));
     make(QStringLiteral("cut.mp3"), before);
     FileTagWrite write;
     TagFieldChanges changes;
@@ -228,15 +210,15 @@ QByteArray journalRecord(quint8 type, const QByteArray &payload)
 
 TEST_F(TagJournalTest, AJournalOfTheFirstFormIsStillUndone)
 {
-    const QByteArray old = mp3("old", 0, audio(5));
-    const qsizetype tagSize = old.size() - audio(5).size() - 128;
-    const QByteArray written = mp3("a longer title from then", 0, audio(5));
+    const QByteArray old = TestMp3("old", 0, TestAudio(5));
+    const qsizetype tagSize = old.size() - TestAudio(5).size() - 128;
+    const QByteArray written = TestMp3("a longer title from then", 0, TestAudio(5));
     make(QStringLiteral("then.mp3"), written);
     const QByteArray file = EncodeFileName(path(QStringLiteral("then.mp3")));
     const QByteArray plan = le(1700000000000ULL, 8) + char(4) + field(EncodeFileName(files())) + field("Set Tag ID3V2")
         + field({}) + field({}) + char(2) + le(1, 4) + field(file) + field(file) + field(old.left(tagSize))
         + field(old.right(128)) + le(quint64(old.size()), 8)
-        + field(QCryptographicHash::hash(audio(5), QCryptographicHash::Sha256));
+        + field(QCryptographicHash::hash(TestAudio(5), QCryptographicHash::Sha256));
     const QByteArray journalFile = QByteArray("TESSALY-JOURNAL\n") + char(1) + journalRecord(1, plan)
         + journalRecord(2, le(1, 4) + le(0, 4) + char(1)) + journalRecord(4, QByteArray(1, char(1)));
     QDir().mkpath(store.folder());
@@ -264,7 +246,7 @@ TEST_F(TagJournalTest, ABatchLargerThanAGroupIsJournaledGroupByGroup)
     QStringList names;
     for (int i = 0; i < 3 * group + 1; ++i) {
         names << QStringLiteral("g%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
-        make(names.back(), mp3("old", i % 2 ? 300 : 0, audio(i), i % 3 != 0));
+        make(names.back(), TestMp3("old", i % 2 ? 300 : 0, TestAudio(i), i % 3 != 0));
     }
     const std::map<QString, QByteArray> before = contents();
     const QString id = setTags(names, QStringLiteral("Grouped"));
@@ -293,7 +275,7 @@ TEST_F(TagJournalTest, CancelStopsBeforeTheNextFileAndTheJournalHoldsWhatWasWrit
     std::vector<TagWriteBatch::File> files;
     for (int i = 0; i < 2 * group + 5; ++i) {
         const QString name = QStringLiteral("c%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
-        make(name, mp3("old", 300, audio(i)));
+        make(name, TestMp3("old", 300, TestAudio(i)));
         TagWriteBatch::File f;
         f.path = path(name);
         f.changes.title = QStringLiteral("Cancelled");
@@ -374,7 +356,7 @@ TEST_F(TagJournalTest, FilesWrittenOnSeveralThreadsAreJournaledInTheirOrder)
     QStringList names;
     for (int i = 0; i < 400; ++i) {
         names << QStringLiteral("p%1.mp3").arg(i, 3, 10, QLatin1Char('0'));
-        make(names.back(), mp3("old " + QByteArray::number(i), i % 4 ? 300 : 0, audio(i)));
+        make(names.back(), TestMp3("old " + QByteArray::number(i), i % 4 ? 300 : 0, TestAudio(i)));
     }
     const std::map<QString, QByteArray> before = contents();
     const QString id = setTags(names, QStringLiteral("Parallel"));
@@ -399,7 +381,7 @@ TEST_F(TagJournalTest, FilesWrittenOnSeveralThreadsAreJournaledInTheirOrder)
 // throws ends the run with its reason and leaves the later files alone.
 TEST_F(TagJournalTest, AWriterInTheBatchsPlaceIsJournaledAndStopsTheRunWhenItThrows)
 {
-    const QByteArray before = mp3("old", 64, audio(1));
+    const QByteArray before = TestMp3("old", 64, TestAudio(1));
     for (const char *name : {"a.mp3", "b.mp3", "c.mp3"})
         make(QLatin1String(name), before);
     std::vector<TagWriteBatch::File> files;

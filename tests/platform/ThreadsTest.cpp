@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Threads.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -143,6 +146,19 @@ TEST(ThreadsTest, ThreadsOnlyForListsLongEnoughAndOnePerProcessor)
     EXPECT_EQ(Threads::ThreadsFor(100000, 6, 128), std::min(6, processors));
     EXPECT_EQ(Threads::ThreadsFor(1 << 30, 1 << 20), processors);
     EXPECT_EQ(Threads::ThreadsFor(100, 0), 1);
+}
+
+// A folder on a local disk answers its calls at once: the work there gets the threads that
+// the processors and the length of the work allow, and a path the system cannot look at
+// is taken for a local one.
+TEST(ThreadsTest, WorkOnALocalDiskGetsTheThreadsOfItsProcessors)
+{
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    EXPECT_FALSE(Threads::CallsWait(here));
+    EXPECT_FALSE(Threads::CallsWait(here + "/no such file"));
+    EXPECT_FALSE(Threads::CallsWait(QByteArray()));
+    for (const qsizetype items : {0, 1, 100, 3 * 128, 100000})
+        EXPECT_EQ(Threads::ThreadsForFiles(here, items, 8, 128), Threads::ThreadsFor(items, 8, 128)) << items;
 }
 
 // What the probe prints when started with `mask` as its affinity: the processor count and

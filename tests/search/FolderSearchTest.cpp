@@ -570,7 +570,8 @@ TEST_F(FolderSearchTest, ThreadsListTheSameRowsInTheSameOrderAsOneThread)
             const QStringList expectedPatterns = m_patterns;
             ASSERT_GT(expected.size(), folders ? 20 : 90);
             // Several runs, so that the threads finish the folders in different orders.
-            for (const int threads : {1, 3, 8, 8, 8}) {
+            // Past six, a walk starts its further threads while folders wait for them.
+            for (const int threads : {1, 3, 8, 8, 32, 32}) {
                 o.threads = threads;
                 m_status.clear();
                 listNames(o);
