@@ -532,6 +532,8 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     // A run that renames nothing leaves no batch in the history.
     job->setJournalEmptyRuns(false);
     job->setWithoutJournal(request.parsed.has("no-journal"));
+    // The process ends with the run: 'tessaly-cli undo' reads the journal.
+    job->setMakesUndoSteps(false);
     Progress progress(out);
     RunControl control;
     control.progress = [&](qsizetype done, qsizetype) { progress.tick("Renaming... steps done:", done); };

@@ -84,7 +84,7 @@ void RenameJob::run(RunControl control)
             AddOutcomeLines(m_log, m_plan, m_result);
             m_log.finish(QDateTime::currentDateTime(), m_logLocale, summary());
         }
-        if (m_apply && !m_result.refused)
+        if (m_apply && !m_result.refused && m_makesUndoSteps)
             m_undoSteps = UndoStepsOf(m_result);
     } catch (const std::exception &e) {
         m_error = QString::fromLocal8Bit(e.what());
