@@ -294,7 +294,7 @@ TEST_F(CliTest, PreviewGivesEachRowItsStatusReasonAndApplyOrder)
     };
     const std::vector<Case> cases{
         {{"1.txt", "2.txt"}, {"--number", "--start", "2"}, {"chain", "rename"}, {2, 1}},
-        {{"ab.txt", "ba.txt"}, {"--reverse"}, {"swap", "swap"}, {}},
+        {{"ab.txt", "ba.txt"}, {"--reverse"}, {"swap", "swap"}, {1, 2}},
         {{"a1.txt", "a2.txt"}, {"--delete", "1", "--at", "2"}, {"duplicate", "duplicate"}, {0, 0}},
         {{"p.txt", "xp.txt"}, {"--prefix", "x", "--only", "p.txt"}, {"exists"}, {0}},
         {{"a.txt"}, {"--replace", "q", "--with", "r"}, {"unchanged"}, {1}},
