@@ -442,9 +442,10 @@ void FileGridView::followDateTakenColumn()
     if (shown && !m_datesTaken->isActive()) {
         // Wide enough for a date and time of the locale's short format, which comes
         // only as the files are read.
-        const QString sample = m_model->locale().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)),
-                                                          QLocale::ShortFormat);
-        const int text = fontMetrics().horizontalAdvance(sample) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        const QString sample =
+            m_model->locale().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)), QLocale::ShortFormat);
+        const int text =
+            fontMetrics().horizontalAdvance(sample) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
         const int header = horizontalHeader()->sectionSizeHint(ColDateTaken) + m_imgAsc->pixmap().width() + 8;
         m_fitting = true;
         setColumnWidth(ColDateTaken, std::max({twipsToPixels(this, kWidthTwips[ColDateTaken]), text, header}));
