@@ -11,6 +11,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SharedSettings.h"
 #include "ui/BackgroundWork.h"
+#include "ui/DateTakenColumn.h"
 #include "ui/FileGridView.h"
 #include "ui/Platform.h"
 #include "ui/SearchController.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -174,6 +176,17 @@ int main(int argc, char **argv)
             if (tabs->tabBar()->tabData(i).toString() == key)
                 tabs->setCurrentIndex(i);
     };
+    int pagesLeft = 0;
+    QTimer pager;
+    QObject::connect(&pager, &QTimer::timeout, [&] {
+        if (pagesLeft == 0) {
+            pager.stop();
+            return;
+        }
+        --pagesLeft;
+        QScrollBar *bar = grid->verticalScrollBar();
+        bar->setValue(pagesLeft == 0 ? bar->maximum() : bar->value() + std::max(1, bar->maximum() / 300));
+    });
     std::vector<Step> steps = {
         {"listing",
          [&] {
@@ -205,6 +218,17 @@ int main(int argc, char **argv)
          },
          idle},
         {"sort by name", [&] { grid->sortByColumn(ColFileName, Qt::AscendingOrder); }, idle},
+        // The "Date Taken" column shown, and the grid scrolled a page at a time to its
+        // end while the dates of the rows in view are read.
+        {"Date Taken",
+         [&] {
+             QStringList columns(7, QStringLiteral("1"));
+             columns << QStringLiteral("1");
+             grid->ApplyColumnVisibility(columns);
+             pagesLeft = 300;
+             pager.start(10);
+         },
+         [&] { return pagesLeft == 0 && !grid->datesTaken()->isReading() && idle(); }},
         // The history's Undo Batch of a second Apply, and the listing that follows it.
         {"Refresh", [&] { button("cmdPreview")->click(); }, idle},
         {"Preview again",

@@ -23,7 +23,7 @@ build_bench() {
     bench_deps
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_BENCH=ON \
         -DTESSALY_BUILD_TESTS=OFF > /dev/null
-    cmake --build "$BUILD" -j "$(nproc)" --target tessaly-cli tessaly rename_loop "$@" > /dev/null
+    cmake --build "$BUILD" -j "$(nproc)" --target tessaly-cli tessaly rename_loop list_floor "$@" > /dev/null
 }
 
 # tree FILES FOLDERS: the path of the shared tree of that size, made when missing.

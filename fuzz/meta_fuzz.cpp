@@ -2,15 +2,38 @@
 // Feeds arbitrary bytes to the metadata readers: the picture reader over Exiv2 (as JPEG,
 // TIFF, PNG or whatever Exiv2 takes the bytes for), the walk of a JPEG's segments, the
 // movie header and the box walk of MP4 and QuickTime files, and the MPEG frame reader
-// with its Xing and VBRI headers. A read may give nothing, never crash or hang.
+// with its Xing and VBRI headers. A read may give nothing, never crash or hang. Where the
+// program's own JPEG reader takes the bytes, its values must be those of Exiv2.
 #include "meta/AudioFacts.h"
 #include "meta/PhotoMeta.h"
 #include "meta/VideoFacts.h"
+
+#include "meta/PlainExif.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void CheckAgreement(const unsigned char *data, size_t size)
+{
+    PlainExif plain;
+    if (!plain.readJpeg(data, size))
+        return;
+    const PhotoFacts ours = ReadPhotoBytes(data, size);
+    const PhotoFacts exiv2 = ReadPhotoBytesWithExiv2(data, size);
+    // A file whose other segments make Exiv2 give up keeps the values of its EXIF block.
+    if (exiv2.read && (!(ours == exiv2) || ours.taken.offsetFromUtc() != exiv2.taken.offsetFromUtc())) {
+        std::fprintf(stderr, "the own JPEG reader and Exiv2 disagree\n");
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -27,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     jpeg.append(char(length >> 8)).append(char(length & 0xFF)).append("Exif\0\0", 6).append(tiff.left(length - 8));
     jpeg.append("\xFF\xDA\0\x08\x01\x01\0\0\x3F\0\xFF\xD9", 12);
     (void)ReadPhotoBytes(reinterpret_cast<const unsigned char *>(jpeg.constData()), size_t(jpeg.size()));
+    CheckAgreement(data, size);
+    CheckAgreement(reinterpret_cast<const unsigned char *>(jpeg.constData()), size_t(jpeg.size()));
 
     (void)ParseMovieHeader(bytes);
     (void)FindMovieHeader(bytes.size(), [&](qint64 offset, qint64 len) {

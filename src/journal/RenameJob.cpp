@@ -84,13 +84,13 @@ void RenameJob::run(RunControl control)
             AddOutcomeLines(m_log, m_plan, m_result);
             m_log.finish(QDateTime::currentDateTime(), m_logLocale, summary());
         }
-        if (m_apply && !m_result.refused)
+        if (m_apply && !m_result.refused && m_makesUndoSteps)
             m_undoSteps = UndoStepsOf(m_result);
     } catch (const std::exception &e) {
         m_error = QString::fromLocal8Bit(e.what());
     }
     if (control.observer) {
-        m_journal->setLog(m_log.text());
+        m_journal->setLog(m_log.packed());
         m_batchId = m_journal->batchId();
     }
     // The journal is closed on the thread that ran the batch.

@@ -93,7 +93,8 @@ public:
     const BatchResult &result() const { return m_result; }
     // "n file(s) renamed successfully..." and "Cancelled." after a cancel.
     QString summary() const;
-    const QString &logText() const { return m_log.text(); }
+    QString logText() const { return m_log.text(); }
+    const PackedText &packedLog() const { return m_log.packed(); }
     const QString &batchId() const { return m_batchId; }
     const QString &error() const { return m_error; }
     // When the journal refused the batch (result().refused): its problem in the system's
@@ -101,6 +102,9 @@ public:
     const QString &journalProblem() const { return m_journalProblem; }
     // Apply: the renames that reverse it (UndoStepsOf), for the rename list.
     std::vector<RenameStep> takeUndoSteps() { return std::move(m_undoSteps); }
+    // Apply: whether run() makes those steps (by default it does). A caller that undoes
+    // through the journal alone, as the command line does, makes no reversal in memory.
+    void setMakesUndoSteps(bool makes) { m_makesUndoSteps = makes; }
     // Frees the plan and the list of changes made, on the calling thread; the outcomes of
     // the entries and the renamed folders stay.
     void dropPlan();
@@ -126,6 +130,7 @@ private:
     RenamePlan m_plan;
     BatchResult m_result;
     std::vector<RenameStep> m_undoSteps;
+    bool m_makesUndoSteps = true;
     QString m_batchId;
     QString m_error;
     QString m_journalProblem;

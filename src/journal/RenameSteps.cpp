@@ -22,27 +22,44 @@ void IdentifySteps(std::vector<RenameRecord> &steps, IdentityNeed need)
 {
     // Only the steps whose names meet another step's need the identity: for the others
     // the names on disk alone tell whether the step was done.
-    // Keyed by folder and name (shared copies of the step's bytes, so that a batch of
-    // 100,000 steps makes no path of its own for them).
-    using Place = std::pair<QByteArray, QByteArray>;
-    QSet<Place> olds;
-    QSet<Place> news;
+    // The names that the steps start from and end at, by folder: views of the steps' own
+    // bytes (which stay as they are below), so that a batch of 100,000 steps copies no
+    // name and hashes each folder once per run of its steps, not once per step.
+    struct FolderNames
+    {
+        QSet<QByteArrayView> olds;
+        QSet<QByteArrayView> news;
+    };
+    QHash<QByteArrayView, FolderNames> byFolder;
+    const QByteArray *lastFolder = nullptr;
+    FolderNames *lastNames = nullptr;
+    const auto namesOf = [&](const QByteArray &folder) -> FolderNames & {
+        if (!lastFolder || *lastFolder != folder) {
+            lastFolder = &folder;
+            lastNames = &byFolder[QByteArrayView(folder)];
+        }
+        return *lastNames;
+    };
     if (need == IdentityNeed::ChainsOnly) {
-        olds.reserve(qsizetype(steps.size()));
-        news.reserve(qsizetype(steps.size()));
         for (const RenameRecord &s : steps) {
-            olds.insert({s.folder, s.oldName});
-            news.insert({s.folder, s.newName});
+            FolderNames &names = namesOf(s.folder);
+            names.olds.insert(QByteArrayView(s.oldName));
+            names.news.insert(QByteArrayView(s.newName));
         }
     }
+    const auto meetsAnother = [&](const RenameRecord &s) {
+        if (need != IdentityNeed::ChainsOnly)
+            return false;
+        const FolderNames &names = namesOf(s.folder);
+        return names.news.contains(QByteArrayView(s.oldName)) || names.olds.contains(QByteArrayView(s.newName));
+    };
     // An item that an earlier step of the batch moves under the name (the second half of
     // a chain or a cycle) is that earlier item, not whatever holds the name now.
     QHash<QByteArray, const RenameRecord *> movedHere;
     QHash<qint32, const RenameRecord *> aside; // items moved to a temporary name, by entry
     FolderHandle folder; // nothing is renamed yet: every step's folder is where it was
     for (RenameRecord &s : steps) {
-        const bool wanted = need == IdentityNeed::All || s.temporary || s.fromTemporary || s.isFolder
-            || news.contains({s.folder, s.oldName}) || olds.contains({s.folder, s.newName});
+        const bool wanted = need == IdentityNeed::All || s.temporary || s.fromTemporary || s.isFolder || meetsAnother(s);
         if (!wanted)
             continue;
         const QByteArray from = JoinPath(s.folder, s.oldName);

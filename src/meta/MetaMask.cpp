@@ -87,11 +87,8 @@ QString WithoutNul(QString s)
 std::optional<qint64> SortValue(MetaSortKey key, const MetaFacts &facts)
 {
     if (key == MetaSortKey::DateTaken) {
-        if (facts.photo && facts.photo->taken.isValid())
-            return facts.photo->taken.toMSecsSinceEpoch();
-        if (facts.video && facts.video->created.isValid())
-            return facts.video->created.toMSecsSinceEpoch();
-        return std::nullopt;
+        const QDateTime taken = DateTakenOf(facts);
+        return taken.isValid() ? std::optional(taken.toMSecsSinceEpoch()) : std::nullopt;
     }
     if (facts.audio && facts.audio->durationMs)
         return facts.audio->durationMs;
@@ -252,19 +249,22 @@ bool RenameByMask(const QString &sTabKey, const QString &sMask, RenameContext &c
     return RenameByID3Mask(sMask, ctx);
 }
 
-std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending)
+QDateTime DateTakenOf(const MetaFacts &facts)
 {
-    QStringList paths;
-    for (int i = 0; i < rows.count(); ++i)
-        paths.append(RowPath(rows.row(i)));
-    const MetaSources sources = key == MetaSortKey::DateTaken
-                                    ? SourceBit(MetaSource::Exif) | SourceBit(MetaSource::Video)
-                                    : SourceBit(MetaSource::Audio) | SourceBit(MetaSource::Video);
-    const std::vector<MetaFacts> facts = ReadManyMetaFacts(paths, sources);
-    std::vector<std::optional<qint64>> values(facts.size());
-    for (size_t i = 0; i < facts.size(); ++i)
-        values[i] = SortValue(key, facts[i]);
-    std::vector<int> order(facts.size());
+    if (facts.photo && facts.photo->taken.isValid())
+        return facts.photo->taken;
+    if (facts.video && facts.video->created.isValid())
+        return facts.video->created;
+    return {};
+}
+
+namespace {
+
+constexpr MetaSources kDateTakenSources = SourceBit(MetaSource::Exif) | SourceBit(MetaSource::Video);
+
+std::vector<int> OrderByValues(const std::vector<std::optional<qint64>> &values, bool bDescending)
+{
+    std::vector<int> order(values.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const auto &va = values[size_t(a)], &vb = values[size_t(b)];
@@ -273,4 +273,43 @@ std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDesc
         return bDescending ? *va > *vb : *va < *vb;
     });
     return order;
+}
+
+} // namespace
+
+std::vector<QDateTime> ReadDatesTaken(const QStringList &paths)
+{
+    std::vector<QDateTime> dates;
+    dates.reserve(size_t(paths.size()));
+    const int threads = paths.isEmpty()
+        ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(paths.first()), paths.size(), kMostThreads, kFilesPerThread);
+    Threads::ForEachInOrder<QDateTime>(
+        paths.size(), threads, [&](qsizetype i) { return DateTakenOf(ReadMetaFacts(paths[i], kDateTakenSources)); },
+        [&](qsizetype, QDateTime d) { dates.push_back(std::move(d)); });
+    return dates;
+}
+
+std::vector<int> DateTakenOrder(const std::vector<QDateTime> &dates, bool bDescending)
+{
+    std::vector<std::optional<qint64>> values(dates.size());
+    for (size_t i = 0; i < dates.size(); ++i)
+        if (dates[i].isValid())
+            values[i] = dates[i].toMSecsSinceEpoch();
+    return OrderByValues(values, bDescending);
+}
+
+std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending)
+{
+    QStringList paths;
+    for (int i = 0; i < rows.count(); ++i)
+        paths.append(RowPath(rows.row(i)));
+    if (key == MetaSortKey::DateTaken)
+        return DateTakenOrder(ReadDatesTaken(paths), bDescending);
+    const MetaSources sources = SourceBit(MetaSource::Audio) | SourceBit(MetaSource::Video);
+    const std::vector<MetaFacts> facts = ReadManyMetaFacts(paths, sources);
+    std::vector<std::optional<qint64>> values(facts.size());
+    for (size_t i = 0; i < facts.size(); ++i)
+        values[i] = SortValue(key, facts[i]);
+    return OrderByValues(values, bDescending);
 }

@@ -78,3 +78,11 @@ bool RenameByMask(const QString &sTabKey, const QString &sMask, RenameContext &c
 // rows by one metadata value (stable; rows without a value go last either way).
 enum class MetaSortKey { DateTaken, Duration };
 std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending);
+
+// The date the DateTaken key sorts by: the photo's date taken, else the video's creation
+// date; invalid when the file has neither.
+QDateTime DateTakenOf(const MetaFacts &facts);
+// The same for many files, read on the threads of the file reads, in their order.
+std::vector<QDateTime> ReadDatesTaken(const QStringList &paths);
+// The order of rows by those dates (stable; rows without one go last either way).
+std::vector<int> DateTakenOrder(const std::vector<QDateTime> &dates, bool bDescending);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meta/PhotoMeta.h"
 
+#include "meta/PlainExif.h"
 #include "meta/ReadRegion.h"
 
 #include <QTimeZone>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -76,7 +78,8 @@ private:
 };
 
 // The entries the readers use, found in one pass over the block by directory and tag:
-// ExifData::findKey makes the text of every entry's key for every look-up.
+// ExifData::findKey makes the text of every entry's key for every look-up. It answers as
+// PlainExif does, so that the values are made by the same code from either.
 class ExifIndex
 {
 public:
@@ -86,18 +89,39 @@ public:
             if (d.count() == 0)
                 continue;
             const std::string name = d.groupName();
-            const int group = name == "Image" ? 0 : name == "Photo" ? 1 : name == "GPSInfo" ? 2 : -1;
+            const int group = name == "Image" ? PlainExif::Image
+                : name == "Photo"             ? PlainExif::Photo
+                : name == "GPSInfo"           ? PlainExif::Gps
+                                              : -1;
             if (group >= 0)
                 m_entries.push_back({group, d.tag(), &d});
         }
     }
-    const Exiv2::Exifdatum *find(uint16_t tag, const char *group) const
+
+    QString text(uint16_t tag, PlainExif::Group group) const
     {
-        const int g = group[0] == 'I' ? 0 : group[0] == 'P' ? 1 : 2;
-        for (const Entry &e : m_entries)
-            if (e.group == g && e.tag == tag)
-                return e.datum;
-        return nullptr;
+        const Exiv2::Exifdatum *d = find(tag, group);
+        if (!d)
+            return {};
+        // ASCII values end at their first NUL and are often padded with blanks.
+        const std::string s = d->toString();
+        return QString::fromUtf8(s.c_str(), qsizetype(std::strlen(s.c_str()))).trimmed();
+    }
+    std::optional<std::pair<qint32, qint32>> rational(uint16_t tag, PlainExif::Group group, uint32_t n) const
+    {
+        const Exiv2::Exifdatum *d = find(tag, group);
+        if (!d || d->count() <= long(n))
+            return std::nullopt;
+        const Exiv2::Rational r = d->toRational(long(n));
+        return std::pair(qint32(r.first), qint32(r.second));
+    }
+    std::optional<qint64> whole(uint16_t tag, PlainExif::Group group) const
+    {
+        const Exiv2::Exifdatum *d = find(tag, group);
+        if (!d)
+            return std::nullopt;
+        const long v = d->toLong(0);
+        return d->value().ok() ? std::optional<qint64>(v) : std::nullopt;
     }
 
 private:
@@ -108,40 +132,33 @@ private:
         const Exiv2::Exifdatum *datum;
     };
     std::vector<Entry> m_entries;
+
+    const Exiv2::Exifdatum *find(uint16_t tag, PlainExif::Group group) const
+    {
+        for (const Entry &e : m_entries)
+            if (e.group == group && e.tag == tag)
+                return e.datum;
+        return nullptr;
+    }
 };
 
-const Exiv2::Exifdatum *Find(const ExifIndex &exif, uint16_t tag, const char *group)
+std::optional<double> Number(const std::optional<std::pair<qint32, qint32>> &r)
 {
-    return exif.find(tag, group);
-}
-
-QString Text(const ExifIndex &exif, uint16_t tag, const char *group)
-{
-    const Exiv2::Exifdatum *d = Find(exif, tag, group);
-    if (!d)
-        return {};
-    // ASCII values end at their first NUL and are often padded with blanks.
-    const std::string s = d->toString();
-    return QString::fromUtf8(s.c_str(), qsizetype(std::strlen(s.c_str()))).trimmed();
-}
-
-std::optional<double> Number(const Exiv2::Exifdatum *d, long n = 0)
-{
-    if (!d || d->count() <= n)
+    if (!r || r->second == 0)
         return std::nullopt;
-    const Exiv2::Rational r = d->toRational(n);
-    if (r.second == 0)
-        return std::nullopt;
-    const double v = double(r.first) / double(r.second);
+    const double v = double(r->first) / double(r->second);
     return std::isfinite(v) ? std::optional(v) : std::nullopt;
 }
 
-std::optional<qint64> Whole(const Exiv2::Exifdatum *d)
+int Digits(QStringView s, qsizetype at, qsizetype n)
 {
-    if (!d)
-        return std::nullopt;
-    const long v = d->toLong(0);
-    return d->value().ok() ? std::optional<qint64>(v) : std::nullopt;
+    int v = 0;
+    for (qsizetype i = at; i < at + n; ++i) {
+        if (s[i] < u'0' || s[i] > u'9')
+            return -1;
+        v = v * 10 + (s[i].unicode() - u'0');
+    }
+    return v;
 }
 
 // "YYYY:MM:DD HH:MM:SS" with optional sub-seconds ("123") and offset ("+02:00").
@@ -149,8 +166,20 @@ QDateTime ExifTime(const QString &sTime, const QString &sSubSeconds, const QStri
 {
     if (sTime.size() < 19)
         return {};
-    const QDate date = QDate::fromString(sTime.left(10), QStringLiteral("yyyy:MM:dd"));
-    QTime time = QTime::fromString(sTime.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    QDate date;
+    QTime time;
+    // Nearly every camera writes the digits in their places: read them as numbers; any
+    // other text goes through Qt's parser.
+    const int y = Digits(sTime, 0, 4), mo = Digits(sTime, 5, 2), d = Digits(sTime, 8, 2);
+    const int h = Digits(sTime, 11, 2), mi = Digits(sTime, 14, 2), se = Digits(sTime, 17, 2);
+    if (y >= 0 && mo >= 0 && d >= 0 && h >= 0 && mi >= 0 && se >= 0 && sTime[4] == u':' && sTime[7] == u':'
+        && sTime[13] == u':' && sTime[16] == u':') {
+        date = QDate(y, mo, d);
+        time = QTime(h, mi, se);
+    } else {
+        date = QDate::fromString(sTime.left(10), QStringLiteral("yyyy:MM:dd"));
+        time = QTime::fromString(sTime.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    }
     if (!date.isValid() || !time.isValid())
         return {};
     QString digits;
@@ -161,82 +190,84 @@ QDateTime ExifTime(const QString &sTime, const QString &sSubSeconds, const QStri
         time = time.addMSecs(digits.left(3).leftJustified(3, QLatin1Char('0')).toInt());
     if (sOffset.size() == 6 && (sOffset[0] == u'+' || sOffset[0] == u'-') && sOffset[3] == u':') {
         bool okH = false, okM = false;
-        const int h = sOffset.mid(1, 2).toInt(&okH);
-        const int m = sOffset.mid(4, 2).toInt(&okM);
-        if (okH && okM && h <= 14 && m < 60) {
-            const int seconds = (h * 3600 + m * 60) * (sOffset[0] == u'-' ? -1 : 1);
+        const int oh = sOffset.mid(1, 2).toInt(&okH);
+        const int om = sOffset.mid(4, 2).toInt(&okM);
+        if (okH && okM && oh <= 14 && om < 60) {
+            const int seconds = (oh * 3600 + om * 60) * (sOffset[0] == u'-' ? -1 : 1);
             return QDateTime(date, time, QTimeZone(seconds));
         }
     }
     return QDateTime(date, time);
 }
 
-QDateTime TakenTime(const ExifIndex &exif)
+template <typename Values> QDateTime TakenTime(const Values &exif)
 {
     struct Source
     {
         uint16_t time;
-        const char *group;
+        PlainExif::Group group;
         uint16_t subSeconds;
         uint16_t offset;
     };
     static const Source kSources[] = {
-        {0x9003, "Photo", 0x9291, 0x9011}, // DateTimeOriginal
-        {0x9004, "Photo", 0x9292, 0x9012}, // DateTimeDigitized
-        {0x0132, "Image", 0x9290, 0x9010}, // DateTime
+        {0x9003, PlainExif::Photo, 0x9291, 0x9011}, // DateTimeOriginal
+        {0x9004, PlainExif::Photo, 0x9292, 0x9012}, // DateTimeDigitized
+        {0x0132, PlainExif::Image, 0x9290, 0x9010}, // DateTime
     };
     for (const Source &s : kSources) {
-        const QDateTime t = ExifTime(Text(exif, s.time, s.group), Text(exif, s.subSeconds, "Photo"),
-                                     Text(exif, s.offset, "Photo"));
+        const QString when = exif.text(s.time, s.group);
+        if (when.size() < 19)
+            continue;
+        const QDateTime t =
+            ExifTime(when, exif.text(s.subSeconds, PlainExif::Photo), exif.text(s.offset, PlainExif::Photo));
         if (t.isValid())
             return t;
     }
     return {};
 }
 
-QString ExposureText(const Exiv2::Exifdatum *d)
+QString ExposureText(const std::optional<std::pair<qint32, qint32>> &r)
 {
-    if (!d || d->count() == 0)
+    if (!r || r->first <= 0 || r->second <= 0)
         return {};
-    const Exiv2::Rational r = d->toRational(0);
-    if (r.first <= 0 || r.second <= 0)
-        return {};
-    if (r.first < r.second) {
+    if (r->first < r->second) {
         // 10/2500 is 1/250.
-        const double denominator = double(r.second) / double(r.first);
+        const double denominator = double(r->second) / double(r->first);
         return QStringLiteral("1-%1").arg(qRound64(denominator));
     }
-    return QString::number(double(r.first) / double(r.second), 'g', 4);
+    return QString::number(double(r->first) / double(r->second), 'g', 4);
 }
 
-std::optional<double> Coordinate(const ExifIndex &exif, uint16_t refTag, uint16_t valueTag)
+template <typename Values> std::optional<double> Coordinate(const Values &exif, uint16_t refTag, uint16_t valueTag)
 {
-    const Exiv2::Exifdatum *d = Find(exif, valueTag, "GPSInfo");
-    const std::optional<double> deg = Number(d, 0), min = Number(d, 1), sec = Number(d, 2);
+    const std::optional<double> deg = Number(exif.rational(valueTag, PlainExif::Gps, 0));
     if (!deg)
         return std::nullopt;
+    const std::optional<double> min = Number(exif.rational(valueTag, PlainExif::Gps, 1));
+    const std::optional<double> sec = Number(exif.rational(valueTag, PlainExif::Gps, 2));
     double v = *deg + min.value_or(0) / 60.0 + sec.value_or(0) / 3600.0;
-    const QString ref = Text(exif, refTag, "GPSInfo");
+    const QString ref = exif.text(refTag, PlainExif::Gps);
     if (ref.startsWith(u'S') || ref.startsWith(u'W'))
         v = -v;
     return v;
 }
 
-void Fill(Exiv2::Image &image, PhotoFacts &f)
+// The values from the entries of either reader; the size is the frame's, else the EXIF
+// directory's pixel dimensions.
+template <typename Values> void Fill(const Values &exif, qint64 w, qint64 h, PhotoFacts &f)
 {
-    const ExifIndex exif(image.exifData());
+    using G = PlainExif::Group;
     f.taken = TakenTime(exif);
-    f.make = Text(exif, 0x010f, "Image");
-    f.model = Text(exif, 0x0110, "Image");
-    f.lens = Text(exif, 0xa434, "Photo");
-    f.iso = Whole(Find(exif, 0x8827, "Photo"));
-    f.exposure = ExposureText(Find(exif, 0x829a, "Photo"));
-    f.focalLength = Number(Find(exif, 0x920a, "Photo"));
-    f.orientation = Whole(Find(exif, 0x0112, "Image"));
-    qint64 w = image.pixelWidth(), h = image.pixelHeight();
+    f.make = exif.text(0x010f, G::Image);
+    f.model = exif.text(0x0110, G::Image);
+    f.lens = exif.text(0xa434, G::Photo);
+    f.iso = exif.whole(0x8827, G::Photo);
+    f.exposure = ExposureText(exif.rational(0x829a, G::Photo, 0));
+    f.focalLength = Number(exif.rational(0x920a, G::Photo, 0));
+    f.orientation = exif.whole(0x0112, G::Image);
     if (w <= 0 || h <= 0) {
-        w = Whole(Find(exif, 0xa002, "Photo")).value_or(0);
-        h = Whole(Find(exif, 0xa003, "Photo")).value_or(0);
+        w = exif.whole(0xa002, G::Photo).value_or(0);
+        h = exif.whole(0xa003, G::Photo).value_or(0);
     }
     if (w > 0 && h > 0) {
         const bool turned = f.orientation && *f.orientation >= 5 && *f.orientation <= 8;
@@ -249,19 +280,19 @@ void Fill(Exiv2::Image &image, PhotoFacts &f)
 
 } // namespace
 
-PhotoFacts ReadPhotoBytes(const unsigned char *pData, size_t nSize, int iMilliseconds)
+namespace {
+
+PhotoFacts ReadWithExiv2(const unsigned char *pData, size_t nSize, Clock::time_point deadline)
 {
     PhotoFacts f;
-    if (!pData || nSize < 8 || nSize > size_t(std::numeric_limits<long>::max()))
-        return f;
     SetUpExiv2();
     try {
-        Exiv2::BasicIo::AutoPtr io(new DeadlineIo(pData, long(nSize), Clock::now() + std::chrono::milliseconds(iMilliseconds)));
+        Exiv2::BasicIo::AutoPtr io(new DeadlineIo(pData, long(nSize), deadline));
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(io);
         if (!image.get())
             return f;
         image->readMetadata();
-        Fill(*image, f);
+        Fill(ExifIndex(image->exifData()), image->pixelWidth(), image->pixelHeight(), f);
         f.read = true;
     } catch (...) {
         // Exiv2 throws Exiv2::Error, std::exception and, on some damaged files, others: a
@@ -269,6 +300,39 @@ PhotoFacts ReadPhotoBytes(const unsigned char *pData, size_t nSize, int iMillise
         return PhotoFacts{};
     }
     return f;
+}
+
+bool Readable(const unsigned char *pData, size_t nSize)
+{
+    return pData && nSize >= 8 && nSize <= size_t(std::numeric_limits<long>::max());
+}
+
+} // namespace
+
+PhotoFacts ReadPhotoBytes(const unsigned char *pData, size_t nSize, int iMilliseconds)
+{
+    if (!Readable(pData, nSize))
+        return {};
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(iMilliseconds);
+    // The plain JPEG of a camera is read here, in a time bounded by its few directories;
+    // any other file goes to Exiv2. Both keep to the time given.
+    PlainExif plain;
+    if (plain.readJpeg(pData, nSize)) {
+        PhotoFacts f;
+        if (Clock::now() > deadline)
+            return f;
+        Fill(plain, plain.pixelWidth(), plain.pixelHeight(), f);
+        f.read = true;
+        return f;
+    }
+    return ReadWithExiv2(pData, nSize, deadline);
+}
+
+PhotoFacts ReadPhotoBytesWithExiv2(const unsigned char *pData, size_t nSize, int iMilliseconds)
+{
+    if (!Readable(pData, nSize))
+        return {};
+    return ReadWithExiv2(pData, nSize, Clock::now() + std::chrono::milliseconds(iMilliseconds));
 }
 
 qint64 JpegHeaderLength(const unsigned char *p, size_t n)

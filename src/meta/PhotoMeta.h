@@ -31,13 +31,20 @@ struct PhotoFacts
     std::optional<qint64> orientation;
     std::optional<double> latitude;  // degrees, south below zero
     std::optional<double> longitude; // degrees, west below zero
+
+    bool operator==(const PhotoFacts &) const = default;
 };
 
 // The longest a single photo may keep Exiv2 busy; a read that passes it gives nothing.
 constexpr int kPhotoReadMilliseconds = 2000;
 
-// Reads the metadata of a picture held in memory. Every exception of Exiv2 is caught here.
+// Reads the metadata of a picture held in memory. The plain JPEG of a camera is read by
+// the program's own bounded reader (PlainExif), every other picture by Exiv2, whose every
+// exception is caught here.
 PhotoFacts ReadPhotoBytes(const unsigned char *pData, size_t nSize, int iMilliseconds = kPhotoReadMilliseconds);
+// The same through Exiv2 alone, for the checks that the two readers agree.
+PhotoFacts ReadPhotoBytesWithExiv2(const unsigned char *pData, size_t nSize,
+                                   int iMilliseconds = kPhotoReadMilliseconds);
 
 // Reads the metadata of a picture file, opened read-only. Only the region of the file that
 // its format keeps its metadata in is read: a JPEG's segments up to the start of the

@@ -103,26 +103,34 @@ QString DecodeFileName(QByteArrayView bytes)
     if (isAscii(bytes))
         return QString::fromLatin1(bytes.data(), bytes.size());
 
-    QString text;
-    text.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    // Every byte gives at most one unit (a four-byte sequence gives two), so the text is
+    // written in place and cut to its length.
     const qsizetype size = bytes.size();
+    QString text(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const start = out;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            *out++ = p[i++];
+            continue;
+        }
         char32_t code = 0;
         const int length = validSequenceLength(p + i, size - i, code);
         if (length == 0) {
-            text += QChar(char16_t(kEscapeBase + p[i]));
+            *out++ = char16_t(kEscapeBase + p[i]);
             ++i;
             continue;
         }
         if (code >= 0x10000) {
-            text += QChar(QChar::highSurrogate(code));
-            text += QChar(QChar::lowSurrogate(code));
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
         } else {
-            text += QChar(char16_t(code));
+            *out++ = char16_t(code);
         }
         i += length;
     }
+    text.truncate(out - start);
     return text;
 }
 

@@ -38,15 +38,17 @@ std::vector<QByteArray> namesOf(const QByteArray &path)
     return names;
 }
 
-// A link that the user or the administrator made, in a folder that no other user may
-// change: the user's own way to a folder, which is followed.
+// A link that the user or the administrator made, in a folder where no other user may
+// put another in its place (one that others cannot write to, or a sticky one such as
+// /tmp, where only an item's owner renames it): the user's own way to a folder, which is
+// followed. A link of another user is never followed.
 bool isOwnLink(int folderFd, const struct stat &link)
 {
-    struct stat folder = {};
-    if (::fstat(folderFd, &folder) != 0)
-        return false;
     const uid_t user = ::geteuid();
-    return (link.st_uid == user || link.st_uid == 0) && (folder.st_mode & S_IWOTH) == 0;
+    if (link.st_uid != user && link.st_uid != 0)
+        return false;
+    struct stat folder = {};
+    return ::fstat(folderFd, &folder) == 0 && ((folder.st_mode & S_IWOTH) == 0 || (folder.st_mode & S_ISVTX) != 0);
 }
 
 } // namespace

@@ -14,10 +14,11 @@ struct stat;
 // elsewhere.
 //
 // A link among the folders of a path is followed only when it belongs to the user (or to
-// the system's administrator) and lies in a folder that other users cannot write to: such
-// a link is the user's own way to a folder (a music folder on another disk, /home on some
-// systems), as the listing followed it; a link that another user could have put there is
-// refused.
+// the system's administrator) and lies in a folder where no other user can put another in
+// its place (one that others cannot write to, or a sticky one such as /tmp): such a link
+// is the user's own way to a folder (a music folder on another disk, /home on some
+// systems), as the listing followed it; a link that another user made or could have put
+// there is refused.
 //
 // The folders above the open one stay open too (a few dozen at most), so that the next
 // folder of a batch, a sibling or a folder below, is reached with one call; a batch of files

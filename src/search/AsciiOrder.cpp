@@ -159,3 +159,23 @@ int AsciiOrder::compare(QStringView a, QStringView b) const
     }
     return (i < a.size()) - (j < b.size());
 }
+
+// A character is its weight; a run of digits is the weight of numbers, the count of its
+// digits without leading zeros (at most LongestNumber, so one byte) and those digits, so
+// that a longer number comes later and numbers of one length go by their digits.
+void AsciiOrder::appendKey(QStringView name, std::string &key) const
+{
+    for (qsizetype i = 0; i < name.size();) {
+        const char16_t c = name[i].unicode();
+        if (!isDigit(c)) {
+            key.push_back(char(static_cast<unsigned char>(m_weight[c])));
+            ++i;
+            continue;
+        }
+        const QStringView number = numberAt(name, i);
+        key.push_back(char(static_cast<unsigned char>(m_digitWeight)));
+        key.push_back(char(static_cast<unsigned char>(number.size())));
+        for (const QChar d : number)
+            key.push_back(char(d.unicode()));
+    }
+}

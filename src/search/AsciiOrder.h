@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 // The collator's order of names made of plain ASCII characters, compared without the
 // collator: most names in a folder are such (IMG_0042.JPG, track 07.mp3), and building a
@@ -32,6 +33,11 @@ public:
 
     // Below zero when a comes first, zero when the collator finds them equal.
     int compare(QStringView a, QStringView b) const;
+
+    // Appends the sort key of a name that takes() takes: bytes that compare as compare()
+    // does when compared byte by byte (unsigned, the shorter first where one key starts
+    // the other), so that a folder's names sort by plain byte comparisons.
+    void appendKey(QStringView name, std::string &key) const;
 
     // Made from the collator; For() keeps only one that holds.
     explicit AsciiOrder(const QCollator &collator);

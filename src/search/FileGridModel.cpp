@@ -18,7 +18,8 @@ const char *const kHeaders[GridColumnCount] = {
     QT_TRANSLATE_NOOP("FileGridModel", "File Name"), "", QT_TRANSLATE_NOOP("FileGridModel", "New File Name"),
     QT_TRANSLATE_NOOP("FileGridModel", "Size"),      QT_TRANSLATE_NOOP("FileGridModel", "Type"),
     QT_TRANSLATE_NOOP("FileGridModel", "Modified"),  QT_TRANSLATE_NOOP("FileGridModel", "Location"),
-    QT_TRANSLATE_NOOP("FileGridModel", "Extension"), ""};
+    QT_TRANSLATE_NOOP("FileGridModel", "Extension"), "",
+    QT_TRANSLATE_NOOP("FileGridModel", "Date Taken")};
 
 } // namespace
 
@@ -34,7 +35,7 @@ void FileGridModel::setLocale(const QLocale &locale)
     m_locale = locale;
     m_cells = GridCellText(locale, m_systemDates);
     if (!m_rows.empty())
-        emit dataChanged(index(0, ColSize), index(count() - 1, ColSizeKB));
+        emit dataChanged(index(0, ColSize), index(count() - 1, GridColumnCount - 1));
 }
 
 void FileGridModel::setSystemDates(bool systemDates)
@@ -101,6 +102,11 @@ QVariant FileGridModel::data(const QModelIndex &index, int role) const
         case ColLocation: return role == Qt::EditRole ? r.location.text() : ShownFileName(r.location);
         case ColExtension: return r.extension.text();
         case ColSizeKB: return m_cells.sizeKB(r);
+        case ColDateTaken: {
+            const auto taken = m_taken.constFind(r.id);
+            return taken != m_taken.cend() && taken->isValid() ? m_locale.toString(*taken, QLocale::ShortFormat)
+                                                                : QString();
+        }
         default: return {};
         }
     case Qt::CheckStateRole:
@@ -178,6 +184,7 @@ void FileGridModel::clear()
     m_rows.clear();
     m_newNames = {};
     m_tips.clear();
+    m_taken.clear();
     endResetModel();
 }
 
@@ -208,6 +215,22 @@ void FileGridModel::endChanges()
     m_gatheredFirstRow = m_gatheredLastRow = -1;
     if (first <= last)
         emit dataChanged(index(first, m_gatheredFirstColumn), index(last, m_gatheredLastColumn));
+}
+
+void FileGridModel::setDatesTaken(const std::vector<std::pair<quint64, QDateTime>> &values)
+{
+    int first = count();
+    int last = -1;
+    for (const auto &[id, taken] : values) {
+        const int pos = positionOfId(id);
+        if (pos < 0)
+            continue; // a row of an earlier listing, or one taken out since
+        m_taken.insert(id, taken);
+        first = std::min(first, pos);
+        last = std::max(last, pos);
+    }
+    if (last >= first)
+        emit dataChanged(index(first, ColDateTaken), index(last, ColDateTaken));
 }
 
 void FileGridModel::setChecked(int i, bool checked)
@@ -413,7 +436,8 @@ bool FileGridModel::MoveSelectedDown()
 
 void FileGridModel::sort(int column, Qt::SortOrder order)
 {
-    if (count() < 2 || column < 0 || column >= GridColumnCount)
+    // "Date Taken" is sorted by the dates of every file, read above this model.
+    if (count() < 2 || column < 0 || column >= GridColumnCount || column == ColDateTaken)
         return;
     applyOrder(SortedRowOrder(m_rows.store(), column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
 }

@@ -8,6 +8,7 @@
 #include "search/RowOrder.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 
@@ -73,6 +74,13 @@ public:
     void setName(int i, const QString &name, const QString &extension);
     void setLocation(int i, const QString &location);
 
+    // Column 9, "Date Taken", is filled from outside, where the files' metadata is read:
+    // values by row identity; one for a row that no longer shows (a row of an earlier
+    // listing) is dropped. An invalid moment is a file read without a date: the cell
+    // stays empty. The cell shows the moment in the locale's short date and time.
+    void setDatesTaken(const std::vector<std::pair<quint64, QDateTime>> &values);
+    bool hasDateTaken(int i) const { return m_taken.contains(row(i).id); }
+
     // The locale of the date display of column 5 ("dd-MMM-yyyy hh:mm ampm") and of the
     // digit grouping of the sizes.
     void setLocale(const QLocale &locale);
@@ -121,6 +129,8 @@ private:
     std::vector<QString> m_newNames;
     // Column 2's tooltips by row identity, for the rows that have one.
     QHash<quint64, QString> m_tips;
+    // Column 9's dates by row identity, for the rows read so far.
+    QHash<quint64, QDateTime> m_taken;
     QLocale m_locale;
     bool m_systemDates = false; // before m_cells, which is made from it
     GridCellText m_cells;

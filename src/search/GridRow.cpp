@@ -5,6 +5,16 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
+int VisibilityListColumn(int entry)
+{
+    static constexpr int kColumns[] = {ColFileName, ColCheck,    ColNewName,   ColSize,      ColType,
+                                       ColModified, ColLocation, ColDateTaken, ColExtension, ColSizeKB};
+    static_assert(std::size(kColumns) == GridColumnCount);
+    return entry >= 0 && entry < GridColumnCount ? kColumns[entry] : -1;
+}
+
 QString RowPath(const GridRow &row)
 {
     return ShellItemPath(row.location, row.name);

@@ -19,8 +19,16 @@ enum GridColumn : int {
     ColLocation = 6,
     ColExtension = 7,
     ColSizeKB = 8,
-    GridColumnCount = 9
+    ColDateTaken = 9, // optional, off unless the column list shows it
+    GridColumnCount = 10
 };
+
+// The grid column that entry i of the column visibility list (ColumnVisible, the rows of
+// the Preferences' column list) stands for: columns 0 to 6, then "Date Taken", then the
+// hidden columns 7 and 8; -1 past them.
+int VisibilityListColumn(int entry);
+// The number of rows of the Preferences' column list: columns 0 to 6 and "Date Taken".
+constexpr int kVisibilityListRows = 8;
 
 // What the last operation did to a row; the model turns it into the fixed caption of
 // column 2 and its colour.

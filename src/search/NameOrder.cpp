@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +16,35 @@ namespace {
 QLocale collationLocale(const QLocale &locale)
 {
     return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+// Plain names by their keys of bytes, all in one string: a comparison of two keys is
+// one comparison of bytes, where the names' own comparison walks them character by
+// character and reads each number twice.
+template <typename Tie>
+void sortPlain(const AsciiOrder &ascii, std::vector<int> &positions, const std::vector<QString> &names, const Tie &tie)
+{
+    if (positions.size() < 2)
+        return;
+    std::string bytes;
+    std::vector<std::pair<quint32, quint32>> spans; // each key's start and length in bytes
+    spans.reserve(positions.size());
+    for (const int i : positions) {
+        const size_t start = bytes.size();
+        ascii.appendKey(names[size_t(i)], bytes);
+        spans.emplace_back(quint32(start), quint32(bytes.size() - start));
+    }
+    const auto keyOf = [&](size_t k) { return std::string_view(bytes.data() + spans[k].first, spans[k].second); };
+    std::vector<int> byKey(positions.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
+        const int order = keyOf(size_t(a)).compare(keyOf(size_t(b)));
+        return order != 0 ? order < 0 : tie(positions[size_t(a)], positions[size_t(b)]);
+    });
+    std::vector<int> sorted(positions.size());
+    for (size_t k = 0; k < byKey.size(); ++k)
+        sorted[k] = positions[size_t(byKey[k])];
+    positions = std::move(sorted);
 }
 
 } // namespace
@@ -70,10 +101,8 @@ std::vector<int> NameOrder::sortedPositions(const std::vector<QString> &names) c
     std::vector<int> others;
     for (int i = 0; i < int(names.size()); ++i)
         (m_ascii && m_ascii->takes(names[size_t(i)]) ? plain : others).push_back(i);
-    std::sort(plain.begin(), plain.end(), [&](int a, int b) {
-        const int order = m_ascii->compare(names[size_t(a)], names[size_t(b)]);
-        return order != 0 ? order < 0 : tie(a, b);
-    });
+    if (m_ascii)
+        sortPlain(*m_ascii, plain, names, tie);
     sortByKeys(others, names);
     if (plain.empty())
         return others;

@@ -12,6 +12,7 @@
 #include "search/ShellPaths.h"
 #include "ui/BusyPointer.h"
 #include "ui/Contrast.h"
+#include "ui/DateTakenColumn.h"
 #include "ui/GridLook.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
@@ -34,7 +35,7 @@ namespace {
 // Column widths of the grid in twips; 0 keeps the toolkit's default. The two name columns
 // never become narrower than theirs when the grid shrinks, and take the width a wider
 // grid gains; "Location" keeps its own.
-constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 1500, 0, 0};
+constexpr int kWidthTwips[GridColumnCount] = {1800, 250, 1800, 1000, 1200, 1200, 1500, 0, 0, 1200};
 // The rows measured when a column fits its content: the visible ones and a few around,
 // so that fitting a listing of 100,000 rows costs no more than one of 50.
 constexpr int kMeasuredRows = 50;
@@ -189,6 +190,7 @@ QPixmap triangle(bool up)
 FileGridView::FileGridView(QWidget *parent)
     : QTableView(parent)
     , m_model(new FileGridModel(this))
+    , m_datesTaken(new DateTakenColumn(this, m_model))
 {
     setObjectName(QStringLiteral("vsFiles"));
     setAccessibleName(tr("Files"));
@@ -340,11 +342,29 @@ void FileGridView::SortByDateTaken()
 {
     if (m_model->count() < 2)
         return;
-    BusyPointer busy;
-    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::DateTaken, false));
-    // No header column holds the order now.
-    m_sortColumn = -1;
+    sortByDatesTaken(false);
+    // The "Date Taken" column holds the order when it shows; no other column does.
+    m_sortColumn = isColumnHidden(ColDateTaken) ? -1 : int(ColDateTaken);
+    m_sortOrder = Qt::AscendingOrder;
     horizontalHeader()->viewport()->update();
+}
+
+void FileGridView::sortByDatesTaken(bool descending)
+{
+    BusyPointer busy;
+    QStringList paths;
+    std::vector<std::pair<quint64, QDateTime>> known;
+    paths.reserve(m_model->count());
+    known.reserve(size_t(m_model->count()));
+    for (int i = 0; i < m_model->count(); ++i)
+        paths.append(RowPath(m_model->row(i)));
+    // The key of the command line's --sort taken; the dates read on the way fill the
+    // column for every row.
+    const std::vector<QDateTime> dates = ReadDatesTaken(paths);
+    for (int i = 0; i < m_model->count() && size_t(i) < dates.size(); ++i)
+        known.emplace_back(m_model->row(i).id, dates[size_t(i)]);
+    m_model->setDatesTaken(known);
+    m_model->reorderRows(DateTakenOrder(dates, descending));
 }
 
 void FileGridView::SortByDuration()
@@ -366,6 +386,8 @@ void FileGridView::SetUpGrid(const QStringList &columnVisible)
     }
     setColumnHidden(ColExtension, true);
     setColumnHidden(ColSizeKB, true);
+    // Off unless the list shows it: reading the files of every listing costs time.
+    setColumnHidden(ColDateTaken, true);
     ApplyColumnVisibility(columnVisible);
     // At start-up the grid is set up after the start folder has been listed.
     FitColumnsToContents();
@@ -409,8 +431,27 @@ void FileGridView::fitNameColumns(int widthChange)
 void FileGridView::ApplyColumnVisibility(const QStringList &columnVisible)
 {
     for (int i = 0; i < columnVisible.size() && i < GridColumnCount; ++i)
-        setColumnHidden(i, columnVisible.at(i) != QLatin1String("1"));
+        setColumnHidden(VisibilityListColumn(i), columnVisible.at(i) != QLatin1String("1"));
+    followDateTakenColumn();
     fitNameColumns(0);
+}
+
+void FileGridView::followDateTakenColumn()
+{
+    const bool shown = !isColumnHidden(ColDateTaken);
+    if (shown && !m_datesTaken->isActive()) {
+        // Wide enough for a date and time of the locale's short format, which comes
+        // only as the files are read.
+        const QString sample =
+            m_model->locale().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)), QLocale::ShortFormat);
+        const int text =
+            fontMetrics().horizontalAdvance(sample) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        const int header = horizontalHeader()->sectionSizeHint(ColDateTaken) + m_imgAsc->pixmap().width() + 8;
+        m_fitting = true;
+        setColumnWidth(ColDateTaken, std::max({twipsToPixels(this, kWidthTwips[ColDateTaken]), text, header}));
+        m_fitting = false;
+    }
+    m_datesTaken->setActive(shown);
 }
 
 void FileGridView::FitColumnsToContents()
@@ -529,7 +570,12 @@ void FileGridView::SortByColumn(int column)
     const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
         ? Qt::DescendingOrder : Qt::AscendingOrder;
     const QModelIndex current = currentIndex();
-    m_model->sort(column, order); // "Size" sorts by its hidden number in the model
+    if (column == ColDateTaken) {
+        if (m_model->count() >= 2)
+            sortByDatesTaken(order == Qt::DescendingOrder);
+    } else {
+        m_model->sort(column, order); // "Size" sorts by its hidden number in the model
+    }
     m_sortColumn = column;
     m_sortOrder = order;
     horizontalHeader()->viewport()->update();

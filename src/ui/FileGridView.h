@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTableView>
 
+class DateTakenColumn;
 class QLabel;
 class QMenu;
 
@@ -25,10 +26,15 @@ public:
     FileGridModel *gridModel() const { return m_model; }
     QMenu *popupMenu() const { return m_popup; }
 
-    // Headers, widths, alignments and hidden columns, then the column visibility list
-    // (entry i "1" shows column i, any other value hides it).
+    // Headers, widths, alignments and hidden columns ("Date Taken" among them), then the
+    // column visibility list (entry i "1" shows column VisibilityListColumn(i), any other
+    // value hides it).
     void SetUpGrid(const QStringList &columnVisible);
     void ApplyColumnVisibility(const QStringList &columnVisible);
+    // What fills the "Date Taken" column while it shows.
+    DateTakenColumn *datesTaken() const { return m_datesTaken; }
+    // Starts or stops the reads of the "Date Taken" column after it was shown or hidden.
+    void followDateTakenColumn();
     // After a listing: "Size" and "Modified" grow to show their longest text (never
     // narrower than their set widths), measured on a few rows only; the name columns
     // give them the width.
@@ -74,6 +80,7 @@ public slots:
     void MoveSelectedUp();
     void MoveSelectedDown();
     // A header click: ascending first, descending on the next click of the same column.
+    // "Date Taken" sorts as SortByDateTaken does, by the dates read from every file.
     void SortByColumn(int column);
     void OpenCurrentItem();
     void ShowCurrentItemProperties();
@@ -95,6 +102,7 @@ protected:
 
 private:
     FileGridModel *m_model;
+    DateTakenColumn *m_datesTaken;
     QMenu *m_popup = nullptr;
     QLabel *m_imgAsc = nullptr;
     QLabel *m_imgDes = nullptr;
@@ -110,6 +118,8 @@ private:
     int m_viewportWidth = 0;
 
     void buildPopup();
+    // Reads the dates of every row, keeps them for the column and sorts by them.
+    void sortByDatesTaken(bool descending);
     void buildPictures();
     void toggleCurrentCheck();
     void moveCurrentTo(int row, int column);

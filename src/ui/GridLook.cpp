@@ -2,6 +2,7 @@
 #include "ui/GridLook.h"
 
 #include "ui/Contrast.h"
+#include "ui/FileGridView.h"
 
 #include "search/FileGridModel.h"
 
@@ -241,9 +242,13 @@ void ApplyColumnVisibility(QTableView *view, const QStringList &sColumnVisible)
 {
     if (!view->model())
         return;
+    // The file grid's list holds "Date Taken" after its first seven columns.
+    const bool fileGrid = qobject_cast<const FileGridModel *>(view->model()) != nullptr;
     const int columns = qMin(static_cast<int>(sColumnVisible.size()), view->model()->columnCount());
     for (int i = 0; i < columns; ++i)
-        view->setColumnHidden(i, sColumnVisible[i] != u"1");
+        view->setColumnHidden(fileGrid ? VisibilityListColumn(i) : i, sColumnVisible[i] != u"1");
+    if (auto *grid = qobject_cast<FileGridView *>(view))
+        grid->followDateTakenColumn();
 }
 
 namespace {

@@ -78,13 +78,14 @@ QLabel *MakeLabel(const QString &caption, QWidget *buddy, QWidget *parent)
     return l;
 }
 
-// The captions of the file grid's columns 0 to 6; the check box column has none.
+// The captions of the file grid's columns 0 to 6 and of "Date Taken", in the order of the
+// visibility list; the check box column has none.
 QStringList GridColumnNames()
 {
     FileGridModel grid;
     QStringList names;
-    for (int c = ColFileName; c <= ColLocation; ++c) {
-        const QString h = grid.headerData(c, Qt::Horizontal).toString();
+    for (int entry = 0; entry < kVisibilityListRows; ++entry) {
+        const QString h = grid.headerData(VisibilityListColumn(entry), Qt::Horizontal).toString();
         names << (h.isEmpty() ? QCoreApplication::translate("PreferencesDialog", "Selection") : h);
     }
     return names;
@@ -301,7 +302,7 @@ void PreferencesDialog::loadValues()
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColSrNo, Pixels(this, 500));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColName, Pixels(this, 1700));
     m_vsColumnSettings->setColumnWidth(ColumnSettingsModel::ColVisible, Pixels(this, 700));
-    // Wide and tall enough for the three columns and seven rows without scrolling; a
+    // Wide and tall enough for the three columns and eight rows without scrolling; a
     // longer caption or column name (in another language) widens its column.
     QTableView *v = m_vsColumnSettings;
     for (const int c : {ColumnSettingsModel::ColSrNo, ColumnSettingsModel::ColName, ColumnSettingsModel::ColVisible}) {
@@ -429,7 +430,11 @@ void PreferencesDialog::onSetDefaultClicked()
     m_txtTagSlashReplacement->setText(defaults.TagSlashReplacement);
     m_txtHistoryBatches->setText(QString::number(defaults.JournalMaxBatches));
     m_txtHistoryMegabytes->setText(QString::number(defaults.JournalMaxMegabytes));
+    // The grid's default columns; "Date Taken" is off by default.
     m_columns->setAllVisible(true);
+    for (int r = 0; r < m_columns->rowCount(); ++r)
+        if (VisibilityListColumn(r) == ColDateTaken)
+            m_columns->setVisible(r, false);
 }
 
 bool PreferencesDialog::writeValues()

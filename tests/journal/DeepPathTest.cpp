@@ -370,3 +370,25 @@ TEST_F(FolderLinkTest, TheUsersOwnLinkToAFolderIsFollowed)
     EXPECT_EQ(report.undone, 1) << report.skipped.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ReadTestFile(elsewhere() + QStringLiteral("/song.mp3")), QByteArray("mine"));
 }
+
+// In a sticky folder (as /tmp), where only an item's owner may rename it, the user's own
+// link is followed and another user's is not.
+TEST_F(FolderLinkTest, InAStickyFolderTheLinksOwnerDecides)
+{
+    ASSERT_EQ(::chmod(EncodeFileName(shared()).constData(), 01777), 0);
+    WriteTestFile(elsewhere() + QStringLiteral("/song.mp3"), "mine");
+    ASSERT_TRUE(QDir(album()).removeRecursively());
+    ASSERT_EQ(::symlink(EncodeFileName(elsewhere()).constData(), EncodeFileName(album()).constData()), 0);
+    RenameJob own({entry(album(), QStringLiteral("song.mp3"), QStringLiteral("tune.mp3"))}, startedLog(), true, store);
+    own.run();
+    EXPECT_EQ(own.result().successCount, 1) << own.logText().toStdString();
+    EXPECT_EQ(FolderEntryBytes(elsewhere()), QList<QByteArray>{"tune.mp3"});
+
+    if (::geteuid() != 0)
+        return; // only the administrator can give a link to another user
+    ASSERT_EQ(::lchown(EncodeFileName(album()).constData(), 65534, 65534), 0);
+    RenameJob theirs({entry(album(), QStringLiteral("tune.mp3"), QStringLiteral("song.mp3"))}, startedLog(), true, store);
+    theirs.run();
+    EXPECT_EQ(theirs.result().successCount, 0);
+    EXPECT_EQ(FolderEntryBytes(elsewhere()), QList<QByteArray>{"tune.mp3"});
+}

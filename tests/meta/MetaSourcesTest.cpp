@@ -5,6 +5,7 @@
 #include "meta/FileFacts.h"
 #include "meta/MetaFacts.h"
 #include "meta/PhotoMeta.h"
+#include "meta/PlainExif.h"
 #include "meta/VideoFacts.h"
 #include "support/TestSupport.h"
 
@@ -135,6 +136,68 @@ TEST(PhotoMeta, AFileThatMakesExiv2ThrowGivesNothing)
     const PhotoFacts f = Read(crafted);
     EXPECT_FALSE(f.read);
     EXPECT_TRUE(f.make.isEmpty());
+}
+
+// The program's own reader takes the plain JPEGs and leaves every other layout to Exiv2;
+// either way the values are Exiv2's.
+TEST(PhotoMeta, TheOwnReaderTakesPlainJpegsOnlyAndAgreesWithExiv2)
+{
+    const QByteArray camera = TiffBlock(CameraImage(), CameraPhoto());
+    const std::vector<TiffEntry> gps{Ascii(0x0001, "N"), Rationals(0x0002, {{48, 1}, {51, 1}, {2400, 100}}),
+                                     Ascii(0x0003, "W"), Rationals(0x0004, {{2, 1}, {21, 1}, {0, 0}})};
+    auto withSegment = [](QByteArray jpeg, const QByteArray &segment) { return jpeg.insert(2, segment); };
+    QByteArray byteModel = camera;
+    byteModel.replace(QByteArray("\x10\x01\x02\x00", 4), QByteArray("\x10\x01\x01\x00", 4)); // Model as BYTE
+    QByteArray twice = camera; // DateTime given twice in IFD0
+    twice.replace(QByteArray("\x12\x01", 2), QByteArray("\x32\x01", 2));
+    QByteArray shared = TiffBlock(CameraImage(), CameraPhoto(), gps); // GPS pointer = EXIF pointer
+    const qsizetype exifAt = shared.indexOf(QByteArray("\x69\x87\x04\x00", 4));
+    const qsizetype gpsAt = shared.indexOf(QByteArray("\x25\x88\x04\x00", 4));
+    ASSERT_GT(exifAt, 0);
+    ASSERT_GT(gpsAt, 0);
+    shared.replace(gpsAt + 8, 4, shared.mid(exifAt + 8, 4));
+    const QByteArray app0("\xFF\xE0\x00\x10JFIF\x00\x01\x02\x00\x00\x01\x00\x01\x00\x00", 18);
+    struct Case
+    {
+        const char *what;
+        QByteArray jpeg;
+        bool plain;
+    };
+    QByteArray exifSegment = JpegWithExif(camera).mid(2);
+    exifSegment.truncate(exifSegment.indexOf(QByteArray("\xFF\xC0", 2)));
+    const Case cases[] = {
+        {"camera values", JpegWithExif(camera, 640, 480), true},
+        {"only a DateTime", JpegWithExif(TiffBlock({Ascii(0x0132, "2018:03:04 05:06:07")})), true},
+        {"GPS with a zero denominator", JpegWithExif(TiffBlock(CameraImage(), {}, gps)), true},
+        {"a JFIF segment first", withSegment(JpegWithExif(camera), app0), true},
+        {"no frame header",
+         [&] {
+             QByteArray j = JpegWithExif(camera);
+             const qsizetype sof = j.indexOf(QByteArray("\xFF\xC0", 2));
+             return j.remove(sof, 2 + 11);
+         }(),
+         true},
+        {"the model as bytes", JpegWithExif(byteModel), false},
+        {"a tag twice", JpegWithExif(twice), false},
+        {"two pointers to one directory", JpegWithExif(shared), false},
+        {"a second Exif segment", withSegment(JpegWithExif(camera), exifSegment), false},
+        {"a fill byte before a marker", withSegment(JpegWithExif(camera), QByteArray("\xFF", 1)), false},
+        {"the Exif segment cut", JpegWithExif(camera).left(60), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto *p = reinterpret_cast<const unsigned char *>(c.jpeg.constData());
+        PlainExif plain;
+        EXPECT_EQ(plain.readJpeg(p, size_t(c.jpeg.size())), c.plain);
+        const PhotoFacts ours = ReadPhotoBytes(p, size_t(c.jpeg.size()));
+        const PhotoFacts exiv2 = ReadPhotoBytesWithExiv2(p, size_t(c.jpeg.size()));
+        EXPECT_EQ(ours, exiv2);
+        EXPECT_EQ(ours.taken.offsetFromUtc(), exiv2.taken.offsetFromUtc());
+        if (c.plain) {
+            EXPECT_TRUE(ours.read);
+            EXPECT_TRUE(ours.taken.isValid());
+        }
+    }
 }
 
 TEST(PhotoMeta, AReadPastItsTimeGivesNothing)

@@ -5,6 +5,7 @@
 
 #include <numeric>
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -127,14 +128,22 @@ TEST(NameOrder, PlainNamesCompareWithoutTheCollatorExactlyAsWithIt)
                 name += random() % 4 == 0 ? QChar(char16_t(0x20 + random() % 95)) : alphabet.at(qsizetype(random() % alphabet.size()));
             names << name;
         }
-        for (const QString &name : names)
+        std::vector<std::string> keys;
+        for (const QString &name : names) {
             ASSERT_TRUE(ascii->takes(name)) << name.toStdString();
+            ascii->appendKey(name, keys.emplace_back());
+        }
         for (qsizetype i = 0; i < names.size(); ++i) {
-            // Every tricky name against every name; the random ones against a few.
+            // Every tricky name against every name; the random ones against a few. The
+            // names' keys compare as the names do.
             const qsizetype step = i < 400 ? 1 : 37;
-            for (qsizetype j = i % step; j < names.size(); j += step)
-                ASSERT_EQ(sign(ascii->compare(names[i], names[j])), sign(collator.compare(names[i], names[j])))
+            for (qsizetype j = i % step; j < names.size(); j += step) {
+                const int byCollator = sign(collator.compare(names[i], names[j]));
+                ASSERT_EQ(sign(ascii->compare(names[i], names[j])), byCollator)
                     << '"' << names[i].toStdString() << "\" against \"" << names[j].toStdString() << '"';
+                ASSERT_EQ(sign(keys[size_t(i)].compare(keys[size_t(j)])), byCollator)
+                    << "keys of \"" << names[i].toStdString() << "\" against \"" << names[j].toStdString() << '"';
+            }
         }
     }
 }

@@ -353,8 +353,9 @@ TEST_F(WiredWindowTest, PreferencesOkRefreshesTheRealGrid)
     EXPECT_TRUE(grid()->isColumnHidden(ColNewName));
     EXPECT_FALSE(grid()->isColumnHidden(ColFileName));
     EXPECT_EQ(GridLook::of(grid())->lineStyle(), 0);
-    EXPECT_EQ(sharedSettings().ColumnVisibility, QStringLiteral("1,1,0,1,1,1,1"));
-    EXPECT_TRUE(ReadTestFile(file(QStringLiteral("Settings.ini"))).contains("Visibility=1,1,0,1,1,1,1"));
+    EXPECT_EQ(sharedSettings().ColumnVisibility, QStringLiteral("1,1,0,1,1,1,1,0"));
+    EXPECT_TRUE(ReadTestFile(file(QStringLiteral("Settings.ini"))).contains("Visibility=1,1,0,1,1,1,1,0\n"));
+    EXPECT_TRUE(grid()->isColumnHidden(ColDateTaken));
 }
 
 TEST_F(WiredWindowTest, SettingsOkKeepsStartWithUntilResetOrNumericTakesTheNewMinimum)

@@ -70,12 +70,13 @@ TEST_F(PreferencesDialogTest, OpensWithTheSharedSettings)
     EXPECT_EQ(child<QLineEdit>("txtExportLocation")->text(), QStringLiteral("/export"));
     const QStringList names = {QStringLiteral("File Name"), QStringLiteral("Selection"), QStringLiteral("New File Name"),
                                QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Modified"),
-                               QStringLiteral("Location")};
-    ASSERT_EQ(columns()->model()->rowCount(), 7);
-    for (int r = 0; r < 7; ++r) {
+                               QStringLiteral("Location"), QStringLiteral("Date Taken")};
+    ASSERT_EQ(columns()->model()->rowCount(), 8);
+    for (int r = 0; r < 8; ++r) {
         EXPECT_EQ(cell(r, 0), QString::number(r + 1));
         EXPECT_EQ(cell(r, 1), names[r]);
-        EXPECT_TRUE(visible(r));
+        // "Date Taken" has no entry in the stored list of seven: it starts cleared.
+        EXPECT_EQ(visible(r), r < 7) << r;
     }
     EXPECT_EQ(columns()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sr#"));
 }
@@ -140,9 +141,9 @@ TEST_F(PreferencesDialogTest, UpAndDownMoveTheCurrentRowAndRenumber)
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(3, 1), QStringLiteral("New File Name"));
     EXPECT_EQ(view->currentIndex().row(), 2);
-    view->setCurrentIndex(view->model()->index(6, 1));
+    view->setCurrentIndex(view->model()->index(7, 1));
     click("cmdDown");
-    EXPECT_EQ(cell(6, 1), QStringLiteral("Location"));
+    EXPECT_EQ(cell(7, 1), QStringLiteral("Date Taken"));
 }
 
 TEST_F(PreferencesDialogTest, SpaceAndTheSelectionButtonsSetTheVisibleBoxes)
@@ -156,11 +157,11 @@ TEST_F(PreferencesDialogTest, SpaceAndTheSelectionButtonsSetTheVisibleBoxes)
     EXPECT_TRUE(visible(1));
     EXPECT_FALSE(visible(0));
     click("cmdDeselectAll");
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < 8; ++r)
         EXPECT_FALSE(visible(r));
     click("cmdSelectAll");
     click("cmdOK");
-    EXPECT_TRUE(written().contains(QStringLiteral("Visibility=1,1,1,1,1,1,1\n")));
+    EXPECT_TRUE(written().contains(QStringLiteral("Visibility=1,1,1,1,1,1,1,1\n")));
 }
 
 TEST_F(PreferencesDialogTest, VisibilityFollowsTheRowsOrderAndBoxesPastAShortListStartCleared)
@@ -173,16 +174,23 @@ TEST_F(PreferencesDialogTest, VisibilityFollowsTheRowsOrderAndBoxesPastAShortLis
     columns()->setCurrentIndex(columns()->model()->index(1, 1));
     click("cmdUp");
     click("cmdOK");
-    EXPECT_TRUE(written().contains(QStringLiteral("Visibility=0,1,0,0,0,0,0\n")));
-    EXPECT_EQ(sharedSettings().ColumnVisible.size(), 7);
+    EXPECT_TRUE(written().contains(QStringLiteral("Visibility=0,1,0,0,0,0,0,0\n")));
+    EXPECT_EQ(sharedSettings().ColumnVisible.size(), 8);
 }
 
 TEST_F(PreferencesDialogTest, SetDefaultThenCancelChangesNothing)
 {
     sharedSettings().BackPicture = QStringLiteral("/p.jpg");
     sharedSettings().Style = 12;
+    sharedSettings().ColumnVisible = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                      QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
     open();
+    EXPECT_FALSE(visible(0));
+    EXPECT_TRUE(visible(7));
     click("cmdSetDefault");
+    // The grid's own columns, without "Date Taken".
+    for (int r = 0; r < 8; ++r)
+        EXPECT_EQ(visible(r), r < 7) << r;
     EXPECT_TRUE(child<QLineEdit>("txtBackPicture")->text().isEmpty());
     EXPECT_EQ(child<QComboBox>("cmbGridStyles")->currentText(), QStringLiteral("Flat"));
     EXPECT_EQ(child<QLineEdit>("txtStartUpFolder")->text(), QDir::homePath());
@@ -209,7 +217,7 @@ TEST_F(PreferencesDialogTest, OkWritesEveryKeyInOrder)
     EXPECT_EQ(written(), QStringLiteral("[Settings]\nMinNumVal=3\n[Grid]\nBackPicture=/pics/back.jpg\nStyle=1\n"
                                         "Show/Hide=1\nForeColor=-2147483640\nForeColorSel=-2147483634\n"
                                         "BackColor=-2147483643\nBackColorSel=-2147483635\nGridColor=-2147483633\n"
-                                        "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1\n[General]\nStartupFolder=")
+                                        "[ColumnSetting]\nVisibility=1,1,1,1,1,1,1,0\n[General]\nStartupFolder=")
                              + QDir::homePath() + QStringLiteral("\nExportLocation=/data/out\nShowRenameLog=0\n"
                                                                  "SortNumbersByValue=1\n"
                                                                  "CompleteChains=1\nPreviewAsYouType=0\nShowSplash=1\nSystemDates=0\n"
