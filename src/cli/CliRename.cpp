@@ -9,6 +9,7 @@
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
 #include "engine/RenameList.h"
+#include "engine/RenamePlanner.h"
 #include "journal/RenameJob.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
@@ -274,13 +275,12 @@ void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSetti
 
 // The place of each entry in the order Apply renames them (1-based), 0 for entries that
 // Apply skips.
-std::vector<qint64> applyOrder(const RenamePlan &plan)
+std::vector<qint64> applyOrder(const std::vector<PlannedEntry> &entries, bool completeChains)
 {
-    std::vector<qint64> order(plan.entries.size(), 0);
+    std::vector<qint64> order(entries.size(), 0);
     qint64 next = 0;
-    for (const RenameStep &step : plan.steps)
-        if (step.entry >= 0 && size_t(step.entry) < order.size() && order[size_t(step.entry)] == 0)
-            order[size_t(step.entry)] = ++next;
+    for (const qint32 e : PlanOrder(entries, completeChains))
+        order[size_t(e)] = ++next;
     return order;
 }
 
@@ -446,7 +446,8 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
     const CFiles &list = run.state().RenameList();
     PreviewStatuses statuses;
     workOutStatuses(list, run.grid(), run.settings(), run.folderNames(), statuses);
-    const std::vector<qint64> order = applyOrder(PrepareApply(list, run.grid(), statuses.options));
+    const std::vector<qint64> order =
+        applyOrder(PrepareApplyEntries(list, run.grid(), statuses.options), statuses.options.completeChains);
     const StatusCounts counts = CountStatuses(statuses.statuses);
     std::vector<CliError> errors = run.unreadable();
     if (parsed.has("plan-out")) {
@@ -565,7 +566,7 @@ int ApplyEntries(const ApplyRequest &request, std::vector<PlannedEntry> entries,
     if (parsed.has("log")) {
         logFile = AbsolutePath(parsed.value("log"));
         QString why;
-        if (!SaveLogFile(logFile, job->logText(), &why))
+        if (!SaveLogFile(logFile, job->packedLog(), &why))
             errors.push_back({QStringLiteral("--log"), QStringLiteral("the rename log could not be saved: ") + why});
     }
     if (out.json()) {

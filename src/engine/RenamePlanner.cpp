@@ -16,23 +16,29 @@ EntryKey entryKey(const QString &folder, const QString &name, bool caseFolding)
     return {folder, NameKey(name, caseFolding)};
 }
 
+// How a step of an entry runs: as its only step, or in a circle as the step aside to a
+// temporary name, a step of the circle, and the step home from the temporary name.
+enum class StepRole : quint8 { Plain, Aside, InCircle, Home };
+
+// Calls sink(entry, role, cycle) for each step in the order the steps run.
+template <class Emit>
 class ChainOrder
 {
 public:
-    explicit ChainOrder(RenamePlan &plan) : m_plan(plan)
+    ChainOrder(const std::vector<PlannedEntry> &entries, Emit sink) : m_entries(entries), m_emit(std::move(sink))
     {
-        const qint32 n = static_cast<qint32>(plan.entries.size());
+        const qint32 n = static_cast<qint32>(entries.size());
         QHash<EntryKey, qint32> byOldName;
         byOldName.reserve(n);
         for (qint32 e = 0; e < n; ++e) {
-            const PlannedEntry &p = plan.entries[static_cast<size_t>(e)];
+            const PlannedEntry &p = entries[static_cast<size_t>(e)];
             if (p.skipReason.isEmpty())
                 byOldName.insert(entryKey(p.folder, p.oldName, p.caseFolding), e);
         }
         // next[e]: the entry that holds e's new name and has to move first.
         m_next.assign(static_cast<size_t>(n), -1);
         for (qint32 e = 0; e < n; ++e) {
-            const PlannedEntry &p = plan.entries[static_cast<size_t>(e)];
+            const PlannedEntry &p = entries[static_cast<size_t>(e)];
             if (!p.skipReason.isEmpty())
                 continue;
             const qint32 holder = byOldName.value(entryKey(p.folder, p.newName, p.caseFolding), -1);
@@ -45,17 +51,17 @@ public:
 
     void emitAll()
     {
-        const qint32 n = static_cast<qint32>(m_plan.entries.size());
-        m_plan.steps.reserve(m_plan.entries.size() + 16);
+        const qint32 n = static_cast<qint32>(m_entries.size());
         for (qint32 e = 0; e < n; ++e) {
-            if (m_plan.entries[static_cast<size_t>(e)].skipReason.isEmpty() && m_state[static_cast<size_t>(e)] == Unvisited)
+            if (m_entries[static_cast<size_t>(e)].skipReason.isEmpty() && m_state[static_cast<size_t>(e)] == Unvisited)
                 emitFrom(e);
         }
     }
 
 private:
     enum Visit : quint8 { Unvisited, OnWalk, Emitted };
-    RenamePlan &m_plan;
+    const std::vector<PlannedEntry> &m_entries;
+    Emit m_emit;
     std::vector<qint32> m_next;
     std::vector<Visit> m_state;
     std::vector<size_t> m_position;
@@ -79,7 +85,7 @@ private:
             emitCircle(tailEnd);
         }
         for (size_t k = tailEnd; k > 0; --k)
-            m_plan.steps.push_back(EntryStep(m_plan, m_walk[k - 1]));
+            m_emit(m_walk[k - 1], StepRole::Plain, 0);
         for (const qint32 e : m_walk)
             m_state[static_cast<size_t>(e)] = Emitted;
     }
@@ -89,23 +95,24 @@ private:
     void emitCircle(size_t from)
     {
         const quint32 cycle = ++m_cycles;
-        RenameStep aside = EntryStep(m_plan, m_walk[from]);
-        RenameStep home = aside;
-        aside.toName = NextTemporaryName();
-        aside.toTemporary = true;
-        aside.cycle = cycle;
-        m_plan.steps.push_back(aside);
-        for (size_t k = m_walk.size(); k > from + 1; --k) {
-            RenameStep s = EntryStep(m_plan, m_walk[k - 1]);
-            s.cycle = cycle;
-            m_plan.steps.push_back(s);
-        }
-        home.fromName = aside.toName;
-        home.fromTemporary = true;
-        home.cycle = cycle;
-        m_plan.steps.push_back(home);
+        m_emit(m_walk[from], StepRole::Aside, cycle);
+        for (size_t k = m_walk.size(); k > from + 1; --k)
+            m_emit(m_walk[k - 1], StepRole::InCircle, cycle);
+        m_emit(m_walk[from], StepRole::Home, cycle);
     }
 };
+
+template <class Emit>
+void EmitInOrder(const std::vector<PlannedEntry> &entries, bool completeChains, Emit sink)
+{
+    if (completeChains) {
+        ChainOrder<Emit>(entries, std::move(sink)).emitAll();
+        return;
+    }
+    for (qint32 e = 0; e < static_cast<qint32>(entries.size()); ++e)
+        if (entries[static_cast<size_t>(e)].skipReason.isEmpty())
+            sink(e, StepRole::Plain, 0);
+}
 
 } // namespace
 
@@ -131,13 +138,31 @@ RenamePlan PlanBatch(std::vector<PlannedEntry> entries, bool completeChains)
 {
     RenamePlan plan;
     plan.entries = std::move(entries);
-    if (completeChains) {
-        ChainOrder(plan).emitAll();
-        return plan;
-    }
-    plan.steps.reserve(plan.entries.size());
-    for (qint32 e = 0; e < static_cast<qint32>(plan.entries.size()); ++e)
-        if (plan.entries[static_cast<size_t>(e)].skipReason.isEmpty())
-            plan.steps.push_back(EntryStep(plan, e));
+    plan.steps.reserve(plan.entries.size() + (completeChains ? 16 : 0));
+    QString temporary;
+    EmitInOrder(plan.entries, completeChains, [&](qint32 e, StepRole role, quint32 cycle) {
+        RenameStep s = EntryStep(plan, e);
+        s.cycle = cycle;
+        if (role == StepRole::Aside) {
+            temporary = NextTemporaryName();
+            s.toName = temporary;
+            s.toTemporary = true;
+        } else if (role == StepRole::Home) {
+            s.fromName = temporary;
+            s.fromTemporary = true;
+        }
+        plan.steps.push_back(std::move(s));
+    });
     return plan;
+}
+
+std::vector<qint32> PlanOrder(const std::vector<PlannedEntry> &entries, bool completeChains)
+{
+    std::vector<qint32> order;
+    order.reserve(entries.size());
+    EmitInOrder(entries, completeChains, [&](qint32 e, StepRole role, quint32) {
+        if (role != StepRole::Home)
+            order.push_back(e);
+    });
+    return order;
 }

@@ -16,6 +16,9 @@
 // Names are compared exactly, or without regard to case for entries whose
 // `caseFolding` is set (their folder lies on a file system that folds case).
 RenamePlan PlanBatch(std::vector<PlannedEntry> entries, bool completeChains);
+// The entries in the order PlanBatch's steps first rename them, without the steps (an
+// entry that gets no step is not in it).
+std::vector<qint32> PlanOrder(const std::vector<PlannedEntry> &entries, bool completeChains);
 
 // The one step that renames entry e of the plan from its old name to its new name.
 RenameStep EntryStep(const RenamePlan &plan, qint32 e);

@@ -193,7 +193,7 @@ void BatchJournal::Finish(const QString &log, BatchEnd end)
     m_pruned = m_store.Prune(m_id, !m_undoKind && m_done > 0 && end != BatchEnd::RolledBack);
 }
 
-void BatchJournal::AddLog(const QString &log)
+void BatchJournal::AddLog(const PackedText &log)
 {
     if (m_fd >= 0 && writeAll(journal::EncodeLog(log)))
         ::fdatasync(m_fd);

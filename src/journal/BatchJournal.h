@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class PackedText;
+
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -49,7 +51,7 @@ public:
     // What the prune at Finish kept beyond the limits.
     const JournalPruneReport &pruned() const { return m_pruned; }
     // Adds the log to a finished batch, for a log that is made after the batch ran.
-    void AddLog(const QString &log);
+    void AddLog(const PackedText &log);
 
     QString id() const { return m_id; }
     const JournalStore &store() const { return m_store; }

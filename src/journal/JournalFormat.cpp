@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalFormat.h"
 
+#include "platform/FileNames.h"
+#include "platform/PackedText.h"
+
 #include <QHash>
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace journal {
 namespace {
 
 constexpr char kMagic[] = "TESSALY-JOURNAL\n";
-constexpr quint8 kVersion = 1;
+// Version 1 wrote a rename batch's steps whole (kRenameSteps) and its log as one text;
+// version 2 writes them compactly (kCompactRenameSteps, RecordType::PackedLog). Files of
+// both versions are read.
+constexpr quint8 kFirstVersion = 1;
+constexpr quint8 kVersion = 2;
 constexpr quint8 kRenameSteps = 1;
+constexpr quint8 kCompactRenameSteps = 4;
 constexpr quint8 kTagSteps = 2;        // tag records of the first form
 constexpr quint8 kWrittenTagSteps = 3; // tag records of the second form
 constexpr qsizetype kHashSize = 32;    // SHA-256
@@ -60,6 +69,21 @@ public:
     void u32(quint32 v) { little(v, 4); }
     void u64(quint64 v) { little(v, 8); }
     void reserve(qsizetype size) { m_out.reserve(size); }
+    // 7 bits a byte, the lowest first; the high bit says another byte follows.
+    void varint(quint64 v)
+    {
+        char bytes[10];
+        int n = 0;
+        for (; v >= 0x80; v >>= 7)
+            bytes[n++] = char(quint8(v) | 0x80);
+        bytes[n++] = char(v);
+        m_out.append(bytes, n);
+    }
+    void shortBytes(QByteArrayView b)
+    {
+        varint(quint64(b.size()));
+        m_out.append(b.data(), b.size());
+    }
     void bytes(const QByteArray &b)
     {
         u32(quint32(b.size()));
@@ -78,6 +102,16 @@ private:
     }
     QByteArray m_out;
 };
+
+// Whether the bytes start with the header of a journal file of a version this program reads.
+bool startsWithHeader(QByteArrayView bytes)
+{
+    const QByteArrayView magic(kMagic);
+    if (bytes.size() < magic.size() + 1 || !bytes.startsWith(magic))
+        return false;
+    const quint8 version = quint8(bytes[magic.size()]);
+    return version >= kFirstVersion && version <= kVersion;
+}
 
 // Reads fields back; every read checks what is left, so that a hostile length can only
 // make the read fail.
@@ -120,6 +154,37 @@ public:
         if (!u64(u))
             return false;
         v = qint64(u);
+        return true;
+    }
+    bool varint(quint64 &v)
+    {
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            quint8 b = 0;
+            if (!u8(b) || (shift == 63 && b > 1))
+                return false;
+            v |= quint64(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                return true;
+        }
+        return false;
+    }
+    // A varint that counts or measures what is left: no more than `left` / minSize.
+    bool size(qsizetype &n, qsizetype minSize = 1)
+    {
+        quint64 v = 0;
+        if (!varint(v) || v > quint64(m_left / minSize))
+            return false;
+        n = qsizetype(v);
+        return true;
+    }
+    bool shortBytes(QByteArray &b)
+    {
+        qsizetype n = 0;
+        if (!size(n))
+            return false;
+        b = QByteArray(m_data, n);
+        skip(n);
         return true;
     }
     bool bytes(QByteArray &b)
@@ -187,42 +252,6 @@ public:
     }
 };
 
-void encodeRenames(Writer &w, const std::vector<RenameRecord> &steps)
-{
-    // Folders are written once and referred to by number: a batch of 100,000 files
-    // mostly shares a few folders.
-    std::vector<QByteArray> folders;
-    QHash<QByteArray, quint32> numbers;
-    std::vector<quint32> folderOf;
-    folderOf.reserve(steps.size());
-    for (const RenameRecord &s : steps) {
-        if (folders.empty() || folders.back() != s.folder) {
-            const auto it = numbers.constFind(s.folder);
-            if (it != numbers.cend()) {
-                folderOf.push_back(*it);
-                continue;
-            }
-            numbers.insert(s.folder, quint32(folders.size()));
-            folders.push_back(s.folder);
-        }
-        folderOf.push_back(numbers.value(s.folder));
-    }
-    w.u32(quint32(folders.size()));
-    for (const QByteArray &f : folders)
-        w.bytes(f);
-    w.u32(quint32(steps.size()));
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const RenameRecord &s = steps[i];
-        w.u32(folderOf[i]);
-        w.bytes(s.oldName);
-        w.bytes(s.newName);
-        w.u64(s.device);
-        w.u64(s.inode);
-        w.u8(quint8((s.isFolder ? 1 : 0) | (s.temporary ? 2 : 0) | (s.fromTemporary ? 4 : 0)));
-        w.u32(quint32(s.entry));
-    }
-}
-
 bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
 {
     quint32 folderCount = 0;
@@ -249,6 +278,139 @@ bool decodeRenames(Reader &r, std::vector<RenameRecord> &steps)
         s.temporary = flags & 2;
         s.fromTemporary = flags & 4;
         s.entry = qint32(entry);
+    }
+    return true;
+}
+
+// The steps of a rename batch in version 2: the folders once each, then for each step a
+// byte of flags, the folder's number when it is not the step before's, the item's
+// identity when it was read, the entry when it is not the one after the step before's,
+// the old name, and the new name as the bytes it shares with the old one at its start
+// and at its end and the bytes between them. A step of a batch that adds a prefix to a
+// million names takes its old name and five bytes.
+enum CompactFlag : quint8
+{
+    kIsFolder = 1,
+    kTemporary = 2,
+    kFromTemporary = 4,
+    kOtherFolder = 8,
+    kIdentity = 16,
+    kOtherEntry = 32,
+    kAllFlags = 63,
+};
+
+// The folders of the steps, each once, and each step's folder by number.
+void numberFolders(const std::vector<RenameRecord> &steps, std::vector<QByteArray> &folders,
+                   std::vector<quint32> &folderOf)
+{
+    QHash<QByteArray, quint32> numbers;
+    folderOf.reserve(steps.size());
+    for (const RenameRecord &s : steps) {
+        if (!folderOf.empty() && folders[folderOf.back()] == s.folder) {
+            folderOf.push_back(folderOf.back());
+            continue;
+        }
+        const auto it = numbers.constFind(s.folder);
+        if (it != numbers.cend()) {
+            folderOf.push_back(*it);
+            continue;
+        }
+        numbers.insert(s.folder, quint32(folders.size()));
+        folderOf.push_back(quint32(folders.size()));
+        folders.push_back(s.folder);
+    }
+}
+
+void encodeCompactRenames(Writer &w, const std::vector<RenameRecord> &steps)
+{
+    std::vector<QByteArray> folders;
+    std::vector<quint32> folderOf;
+    numberFolders(steps, folders, folderOf);
+    w.varint(folders.size());
+    for (const QByteArray &f : folders)
+        w.shortBytes(f);
+    w.varint(steps.size());
+    quint32 lastFolder = 0;
+    qint64 nextEntry = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RenameRecord &s = steps[i];
+        const bool identity = s.device != 0 || s.inode != 0;
+        quint8 flags = (s.isFolder ? kIsFolder : 0) | (s.temporary ? kTemporary : 0)
+            | (s.fromTemporary ? kFromTemporary : 0) | (folderOf[i] != lastFolder ? kOtherFolder : 0)
+            | (identity ? kIdentity : 0) | (s.entry != nextEntry ? kOtherEntry : 0);
+        w.u8(flags);
+        if (flags & kOtherFolder)
+            w.varint(folderOf[i]);
+        if (identity) {
+            w.varint(s.device);
+            w.varint(s.inode);
+        }
+        if (flags & kOtherEntry) {
+            const qint64 delta = qint64(s.entry) - nextEntry;
+            w.varint(delta < 0 ? (quint64(-(delta + 1)) << 1) | 1 : quint64(delta) << 1);
+        }
+        w.shortBytes(s.oldName);
+        const qsizetype shorter = qMin(s.oldName.size(), s.newName.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && s.oldName[prefix] == s.newName[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix
+               && s.oldName[s.oldName.size() - 1 - suffix] == s.newName[s.newName.size() - 1 - suffix])
+            ++suffix;
+        w.varint(quint64(prefix));
+        w.varint(quint64(suffix));
+        w.shortBytes(QByteArrayView(s.newName).sliced(prefix, s.newName.size() - prefix - suffix));
+        lastFolder = folderOf[i];
+        nextEntry = qint64(s.entry) + 1;
+    }
+}
+
+bool decodeCompactRenames(Reader &r, std::vector<RenameRecord> &steps)
+{
+    qsizetype folderCount = 0;
+    if (!r.size(folderCount))
+        return false;
+    std::vector<QByteArray> folders(static_cast<size_t>(folderCount));
+    for (QByteArray &f : folders) {
+        if (!r.shortBytes(f))
+            return false;
+    }
+    // Flags, the old name's length, the shared lengths and the length of the rest.
+    qsizetype stepCount = 0;
+    if (!r.size(stepCount, 5))
+        return false;
+    steps.resize(size_t(stepCount));
+    quint64 folder = 0;
+    qint64 nextEntry = 0;
+    for (RenameRecord &s : steps) {
+        quint8 flags = 0;
+        if (!r.u8(flags) || (flags & ~kAllFlags) || ((flags & kOtherFolder) && !r.varint(folder))
+            || folder >= quint64(folderCount) || ((flags & kIdentity) && (!r.varint(s.device) || !r.varint(s.inode))))
+            return false;
+        qint64 entry = nextEntry;
+        if (flags & kOtherEntry) {
+            quint64 z = 0;
+            if (!r.varint(z) || z > (quint64(1) << 33))
+                return false;
+            entry += (z & 1) ? -qint64(z >> 1) - 1 : qint64(z >> 1);
+        }
+        quint64 prefix = 0;
+        quint64 suffix = 0;
+        QByteArray middle;
+        if (entry < -1 || entry > std::numeric_limits<qint32>::max() || !r.shortBytes(s.oldName) || !r.varint(prefix)
+            || !r.varint(suffix) || prefix > quint64(s.oldName.size())
+            || suffix > quint64(s.oldName.size()) - prefix || !r.shortBytes(middle))
+            return false;
+        s.newName.reserve(qsizetype(prefix) + middle.size() + qsizetype(suffix));
+        s.newName.append(s.oldName.constData(), qsizetype(prefix)).append(middle);
+        s.newName.append(s.oldName.constData() + s.oldName.size() - qsizetype(suffix), qsizetype(suffix));
+        s.folder = folders[size_t(folder)];
+        s.isFolder = flags & kIsFolder;
+        s.temporary = flags & kTemporary;
+        s.fromTemporary = flags & kFromTemporary;
+        s.entry = qint32(entry);
+        nextEntry = entry + 1;
     }
     return true;
 }
@@ -380,9 +542,12 @@ bool decodePlan(Reader &r, JournalBatch &batch)
         return false;
     if (stepKind == kRenameSteps && !decodeRenames(r, batch.renames))
         return false;
+    if (stepKind == kCompactRenameSteps && !decodeCompactRenames(r, batch.renames))
+        return false;
     if ((stepKind == kTagSteps || stepKind == kWrittenTagSteps) && !decodeTags(r, stepKind, batch.tags))
         return false;
-    if (stepKind != kRenameSteps && stepKind != kTagSteps && stepKind != kWrittenTagSteps)
+    if (stepKind != kRenameSteps && stepKind != kCompactRenameSteps && stepKind != kTagSteps
+        && stepKind != kWrittenTagSteps)
         return false;
     batch.states.assign(size_t(batch.stepCount()), StepState::Pending);
     return r.atEnd();
@@ -411,6 +576,17 @@ bool applyRecord(RecordType type, Reader &r, JournalBatch &batch)
         return applySteps(r, batch);
     case RecordType::Log:
         return r.text(batch.log);
+    case RecordType::PackedLog: {
+        qsizetype count = 0;
+        if (!r.size(count))
+            return false;
+        std::vector<QByteArray> parts(static_cast<size_t>(count));
+        for (QByteArray &part : parts) {
+            if (!r.shortBytes(part))
+                return false;
+        }
+        return r.atEnd() && PackedText::TextOfCompressedParts(parts, batch.log);
+    }
     case RecordType::End: {
         quint8 end = 0;
         if (!r.u8(end) || end < quint8(BatchEnd::Completed) || end > quint8(BatchEnd::RolledBack))
@@ -472,6 +648,28 @@ bool nextRecord(const QByteArray &bytes, qsizetype &pos, RecordType &type, const
     return true;
 }
 
+// The length of the text of a packed log's payload, from what its parts claim; -1 when a
+// part claims more than a part holds or the payload is damaged (it is not read then).
+qint64 packedLogSize(const char *payload, qsizetype size)
+{
+    Reader r(payload, size);
+    qsizetype count = 0;
+    if (!r.size(count))
+        return -1;
+    qint64 total = 0;
+    for (qsizetype k = 0; k < count; ++k) {
+        QByteArray part;
+        if (!r.shortBytes(part) || part.size() < 4)
+            return -1;
+        const auto *p = reinterpret_cast<const uchar *>(part.constData());
+        const qint64 claimed = qint64(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]));
+        if (claimed > PackedText::kPartSize)
+            return -1;
+        total += claimed;
+    }
+    return total;
+}
+
 // The smallest tag step of a record, in bytes: five lengths and a size.
 constexpr qsizetype kLeastTagStep = 5 * 4 + 8;
 
@@ -490,6 +688,11 @@ bool countTags(Reader &r, quint8 stepKind, qint64 iLength, JournalBatch &batch)
 
 } // namespace
 
+bool IsFileHeader(QByteArrayView bytes)
+{
+    return bytes.size() == FileHeader().size() && startsWithHeader(bytes);
+}
+
 QByteArray FileHeader()
 {
     QByteArray header(kMagic);
@@ -504,8 +707,8 @@ QByteArray EncodePlan(const JournalBatch &batch)
     if (batch.isTagBatch()) {
         encodeTags(w, batch.tags);
     } else {
-        w.u8(kRenameSteps);
-        encodeRenames(w, batch.renames);
+        w.u8(kCompactRenameSteps);
+        encodeCompactRenames(w, batch.renames);
     }
     return record(RecordType::Plan, w.out());
 }
@@ -550,11 +753,19 @@ QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcome
     return record(RecordType::Steps, w.out());
 }
 
+QByteArray EncodeLog(const PackedText &log)
+{
+    const std::vector<QByteArray> parts = log.compressedParts();
+    Writer w;
+    w.varint(parts.size());
+    for (const QByteArray &part : parts)
+        w.shortBytes(part);
+    return record(RecordType::PackedLog, w.out());
+}
+
 QByteArray EncodeLog(const QString &log)
 {
-    Writer w;
-    w.text(log);
-    return record(RecordType::Log, w.out());
+    return EncodeLog(PackedText(log));
 }
 
 QByteArray EncodeEnd(BatchEnd end)
@@ -602,7 +813,7 @@ bool IsEndRecord(const QByteArray &record)
 bool HasEnd(const QByteArray &bytes)
 {
     const QByteArray header = FileHeader();
-    if (!bytes.startsWith(header))
+    if (!startsWithHeader(bytes))
         return false;
     qsizetype pos = header.size();
     RecordType type {};
@@ -625,7 +836,7 @@ bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QSt
     constexpr qsizetype kCountedPrefix = 64 * 1024;
     const QByteArray header = FileHeader();
     QByteArray bytes;
-    if (!read(0, header.size(), bytes) || bytes != header) {
+    if (!read(0, header.size(), bytes) || !IsFileHeader(bytes)) {
         reason = QStringLiteral("not a journal file");
         return false;
     }
@@ -679,6 +890,11 @@ bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QSt
         qsizetype size = 0;
         if (!nextRecord(bytes, at, checked, payload, size))
             break;
+        // A packed log is read (it is small) and left out when its text would be large.
+        if (type == RecordType::PackedLog && packedLogSize(payload, size) > lLargestLog) {
+            pos += whole;
+            continue;
+        }
         Reader r(payload, size);
         if (!planRead) {
             if (!decodePlan(r, batch)) {
@@ -701,7 +917,7 @@ bool DecodeListed(const ReadAt &read, qint64 lFileSize, JournalBatch &batch, QSt
 bool DecodeBatch(const QByteArray &bytes, JournalBatch &batch, QString &reason, qsizetype *validLength)
 {
     const QByteArray header = FileHeader();
-    if (!bytes.startsWith(header)) {
+    if (!startsWithHeader(bytes)) {
         reason = QStringLiteral("not a journal file");
         return false;
     }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class PackedText;
+
 // The journal file: a fixed header, then records. Each record is a type byte, the
 // payload's length (4 bytes, little-endian), the payload and a CRC-32 of the three, so
 // that a record cut by a crash or garbled on disk is recognised and nothing after it is
@@ -15,7 +17,8 @@
 //
 //   Plan      when, kind, folder, method, the batch undone, the steps
 //   Steps     a group of step outcomes: (step number, done or failed)
-//   Log       the batch's rename log
+//   Log       the batch's rename log (version 1)
+//   PackedLog the same, compressed (version 2)
 //   End       how the batch ended
 //   UndoneBy  the id of an undo batch of this one
 //   TemporaryName  the temporary name a step of a circle used
@@ -32,10 +35,13 @@ enum class RecordType : quint8
     UndoneBy = 5,
     TemporaryName = 6,
     TagSteps = 7,
+    PackedLog = 8,
 };
 
-// The first bytes of every journal file.
+// The first bytes of every journal file this program writes; IsFileHeader also takes
+// those of the versions it wrote before.
 QByteArray FileHeader();
+bool IsFileHeader(QByteArrayView bytes);
 
 QByteArray EncodePlan(const JournalBatch &batch);
 // A record of more tag steps, which follow the batch's steps so far. All the records of
@@ -48,6 +54,7 @@ QByteArray EncodeTagPlan(const JournalBatch &batch, TagRecord::Form form, const 
 QByteArray EncodeTagSteps(TagRecord::Form form, const std::vector<QByteArray> &encodedTags);
 // One record of step outcomes.
 QByteArray EncodeSteps(const std::vector<std::pair<quint32, StepState>> &outcomes);
+QByteArray EncodeLog(const PackedText &log);
 QByteArray EncodeLog(const QString &log);
 QByteArray EncodeEnd(BatchEnd end);
 QByteArray EncodeUndoneBy(const QString &id);

@@ -23,7 +23,7 @@ public:
     void batchFinished(const BatchResult &result) override;
 
     // Keeps the batch's rename log with it, once the log has been made from the outcomes.
-    void setLog(const QString &log) { m_journal.AddLog(log); }
+    void setLog(const PackedText &log) { m_journal.AddLog(log); }
     QString batchId() const { return m_journal.id(); }
     // Why the journal refused the batch (BatchJournal::problem); empty when it did not.
     const QString &problem() const { return m_journal.problem(); }

@@ -109,7 +109,7 @@ bool hasEnd(const QString &path)
         return ::pread(fd, bytes.data(), size_t(count), pos) == count;
     };
     bool found = false;
-    if (::fstat(fd, &st) == 0 && st.st_size <= kMaxFileSize && readAt(0, header.size()) && bytes == header) {
+    if (::fstat(fd, &st) == 0 && st.st_size <= kMaxFileSize && readAt(0, header.size()) && journal::IsFileHeader(bytes)) {
         for (qint64 pos = header.size(), records = 0; readAt(pos, journal::RecordHeadSize); ++records) {
             quint8 type = 0;
             quint32 length = 0;

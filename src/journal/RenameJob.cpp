@@ -90,7 +90,7 @@ void RenameJob::run(RunControl control)
         m_error = QString::fromLocal8Bit(e.what());
     }
     if (control.observer) {
-        m_journal->setLog(m_log.text());
+        m_journal->setLog(m_log.packed());
         m_batchId = m_journal->batchId();
     }
     // The journal is closed on the thread that ran the batch.

@@ -93,7 +93,8 @@ public:
     const BatchResult &result() const { return m_result; }
     // "n file(s) renamed successfully..." and "Cancelled." after a cancel.
     QString summary() const;
-    const QString &logText() const { return m_log.text(); }
+    QString logText() const { return m_log.text(); }
+    const PackedText &packedLog() const { return m_log.packed(); }
     const QString &batchId() const { return m_batchId; }
     const QString &error() const { return m_error; }
     // When the journal refused the batch (result().refused): its problem in the system's

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+class PackedText;
+
 // The file name the log viewer proposes: the date as "ddMMMyyyy" and "_RenameLog",
 // e.g. '05Dec2026_RenameLog'.
 QString SuggestedLogFileName(const QDate &today, const QLocale &locale);
@@ -15,3 +17,4 @@ QString SuggestedLogFileName(const QDate &today, const QLocale &locale);
 // a temporary file: then the file is written in place.
 // On failure returns false and sets errorText to the system's description.
 bool SaveLogFile(const QString &path, const QString &logText, QString *errorText);
+bool SaveLogFile(const QString &path, const PackedText &log, QString *errorText);

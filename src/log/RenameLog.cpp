@@ -51,58 +51,78 @@ QString LogPath(const QString &folder, const QString &name)
 }
 
 RenameLogBuilder::RenameLogBuilder(QString head)
-    : m_text(std::move(head))
+    : m_text(head)
 {
 }
 
 void RenameLogBuilder::start(const QDateTime &now, const QLocale &locale)
 {
-    m_text += kCrLf + kCrLf;
-    m_text += QStringLiteral("--> Started Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf;
+    m_text.append(QString(kCrLf + kCrLf));
+    m_text.append(QString(QStringLiteral("--> Started Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf));
+}
+
+void RenameLogBuilder::addOutcome(QStringView oldFolder, QStringView oldName, QStringView newFolder,
+                                  QStringView newName, const QString *errorText)
+{
+    m_text.append(QLatin1StringView("Renamed ["));
+    m_text.append(oldFolder);
+    m_text.append(oldName);
+    m_text.append(QLatin1StringView("] -> ["));
+    m_text.append(newFolder);
+    m_text.append(newName);
+    if (errorText) {
+        m_text.append(QLatin1StringView("] = ERROR : "));
+        m_text.append(*errorText);
+        m_text.append(kCrLf);
+    } else {
+        m_text.append(QLatin1StringView("] = OK\r\n"));
+    }
+    ++m_lines;
 }
 
 void RenameLogBuilder::addRenamed(const QString &oldPath, const QString &newPath)
 {
-    m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath
-        + QStringLiteral("] = OK") + kCrLf;
-    ++m_lines;
+    addOutcome(oldPath, {}, newPath, {}, nullptr);
 }
 
 void RenameLogBuilder::addFailed(const QString &oldPath, const QString &newPath, const QString &errorText)
 {
-    m_text += QStringLiteral("Renamed [") + oldPath + QStringLiteral("] -> [") + newPath
-        + QStringLiteral("] = ERROR : ") + errorText + kCrLf;
-    ++m_lines;
+    addOutcome(oldPath, {}, newPath, {}, &errorText);
 }
 
 void RenameLogBuilder::finish(const QDateTime &now, const QLocale &locale, const QString &summary)
 {
-    m_text += kCrLf;
-    m_text += QStringLiteral("--> Completed Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf;
-    m_text += summary;
+    m_text.append(kCrLf);
+    m_text.append(QString(QStringLiteral("--> Completed Renaming Files at ") + LogTimeStamp(now, locale) + kCrLf + kCrLf));
+    m_text.append(summary);
 }
 
 namespace {
 
-// The log paths of a batch's items. A name without "/" goes after its folder's path
-// (which ends in "/"), made once for all the folder's items.
+// The log paths of a batch's items, as a folder's part and a name. A name without "/"
+// goes after its folder's path (which ends in "/"), made once for all the folder's items.
 class LogPaths
 {
 public:
-    QString of(const QString &folder, const QString &name)
+    LogPaths() { m_whole.reserve(2); }
+    std::pair<QStringView, QStringView> of(const QString &folder, const QString &name)
     {
-        if (name.contains(QLatin1Char('/')))
-            return LogPath(folder, name);
+        if (name.contains(QLatin1Char('/'))) {
+            m_whole.push_back(LogPath(folder, name));
+            return {m_whole.back(), {}};
+        }
         if (!m_folder || *m_folder != folder) {
             m_folder = &folder;
             m_folderPath = LogPath(folder, QString());
         }
-        return m_folderPath + name;
+        return {m_folderPath, name};
     }
+    void clear() { m_whole.clear(); }
 
 private:
     const QString *m_folder = nullptr;
     QString m_folderPath;
+    std::vector<QString> m_whole; // the paths of names with "/", while their line is made
 };
 
 } // namespace
@@ -115,11 +135,10 @@ void AddOutcomeLines(RenameLogBuilder &log, const RenamePlan &plan, const BatchR
         const EntryOutcome &o = result.entries[k];
         if (o.state == EntryOutcome::State::NotRun)
             continue;
-        const QString oldPath = paths.of(o.folder, e.oldName);
-        const QString newPath = paths.of(o.folder, e.newName);
-        if (o.state == EntryOutcome::State::Done)
-            log.addRenamed(oldPath, newPath);
-        else
-            log.addFailed(oldPath, newPath, o.errorText);
+        const auto [oldFolder, oldName] = paths.of(o.folder, e.oldName);
+        const auto [newFolder, newName] = paths.of(o.folder, e.newName);
+        log.addOutcome(oldFolder, oldName, newFolder, newName,
+                       o.state == EntryOutcome::State::Done ? nullptr : &o.errorText);
+        paths.clear();
     }
 }

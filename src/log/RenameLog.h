@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/RenameBatch.h"
+#include "platform/PackedText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -28,7 +29,8 @@ QString RenameSummary(int successCount, int failCount);
 // doubled "/" reduced (a file in the root folder).
 QString LogPath(const QString &folder, const QString &name);
 
-// Collects the run lines that Apply adds to the head.
+// Collects the run lines that Apply adds to the head. The text is kept packed (a batch
+// of a million files makes 150 MB of it) and made whole when it is asked for.
 class RenameLogBuilder
 {
 public:
@@ -39,11 +41,17 @@ public:
     void addFailed(const QString &oldPath, const QString &newPath, const QString &errorText);
     void finish(const QDateTime &now, const QLocale &locale, const QString &summary);
 
-    const QString &text() const { return m_text; }
+    // The line of an outcome whose paths are two parts each (a folder's path ending in
+    // "/" and a name), without a path made for it; errorText null for a renamed item.
+    void addOutcome(QStringView oldFolder, QStringView oldName, QStringView newFolder, QStringView newName,
+                    const QString *errorText);
+
+    QString text() const { return m_text.text(); }
+    const PackedText &packed() const { return m_text; }
     int lineCount() const { return m_lines; }
 
 private:
-    QString m_text;
+    PackedText m_text;
     int m_lines = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "journal/BatchJournal.h"
 #include "journal/JournalObserver.h"
 #include "journal/JournalUndo.h"
+#include "platform/PackedText.h"
 #include "JournalTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(JournalObserverTest, ABatchOfTheEngineIsRecordedAndUndoneFromTheHistory)
     control.observer = &journal;
     const BatchResult result = RunRenamePlan(plan(kRenames), control);
     ASSERT_EQ(result.successCount, 4);
-    journal.setLog(QStringLiteral("the log"));
+    journal.setLog(PackedText(QStringLiteral("the log")));
 
     const std::vector<JournalBatch> history = store.List();
     ASSERT_EQ(history.size(), 1u);

@@ -170,11 +170,13 @@ TEST(PhotoMeta, TheOwnReaderTakesPlainJpegsOnlyAndAgreesWithExiv2)
         {"only a DateTime", JpegWithExif(TiffBlock({Ascii(0x0132, "2018:03:04 05:06:07")})), true},
         {"GPS with a zero denominator", JpegWithExif(TiffBlock(CameraImage(), {}, gps)), true},
         {"a JFIF segment first", withSegment(JpegWithExif(camera), app0), true},
-        {"no frame header", [&] {
+        {"no frame header",
+         [&] {
              QByteArray j = JpegWithExif(camera);
              const qsizetype sof = j.indexOf(QByteArray("\xFF\xC0", 2));
              return j.remove(sof, 2 + 11);
-         }(), true},
+         }(),
+         true},
         {"the model as bytes", JpegWithExif(byteModel), false},
         {"a tag twice", JpegWithExif(twice), false},
         {"two pointers to one directory", JpegWithExif(shared), false},
