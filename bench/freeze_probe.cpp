@@ -168,14 +168,15 @@ int main(int argc, char **argv)
     window.show();
 
     auto button = [&](const char *name) { return window.findChild<QPushButton *>(QLatin1String(name)); };
-    auto idle = [&] { return !window.Search()->isSearching() && !window.Work()->isRunning(); };
     auto *grid = window.findChild<FileGridView *>(QStringLiteral("vsFiles"));
+    auto idle = [&] { return !window.Search()->isSearching() && !window.Work()->isRunning() && !grid->isSorting(); };
     auto selectTab = [&](const QString &key) {
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabFN"));
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabBar()->tabData(i).toString() == key)
                 tabs->setCurrentIndex(i);
     };
+    bool undoClicked = false;
     int pagesLeft = 0;
     QTimer pager;
     QObject::connect(&pager, &QTimer::timeout, [&] {
@@ -206,7 +207,8 @@ int main(int argc, char **argv)
          idle},
         {"Apply", [&] { button("cmdApply")->click(); }, idle},
         {"Undo", [&] { button("cmdUndo")->click(); }, idle},
-        {"sorting", [&] { grid->sortByColumn(ColSize, Qt::DescendingOrder); }, idle},
+        // The header clicks.
+        {"sorting", [&] { grid->SortByColumn(ColSize); }, idle},
         {"Select All", [&] {
              button("cmdDeselectAll")->click();
              button("cmdSelectAll")->click();
@@ -217,7 +219,7 @@ int main(int argc, char **argv)
              button("cmdSetTag")->click();
          },
          idle},
-        {"sort by name", [&] { grid->sortByColumn(ColFileName, Qt::AscendingOrder); }, idle},
+        {"sort by name", [&] { grid->SortByColumn(ColFileName); }, idle},
         // The "Date Taken" column shown, and the grid scrolled a page at a time to its
         // end while the dates of the rows in view are read.
         {"Date Taken",
@@ -238,15 +240,23 @@ int main(int argc, char **argv)
          },
          idle},
         {"Apply again", [&] { button("cmdApply")->click(); }, idle},
+        // The history opens, lists the journal, and its Undo Batch is clicked once the
+        // batches show.
         {"Undo Batch",
          [&] {
+             undoClicked = false;
              window.findChild<QAction *>(QStringLiteral("mnuFileRenameHistory"))->trigger();
-             if (auto *history = window.findChild<RenameHistoryDialog *>())
-                 history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
          },
          [&] {
              auto *history = window.findChild<RenameHistoryDialog *>();
-             return idle() && (!history || !history->isUndoing());
+             if (history && history->isReading())
+                 return false;
+             if (history && !undoClicked) {
+                 undoClicked = true;
+                 history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"))->click();
+                 return false;
+             }
+             return idle() && (!history || (!history->isUndoing() && !history->isReading()));
          }},
     };
     Probe probe(std::move(steps), [&] { return window.StatusPanel(QStringLiteral("Message"))->text(); });

@@ -127,6 +127,12 @@ static void *fs_init(struct fuse_conn_info *conn, struct fuse_config *cfg)
 {
     if (conn->capable & FUSE_CAP_PARALLEL_DIROPS)
         conn->want |= FUSE_CAP_PARALLEL_DIROPS;
+    // The kernel sends at most max_background calls that nobody waits for at once (the
+    // closes, the read-ahead; 12 unless the answer to INIT says more), and past that a
+    // close waits until one of them is answered: a server takes as many at once as the
+    // rest.
+    conn->max_background = 256;
+    conn->congestion_threshold = 192;
     cfg->use_ino = 1;
     cfg->nullpath_ok = 0;
     return NULL;

@@ -11,6 +11,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -89,5 +90,13 @@ int main(int argc, char **argv)
     const std::unique_ptr<MainWindow> window = Main([] { return ReadSettingsAtStart(); }, startItemsOf(argc, argv));
     if (!window)
         return 1;
-    return app.exec();
+    const int exitCode = app.exec();
+    // The process ends here, once the window has closed: by then the window's state is
+    // written and any batch (Apply, Undo, Set Tag) has ended and closed its journal, as
+    // the window waits for them when it closes. Tearing the window down would only join
+    // threads that read or compute for it (a preview as you type that reads 100,000
+    // files, the folder tree's reader) and free what the system takes back at once, and
+    // keep the process for as long as the slowest of them runs.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

@@ -334,13 +334,15 @@ const OptionGroup EditOptionGroup{
     {
         {"yes", 'y', nullptr, "apply the edited names without asking on a terminal"},
         {"log", 0, "FILE", "save the rename log to FILE, as the log viewer saves it"},
+        {"no-journal", 0, nullptr, "rename without writing the batch to the journal (when it cannot be written): "
+                                   "the batch then cannot be undone"},
     }};
 
 } // namespace
 
 const CommandSpec EditCommand{
     "edit",
-    "edit [LISTING-OPTIONS] [--yes] [--log FILE] [--json] FOLDER|FILE...",
+    "edit [LISTING-OPTIONS] [--yes] [--log FILE] [--no-journal] [--json] FOLDER|FILE...",
     "Writes the names of the listed items to a temporary file, one a line, and opens it in $VISUAL, "
     "else $EDITOR, else vi. The edited lines are the new names, line by line; a file with another "
     "number of lines is refused. The renames are previewed with their statuses and, on a terminal, "

@@ -166,8 +166,9 @@ std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files)
 {
     if (parsed.positionals().isEmpty())
         return CliError{QStringLiteral("FILE"), QStringLiteral("no file given")};
+    const QString here = WorkingFolder();
     for (const QString &arg : parsed.positionals())
-        files.append(AbsolutePath(arg));
+        files.append(AbsolutePath(arg, here));
     return std::nullopt;
 }
 

@@ -281,7 +281,9 @@ std::vector<QDateTime> ReadDatesTaken(const QStringList &paths)
 {
     std::vector<QDateTime> dates;
     dates.reserve(size_t(paths.size()));
-    const int threads = Threads::ThreadsFor(paths.size(), kMostThreads, kFilesPerThread);
+    const int threads = paths.isEmpty()
+        ? 1
+        : Threads::ThreadsForFiles(EncodeFileName(paths.first()), paths.size(), kMostThreads, kFilesPerThread);
     Threads::ForEachInOrder<QDateTime>(
         paths.size(), threads, [&](qsizetype i) { return DateTakenOf(ReadMetaFacts(paths[i], kDateTakenSources)); },
         [&](qsizetype, QDateTime d) { dates.push_back(std::move(d)); });

@@ -89,8 +89,10 @@ public:
             if (d.count() == 0)
                 continue;
             const std::string name = d.groupName();
-            const int group = name == "Image" ? PlainExif::Image : name == "Photo" ? PlainExif::Photo
-                            : name == "GPSInfo" ? PlainExif::Gps : -1;
+            const int group = name == "Image" ? PlainExif::Image
+                : name == "Photo"             ? PlainExif::Photo
+                : name == "GPSInfo"           ? PlainExif::Gps
+                                              : -1;
             if (group >= 0)
                 m_entries.push_back({group, d.tag(), &d});
         }
@@ -198,8 +200,7 @@ QDateTime ExifTime(const QString &sTime, const QString &sSubSeconds, const QStri
     return QDateTime(date, time);
 }
 
-template <typename Values>
-QDateTime TakenTime(const Values &exif)
+template <typename Values> QDateTime TakenTime(const Values &exif)
 {
     struct Source
     {
@@ -217,8 +218,8 @@ QDateTime TakenTime(const Values &exif)
         const QString when = exif.text(s.time, s.group);
         if (when.size() < 19)
             continue;
-        const QDateTime t = ExifTime(when, exif.text(s.subSeconds, PlainExif::Photo),
-                                     exif.text(s.offset, PlainExif::Photo));
+        const QDateTime t =
+            ExifTime(when, exif.text(s.subSeconds, PlainExif::Photo), exif.text(s.offset, PlainExif::Photo));
         if (t.isValid())
             return t;
     }
@@ -237,8 +238,7 @@ QString ExposureText(const std::optional<std::pair<qint32, qint32>> &r)
     return QString::number(double(r->first) / double(r->second), 'g', 4);
 }
 
-template <typename Values>
-std::optional<double> Coordinate(const Values &exif, uint16_t refTag, uint16_t valueTag)
+template <typename Values> std::optional<double> Coordinate(const Values &exif, uint16_t refTag, uint16_t valueTag)
 {
     const std::optional<double> deg = Number(exif.rational(valueTag, PlainExif::Gps, 0));
     if (!deg)
@@ -254,8 +254,7 @@ std::optional<double> Coordinate(const Values &exif, uint16_t refTag, uint16_t v
 
 // The values from the entries of either reader; the size is the frame's, else the EXIF
 // directory's pixel dimensions.
-template <typename Values>
-void Fill(const Values &exif, qint64 w, qint64 h, PhotoFacts &f)
+template <typename Values> void Fill(const Values &exif, qint64 w, qint64 h, PhotoFacts &f)
 {
     using G = PlainExif::Group;
     f.taken = TakenTime(exif);

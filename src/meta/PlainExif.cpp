@@ -16,28 +16,28 @@ struct Wanted
     uint16_t types[2];
 };
 constexpr Wanted kWanted[] = {
-    {PlainExif::Image, 0x010f, {kAscii, kAscii}},         // Make
-    {PlainExif::Image, 0x0110, {kAscii, kAscii}},         // Model
-    {PlainExif::Image, 0x0112, {kShort, kLong}},          // Orientation
-    {PlainExif::Image, 0x0132, {kAscii, kAscii}},         // DateTime
-    {PlainExif::Photo, 0x829a, {kRational, kSRational}},  // ExposureTime
-    {PlainExif::Photo, 0x8827, {kShort, kLong}},          // ISOSpeedRatings
-    {PlainExif::Photo, 0x9003, {kAscii, kAscii}},         // DateTimeOriginal
-    {PlainExif::Photo, 0x9004, {kAscii, kAscii}},         // DateTimeDigitized
-    {PlainExif::Photo, 0x9010, {kAscii, kAscii}},         // OffsetTime
-    {PlainExif::Photo, 0x9011, {kAscii, kAscii}},         // OffsetTimeOriginal
-    {PlainExif::Photo, 0x9012, {kAscii, kAscii}},         // OffsetTimeDigitized
-    {PlainExif::Photo, 0x920a, {kRational, kSRational}},  // FocalLength
-    {PlainExif::Photo, 0x9290, {kAscii, kAscii}},         // SubSecTime
-    {PlainExif::Photo, 0x9291, {kAscii, kAscii}},         // SubSecTimeOriginal
-    {PlainExif::Photo, 0x9292, {kAscii, kAscii}},         // SubSecTimeDigitized
-    {PlainExif::Photo, 0xa002, {kShort, kLong}},          // PixelXDimension
-    {PlainExif::Photo, 0xa003, {kShort, kLong}},          // PixelYDimension
-    {PlainExif::Photo, 0xa434, {kAscii, kAscii}},         // LensModel
-    {PlainExif::Gps, 0x0001, {kAscii, kAscii}},           // GPSLatitudeRef
-    {PlainExif::Gps, 0x0002, {kRational, kSRational}},    // GPSLatitude
-    {PlainExif::Gps, 0x0003, {kAscii, kAscii}},           // GPSLongitudeRef
-    {PlainExif::Gps, 0x0004, {kRational, kSRational}},    // GPSLongitude
+    {PlainExif::Image, 0x010f, {kAscii, kAscii}},        // Make
+    {PlainExif::Image, 0x0110, {kAscii, kAscii}},        // Model
+    {PlainExif::Image, 0x0112, {kShort, kLong}},         // Orientation
+    {PlainExif::Image, 0x0132, {kAscii, kAscii}},        // DateTime
+    {PlainExif::Photo, 0x829a, {kRational, kSRational}}, // ExposureTime
+    {PlainExif::Photo, 0x8827, {kShort, kLong}},         // ISOSpeedRatings
+    {PlainExif::Photo, 0x9003, {kAscii, kAscii}},        // DateTimeOriginal
+    {PlainExif::Photo, 0x9004, {kAscii, kAscii}},        // DateTimeDigitized
+    {PlainExif::Photo, 0x9010, {kAscii, kAscii}},        // OffsetTime
+    {PlainExif::Photo, 0x9011, {kAscii, kAscii}},        // OffsetTimeOriginal
+    {PlainExif::Photo, 0x9012, {kAscii, kAscii}},        // OffsetTimeDigitized
+    {PlainExif::Photo, 0x920a, {kRational, kSRational}}, // FocalLength
+    {PlainExif::Photo, 0x9290, {kAscii, kAscii}},        // SubSecTime
+    {PlainExif::Photo, 0x9291, {kAscii, kAscii}},        // SubSecTimeOriginal
+    {PlainExif::Photo, 0x9292, {kAscii, kAscii}},        // SubSecTimeDigitized
+    {PlainExif::Photo, 0xa002, {kShort, kLong}},         // PixelXDimension
+    {PlainExif::Photo, 0xa003, {kShort, kLong}},         // PixelYDimension
+    {PlainExif::Photo, 0xa434, {kAscii, kAscii}},        // LensModel
+    {PlainExif::Gps, 0x0001, {kAscii, kAscii}},          // GPSLatitudeRef
+    {PlainExif::Gps, 0x0002, {kRational, kSRational}},   // GPSLatitude
+    {PlainExif::Gps, 0x0003, {kAscii, kAscii}},          // GPSLongitudeRef
+    {PlainExif::Gps, 0x0004, {kRational, kSRational}},   // GPSLongitude
 };
 static_assert(std::size(kWanted) <= 32);
 
@@ -52,10 +52,13 @@ const Wanted *WantedTag(PlainExif::Group group, uint16_t tag)
 uint32_t TypeSize(uint16_t type)
 {
     switch (type) {
-    case kAscii: case kUndefined: return 1;
+    case kAscii:
+    case kUndefined: return 1;
     case kShort: return 2;
-    case kLong: case kIfd: return 4;
-    case kRational: case kSRational: return 8;
+    case kLong:
+    case kIfd: return 4;
+    case kRational:
+    case kSRational: return 8;
     default: return 0;
     }
 }

@@ -439,7 +439,7 @@ void FileGridModel::sort(int column, Qt::SortOrder order)
     // "Date Taken" is sorted by the dates of every file, read above this model.
     if (count() < 2 || column < 0 || column >= GridColumnCount || column == ColDateTaken)
         return;
-    applyOrder(SortedRowOrder(m_rows.store(), column, order, NameOrder(m_numbersByValue, m_locale), m_newNames));
+    applyOrder(SortedRowOrder(sortKeys(column, order), NameOrder(m_numbersByValue, m_locale)));
 }
 
 void FileGridModel::applyOrder(const std::vector<int> &order)

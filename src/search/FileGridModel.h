@@ -97,6 +97,13 @@ public:
     void reorderRows(const std::vector<int> &order) { applyOrder(order); }
     // Whether "File Name" sorts digit runs by their value (the default) or plainly.
     void setNumbersByValue(bool byValue) { m_numbersByValue = byValue; }
+    bool numbersByValue() const { return m_numbersByValue; }
+    // What sort() compares, for an order worked out on another thread (SortedRowOrder
+    // with a NameOrder of numbersByValue() and locale()); reorderRows() then puts it in place.
+    RowSortKeys sortKeys(int column, Qt::SortOrder order) const
+    {
+        return TakeSortKeys(m_rows.store(), column, order, m_newNames);
+    }
 
     // The selection tools. Each does nothing without data rows and reports one change
     // of column 1.

@@ -173,6 +173,9 @@ void FolderWalk::wait(WalkedFolder &folder)
     m_folderDone.wait(lock, [&] { return folder.m_done || m_stopped; });
     if (!folder.m_done)
         return;
+    // The folder just read may have brought many subfolders: their threads start now,
+    // while the caller takes its rows.
+    startThreads(lock);
     const bool wasFull = m_waiting >= ItemsAhead;
     m_waiting -= std::exchange(folder.m_items, 0);
     if (wasFull && m_waiting < ItemsAhead)

@@ -9,7 +9,7 @@
 
 int VisibilityListColumn(int entry)
 {
-    static constexpr int kColumns[] = {ColFileName, ColCheck,     ColNewName,   ColSize, ColType,
+    static constexpr int kColumns[] = {ColFileName, ColCheck,    ColNewName,   ColSize,      ColType,
                                        ColModified, ColLocation, ColDateTaken, ColExtension, ColSizeKB};
     static_assert(std::size(kColumns) == GridColumnCount);
     return entry >= 0 && entry < GridColumnCount ? kColumns[entry] : -1;

@@ -9,38 +9,11 @@
 
 namespace {
 
-// The texts a text column sorts by, case-folded once per row so that the comparisons
-// of the sort itself are plain ones (without regard to case).
-std::vector<QString> foldedKeys(const RowStore<GridRow> &rows, int column, const std::vector<QString> &newNames)
+// Each name's rank in the order of names; equal names share a rank.
+std::vector<int> nameRanks(const std::vector<QString> &texts, const NameOrder &names)
 {
-    std::vector<QString> keys(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const GridRow &r = rows[i];
-        switch (column) {
-        case ColNewName:
-            keys[i] = (r.outcome != RowOutcome::None ? OutcomeCaption(r.outcome)
-                       : i < newNames.size()         ? newNames[i]
-                                                     : QString())
-                          .toCaseFolded();
-            break;
-        case ColType: keys[i] = GridCellText::type(r).toCaseFolded(); break;
-        case ColLocation: keys[i] = r.location.text().toCaseFolded(); break;
-        case ColExtension: keys[i] = r.extension.text().toCaseFolded(); break;
-        default: keys[i] = r.name.toCaseFolded(); break;
-        }
-    }
-    return keys;
-}
-
-// Each row's rank in the order of names; equal names share a rank.
-std::vector<int> nameRanks(const RowStore<GridRow> &rows, const NameOrder &names)
-{
-    std::vector<QString> texts;
-    texts.reserve(rows.size());
-    for (const GridRow &r : rows)
-        texts.push_back(r.name);
     const std::vector<int> positions = names.sortedPositions(texts);
-    std::vector<int> ranks(rows.size());
+    std::vector<int> ranks(texts.size());
     for (size_t k = 0; k < positions.size(); ++k) {
         const size_t p = size_t(positions[k]);
         const bool same = k > 0 && texts[p] == texts[size_t(positions[k - 1])];
@@ -51,49 +24,69 @@ std::vector<int> nameRanks(const RowStore<GridRow> &rows, const NameOrder &names
 
 } // namespace
 
-std::vector<int> SortedRowOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
-                                const NameOrder &names, const std::vector<QString> &newNames)
+RowSortKeys TakeSortKeys(const RowStore<GridRow> &rows, int column, Qt::SortOrder order,
+                         const std::vector<QString> &newNames)
 {
-    std::vector<int> positions(rows.size());
+    RowSortKeys keys;
+    keys.column = column;
+    keys.order = order;
+    switch (column) {
+    case ColCheck:
+    case ColSize:
+    case ColSizeKB:
+    case ColModified:
+        keys.numbers.reserve(rows.size());
+        for (const GridRow &r : rows)
+            keys.numbers.push_back(column == ColCheck          ? (r.checked ? 1 : 0)
+                                       : column == ColModified ? r.modifiedMs
+                                                               : r.sizeKB);
+        return keys;
+    default: break;
+    }
+    keys.texts.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const GridRow &r = rows[i];
+        switch (column) {
+        case ColNewName:
+            keys.texts.push_back(r.outcome != RowOutcome::None ? OutcomeCaption(r.outcome)
+                                     : i < newNames.size()     ? newNames[i]
+                                                               : QString());
+            break;
+        case ColType: keys.texts.push_back(GridCellText::type(r)); break;
+        case ColLocation: keys.texts.push_back(r.location.text()); break;
+        case ColExtension: keys.texts.push_back(r.extension.text()); break;
+        default: keys.texts.push_back(r.name); break;
+        }
+    }
+    return keys;
+}
+
+std::vector<int> SortedRowOrder(RowSortKeys keys, const NameOrder &names)
+{
+    std::vector<int> positions(keys.size());
     std::iota(positions.begin(), positions.end(), 0);
-    const bool descending = order == Qt::DescendingOrder;
-    auto byKeys = [&](const auto &keys) {
+    const bool descending = keys.order == Qt::DescendingOrder;
+    auto byKeys = [&](const auto &values) {
         std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-            return descending ? keys[size_t(b)] < keys[size_t(a)] : keys[size_t(a)] < keys[size_t(b)];
+            return descending ? values[size_t(b)] < values[size_t(a)] : values[size_t(a)] < values[size_t(b)];
         });
     };
-    switch (column) {
-    case ColCheck: {
-        std::vector<int> keys(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i)
-            keys[i] = rows[i].checked ? 1 : 0;
-        byKeys(keys);
-        break;
-    }
-    case ColSize:
-    case ColSizeKB: {
-        std::vector<qint64> keys(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i)
-            keys[i] = rows[i].sizeKB;
-        byKeys(keys);
-        break;
-    }
-    case ColModified: {
-        std::vector<qint64> keys(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i)
-            keys[i] = rows[i].modifiedMs;
-        byKeys(keys);
-        break;
-    }
-    case ColFileName:
-        if (names.numbersByValue()) {
-            byKeys(nameRanks(rows, names));
-            break;
-        }
-        [[fallthrough]];
-    default: byKeys(foldedKeys(rows, column, newNames)); break;
+    if (!keys.numbers.empty()) {
+        byKeys(keys.numbers);
+    } else if (keys.column == ColFileName && names.numbersByValue()) {
+        byKeys(nameRanks(keys.texts, names));
+    } else {
+        // Case-folded once per row, so that the comparisons of the sort itself are plain
+        // ones (without regard to case).
+        for (QString &text : keys.texts)
+            text = std::move(text).toCaseFolded();
+        byKeys(keys.texts);
     }
     return positions;
 }
 
-
+std::vector<int> SortedRowOrder(const RowStore<GridRow> &rows, int column, Qt::SortOrder order, const NameOrder &names,
+                                const std::vector<QString> &newNames)
+{
+    return SortedRowOrder(TakeSortKeys(rows, column, order, newNames), names);
+}

@@ -24,8 +24,10 @@ QByteArray FileTagWrite::Head::whole() const
 
 void FileTagWrite::Head::set(const QByteArray &bytes)
 {
+    // Most of a tag's area is its padding: the scan reads the bytes without a check each.
+    const char *data = bytes.constData();
     qsizetype n = bytes.size();
-    while (n > 0 && bytes.at(n - 1) == '\0')
+    while (n > 0 && data[n - 1] == '\0')
         --n;
     kept = bytes.left(n);
     length = bytes.size();

@@ -74,7 +74,9 @@ bool DateTakenColumn::eventFilter(QObject *watched, QEvent *event)
 
 void DateTakenColumn::lookSoon()
 {
-    if (m_active)
+    // Not started again while it runs: the batches of a long listing would put the look
+    // off until the listing ends.
+    if (m_active && !m_soon->isActive())
         m_soon->start();
 }
 
@@ -97,10 +99,8 @@ void DateTakenColumn::readRowsInView()
     for (int r = first; r <= last && int(ids.size()) < kMostRowsPerRead; ++r) {
         if (m_model->hasDateTaken(r))
             continue;
-        const GridRow &row = m_model->row(r);
-        ids.push_back(row.id);
-        // A folder has no date taken: it is known at once, without a read.
-        paths.append(row.isFolder ? QString() : RowPath(row));
+        ids.push_back(m_model->row(r).id);
+        paths.append(RowPath(m_model->row(r)));
     }
     if (ids.empty())
         return;

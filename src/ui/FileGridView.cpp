@@ -14,6 +14,7 @@
 #include "ui/Contrast.h"
 #include "ui/DateTakenColumn.h"
 #include "ui/GridLook.h"
+#include "ui/GridSort.h"
 #include "ui/Platform.h"
 #include "ui/ShellActions.h"
 
@@ -190,6 +191,7 @@ QPixmap triangle(bool up)
 FileGridView::FileGridView(QWidget *parent)
     : QTableView(parent)
     , m_model(new FileGridModel(this))
+    , m_sort(new GridSort(m_model, this))
     , m_datesTaken(new DateTakenColumn(this, m_model))
 {
     setObjectName(QStringLiteral("vsFiles"));
@@ -338,8 +340,19 @@ void FileGridView::buildPopup()
     sortBy("actSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
 }
 
+bool FileGridView::isSorting() const
+{
+    return m_sort->isSorting();
+}
+
+void FileGridView::FinishSort()
+{
+    m_sort->finish();
+}
+
 void FileGridView::SortByDateTaken()
 {
+    FinishSort(); // an order from the header comes first, as it was asked for first
     if (m_model->count() < 2)
         return;
     sortByDatesTaken(false);
@@ -369,6 +382,7 @@ void FileGridView::sortByDatesTaken(bool descending)
 
 void FileGridView::SortByDuration()
 {
+    FinishSort();
     if (m_model->count() < 2)
         return;
     BusyPointer busy;
@@ -442,9 +456,10 @@ void FileGridView::followDateTakenColumn()
     if (shown && !m_datesTaken->isActive()) {
         // Wide enough for a date and time of the locale's short format, which comes
         // only as the files are read.
-        const QString sample = m_model->locale().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)),
-                                                          QLocale::ShortFormat);
-        const int text = fontMetrics().horizontalAdvance(sample) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        const QString sample =
+            m_model->locale().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)), QLocale::ShortFormat);
+        const int text =
+            fontMetrics().horizontalAdvance(sample) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
         const int header = horizontalHeader()->sectionSizeHint(ColDateTaken) + m_imgAsc->pixmap().width() + 8;
         m_fitting = true;
         setColumnWidth(ColDateTaken, std::max({twipsToPixels(this, kWidthTwips[ColDateTaken]), text, header}));
@@ -522,8 +537,18 @@ QString FileGridView::CurrentItemPath() const
 void FileGridView::SelectAllRows() { m_model->SelectAllRows(); }
 void FileGridView::DeselectAllRows() { m_model->DeselectAllRows(); }
 void FileGridView::InvertSelection() { m_model->InvertSelection(); }
-void FileGridView::MoveSelectedUp() { m_model->MoveSelectedUp(); }
-void FileGridView::MoveSelectedDown() { m_model->MoveSelectedDown(); }
+// The rows move from where the last sort put them.
+void FileGridView::MoveSelectedUp()
+{
+    FinishSort();
+    m_model->MoveSelectedUp();
+}
+
+void FileGridView::MoveSelectedDown()
+{
+    FinishSort();
+    m_model->MoveSelectedDown();
+}
 
 void FileGridView::OpenCurrentItem()
 {
@@ -568,21 +593,33 @@ void FileGridView::SortByColumn(int column)
         return;
     const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder
         ? Qt::DescendingOrder : Qt::AscendingOrder;
-    const QModelIndex current = currentIndex();
     if (column == ColDateTaken) {
+        // The dates are read from the files as the rows are put in their order.
+        FinishSort();
+        const QModelIndex current = currentIndex();
         if (m_model->count() >= 2)
             sortByDatesTaken(order == Qt::DescendingOrder);
-    } else {
-        m_model->sort(column, order); // "Size" sorts by its hidden number in the model
+        m_sortColumn = column;
+        m_sortOrder = order;
+        horizontalHeader()->viewport()->update();
+        if (current.isValid())
+            moveCurrentTo(current.row(), current.column());
+        return;
     }
+    // The header shows the sort at once; the rows follow when their order is worked out.
     m_sortColumn = column;
     m_sortOrder = order;
     horizontalHeader()->viewport()->update();
-    // The cursor keeps its row and column number, as before the sort.
-    if (current.isValid())
-        moveCurrentTo(current.row(), current.column());
-    if (column == ColSize)
-        setFocus();
+    // "Size" sorts by its hidden number in the model.
+    m_sort->sort(column, order, [this, column](const std::vector<int> &rows) {
+        const QModelIndex current = currentIndex();
+        m_model->reorderRows(rows);
+        // The cursor keeps its row and column number, as before the sort.
+        if (current.isValid())
+            moveCurrentTo(current.row(), current.column());
+        if (column == ColSize)
+            setFocus();
+    });
 }
 
 void FileGridView::toggleCurrentCheck()

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 class DateTakenColumn;
+class GridSort;
 class QLabel;
 class QMenu;
 
@@ -47,8 +48,14 @@ public:
     // The name of the row whose name editing began last.
     QString EditOldName() const { return m_editOldName; }
 
+    // The sort that the header shows; on a large grid the rows may still be on their way
+    // into its order (isSorting).
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    bool isSorting() const;
+    // Puts the rows in the order of a running sort now, for work that follows their order.
+    void FinishSort();
+    GridSort *sorter() const { return m_sort; }
     // The picture the header shows in the sorted column.
     QPixmap sortPicture() const;
     // The picture column 0 shows left of a folder's name.
@@ -102,6 +109,7 @@ protected:
 
 private:
     FileGridModel *m_model;
+    GridSort *m_sort;
     DateTakenColumn *m_datesTaken;
     QMenu *m_popup = nullptr;
     QLabel *m_imgAsc = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/Id3Page.h"
 #include "ui/MetaPage.h"
 #include "ui/InsertDeletePage.h"
+#include "ui/LivePreview.h"
 #include "ui/NumberingPage.h"
 #include "ui/PrefixSuffixPage.h"
 #include "ui/ReplaceRemovePage.h"
@@ -62,6 +63,9 @@ MainWindow::MainWindow(const SharedSettings &settings, QWidget *parent, QStringL
     onLoad();
     buildLivePreview();
     m_stateRestored = WindowState::Restore(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
+    // The header's saved state says again which columns show: the reads of "Date Taken"
+    // follow what it shows.
+    m_vsFiles->followDateTakenColumn();
 }
 
 MainWindow::~MainWindow() = default;
@@ -281,6 +285,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_work->cancel();
         m_work->waitForFinished();
     }
+    // A live preview that is under way or waits for its pause never reaches the window
+    // again: its rename list is freed just below.
+    if (m_livePreview)
+        m_livePreview->setEnabled(false);
     // The window's size and splits go to their own state file (desktop habit).
     WindowState::Save(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
     // Nothing is written at shutdown: settings reach the file only through their dialogs.

@@ -9,6 +9,7 @@
 #include "search/FileGridModel.h"
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
+#include "ui/FileGridView.h"
 #include "ui/MetaPage.h"
 #include "ui/GridUpdates.h"
 #include "ui/LivePreview.h"
@@ -158,6 +159,8 @@ bool MainWindow::CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs
 
 void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then)
 {
+    // The numbering follows the order the header was last asked for.
+    m_vsFiles->FinishSort();
     if (GridModel()->count() > 0)
         ClearPreviewColumn(*GridModel());
     SetStatusText(QString(), MessagePanel());

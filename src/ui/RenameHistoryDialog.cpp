@@ -7,7 +7,9 @@
 #include "log/RenameLog.h"
 #include "platform/FileNames.h"
 #include "ui/BackgroundWork.h"
+#include "ui/BusyPointer.h"
 #include "ui/Platform.h"
+#include "ui/WorkThread.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 qsizetype BatchFileCount(const JournalBatch &batch)
 {
@@ -80,6 +83,7 @@ RenameHistoryDialog::RenameHistoryDialog(JournalStore store, QWidget *parent) : 
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setDefault(true);
 
+    m_reading = new WorkThread(this);
     m_work = new BackgroundWork(this, this);
     m_work->setCancellable(false);
     connect(m_work, &BackgroundWork::runningChanged, this, &RenameHistoryDialog::showUndoRunning);
@@ -111,9 +115,25 @@ void RenameHistoryDialog::setUndoThreshold(qsizetype files)
     m_work->setThreshold(files);
 }
 
+RenameHistoryDialog::~RenameHistoryDialog() = default;
+
+qint64 RenameHistoryDialog::ListThreshold = 4 * 1024 * 1024;
+
 bool RenameHistoryDialog::isUndoing() const
 {
     return m_work->isRunning();
+}
+
+bool RenameHistoryDialog::isReading() const
+{
+    return m_reading->isRunning();
+}
+
+const JournalBatch *RenameHistoryDialog::listedBatch(const QString &id) const
+{
+    const auto found =
+        std::find_if(m_batches.begin(), m_batches.end(), [&](const ListedBatch &b) { return b.batch.id == id; });
+    return found == m_batches.end() ? nullptr : &found->batch;
 }
 
 void RenameHistoryDialog::reject()
@@ -125,13 +145,59 @@ void RenameHistoryDialog::reject()
 
 void RenameHistoryDialog::Reload()
 {
-    std::vector<JournalProblem> problems;
-    m_batches = m_store.List(&problems);
+    if (isReading()) {
+        m_readAgain = true;
+        return;
+    }
+    qint64 bytes = 0;
+    for (const QString &id : m_store.Ids())
+        bytes += m_store.SizeOf(id);
+    if (bytes < ListThreshold) {
+        showBatches(ListJournal(m_store));
+        return;
+    }
+    // The batches read, which the window's thread takes once it has joined the thread.
+    auto listed = std::make_shared<Listed>();
+    m_readingPointer = std::make_unique<BusyPointer>();
+    m_cmdUndoBatch->setEnabled(false); // until the batches show
+    m_reading->start([listed, store = m_store] { *listed = ListJournal(store); },
+                     [this, listed] {
+                         m_readingPointer.reset();
+                         if (std::exchange(m_readAgain, false))
+                             Reload();
+                         else
+                             showBatches(std::move(*listed));
+                     });
+}
+
+RenameHistoryDialog::Listed RenameHistoryDialog::ListJournal(const JournalStore &store)
+{
+    Listed listed;
+    std::vector<JournalBatch> batches = store.List(&listed.problems);
+    listed.batches.reserve(batches.size());
+    for (JournalBatch &b : batches) {
+        ListedBatch shown;
+        shown.files = BatchFileCount(b);
+        shown.state = BatchStateText(b);
+        shown.canBeUndone = CanBeUndone(b);
+        b.renames = {};
+        b.tags = {};
+        b.states = {};
+        shown.batch = std::move(b);
+        listed.batches.push_back(std::move(shown));
+    }
+    return listed;
+}
+
+void RenameHistoryDialog::showBatches(Listed listed)
+{
+    m_batches = std::move(listed.batches);
+    const std::vector<JournalProblem> &problems = listed.problems;
     m_vsHistory->setRowCount(0);
     m_vsHistory->setRowCount(int(m_batches.size()));
     const QLocale locale;
     for (int row = 0; row < int(m_batches.size()); ++row) {
-        const JournalBatch &b = m_batches[size_t(row)];
+        const JournalBatch &b = m_batches[size_t(row)].batch;
         // The kind alone when the method says no more, the method alone when it already
         // starts with the kind ("Set Tag ID3V2").
         const QString method = BatchMethodLine(b);
@@ -140,7 +206,7 @@ void RenameHistoryDialog::Reload()
                            : method == kind || method.startsWith(kind + QLatin1Char(' ')) ? method
                                                                                            : kind + QStringLiteral(": ") + method;
         const QStringList cells{LogTimeStamp(b.created, locale), ShownFileName(DecodeFileName(b.folder)), what,
-                                QString::number(BatchFileCount(b)), BatchStateText(b)};
+                                QString::number(m_batches[size_t(row)].files), m_batches[size_t(row)].state};
         for (int column = 0; column < cells.size(); ++column)
             m_vsHistory->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -150,9 +216,10 @@ void RenameHistoryDialog::Reload()
     if (!problems.empty())
         notes << tr("%1 journal file(s) could not be read and were skipped.").arg(problems.size());
     // The newest batch that can be undone stays even when it alone is above the limit.
-    const auto undoable = std::find_if(m_batches.begin(), m_batches.end(), CanBeUndone);
+    const auto undoable =
+        std::find_if(m_batches.begin(), m_batches.end(), [](const ListedBatch &b) { return b.canBeUndone; });
     if (undoable != m_batches.end())
-        notes << m_store.OversizeNote(undoable->id);
+        notes << m_store.OversizeNote(undoable->batch.id);
     notes.removeAll(QString());
     m_lblProblems->setText(notes.join(QLatin1Char(' ')));
     if (!m_batches.empty())
@@ -160,7 +227,7 @@ void RenameHistoryDialog::Reload()
     showSelected();
 }
 
-const JournalBatch *RenameHistoryDialog::selected() const
+const RenameHistoryDialog::ListedBatch *RenameHistoryDialog::selected() const
 {
     const QList<QTableWidgetItem *> items = m_vsHistory->selectedItems();
     if (items.isEmpty())
@@ -171,7 +238,8 @@ const JournalBatch *RenameHistoryDialog::selected() const
 
 void RenameHistoryDialog::showSelected()
 {
-    const JournalBatch *b = selected();
+    const ListedBatch *listed = selected();
+    const JournalBatch *b = listed ? &listed->batch : nullptr;
     // The history lists a batch without a log too large to hold for every batch; the
     // one shown is read now.
     const QString log = !b ? QString() : b->log.isEmpty() ? m_store.LogOf(b->id) : b->log;
@@ -182,32 +250,43 @@ void RenameHistoryDialog::showSelected()
 
 void RenameHistoryDialog::onUndoBatchClicked()
 {
-    const JournalBatch *b = selected();
+    const ListedBatch *listed = selected();
     IMessageBox *messages = CurrentPlatform().messages;
-    if (!b || !messages)
+    if (!listed || !messages)
         return;
+    const JournalBatch *b = &listed->batch;
     const QString question = tr("Undo the batch of %1 in %2? Items that no longer have the names it gave them are "
                                 "left as they are; nothing is overwritten.")
                                  .arg(LogTimeStamp(b->created, QLocale()), ShownFileName(DecodeFileName(b->folder)));
     if (!messages->question(this, question))
         return;
-    undoBatch(b->id, BatchFileCount(*b), false);
+    undoBatch(b->id, listed->files, false);
 }
 
 void RenameHistoryDialog::undoBatch(const QString &id, qsizetype files, bool withoutJournal)
 {
     // Batches of fewer files than the work's threshold are undone here at once.
-    auto report = std::make_shared<UndoReport>();
+    // The work lists the journal afterwards too, so that the dialog only shows it.
+    struct Undone
+    {
+        UndoReport report;
+        Listed listed;
+    };
+    auto undone = std::make_shared<Undone>();
     m_lblProblems->setText(tr("Undoing a batch of %1 file(s)...").arg(files));
+    // The batches listed now are freed on the work's thread (their logs: some 25 MB for
+    // a batch of 100,000 files); the dialog lists them again when the undo is over, and
+    // meanwhile nothing can be selected.
     m_work->run(
         tr("Undoing"), files,
-        [report, store = m_store, id, withoutJournal](const BackgroundWork::Progress &progress,
-                                                      const std::atomic_bool &) {
+        [undone, store = m_store, id, withoutJournal,
+         shown = std::move(m_batches)](const BackgroundWork::Progress &progress, const std::atomic_bool &) {
             RunControl control;
             control.progress = progress;
-            *report = UndoJournalBatch(store, id, control, withoutJournal);
+            undone->report = UndoJournalBatch(store, id, control, withoutJournal);
+            undone->listed = ListJournal(store);
         },
-        [this, report, id, files] { finishUndo(id, files, *report); }, false);
+        [this, undone, id, files] { finishUndo(id, files, undone->report, std::move(undone->listed)); }, false);
 }
 
 namespace {
@@ -259,7 +338,7 @@ void RenameHistoryDialog::showUndoRunning(bool running)
         m_cmdUndoBatch->setEnabled(false);
 }
 
-void RenameHistoryDialog::finishUndo(const QString &id, qsizetype files, const UndoReport &report)
+void RenameHistoryDialog::finishUndo(const QString &id, qsizetype files, const UndoReport &report, Listed listed)
 {
     IMessageBox *messages = CurrentPlatform().messages;
     if (messages && !report.journalProblem.isEmpty()) {
@@ -269,12 +348,12 @@ void RenameHistoryDialog::finishUndo(const QString &id, qsizetype files, const U
             undoBatch(id, files, true);
             return;
         }
-        Reload();
+        showBatches(std::move(listed));
         return;
     }
     if (messages)
         messages->information(this, UndoReportText(report));
-    Reload();
+    showBatches(std::move(listed));
     if (report.undone > 0)
         emit batchUndone(id);
 }

@@ -41,10 +41,12 @@ protected:
     QString path(const char *relative) const { return m_root + QLatin1Char('/') + QLatin1String(relative); }
 
     // Runs the program on the offscreen platform, or without any display to connect to.
-    ProgramRun run(const QStringList &arguments, bool display = true)
+    ProgramRun run(const QStringList &arguments, bool display = true, const QString &extraVariable = {})
     {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!extraVariable.isEmpty())
+            env.insert(extraVariable, QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
         if (!display) {
             env.remove(QStringLiteral("DISPLAY"));
@@ -128,6 +130,19 @@ TEST_F(ProgramArgumentsTest, AFifoInTheJournalFolderNeverHoldsTheStartUp)
                                      QStringLiteral("address\t") + path("photos") + QLatin1Char('/')}));
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     EXPECT_EQ(QDir(journal).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// Exit ends the process once the window has closed and written its state: the window is
+// not torn down, whose parts would wait for the threads that read or compute for them (a
+// preview as you type reading every file, the folder tree's reader).
+TEST_F(ProgramArgumentsTest, ExitEndsTheProgramOnceTheWindowHasWrittenItsState)
+{
+    const QString state = path("config/tessaly/WindowState.ini");
+    ASSERT_FALSE(QFile::exists(state));
+    const ProgramRun r = run({path("photos")}, true, QStringLiteral("TESSALY_PROBE_EXIT"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.report, QStringList{QStringLiteral("exit")});
+    EXPECT_TRUE(QFile::exists(state));
 }
 
 // They need no display: a terminal without one, a package's build.

@@ -4,6 +4,9 @@
 // holds rows that stay put, it writes the rows (name and location), the folder selected in
 // the tree and the address box to standard output, and ends the program. Without a shown
 // window and rows within 30 seconds it writes "no window" and ends the program with 3.
+// With TESSALY_PROBE_EXIT set it clicks the window's Exit instead, writes "exit" first, and
+// "window destroyed" should the program tear the window down before it ends.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +57,10 @@ private:
             return;
         }
         m_timer.stop();
+        if (qEnvironmentVariableIsSet("TESSALY_PROBE_EXIT")) {
+            clickExit(window);
+            return;
+        }
         QString report;
         const QAbstractItemModel *rows = grid->model();
         for (int r = 0; r < count; ++r)
@@ -65,6 +72,18 @@ private:
         std::fputs(report.toUtf8().constData(), stdout);
         std::fflush(stdout);
         QCoreApplication::exit(0);
+    }
+
+    static void clickExit(QWidget *window)
+    {
+        connect(window, &QObject::destroyed, [] {
+            std::fputs("window destroyed\n", stdout);
+            std::fflush(stdout);
+        });
+        std::fputs("exit\n", stdout);
+        std::fflush(stdout);
+        if (auto *exit = window->findChild<QAbstractButton *>(QStringLiteral("cmdExit")))
+            exit->click();
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST_F(CliTest, EveryCommandHasHelpAndTheProgramItsVersion)
@@ -840,6 +841,18 @@ TEST_F(CliTest, ApplyRefusesWithoutTheJournalUnlessToldToGoOnWithoutIt)
     const CliResult renamed = run({"apply", "--prefix", "x_", "--no-journal", "."});
     EXPECT_EQ(renamed.exitCode, 0) << Text(renamed.err);
     EXPECT_EQ(namesIn(), QStringList{"x_a.txt"});
+
+    // edit is an apply of the names typed in an editor.
+    const QString editor = temp() + QStringLiteral("/editor.sh");
+    WriteTestFile(editor, "#!/bin/sh\nsed -i 's/^/e_/' \"$1\"\n");
+    ::chmod(QFile::encodeName(editor).constData(), 0755);
+    const CliResult refusedEdit = runShell(QStringLiteral("EDITOR='%1' \"$CLI\" edit . < /dev/null").arg(editor));
+    EXPECT_EQ(refusedEdit.exitCode, 1) << Text(refusedEdit.err);
+    EXPECT_TRUE(refusedEdit.err.contains("--no-journal renames without it")) << Text(refusedEdit.err);
+    EXPECT_EQ(namesIn(), QStringList{"x_a.txt"});
+    const CliResult edited = runShell(QStringLiteral("EDITOR='%1' \"$CLI\" edit --no-journal . < /dev/null").arg(editor));
+    EXPECT_EQ(edited.exitCode, 0) << Text(edited.err);
+    EXPECT_EQ(namesIn(), QStringList{"e_x_a.txt"});
 }
 
 // The same for tags set: no file's tag changes without the journal unless --no-journal.

@@ -144,3 +144,16 @@ TEST_F(LivePreviewTest, OffByDefaultTheColumnWaitsForPreview)
     get<QPushButton>("cmdPreview")->click();
     EXPECT_EQ(newNames(), (QStringList{"new_a.txt", "new_b.txt", "new_c.txt"}));
 }
+
+// A preview under way, or waiting for its pause, when the window closes never reaches the
+// window after it has let go of its rename list.
+TEST_F(LivePreviewTest, APreviewThatEndsAfterTheWindowClosedIsDropped)
+{
+    startWindow(true);
+    QTest::keyClicks(box("txtPrefix"), QStringLiteral("new_"));
+    ASSERT_TRUE(window().Live()->isBusy());
+    window().close();
+    QTest::qWait(3 * LivePreview::PauseMs);
+    EXPECT_FALSE(window().Live()->isBusy());
+    EXPECT_EQ(newNames(), QStringList(3, QString()));
+}

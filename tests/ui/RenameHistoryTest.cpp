@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -184,6 +185,71 @@ TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
     EXPECT_EQ(box->toPlainText(), small);
     table->selectRow(0);
     QTRY_COMPARE_WITH_TIMEOUT(box->toPlainText(), whole.toPlainText(), 30000);
+}
+
+// A large journal (here every journal) is read off the window's thread as the history
+// opens, and the undo lists it again on the work's thread: the dialog and the grid end as
+// they do after a quick read, the window's Undo no longer offered for the Apply undone.
+TEST_F(RenameHistoryTest, ALargeJournalIsReadOffTheWindowsThreadAndTheUndoUpdatesTheGrid)
+{
+    // An older batch that changed nothing.
+    JournalBatch old;
+    old.kind = BatchKind::Apply;
+    old.folder = EncodeFileName(folder());
+    RenameRecord r;
+    r.folder = old.folder;
+    r.oldName = "file.txt";
+    r.newName = "new_file.txt";
+    old.renames.push_back(r);
+    IdentifySteps(old.renames);
+    BatchJournal journal;
+    QString reason;
+    ASSERT_TRUE(journal.Begin(old, reason)) << reason.toStdString();
+    journal.Finish(QStringLiteral("Rename File [file.txt] > [new_file.txt] = Failed"));
+    const qint64 threshold = std::exchange(RenameHistoryDialog::ListThreshold, 0);
+    const auto restore = qScopeGuard([threshold] { RenameHistoryDialog::ListThreshold = threshold; });
+    const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+    applyPrefix(names, QStringLiteral("new_"));
+    ASSERT_TRUE(get<QPushButton>("cmdUndo")->isEnabled());
+    int relists = 0;
+    window().setRelist([&relists] { ++relists; });
+
+    RenameHistoryDialog *history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto *table = history->findChild<QTableWidget *>(QStringLiteral("vsHistory"));
+    auto *undo = history->findChild<QPushButton *>(QStringLiteral("cmdUndoBatch"));
+    EXPECT_TRUE(history->isReading());
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(undo->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!history->isReading(), 30000);
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(cell(table, 0, 3), QStringLiteral("2"));
+    EXPECT_EQ(cell(table, 1, 3), QStringLiteral("1"));
+    EXPECT_EQ(cell(table, 0, 4), QStringLiteral("finished"));
+    ASSERT_TRUE(undo->isEnabled());
+
+    history->setUndoThreshold(1);
+    undo->click();
+    EXPECT_TRUE(history->isUndoing());
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.informations.isEmpty(), 30000);
+    EXPECT_EQ(messages.informations.last(), QStringLiteral("2 item(s) put back."));
+    for (const QString &name : names)
+        EXPECT_EQ(ReadTestFile(path(name)), name.toUtf8());
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_TRUE(cell(table, 0, 2).startsWith(QStringLiteral("Undo Batch")));
+    EXPECT_EQ(cell(table, 0, 3), QStringLiteral("2"));
+    EXPECT_EQ(cell(table, 1, 4), QStringLiteral("undone"));
+    EXPECT_EQ(cell(table, 2, 4), QStringLiteral("changed nothing")); // worked out from its steps
+    EXPECT_EQ(relists, 1);
+    EXPECT_FALSE(get<QPushButton>("cmdUndo")->isEnabled());
+    // The log of the selected batch shows, and the undone Apply can be undone no more.
+    const QString shown = history->findChild<QPlainTextEdit *>(QStringLiteral("txtLog"))->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("a.txt"))) << shown.toStdString();
+    table->selectRow(1);
+    EXPECT_FALSE(undo->isEnabled());
+    table->selectRow(2);
+    EXPECT_TRUE(undo->isEnabled());
+    history->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
 }
 
 TEST_F(RenameHistoryTest, WhenTheJournalCannotBeWrittenApplyAsksAndTheUndoWorksFromMemory)

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <Qt>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BusyPointer;
+class FileGridModel;
+class WorkThread;
+
+// A sort of the grid by one of its columns. The order of a large grid is worked out on a
+// thread of its own (WorkThread) from the keys that the rows hold when the sort starts,
+// while the window goes on answering under a busy pointer; the window's thread then only
+// puts the rows in that order. What happens to the rows meanwhile counts as if it had
+// come after a sort made at once: rows that a listing appends stay after the sorted ones;
+// a new listing ends the sort (its rows come in the folder's order); a change of the
+// sorted column's values or of the rows' order makes the order stale, and the sort starts
+// again from the rows as they are then.
+class GridSort : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Puts the rows in an order: the row at order[k] goes to position k.
+    using Apply = std::function<void(const std::vector<int> &order)>;
+
+    explicit GridSort(FileGridModel *model, QObject *parent = nullptr);
+    ~GridSort() override;
+
+    // Sorts the rows by `column`; `apply` puts them in order on the window's thread: at
+    // once for a grid of fewer rows than the threshold, else once the order is worked
+    // out. A sort asked for while another runs takes its place.
+    void sort(int column, Qt::SortOrder order, Apply apply);
+    bool isSorting() const { return m_request.has_value(); }
+    // Waits for a running sort and puts the rows in its order now.
+    void finish();
+
+    int threshold() const { return m_threshold; }
+    void setThreshold(int rows) { m_threshold = rows; }
+
+private:
+    struct Request
+    {
+        int column;
+        Qt::SortOrder order;
+        Apply apply;
+    };
+
+    FileGridModel *m_model;
+    WorkThread *m_thread;
+    // The window's thread's. The sort asked for last, while it is not yet in place.
+    std::optional<Request> m_request;
+    // The rows that the running work orders: fewer than the grid's when a listing has
+    // appended rows since it started.
+    int m_rows = 0;
+    bool m_stale = false; // the running work's keys no longer hold
+    std::unique_ptr<BusyPointer> m_busy;
+    int m_threshold = 5000;
+
+    void start();
+    void finished(const std::vector<int> &order);
+    void valuesChanged(int first, int firstColumn, int lastColumn);
+    void end();
+};
