@@ -140,7 +140,8 @@ private:
     void runInOrder(const std::vector<Unit> &units)
     {
         Lane lane;
-        lane.done.reserve(m_plan.steps.size());
+        if (m_control.keepDone)
+            lane.done.reserve(m_plan.steps.size());
         for (size_t u = 0; u < units.size(); ++u) {
             if (cancelRequested()) {
                 m_result.cancelled = true;
@@ -248,6 +249,10 @@ private:
             runCircle(unit.first, unit.last, lane);
         else
             runPlain(unit.first, lane);
+        if (!m_control.keepDone) {
+            lane.done.clear(); // the observer has had them, and the entries' outcomes are noted
+            return;
+        }
         lane.unitOf.resize(lane.done.size(), u);
     }
 
