@@ -95,16 +95,21 @@ void EndJsonDocument(CliOutput &out, bool ok, const std::vector<CliError> &error
     out.flushJson();
 }
 
-QString AbsolutePath(const QString &path)
+QString WorkingFolder()
 {
-    if (path.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(path);
     // The working folder may itself have a name that is not valid UTF-8.
     QByteArray cwd(4096, '\0');
     while (::getcwd(cwd.data(), static_cast<size_t>(cwd.size())) == nullptr && cwd.size() < (1 << 20))
         cwd.resize(cwd.size() * 2);
     cwd.truncate(static_cast<qsizetype>(qstrlen(cwd.constData())));
-    return QDir::cleanPath(DecodeFileName(cwd) + QLatin1Char('/') + path);
+    return DecodeFileName(cwd);
+}
+
+QString AbsolutePath(const QString &path, const QString &workingFolder)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    return QDir::cleanPath((workingFolder.isNull() ? WorkingFolder() : workingFolder) + QLatin1Char('/') + path);
 }
 
 std::optional<CliError> ReadInputFile(const QString &option, const QString &source, QByteArray &bytes)

@@ -43,9 +43,11 @@ void BeginJsonDocument(CliOutput &out, const CommandSpec &command);
 // Closes it with "ok" and the errors (each an object with "option" and "message").
 void EndJsonDocument(CliOutput &out, bool ok, const std::vector<CliError> &errors = {});
 
+// The working folder, its bytes kept.
+QString WorkingFolder();
 // An absolute, clean path for a path given on the command line (relative to the working
-// folder), its bytes kept.
-QString AbsolutePath(const QString &path);
+// folder, read here unless given: a command of many paths reads it once), its bytes kept.
+QString AbsolutePath(const QString &path, const QString &workingFolder = QString());
 
 // The bytes of a file named on the command line ('-' for standard input). The file is
 // opened by the bytes of its path, so that a name that is not UTF-8 names its own file; a

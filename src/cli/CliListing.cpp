@@ -97,9 +97,10 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const Share
     if (given.isEmpty())
         return CliError{QStringLiteral("FOLDER"), QStringLiteral("no folder or file given")};
     request.options.searchFolders = parsed.has("folders");
+    const QString here = WorkingFolder();
     for (const QString &operand : given) {
         ListingOperand o;
-        o.path = AbsolutePath(operand);
+        o.path = AbsolutePath(operand, here);
         struct stat st = {};
         if (::stat(EncodeFileName(o.path).constData(), &st) != 0)
             return CliError{operand, QStringLiteral("no such file or folder")};

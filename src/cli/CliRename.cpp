@@ -9,7 +9,6 @@
 #include "engine/EntryStatus.h"
 #include "engine/MethodPresets.h"
 #include "engine/RenameList.h"
-#include "engine/RenamePlanner.h"
 #include "journal/RenameJob.h"
 #include "log/LogExport.h"
 #include "log/RenameLog.h"
@@ -111,6 +110,13 @@ public:
     const std::vector<CliError> &unreadable() const { return m_listed.unreadable; }
     // The names of the folders listed, for the statuses: they need not be read again.
     KnownFolderNames &folderNames() { return m_listed.folderNames; }
+    // Drops the rows and the rename list once Apply's entries are made of them (which
+    // share their names): the batch takes the room of a million of them.
+    void dropRows()
+    {
+        m_grid = GridRows();
+        m_state.NewRenameList();
+    }
 
     // The method's key, or the keys of all steps joined by "+".
     QString methodKey() const
@@ -275,11 +281,11 @@ void workOutStatuses(const CFiles &list, const GridRows &grid, const SharedSetti
 
 // The place of each entry in the order Apply renames them (1-based), 0 for entries that
 // Apply skips.
-std::vector<qint64> applyOrder(const std::vector<PlannedEntry> &entries, bool completeChains)
+std::vector<qint64> applyOrder(const CFiles &list, const ApplyOptions &options)
 {
-    std::vector<qint64> order(entries.size(), 0);
+    std::vector<qint64> order(size_t(list.Count()), 0);
     qint64 next = 0;
-    for (const qint32 e : PlanOrder(entries, completeChains))
+    for (const qint32 e : ApplyOrderOf(list, options))
         order[size_t(e)] = ++next;
     return order;
 }
@@ -446,8 +452,7 @@ int preview(const CommandSpec &command, const ParsedArgs &parsed)
     const CFiles &list = run.state().RenameList();
     PreviewStatuses statuses;
     workOutStatuses(list, run.grid(), run.settings(), run.folderNames(), statuses);
-    const std::vector<qint64> order =
-        applyOrder(PrepareApplyEntries(list, run.grid(), statuses.options), statuses.options.completeChains);
+    const std::vector<qint64> order = applyOrder(list, statuses.options);
     const StatusCounts counts = CountStatuses(statuses.statuses);
     std::vector<CliError> errors = run.unreadable();
     if (parsed.has("plan-out")) {
@@ -620,7 +625,9 @@ int RunApply(const QStringList &args)
     options.completeChains = run.settings().CompleteChains != 0;
     const ApplyRequest request{ApplyCommand, parsed, run.out(), run.logHeader(QLocale()), run.methodKey(),
                                run.unreadable(), options.completeChains, &run.folderNames()};
-    return ApplyEntries(request, PrepareApplyEntries(run.state().RenameList(), run.grid(), options), values.job);
+    std::vector<PlannedEntry> entries = PrepareApplyEntries(run.state().RenameList(), run.grid(), options);
+    run.dropRows();
+    return ApplyEntries(request, std::move(entries), values.job);
 }
 
 int RunPresets(const QStringList &args)

@@ -166,6 +166,27 @@ std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, const GridRows
     return entries;
 }
 
+std::vector<qint32> ApplyOrderOf(const CFiles &list, const ApplyOptions &options)
+{
+    std::vector<PlanEntryView> views;
+    views.reserve(static_cast<size_t>(list.Count()));
+    const std::vector<StatusOfEntry> *statuses = options.statuses;
+    for (const CFile &f : list) {
+        PlanEntryView v;
+        v.folder = &f.Folder();
+        v.oldName = &f.OriginalFile();
+        v.newName = &f.NewFile();
+        // As TakeStatuses gives an entry its skipReason and caseFolding.
+        if (statuses && views.size() < statuses->size()) {
+            const StatusOfEntry &s = (*statuses)[views.size()];
+            v.caseFolding = s.caseFolding;
+            v.skipped = IsConflict(s.status) && !s.reason.isEmpty();
+        }
+        views.push_back(v);
+    }
+    return PlanOrder(views, options.completeChains);
+}
+
 std::vector<StatusQuery> StatusQueriesOf(const std::vector<PlannedEntry> &entries)
 {
     std::vector<StatusQuery> queries;

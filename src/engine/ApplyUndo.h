@@ -77,6 +77,9 @@ RenamePlan PrepareApply(const CFiles &list, const GridRows &grid, const ApplyOpt
 // (RenamePlanner.h) on any thread. Without options.statuses, the statuses can be worked
 // out from the entries and taken into them later, on any thread too.
 std::vector<PlannedEntry> PrepareApplyEntries(const CFiles &list, const GridRows &grid, const ApplyOptions &options = {});
+// The entries of the list in the order Apply's plan first renames them (PlanOrder), read
+// from the list and options.statuses as PrepareApplyEntries reads them, without the entries.
+std::vector<qint32> ApplyOrderOf(const CFiles &list, const ApplyOptions &options);
 std::vector<StatusQuery> StatusQueriesOf(const std::vector<PlannedEntry> &entries);
 // Conflicts are skipped with their reason; names compare as each folder's file system does.
 void TakeStatuses(std::vector<PlannedEntry> &entries, const std::vector<StatusOfEntry> &statuses);

@@ -62,7 +62,13 @@ struct Lane
     OpenRenameFolder openFolder;
     std::vector<DoneStep> done;
     std::vector<size_t> unitOf; // parallel to done
+    std::vector<DoneStep> untold; // steps done that the observer has not heard of yet
 };
+
+// While folders run in parallel, each thread tells the observer of its plain steps this
+// many at a time, under one hold of the lock that the threads share, instead of taking
+// it for every step.
+constexpr size_t kStepsTold = 64;
 
 // Below this many steps a batch runs on the calling thread alone: starting threads would
 // cost more than they save.
@@ -134,7 +140,8 @@ private:
     void runInOrder(const std::vector<Unit> &units)
     {
         Lane lane;
-        lane.done.reserve(m_plan.steps.size());
+        if (m_control.keepDone)
+            lane.done.reserve(m_plan.steps.size());
         for (size_t u = 0; u < units.size(); ++u) {
             if (cancelRequested()) {
                 m_result.cancelled = true;
@@ -194,11 +201,13 @@ private:
             for (const size_t u : groups[group]) {
                 if (cancelRequested()) {
                     cancelled = true;
+                    tellObserver(lanes[lane]);
                     return;
                 }
                 runUnit(units, u, lanes[lane]);
                 stepsRun += static_cast<qsizetype>(units[u].last - units[u].first);
             }
+            tellObserver(lanes[lane]);
         };
         // The progress is told on the batch's own thread, while the others rename.
         const qsizetype total = static_cast<qsizetype>(m_plan.steps.size());
@@ -211,6 +220,8 @@ private:
             }
         };
         Threads::ParallelFor(groups.size(), threads, work, tell);
+        for (Lane &lane : lanes)
+            tellObserver(lane);
         tell();
         m_result.cancelled = cancelled.load();
         mergeLanes(lanes, units.size());
@@ -238,6 +249,10 @@ private:
             runCircle(unit.first, unit.last, lane);
         else
             runPlain(unit.first, lane);
+        if (!m_control.keepDone) {
+            lane.done.clear(); // the observer has had them, and the entries' outcomes are noted
+            return;
+        }
         lane.unitOf.resize(lane.done.size(), u);
     }
 
@@ -261,14 +276,30 @@ private:
             }
         }
         if (m_control.observer) {
-            if (m_parallel) {
-                const std::lock_guard<std::mutex> held(m_observerLock);
+            if (!m_parallel) {
                 m_control.observer->stepDone(d);
             } else {
-                m_control.observer->stepDone(d);
+                // A step of a circle is told at once (with those before it), so that the
+                // journal has a temporary name as soon as the item has it.
+                lane.untold.push_back(d);
+                if (rollback || step.toTemporary || step.fromTemporary || lane.untold.size() >= kStepsTold)
+                    tellObserver(lane);
             }
         }
         return d;
+    }
+
+    // The lane's steps not yet told, in the order they were done.
+    void tellObserver(Lane &lane)
+    {
+        if (lane.untold.empty() || !m_control.observer)
+            return;
+        {
+            const std::lock_guard<std::mutex> held(m_observerLock);
+            for (const DoneStep &d : lane.untold)
+                m_control.observer->stepDone(d);
+        }
+        lane.untold.clear();
     }
 
     void noteEntry(qint32 entry, const DoneStep &d)

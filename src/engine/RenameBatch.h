@@ -130,6 +130,10 @@ struct RunControl
     // The most threads the batch may rename on: 0 lets it choose, 1 runs it in order on
     // the calling thread.
     int threads = 0;
+    // Whether the result lists every change made (BatchResult::done), which an Undo from
+    // memory reverses; a caller that undoes through the journal alone leaves it out, and a
+    // batch of a million renames does not hold 200 MB of them.
+    bool keepDone = true;
 };
 
 // Executes the plan. Nothing ever replaces an existing item. A batch that renames files

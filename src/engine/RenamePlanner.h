@@ -19,6 +19,17 @@ RenamePlan PlanBatch(std::vector<PlannedEntry> entries, bool completeChains);
 // The entries in the order PlanBatch's steps first rename them, without the steps (an
 // entry that gets no step is not in it).
 std::vector<qint32> PlanOrder(const std::vector<PlannedEntry> &entries, bool completeChains);
+// The same from what the planner reads of each entry, held elsewhere (the strings must
+// outlive the call): a quarter of a PlannedEntry.
+struct PlanEntryView
+{
+    const QString *folder = nullptr;
+    const QString *oldName = nullptr;
+    const QString *newName = nullptr;
+    bool skipped = false; // the entry has a skipReason
+    bool caseFolding = false;
+};
+std::vector<qint32> PlanOrder(const std::vector<PlanEntryView> &entries, bool completeChains);
 
 // The one step that renames entry e of the plan from its old name to its new name.
 RenameStep EntryStep(const RenamePlan &plan, qint32 e);

@@ -231,8 +231,8 @@ QByteArray record(RecordType type, const QByteArray &payload)
     return w.out();
 }
 
-// A record whose payload is written in place after its head, for the large plans of tag
-// batches: no copy of the payload is made.
+// A record whose payload is written in place after its head, for large plans: no copy of
+// the payload is made.
 class RecordWriter : public Writer
 {
 public:
@@ -326,6 +326,14 @@ void encodeCompactRenames(Writer &w, const std::vector<RenameRecord> &steps)
     std::vector<QByteArray> folders;
     std::vector<quint32> folderOf;
     numberFolders(steps, folders, folderOf);
+    // Room for the whole plan at once (the new names are mostly shorter than this): a
+    // plan of a million steps is not copied as it grows.
+    qsizetype room = w.out().size() + 16;
+    for (const QByteArray &f : folders)
+        room += f.size() + 5;
+    for (const RenameRecord &s : steps)
+        room += s.oldName.size() + s.newName.size() + 8;
+    w.reserve(room);
     w.varint(folders.size());
     for (const QByteArray &f : folders)
         w.shortBytes(f);
@@ -702,15 +710,18 @@ QByteArray FileHeader()
 
 QByteArray EncodePlan(const JournalBatch &batch)
 {
-    Writer w;
-    encodePlanHead(w, batch);
     if (batch.isTagBatch()) {
+        Writer w;
+        encodePlanHead(w, batch);
         encodeTags(w, batch.tags);
-    } else {
-        w.u8(kCompactRenameSteps);
-        encodeCompactRenames(w, batch.renames);
+        return record(RecordType::Plan, w.out());
     }
-    return record(RecordType::Plan, w.out());
+    // Written in place after the record's head: a large plan is not copied.
+    RecordWriter w(RecordType::Plan);
+    encodePlanHead(w, batch);
+    w.u8(kCompactRenameSteps);
+    encodeCompactRenames(w, batch.renames);
+    return w.finish();
 }
 
 QByteArray EncodeTagStep(const TagRecord &step)

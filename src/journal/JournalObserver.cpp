@@ -6,6 +6,9 @@
 #include "journal/RenameSteps.h"
 #include "platform/FileNames.h"
 
+#include <cstring>
+#include <memory>
+
 namespace {
 
 // The folder the batch is shown under: the deepest folder that holds every entry, which
@@ -28,6 +31,39 @@ QString CommonFolder(const std::vector<PlannedEntry> &entries)
     return common;
 }
 
+// The names of a batch's steps in the system's bytes, in blocks that hold many each, for
+// records that point into them (QByteArray::fromRawData) while the plan is written: a
+// million names cost their bytes and no allocation each. Each name is followed by a NUL,
+// so that it reads as a C string where the system is asked about the item.
+class NameBlocks
+{
+public:
+    QByteArray add(QStringView name)
+    {
+        m_scratch.truncate(0);
+        AppendEncodedFileName(m_scratch, name);
+        const qsizetype size = m_scratch.size();
+        if (size + 1 > m_left) {
+            m_left = qMax(kBlockSize, size + 1);
+            m_blocks.push_back(std::make_unique<char[]>(size_t(m_left)));
+            m_at = m_blocks.back().get();
+        }
+        char *start = m_at;
+        std::memcpy(start, m_scratch.constData(), size_t(size));
+        start[size] = '\0';
+        m_at += size + 1;
+        m_left -= size + 1;
+        return QByteArray::fromRawData(start, size);
+    }
+
+private:
+    static constexpr qsizetype kBlockSize = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char *m_at = nullptr;
+    qsizetype m_left = 0;
+    QByteArray m_scratch;
+};
+
 } // namespace
 
 JournalObserver::JournalObserver(BatchKind kind, QString method, JournalStore store)
@@ -40,6 +76,7 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
     m_plan = &plan;
     if (plan.steps.empty())
         return true; // nothing will change: no batch for the history
+    NameBlocks names; // outlives `batch`, whose records point into it
     JournalBatch batch;
     batch.kind = m_kind;
     batch.method = m_method;
@@ -62,8 +99,8 @@ bool JournalObserver::batchStarting(const RenamePlan &plan, QString *errorText)
         }
         RenameRecord r;
         r.folder = folderBytes;
-        r.oldName = EncodeFileName(s.fromName);
-        r.newName = EncodeFileName(s.toName);
+        r.oldName = names.add(s.fromName);
+        r.newName = names.add(s.toName);
         r.temporary = s.toTemporary;
         r.fromTemporary = s.fromTemporary;
         r.entry = s.entry;

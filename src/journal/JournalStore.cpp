@@ -74,12 +74,13 @@ bool openFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QStrin
 // no room of the journal and is never deleted by it.
 qint64 journalFileSize(const QString &path)
 {
-    QString reason;
-    const int fd = openJournal(path, O_RDONLY, reason);
+    // Opened as openJournal opens a journal, without what a read of it needs: a prune
+    // looks at every file of the journal after each batch.
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return -1;
     struct stat st = {};
-    const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+    const qint64 size = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : -1;
     ::close(fd);
     return size;
 }

@@ -71,6 +71,8 @@ bool RenameJob::mayRun()
 void RenameJob::run(RunControl control)
 {
     control.observer = nullptr;
+    if (m_apply && !m_makesUndoSteps)
+        control.keepDone = false; // only the reversal is made from them
     try {
         if (!mayRun())
             return; // the caller asks or tells, and the journal has nothing yet

@@ -103,7 +103,8 @@ public:
     // Apply: the renames that reverse it (UndoStepsOf), for the rename list.
     std::vector<RenameStep> takeUndoSteps() { return std::move(m_undoSteps); }
     // Apply: whether run() makes those steps (by default it does). A caller that undoes
-    // through the journal alone, as the command line does, makes no reversal in memory.
+    // through the journal alone, as the command line does, makes no reversal in memory
+    // (and the result lists none of the changes made: result().done stays empty).
     void setMakesUndoSteps(bool makes) { m_makesUndoSteps = makes; }
     // Frees the plan and the list of changes made, on the calling thread; the outcomes of
     // the entries and the renamed folders stay.

@@ -151,10 +151,16 @@ bool hasSurrogate(QStringView text)
 QByteArray EncodeFileName(QStringView text)
 {
     // Names are encoded by the hundred thousand in a listing's output and a journal. Most
-    // hold no surrogate: their bytes are Qt's UTF-8, which is made quickly. The others are
-    // written into a buffer of the exact size, measured by a first pass.
-    if (!hasSurrogate(text))
-        return text.toUtf8();
+    // hold no surrogate: their bytes are Qt's UTF-8, which is made quickly (but in a buffer
+    // of three bytes a unit, which a million names kept at once would hold on to: it is
+    // copied to its size). The others are written into a buffer of the exact size,
+    // measured by a first pass.
+    if (QtPrivate::isAscii(text))
+        return text.toLatin1();
+    if (!hasSurrogate(text)) {
+        const QByteArray bytes = text.toUtf8();
+        return QByteArray(bytes.constData(), bytes.size());
+    }
     const qsizetype size = text.size();
     char scratch[4];
     qsizetype length = 0;

@@ -30,10 +30,14 @@ public:
 
     void push_back(Row &&row)
     {
-        if (m_blocks.empty() || m_blocks.back()->size() == BlockRows)
+        if (m_blocks.empty() || m_blocks.back()->size() == BlockRows) {
             m_blocks.push_back(std::make_unique<std::vector<Row>>());
-        // The last block grows by doubling up to its fixed size; a small listing then
-        // holds no more than it needs.
+            // The first block grows by doubling up to its fixed size, so that a small
+            // listing holds no more than it needs; a listing past it takes each further
+            // block whole at once, and its rows are never moved.
+            if (m_blocks.size() > 1)
+                m_blocks.back()->reserve(BlockRows);
+        }
         m_blocks.back()->push_back(std::move(row));
         ++m_size;
     }

@@ -4,6 +4,7 @@
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 
+#include <cstring>
 #include <new>
 
 #include <sys/stat.h>
@@ -24,8 +25,12 @@ QByteArray FileTagWrite::Head::whole() const
 
 void FileTagWrite::Head::set(const QByteArray &bytes)
 {
+    // Most of a tag's area is its padding: the scan goes back eight zero bytes at a time.
+    const char *data = bytes.constData();
     qsizetype n = bytes.size();
-    while (n > 0 && bytes.at(n - 1) == '\0')
+    for (quint64 word = 0; n >= 8 && (std::memcpy(&word, data + n - 8, 8), word == 0);)
+        n -= 8;
+    while (n > 0 && data[n - 1] == '\0')
         --n;
     kept = bytes.left(n);
     length = bytes.size();

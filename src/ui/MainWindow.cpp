@@ -63,6 +63,9 @@ MainWindow::MainWindow(const SharedSettings &settings, QWidget *parent, QStringL
     onLoad();
     buildLivePreview();
     m_stateRestored = WindowState::Restore(this, m_spSplitter, m_spMethods, m_vsFiles->horizontalHeader());
+    // The header's saved state says again which columns show: the reads of "Date Taken"
+    // follow what it shows.
+    m_vsFiles->followDateTakenColumn();
 }
 
 MainWindow::~MainWindow() = default;

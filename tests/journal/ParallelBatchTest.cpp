@@ -131,7 +131,7 @@ protected:
 
     // Apply through the journal, on `threads` threads (0: as many as the batch takes).
     BatchRun apply(Run &run, int threads, Watching *watching = nullptr, const std::atomic_bool *cancel = nullptr,
-                   std::vector<qsizetype> *progress = nullptr)
+                   std::vector<qsizetype> *progress = nullptr, bool keepDone = true)
     {
         JournalObserver journal(BatchKind::Apply, QStringLiteral("Prefix/Suffix"), run.store);
         Watching own(journal);
@@ -140,6 +140,7 @@ protected:
         control.observer = &observer;
         control.threads = threads;
         control.cancel = cancel;
+        control.keepDone = keepDone;
         if (progress)
             control.progress = [progress](qsizetype done, qsizetype) { progress->push_back(done); };
         return ApplyRenameList(run.list, run.grid, {}, control);
@@ -243,6 +244,29 @@ TEST_F(ParallelBatchTest, ApplyAndUndoOnSeveralThreadsMatchARunInOrder)
 
 // Cancel from one thread: every thread stops after its current file or circle, and the
 // outcomes, the log, the journal and the progress tell exactly what the disk shows.
+// A batch that keeps no list of its changes (the command line's) gives the same outcomes,
+// log and journal, in order and on several threads.
+TEST_F(ParallelBatchTest, ABatchThatKeepsNoChangesHasTheSameOutcomesLogAndJournal)
+{
+    for (const int threads : {1, 0}) {
+        SCOPED_TRACE(threads);
+        const std::unique_ptr<Run> kept = makeRun(QStringLiteral("kept %1").arg(threads));
+        const std::unique_ptr<Run> dropped = makeRun(QStringLiteral("dropped %1").arg(threads));
+        const BatchRun withChanges = apply(*kept, threads);
+        const BatchRun without = apply(*dropped, threads, nullptr, nullptr, nullptr, false);
+        EXPECT_FALSE(withChanges.result.done.empty());
+        EXPECT_TRUE(without.result.done.empty());
+        EXPECT_EQ(without.successCount(), kFolders * kFilesPerFolder);
+        EXPECT_EQ(states(without.result), states(withChanges.result));
+        EXPECT_EQ(treeOf(dropped->root), treeOf(kept->root));
+        EXPECT_EQ(journalSteps(dropped->root, lastBatch(*dropped)), journalSteps(kept->root, lastBatch(*kept)));
+        RenameLogBuilder keptLog{QString()}, droppedLog{QString()};
+        AddOutcomeLines(keptLog, withChanges.plan, withChanges.result);
+        AddOutcomeLines(droppedLog, without.plan, without.result);
+        EXPECT_EQ(droppedLog.text().remove(dropped->root), keptLog.text().remove(kept->root));
+    }
+}
+
 TEST_F(ParallelBatchTest, CancelLeavesOutcomesLogAndJournalAsTheDiskIs)
 {
     const std::unique_ptr<Run> run = makeRun(QStringLiteral("tree"));

@@ -163,10 +163,37 @@ TEST(PhotoMeta, TheOwnReaderTakesPlainJpegsOnlyAndAgreesWithExiv2)
         QByteArray jpeg;
         bool plain;
     };
+    // A big-endian block: IFD0 with the model, the orientation and the EXIF pointer; the
+    // EXIF directory with the date taken and the exposure.
+    const QByteArray bigEndian = [] {
+        QByteArray b("MM\0*", 4);
+        auto put16 = [&](quint16 v) { b.append(char(v >> 8)).append(char(v & 0xFF)); };
+        auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+            put16(tag);
+            put16(type);
+            PutBig32(b, count);
+            PutBig32(b, value);
+        };
+        PutBig32(b, 8);
+        put16(3);
+        entry(0x0110, 2, 4, 0x454F5300); // "EOS\0" in place
+        entry(0x0112, 3, 1, 8u << 16);   // a SHORT sits in the first two bytes
+        entry(0x8769, 4, 1, 50);
+        PutBig32(b, 0);
+        put16(2);
+        entry(0x829a, 5, 1, 100);
+        entry(0x9003, 2, 20, 80);
+        PutBig32(b, 0);
+        b.append("2022:05:06 07:08:09", 20);
+        PutBig32(b, 1);
+        PutBig32(b, 500);
+        return b;
+    }();
     QByteArray exifSegment = JpegWithExif(camera).mid(2);
     exifSegment.truncate(exifSegment.indexOf(QByteArray("\xFF\xC0", 2)));
     const Case cases[] = {
         {"camera values", JpegWithExif(camera, 640, 480), true},
+        {"a big-endian block", JpegWithExif(bigEndian, 640, 480), true},
         {"only a DateTime", JpegWithExif(TiffBlock({Ascii(0x0132, "2018:03:04 05:06:07")})), true},
         {"GPS with a zero denominator", JpegWithExif(TiffBlock(CameraImage(), {}, gps)), true},
         {"a JFIF segment first", withSegment(JpegWithExif(camera), app0), true},

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "search/FileGridModel.h"
+#include "ui/DateTakenColumn.h"
 #include "ui/FileGridView.h"
 #include "ui/WindowState.h"
 
@@ -90,6 +91,25 @@ TEST_F(MainWindowTest, SizeSplitsAndColumnsAreKeptInAStateFileBesideTheSettings)
     EXPECT_EQ(get<QSplitter>("spSplitter")->sizes(), sizes);
     EXPECT_EQ(get<QSplitter>("spMethods")->sizes(), split);
     EXPECT_EQ(get<FileGridView>("vsFiles")->columnWidth(ColSize), 111);
+}
+
+TEST_F(MainWindowTest, TheDateTakenColumnReadsWhenTheSavedHeaderShowsIt)
+{
+    m_settings.ColumnVisible = QStringList(8, QStringLiteral("1"));
+    window().show();
+    QCoreApplication::processEvents();
+    auto *grid = get<FileGridView>("vsFiles");
+    EXPECT_FALSE(grid->isColumnHidden(ColDateTaken));
+    window().close();
+
+    // The header kept with the column shown comes back over settings without it.
+    m_settings.ColumnVisible = QStringList(7, QStringLiteral("1"));
+    m_window.reset();
+    window().show();
+    QCoreApplication::processEvents();
+    grid = get<FileGridView>("vsFiles");
+    EXPECT_FALSE(grid->isColumnHidden(ColDateTaken));
+    EXPECT_TRUE(grid->datesTaken()->isActive());
 }
 
 TEST_F(MainWindowTest, ACutNameOrFolderShowsWholeInATooltip)
