@@ -16,6 +16,8 @@
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 
+#include <QDir>
+
 #include <cstring>
 
 #include <sys/stat.h>
@@ -162,13 +164,19 @@ bool isRegularFile(const QString &path)
     return ::stat(EncodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files)
+// The files' absolute paths, and in `opened` the paths to open them by: a plain relative
+// path as given (the system resolves it from the working folder in fewer steps), any other
+// as its absolute path, which is what a "." or ".." in it means here.
+std::optional<CliError> readFiles(const ParsedArgs &parsed, QStringList &files, QStringList *opened = nullptr)
 {
     if (parsed.positionals().isEmpty())
         return CliError{QStringLiteral("FILE"), QStringLiteral("no file given")};
     const QString here = WorkingFolder();
-    for (const QString &arg : parsed.positionals())
+    for (const QString &arg : parsed.positionals()) {
         files.append(AbsolutePath(arg, here));
+        if (opened)
+            opened->append(!arg.startsWith(QLatin1Char('/')) && QDir::cleanPath(arg) == arg ? arg : files.last());
+    }
     return std::nullopt;
 }
 
@@ -227,17 +235,19 @@ QByteArray tagsText(const QString &path, const Id3v1Tag &v1, const Id3v2Tag &v2)
     return text;
 }
 
-// The reading of one file, in text or JSON. Touches nothing shared, so that files are
-// read on several threads at once.
-FileTagsOut readOneFile(const QString &path, bool json)
+// The reading of one file, in text or JSON, shown under its absolute path. The file is
+// opened by the path as given, which the system resolves from the working folder with
+// fewer steps than the absolute one. Touches nothing shared, so that files are read on
+// several threads at once.
+FileTagsOut readOneFile(const QString &given, const QString &path, bool json)
 {
     Id3v1Tag v1;
     Id3v2Tag v2;
     // The open itself tells a readable regular file; only when it fails is the file
     // looked at again, to say why.
-    if (!ReadBothTags(path, v1, v2)) {
-        const QString why = isRegularFile(path) ? QStringLiteral("cannot be read: %1").arg(v1.ErrorDescription())
-                                                : QStringLiteral("no such file");
+    if (!ReadBothTags(given, v1, v2)) {
+        const QString why = isRegularFile(given) ? QStringLiteral("cannot be read: %1").arg(v1.ErrorDescription())
+                                                 : QStringLiteral("no such file");
         return {why, json ? unreadFileJson(path, why) : QByteArray()};
     }
     // A tag too large for the memory left is this file's failure.
@@ -347,7 +357,8 @@ int RunTagsRead(const QStringList &args)
         return *done;
     CliOutput out(parsed.has("json"), parsed.has("quiet"));
     QStringList files;
-    if (auto e = readFiles(parsed, files))
+    QStringList opened;
+    if (auto e = readFiles(parsed, files, &opened))
         return Refuse(out, TagsReadCommand, *e);
     if (out.json()) {
         BeginJsonDocument(out, TagsReadCommand);
@@ -360,7 +371,7 @@ int RunTagsRead(const QStringList &args)
     // each waiting for its file; their parts go out in the order of the arguments.
     constexpr int kMostThreads = 8;
     constexpr qsizetype kFilesPerThread = 128;
-    const auto read = [&](qsizetype i) { return readOneFile(files.at(i), out.json()); };
+    const auto read = [&](qsizetype i) { return readOneFile(opened.at(i), files.at(i), out.json()); };
     const auto put = [&](qsizetype i, FileTagsOut &&file) {
         if (!file.error.isEmpty()) {
             out.error({parsed.positionals().at(i), file.error});

@@ -4,6 +4,7 @@
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 
+#include <cstring>
 #include <new>
 
 #include <sys/stat.h>
@@ -24,9 +25,11 @@ QByteArray FileTagWrite::Head::whole() const
 
 void FileTagWrite::Head::set(const QByteArray &bytes)
 {
-    // Most of a tag's area is its padding: the scan reads the bytes without a check each.
+    // Most of a tag's area is its padding: the scan goes back eight zero bytes at a time.
     const char *data = bytes.constData();
     qsizetype n = bytes.size();
+    for (quint64 word = 0; n >= 8 && (std::memcpy(&word, data + n - 8, 8), word == 0);)
+        n -= 8;
     while (n > 0 && data[n - 1] == '\0')
         --n;
     kept = bytes.left(n);

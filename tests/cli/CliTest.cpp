@@ -526,6 +526,27 @@ TEST_F(CliTest, TagsSetWritesOnlyTheFieldsGiven)
     EXPECT_EQ(run({"tags", "read", "gone.mp3"}).exitCode, 1);
 }
 
+// A plain relative path is opened as given, any other by its clean absolute path, which
+// the output shows: "link/.." is the working folder here, not the link target's parent.
+TEST_F(CliTest, TagsReadShowsAndReadsTheFileOfTheCleanAbsolutePath)
+{
+    const auto v1Titled = [](const QByteArray &title) {
+        return QByteArray(300, '\x55') + "TAG" + title.leftJustified(30, '\0') + QByteArray(94, '\0') + char(255);
+    };
+    QDir(files()).mkpath(QStringLiteral("sub/deeper"));
+    WriteTestFile(files() + QStringLiteral("/song.mp3"), v1Titled("Here"));
+    WriteTestFile(files() + QStringLiteral("/sub/song.mp3"), v1Titled("In sub"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub/deeper"), files() + QStringLiteral("/link")));
+    const QByteArray here = (files() + QStringLiteral("/song.mp3")).toUtf8() + ":\n  v1.title: Here\n";
+    for (const char *given : {"song.mp3", "./song.mp3", "link/../song.mp3", "sub/../song.mp3"}) {
+        SCOPED_TRACE(given);
+        const CliResult r = run({"tags", "read", given});
+        EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+        EXPECT_EQ(r.out, here);
+    }
+    EXPECT_TRUE(run({"tags", "read", "sub/song.mp3"}).out.contains("v1.title: In sub"));
+}
+
 TEST_F(CliTest, TagsReadOfManyFilesKeepsTheOrderOfTheArguments)
 {
     // Enough files for the read to spread over threads; each names its number in both tags.
