@@ -231,12 +231,15 @@ int main(int argc, char **argv)
              pager.start(10);
          },
          [&] { return pagesLeft == 0 && !grid->datesTaken()->isReading() && idle(); }},
-        // The sorts that read every file: the header menu's "Sort by Date Taken", a click
-        // on the "Date Taken" column's header, and the menu's sort with a Preview clicked
-        // at once after it (the numbering waits for the order).
+        // The sorts that read every file: the header menu's "Sort by Date Taken" and a
+        // click on the "Date Taken" column's header.
         {"sort by taken",
          [&] { window.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger(); }, idle},
         {"taken header", [&] { grid->SortByColumn(ColDateTaken); }, idle},
+        // The history's Undo Batch of a second Apply, and the listing that follows it.
+        {"Refresh", [&] { button("cmdPreview")->click(); }, idle},
+        // The menu's sort by date taken with a Preview clicked at once after it: the
+        // numbering waits for the order.
         {"taken+Preview",
          [&] {
              window.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
@@ -244,8 +247,6 @@ int main(int argc, char **argv)
              button("cmdPreview")->click();
          },
          idle},
-        // The history's Undo Batch of a second Apply, and the listing that follows it.
-        {"Refresh", [&] { button("cmdPreview")->click(); }, idle},
         {"Preview again",
          [&] {
              selectTab(QStringLiteral("PrefixSuffix"));
