@@ -326,13 +326,13 @@ void encodeCompactRenames(Writer &w, const std::vector<RenameRecord> &steps)
     std::vector<QByteArray> folders;
     std::vector<quint32> folderOf;
     numberFolders(steps, folders, folderOf);
-    // Room for the whole plan at once (the new names are mostly shorter than this): a
-    // plan of a million steps is not copied as it grows.
+    // Room for the plan of a batch whose new names keep most of their old ones (a prefix,
+    // a suffix, a number) at once: a plan of a million steps is not copied as it grows.
     qsizetype room = w.out().size() + 16;
     for (const QByteArray &f : folders)
         room += f.size() + 5;
     for (const RenameRecord &s : steps)
-        room += s.oldName.size() + s.newName.size() + 8;
+        room += s.oldName.size() + qAbs(s.newName.size() - s.oldName.size()) + 12;
     w.reserve(room);
     w.varint(folders.size());
     for (const QByteArray &f : folders)
