@@ -4,6 +4,10 @@
 #include "../meta/MetaFixtures.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 void WritePhoto(const QString &path, const char *taken, const char *model)
@@ -52,4 +56,51 @@ TEST_F(CliTest, MetaMaskNamesFilesFromTheirMetadataAndSortTakenDrivesTheNumberin
     EXPECT_TRUE(blank.err.contains("Metadata Mask String must be entered.")) << Text(blank.err);
     const CliResult badSort = run({"list", "--sort", "taken-at", "."});
     EXPECT_EQ(badSort.exitCode, 2);
+}
+
+// Pictures other than plain JPEGs and audio files other than MP3 are read by a module that
+// the program opens on first use: from its fixed place beside an installed program, and
+// when it is missing, with the reason said and the files left without those values.
+TEST_F(CliTest, TheMetadataModuleIsOpenedFromBesideTheProgramAndItsAbsenceIsSaid)
+{
+    WriteTestFile(files() + QStringLiteral("/shot.png"), PngWithExif(TiffBlock({Ascii(0x0110, "X-T4")})));
+    WriteTestFile(files() + QStringLiteral("/song.flac"), FlacFile(3, {QStringLiteral("ARTIST=Nina Simone")}));
+    // A program installed outside the build folder, its module not (yet) beside it.
+    const QString program = temp() + QStringLiteral("/usr/bin/tessaly-cli");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_CLI_PATH), program));
+    // The new names by the camera's model and by the artist, and what the run said.
+    const auto names = [this](const QString &path) {
+        QStringList out;
+        QByteArray err;
+        for (const char *mask : {"<EXIF!Model>", "<Tag!Artist>"}) {
+            const CliResult r = runProgram(path, {"preview", "--meta-mask", mask, "--json", "."});
+            EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+            out += Strings(json(r).value("rows").toArray(), "new");
+            err += r.err;
+        }
+        return std::pair(out, err);
+    };
+    const QStringList read{"X-T4.png", "song.flac", "shot.png", "Nina Simone.flac"};
+    EXPECT_EQ(names(QStringLiteral(TESSALY_CLI_PATH)).first, read);
+
+    const auto [unread, said] = names(program);
+    EXPECT_EQ(unread, (QStringList{"shot.png", "song.flac", "shot.png", "song.flac"}));
+    EXPECT_TRUE(said.contains("tessaly: the metadata of pictures and of audio files other than MP3 cannot be read"))
+        << Text(said);
+    EXPECT_EQ(said.count("cannot be read"), 2) << Text(said); // once a run, not once a file
+
+    const QString module = QFileInfo(program).path() + QStringLiteral("/" TESSALY_META_MODULE_FROM_PROGRAM);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(module).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_META_MODULE_PATH), module));
+    const auto [installed, quiet] = names(program);
+    EXPECT_EQ(installed, read);
+    EXPECT_TRUE(quiet.isEmpty()) << Text(quiet);
+
+    // A file in the module's place that is no module of this program is refused the same way.
+    QFile::remove(module);
+    WriteTestFile(module, "not a library");
+    const auto [refused, why] = names(program);
+    EXPECT_EQ(refused, unread);
+    EXPECT_EQ(why.count("cannot be read"), 2) << Text(why);
 }

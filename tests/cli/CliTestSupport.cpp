@@ -61,10 +61,15 @@ CliResult Finish(QProcess &p)
 
 CliResult CliTest::run(const QStringList &args) const
 {
+    return runProgram(QStringLiteral(TESSALY_CLI_PATH), args);
+}
+
+CliResult CliTest::runProgram(const QString &program, const QStringList &args) const
+{
     QProcess p;
     p.setProcessEnvironment(CliEnvironment(temp()));
     p.setWorkingDirectory(files());
-    p.start(QStringLiteral(TESSALY_CLI_PATH), args);
+    p.start(program, args);
     return Finish(p);
 }
 

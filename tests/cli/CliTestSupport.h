@@ -34,6 +34,8 @@ protected:
     QStringList namesIn(const QString &sub = {}) const;
 
     CliResult run(const QStringList &args) const;
+    // The same with another copy of the program.
+    CliResult runProgram(const QString &program, const QStringList &args) const;
     // Runs through the shell, for arguments that hold bytes no QString argument carries.
     CliResult runShell(const QString &script) const;
     // The JSON object of a run's output; fails the test when it is not one.

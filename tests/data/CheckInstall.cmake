@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop and a distribution
 # need: the desktop entry and the AppStream metainfo are there and pass their validators,
-# the manual pages are compressed, and the copyright file and changelog are in place.
-# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_VALIDATE=... -DAPPSTREAMCLI=... -P CheckInstall.cmake
+# the manual pages are compressed, the copyright file and changelog and the metadata module
+# are in place.
+# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_VALIDATE=... -DAPPSTREAMCLI=... -DMETA_MODULE=... -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -12,7 +13,7 @@ endif()
 
 set(desktop "${PREFIX}/share/applications/tessaly.desktop")
 set(metainfo "${PREFIX}/share/metainfo/org.tessaly.tessaly.metainfo.xml")
-foreach(path "${PREFIX}/bin/tessaly" "${desktop}" "${metainfo}" "${PREFIX}/share/tessaly/help.html"
+foreach(path "${PREFIX}/bin/tessaly" "${PREFIX}/${META_MODULE}" "${desktop}" "${metainfo}" "${PREFIX}/share/tessaly/help.html"
              "${PREFIX}/share/man/man1/tessaly.1.gz" "${PREFIX}/share/man/man1/tessaly-cli.1.gz"
              "${PREFIX}/share/doc/tessaly/copyright" "${PREFIX}/share/doc/tessaly/changelog.gz"
              "${PREFIX}/share/kio/servicemenus/tessaly-rename.desktop"

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Threads.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -148,14 +145,15 @@ TEST(ThreadsTest, ThreadsOnlyForListsLongEnoughAndOnePerProcessor)
     EXPECT_EQ(Threads::ThreadsFor(100, 0), 1);
 }
 
-// A folder on a local disk answers its calls at once: the work there gets the threads that
-// the processors and the length of the work allow, and a path the system cannot look at
-// is taken for a local one.
-TEST(ThreadsTest, WorkOnALocalDiskGetsTheThreadsOfItsProcessors)
+// A file system that answers its calls at once (the kernel's own /proc, wherever the
+// tests run: a developer's home may be a share) gets the threads that the processors and
+// the length of the work allow, and a path the system cannot look at is taken for such a
+// one.
+TEST(ThreadsTest, WorkWhereCallsAreAnsweredAtOnceGetsTheThreadsOfItsProcessors)
 {
-    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    const QByteArray here = "/proc/self";
     EXPECT_FALSE(Threads::CallsWait(here));
-    EXPECT_FALSE(Threads::CallsWait(here + "/no such file"));
+    EXPECT_FALSE(Threads::CallsWait("/no such folder/file"));
     EXPECT_FALSE(Threads::CallsWait(QByteArray()));
     for (const qsizetype items : {0, 1, 100, 3 * 128, 100000})
         EXPECT_EQ(Threads::ThreadsForFiles(here, items, 8, 128), Threads::ThreadsFor(items, 8, 128)) << items;
