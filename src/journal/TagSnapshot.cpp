@@ -159,6 +159,17 @@ QByteArray sha256(const QByteArray &bytes)
     return sha256(bytes.constData(), bytes.size());
 }
 
+// The digest of `kept` followed by zero bytes up to `length` in all, without making them.
+QByteArray sha256OfPadded(const QByteArray &kept, qint64 length)
+{
+    static const char zeros[1024] = {};
+    Sha256 hash;
+    hash.Add(kept.constData(), kept.size());
+    for (qint64 left = length - kept.size(); left > 0; left -= qint64(sizeof zeros))
+        hash.Add(zeros, qsizetype(qMin<qint64>(left, qint64(sizeof zeros))));
+    return hash.Result();
+}
+
 // A head as a record of the second form keeps it: without the zero bytes that end it.
 QByteArray withoutTrailingZeros(const QByteArray &bytes)
 {
@@ -333,7 +344,7 @@ TagRecord TagRecordOf(const FileTagWrite &write, const QString &path)
     step.writtenSize = write.NewSize();
     step.writtenHeadLength = write.NewHeadLength();
     step.writtenTailLength = write.NewTail().size();
-    step.writtenHeadHash = sha256(write.NewHead());
+    step.writtenHeadHash = sha256OfPadded(write.NewHeadKept(), write.NewHeadLength());
     step.writtenTailHash = sha256(write.NewTail());
     // Only a write through a copy can leave a temporary file behind, in its target's folder.
     step.throughCopy = write.ThroughCopy();

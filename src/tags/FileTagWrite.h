@@ -52,6 +52,7 @@ public:
     QByteArray OldHead() const { return m_oldHead.whole(); }
     QByteArray NewHead() const { return m_newHead.whole(); }
     const QByteArray &OldHeadKept() const { return m_oldHead.kept; }
+    const QByteArray &NewHeadKept() const { return m_newHead.kept; }
     qint64 OldHeadLength() const { return m_oldHead.length; }
     qint64 NewHeadLength() const { return m_newHead.length; }
     const QByteArray &OldTail() const { return m_oldTail; }

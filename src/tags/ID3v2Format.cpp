@@ -627,14 +627,26 @@ QByteArray RenderContent(const QString &sId, const QString &sValue)
 
 QByteArray RenderFrame(const QString &sId, const QByteArray &baContent, quint16 iFlags)
 {
-    QByteArray frame(kHeaderSize, '\0');
-    const QByteArray id = sId.toLatin1().left(4);
-    for (qsizetype i = 0; i < id.size(); ++i)
-        frame[i] = id.at(i);
-    WriteSize32(frame, 4, quint32(baContent.size()));
-    frame[8] = char(iFlags >> 8);
-    frame[9] = char(iFlags & 0xFF);
-    return frame + baContent;
+    QByteArray frame;
+    AppendFrame(frame, sId, baContent, iFlags);
+    return frame;
+}
+
+void AppendFrame(QByteArray &oOut, const QString &sId, const QByteArray &baContent, quint16 iFlags)
+{
+    // The header is made in place: no text of the identifier, no frame of its own.
+    char header[kHeaderSize] = {};
+    for (qsizetype i = 0; i < qMin<qsizetype>(sId.size(), 4); ++i) {
+        const char16_t c = sId.at(i).unicode();
+        header[i] = c < 0x100 ? char(c) : '?'; // as QString::toLatin1 gives it
+    }
+    const quint32 size = quint32(baContent.size());
+    for (int i = 0; i < 4; ++i)
+        header[4 + i] = char(size >> (24 - 8 * i));
+    header[8] = char(iFlags >> 8);
+    header[9] = char(iFlags & 0xFF);
+    oOut.append(header, kHeaderSize);
+    oOut.append(baContent);
 }
 
 QByteArray RenderHeader(quint32 lSize)

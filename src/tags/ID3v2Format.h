@@ -125,6 +125,9 @@ QByteArray RenderContent(const QString &sId, const QString &sValue);
 
 // A frame of version 2.3: identifier, size, the two flag bytes (zero by default), content.
 QByteArray RenderFrame(const QString &sId, const QByteArray &baContent, quint16 iFlags = 0);
+// The same frame appended to oOut, which a whole tag's frames are written into one after
+// the other.
+void AppendFrame(QByteArray &oOut, const QString &sId, const QByteArray &baContent, quint16 iFlags = 0);
 
 // The 10-byte header of a version-2.3 tag with the given size field.
 QByteArray RenderHeader(quint32 lSize);

@@ -30,6 +30,8 @@ bool Id3v2Tag::buildFrames(QByteArray &oFrames)
 {
     storeReady();
     oFrames.clear();
+    // Room for a tag as large as the one read, so that the frames seldom move as they come.
+    oFrames.reserve(qBound<qint64>(1024, m_oldTag.end, kAreaStep * 8));
     for (const QString &id : std::as_const(m_FrameIds)) {
         if (id.contains(QLatin1String("ID3")))
             continue;
@@ -52,8 +54,10 @@ bool Id3v2Tag::buildFrames(QByteArray &oFrames)
                 }
                 value.pending &= ~ID3v2::kConversionPending;
             }
-            oFrames += value.fromFile ? ID3v2::RenderFrame(id, value.content, value.flags)
-                                      : ID3v2::RenderFrame(id, ID3v2::RenderContent(id, value.text));
+            if (value.fromFile)
+                ID3v2::AppendFrame(oFrames, id, value.content, value.flags);
+            else
+                ID3v2::AppendFrame(oFrames, id, ID3v2::RenderContent(id, value.text));
             if (oFrames.size() > kLargestTag) {
                 setError(6, QStringLiteral("Overflow"));
                 return false;
