@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <dlfcn.h>
@@ -37,6 +38,12 @@ const Crypto &crypto()
         Crypto c;
         void *library = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
         if (!library)
+            return c;
+        // Without the system's OpenSSL configuration, which the first digest would read
+        // otherwise (three files, about as long as loading the library): a hash needs
+        // none of it, and the default provider gives the same digest.
+        decltype(&OPENSSL_init_crypto) initialize = nullptr;
+        if (!find(library, "OPENSSL_init_crypto", initialize) || initialize(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) != 1)
             return c;
         // The library stays loaded for the rest of the process.
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
