@@ -4,8 +4,8 @@
 // of its ticks while an operation runs is the longest time the window could not paint or
 // take a click. The window is the real one (offscreen), driven through its controls.
 //   freeze_probe FOLDER [SLOW_MS]
-//     FOLDER: a tree to list recursively (its files are renamed and back, and its MP3
-//     files get tags). SLOW_MS: also tell on stderr of every event that the window took
+//     FOLDER: a tree to list recursively (its files are renamed and back, its MP3 files
+//     get tags, and its photos' dates taken are read to sort by them). SLOW_MS: also tell on stderr of every event that the window took
 //     at least that many milliseconds for, and whose object it was (what held the window).
 #include "search/FileGridModel.h"
 #include "settings/SettingsFile.h"
@@ -231,8 +231,22 @@ int main(int argc, char **argv)
              pager.start(10);
          },
          [&] { return pagesLeft == 0 && !grid->datesTaken()->isReading() && idle(); }},
+        // The sorts that read every file: the header menu's "Sort by Date Taken" and a
+        // click on the "Date Taken" column's header.
+        {"sort by taken",
+         [&] { window.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger(); }, idle},
+        {"taken header", [&] { grid->SortByColumn(ColDateTaken); }, idle},
         // The history's Undo Batch of a second Apply, and the listing that follows it.
         {"Refresh", [&] { button("cmdPreview")->click(); }, idle},
+        // The menu's sort by date taken with a Preview clicked at once after it: the
+        // numbering waits for the order.
+        {"taken+Preview",
+         [&] {
+             window.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+             selectTab(QStringLiteral("PrefixSuffix"));
+             button("cmdPreview")->click();
+         },
+         idle},
         {"Preview again",
          [&] {
              selectTab(QStringLiteral("PrefixSuffix"));

@@ -233,6 +233,7 @@ RowMarks FinishApply(CFiles &list, const GridRows &grid, const BatchResult &resu
     const size_t n = static_cast<size_t>(list.Count());
     std::vector<bool> keep(n, false);
     RowMarks marks;
+    SharedText folder; // shared by the entries of one folder
     for (size_t k = 0; k < n && k < result.entries.size(); ++k) {
         CFile &f = list.Item(static_cast<qint32>(k + 1));
         const EntryOutcome &o = result.entries[k];
@@ -240,7 +241,9 @@ RowMarks FinishApply(CFiles &list, const GridRows &grid, const BatchResult &resu
         if (o.state == State::Done) {
             if (pos >= 0)
                 marks.rows.push_back({pos, RowOutcome::Renamed, f.NewFile(), QString()});
-            f.setFolder(o.finalFolder);
+            if (folder != o.finalFolder || folder.text().isNull() != o.finalFolder.isNull())
+                folder = o.finalFolder;
+            f.setFolder(folder);
             keep[k] = true;
         } else if (o.state != State::NotRun && pos >= 0) {
             marks.rows.push_back({pos, RowOutcome::RenameError, QString(), o.errorText});
@@ -289,6 +292,7 @@ RowMarks FinishUndo(CFiles &list, const GridRows &grid, const BatchResult &resul
     const std::vector<int> positions = rowPositions(grid, list, true);
     const qint32 n = list.Count();
     RowMarks marks;
+    SharedText folder; // shared by the entries of one folder
     for (qint32 k = 1; k <= n && static_cast<size_t>(k) <= result.entries.size(); ++k) {
         CFile &f = list.Item(k);
         const EntryOutcome &o = result.entries[static_cast<size_t>(k - 1)];
@@ -297,7 +301,9 @@ RowMarks FinishUndo(CFiles &list, const GridRows &grid, const BatchResult &resul
             marks.rows.push_back({pos, RowOutcome::Undone, f.OriginalFile(), QString()});
         else if ((o.state == State::Failed || o.state == State::Skipped) && pos >= 0)
             marks.rows.push_back({pos, RowOutcome::UndoError, QString(), o.errorText});
-        f.setFolder(o.finalFolder);
+        if (folder != o.finalFolder || folder.text().isNull() != o.finalFolder.isNull())
+            folder = o.finalFolder;
+        f.setFolder(folder);
     }
     marks.locations = followRenamedFolders(grid, result.folders);
     return marks;

@@ -35,8 +35,10 @@ public:
     // The folder the item lay in when the entry was made (after Apply: the folder it was
     // really renamed in), so that sorting or re-listing the grid never sends a rename to
     // another folder.
-    const QString &Folder() const { return m_folder; }
+    const QString &Folder() const { return m_folder.text(); }
     void setFolder(const QString &sValue) { m_folder = sValue; }
+    // The same from a text that many entries share (a row's location), which is not copied.
+    void setFolder(const SharedText &value) { m_folder = value; }
     // The identity of the grid row the entry was made from (GridRow::id), so that its
     // outcome marks that row wherever sorting or moving has put it.
     quint64 RowId() const { return m_rowId; }
@@ -44,16 +46,17 @@ public:
     // Why the method could not make the entry's new name (a regular expression that gave
     // up on it); the new name is then the old one, and the entry's status is invalid.
     // Empty when the name was made.
-    const QString &Failure() const { return m_failure; }
+    const QString &Failure() const { return m_failure.text(); }
     void setFailure(const QString &sReason) { m_failure = sReason; }
 
 private:
     QString m_originalFile;
     QString m_newFile;
     qint32 m_rowLocation = 0;
-    QString m_folder;
+    // A pointer each (a million entries mostly share a few folders and have no failure).
+    SharedText m_folder;
     quint64 m_rowId = 0;
-    QString m_failure;
+    SharedText m_failure;
 };
 
 // The rename list: entries in the order they were added, which is the grid's top-to-bottom

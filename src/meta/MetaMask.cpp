@@ -299,11 +299,8 @@ std::vector<int> DateTakenOrder(const std::vector<QDateTime> &dates, bool bDesce
     return OrderByValues(values, bDescending);
 }
 
-std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending)
+std::vector<int> MetaSortOrder(const QStringList &paths, MetaSortKey key, bool bDescending)
 {
-    QStringList paths;
-    for (int i = 0; i < rows.count(); ++i)
-        paths.append(RowPath(rows.row(i)));
     if (key == MetaSortKey::DateTaken)
         return DateTakenOrder(ReadDatesTaken(paths), bDescending);
     const MetaSources sources = SourceBit(MetaSource::Audio) | SourceBit(MetaSource::Video);
@@ -312,4 +309,12 @@ std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDesc
     for (size_t i = 0; i < facts.size(); ++i)
         values[i] = SortValue(key, facts[i]);
     return OrderByValues(values, bDescending);
+}
+
+std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending)
+{
+    QStringList paths;
+    for (int i = 0; i < rows.count(); ++i)
+        paths.append(RowPath(rows.row(i)));
+    return MetaSortOrder(paths, key, bDescending);
 }

@@ -78,6 +78,8 @@ bool RenameByMask(const QString &sTabKey, const QString &sMask, RenameContext &c
 // rows by one metadata value (stable; rows without a value go last either way).
 enum class MetaSortKey { DateTaken, Duration };
 std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending);
+// The same for the files at those paths (on any thread).
+std::vector<int> MetaSortOrder(const QStringList &paths, MetaSortKey key, bool bDescending);
 
 // The date the DateTaken key sorts by: the photo's date taken, else the video's creation
 // date; invalid when the file has neither.

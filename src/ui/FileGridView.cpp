@@ -10,7 +10,6 @@
 #include "platform/Paths.h"
 #include "search/SearchPattern.h"
 #include "search/ShellPaths.h"
-#include "ui/BusyPointer.h"
 #include "ui/Contrast.h"
 #include "ui/DateTakenColumn.h"
 #include "ui/GridLook.h"
@@ -352,43 +351,34 @@ void FileGridView::FinishSort()
 
 void FileGridView::SortByDateTaken()
 {
-    FinishSort(); // an order from the header comes first, as it was asked for first
     if (m_model->count() < 2)
         return;
-    sortByDatesTaken(false);
     // The "Date Taken" column holds the order when it shows; no other column does.
     m_sortColumn = isColumnHidden(ColDateTaken) ? -1 : int(ColDateTaken);
     m_sortOrder = Qt::AscendingOrder;
     horizontalHeader()->viewport()->update();
-}
-
-void FileGridView::sortByDatesTaken(bool descending)
-{
-    BusyPointer busy;
-    QStringList paths;
-    std::vector<std::pair<quint64, QDateTime>> known;
-    paths.reserve(m_model->count());
-    known.reserve(size_t(m_model->count()));
-    for (int i = 0; i < m_model->count(); ++i)
-        paths.append(RowPath(m_model->row(i)));
-    // The key of the command line's --sort taken; the dates read on the way fill the
-    // column for every row.
-    const std::vector<QDateTime> dates = ReadDatesTaken(paths);
-    for (int i = 0; i < m_model->count() && size_t(i) < dates.size(); ++i)
-        known.emplace_back(m_model->row(i).id, dates[size_t(i)]);
-    m_model->setDatesTaken(known);
-    m_model->reorderRows(DateTakenOrder(dates, descending));
+    sortByMeta(MetaSortKey::DateTaken, false);
 }
 
 void FileGridView::SortByDuration()
 {
-    FinishSort();
     if (m_model->count() < 2)
         return;
-    BusyPointer busy;
-    m_model->reorderRows(MetaSortOrder(m_model->rows(), MetaSortKey::Duration, false));
     m_sortColumn = -1;
     horizontalHeader()->viewport()->update();
+    sortByMeta(MetaSortKey::Duration, false);
+}
+
+void FileGridView::sortByMeta(MetaSortKey key, bool descending)
+{
+    // The files are read on the sort's thread; the dates taken it reads fill the column
+    // for every row. The header shows the sort at once, the rows follow.
+    m_sort->sortBy(key, descending, [this](const std::vector<int> &rows) {
+        const QModelIndex current = currentIndex();
+        m_model->reorderRows(rows);
+        if (current.isValid())
+            moveCurrentTo(current.row(), current.column());
+    });
 }
 
 void FileGridView::SetUpGrid(const QStringList &columnVisible)
@@ -595,15 +585,10 @@ void FileGridView::SortByColumn(int column)
         ? Qt::DescendingOrder : Qt::AscendingOrder;
     if (column == ColDateTaken) {
         // The dates are read from the files as the rows are put in their order.
-        FinishSort();
-        const QModelIndex current = currentIndex();
-        if (m_model->count() >= 2)
-            sortByDatesTaken(order == Qt::DescendingOrder);
         m_sortColumn = column;
         m_sortOrder = order;
         horizontalHeader()->viewport()->update();
-        if (current.isValid())
-            moveCurrentTo(current.row(), current.column());
+        sortByMeta(MetaSortKey::DateTaken, order == Qt::DescendingOrder);
         return;
     }
     // The header shows the sort at once; the rows follow when their order is worked out.

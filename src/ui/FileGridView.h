@@ -8,6 +8,7 @@
 #include <QTableView>
 
 class DateTakenColumn;
+enum class MetaSortKey;
 class GridSort;
 class QLabel;
 class QMenu;
@@ -48,8 +49,8 @@ public:
     // The name of the row whose name editing began last.
     QString EditOldName() const { return m_editOldName; }
 
-    // The sort that the header shows; on a large grid the rows may still be on their way
-    // into its order (isSorting).
+    // The sort that the header shows; on a large grid, or while a sort by the files'
+    // metadata reads them, the rows may still be on their way into its order (isSorting).
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     bool isSorting() const;
@@ -126,8 +127,8 @@ private:
     int m_viewportWidth = 0;
 
     void buildPopup();
-    // Reads the dates of every row, keeps them for the column and sorts by them.
-    void sortByDatesTaken(bool descending);
+    // Sorts by a value read from every row's file (the dates taken also fill the column).
+    void sortByMeta(MetaSortKey key, bool descending);
     void buildPictures();
     void toggleCurrentCheck();
     void moveCurrentTo(int row, int column);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/GridSort.h"
 
+#include "meta/MetaMask.h"
 #include "search/FileGridModel.h"
 #include "search/NameOrder.h"
 #include "search/RowOrder.h"
@@ -48,9 +49,31 @@ void GridSort::sort(int column, Qt::SortOrder order, Apply apply)
                                  NameOrder(m_model->numbersByValue(), m_model->locale())));
         return;
     }
-    m_request = Request{column, order, std::move(apply)};
+    ask(Request{column, order, std::move(apply), std::nullopt});
+}
+
+void GridSort::sortBy(MetaSortKey key, bool descending, Apply apply)
+{
+    // Reading the files takes its time however few they are, on a share above all.
+    if (!isSorting() && m_model->count() < 2)
+        return;
+    ask(Request{-1, descending ? Qt::DescendingOrder : Qt::AscendingOrder, std::move(apply), key});
+}
+
+void GridSort::ask(Request request)
+{
     if (!m_busy)
         m_busy = std::make_unique<BusyPointer>();
+    // A sort by a column after one by a column, or by the same metadata value both ways,
+    // takes the running one's place: its order would go unused. Any other follows it, so
+    // that what it leaves equal stays in the order asked for first.
+    const bool replaces = !isSorting() || (!m_request->meta && !request.meta)
+        || (m_request->meta && request.meta && *m_request->meta == *request.meta);
+    if (!replaces || m_next) {
+        m_next = std::move(request);
+        return;
+    }
+    m_request = std::move(request);
     if (m_thread->isRunning()) {
         // The running work's order goes unused; this sort starts when it ends.
         m_stale = true;
@@ -64,6 +87,41 @@ void GridSort::start()
     m_stale = false;
     m_rows = m_model->count();
     auto order = std::make_shared<std::vector<int>>();
+    if (m_request->meta) {
+        // The paths are gathered here; the files are read there, on as many threads as
+        // the other reads of these files use. The dates taken go into the column after.
+        auto dates = std::make_shared<std::vector<QDateTime>>();
+        QStringList paths;
+        std::vector<quint64> ids;
+        paths.reserve(m_rows);
+        ids.reserve(size_t(m_rows));
+        for (int i = 0; i < m_rows; ++i) {
+            paths.append(RowPath(m_model->row(i)));
+            ids.push_back(m_model->row(i).id);
+        }
+        m_thread->start(
+            [order, dates, paths = std::move(paths), key = *m_request->meta,
+             descending = m_request->order == Qt::DescendingOrder] {
+                if (key == MetaSortKey::DateTaken) {
+                    *dates = ReadDatesTaken(paths);
+                    *order = DateTakenOrder(*dates, descending);
+                } else {
+                    *order = MetaSortOrder(paths, key, descending);
+                }
+            },
+            [this, order, dates, ids = std::move(ids)] {
+                // Not from a stale read: a row renamed meanwhile may have been read by its old path.
+                if (!dates->empty() && isSorting() && !m_stale) {
+                    std::vector<std::pair<quint64, QDateTime>> known;
+                    known.reserve(ids.size());
+                    for (size_t i = 0; i < ids.size() && i < dates->size(); ++i)
+                        known.emplace_back(ids[i], (*dates)[i]);
+                    m_model->setDatesTaken(known); // rows gone since are dropped
+                }
+                finished(*order);
+            });
+        return;
+    }
     // The work holds its own copy of the keys (the texts are shared, not copied) and a
     // NameOrder of its own; it writes the order, which the window's thread reads once it
     // has joined the thread.
@@ -96,15 +154,29 @@ void GridSort::finished(const std::vector<int> &computed)
     order.resize(size_t(m_model->count()));
     std::iota(order.begin() + qsizetype(sorted), order.end(), int(sorted));
     const Apply apply = std::move(m_request->apply);
+    std::optional<Request> next = std::move(m_next);
     end();
     if (order.size() >= 2)
         apply(order);
+    // The next sort starts from the rows in the order just put in place.
+    if (next && next->meta)
+        sortBy(*next->meta, next->order == Qt::DescendingOrder, std::move(next->apply));
+    else if (next)
+        sort(next->column, next->order, std::move(next->apply));
 }
 
 void GridSort::valuesChanged(int first, int firstColumn, int lastColumn)
 {
     if (!isSorting() || first >= m_rows)
         return;
+    if (m_request->meta) {
+        // The files are read by their paths; the values they give are no grid column's
+        // (the "Date Taken" column's come from them).
+        for (const int column : {ColFileName, ColLocation})
+            if (column >= firstColumn && column <= lastColumn)
+                m_stale = true;
+        return;
+    }
     // "Size" and its hidden number in KB sort by the same value.
     const int column = m_request->column == ColSizeKB ? ColSize : m_request->column;
     const bool touched = (column >= firstColumn && column <= lastColumn)
@@ -116,6 +188,7 @@ void GridSort::valuesChanged(int first, int firstColumn, int lastColumn)
 void GridSort::end()
 {
     m_request.reset();
+    m_next.reset();
     m_rows = 0;
     m_stale = false;
     m_busy.reset();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+enum class MetaSortKey;
 class BusyPointer;
 class FileGridModel;
 class WorkThread;
@@ -21,6 +22,11 @@ class WorkThread;
 // a new listing ends the sort (its rows come in the folder's order); a change of the
 // sorted column's values or of the rows' order makes the order stale, and the sort starts
 // again from the rows as they are then.
+//
+// A sort by a value of the files' metadata (the date taken, the duration) goes the same
+// way, whatever the grid's size: the files are read on that thread, and a change of a
+// row's name or folder makes its order stale. The dates taken that it reads fill the
+// "Date Taken" column too.
 class GridSort : public QObject
 {
     Q_OBJECT
@@ -36,6 +42,11 @@ public:
     // once for a grid of fewer rows than the threshold, else once the order is worked
     // out. A sort asked for while another runs takes its place.
     void sort(int column, Qt::SortOrder order, Apply apply);
+    // Sorts the rows by a value read from their files (MetaSortOrder), on the thread
+    // however few they are. It follows a sort still under way, unless that is by the
+    // same value, whose place it takes; a sort by a column asked for while it runs
+    // follows it.
+    void sortBy(MetaSortKey key, bool descending, Apply apply);
     bool isSorting() const { return m_request.has_value(); }
     // Waits for a running sort and puts the rows in its order now.
     void finish();
@@ -49,12 +60,15 @@ private:
         int column;
         Qt::SortOrder order;
         Apply apply;
+        std::optional<MetaSortKey> meta; // a sort by the files' metadata, not by `column`
     };
 
     FileGridModel *m_model;
     WorkThread *m_thread;
     // The window's thread's. The sort asked for last, while it is not yet in place.
     std::optional<Request> m_request;
+    // The sort asked for while one by the files' metadata runs: it starts from that one's order.
+    std::optional<Request> m_next;
     // The rows that the running work orders: fewer than the grid's when a listing has
     // appended rows since it started.
     int m_rows = 0;
@@ -62,6 +76,7 @@ private:
     std::unique_ptr<BusyPointer> m_busy;
     int m_threshold = 5000;
 
+    void ask(Request request);
     void start();
     void finished(const std::vector<int> &order);
     void valuesChanged(int first, int firstColumn, int lastColumn);

@@ -176,6 +176,7 @@ TEST_F(DateTakenColumnTest, TheHeaderSortsByTheDateTakenKeyBothWays)
     m_view.show();
     m_view.SortByColumn(ColDateTaken);
     EXPECT_EQ(m_view.sortColumn(), ColDateTaken);
+    ASSERT_TRUE(WaitUntil([&] { return !m_view.isSorting(); }));
     // Oldest first; the photo without a date and the text file last, in their order.
     QStringList names;
     for (int r = 0; r < model().count(); ++r)
@@ -187,6 +188,7 @@ TEST_F(DateTakenColumnTest, TheHeaderSortsByTheDateTakenKeyBothWays)
     EXPECT_EQ(cell(0), shown(0));
     m_view.SortByColumn(ColDateTaken);
     EXPECT_EQ(m_view.sortOrder(), Qt::DescendingOrder);
+    ASSERT_TRUE(WaitUntil([&] { return !m_view.isSorting(); }));
     EXPECT_EQ(model().row(0).name, QStringLiteral("p000.jpg"));
     EXPECT_EQ(cell(0), shown(11));
     EXPECT_EQ(model().row(model().count() - 1).name, QStringLiteral("notes.txt"));

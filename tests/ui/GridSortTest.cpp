@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A header click on a large grid: the order is worked out off the window's thread, and
 // what happens to the rows meanwhile comes out as if it had come after a sort made at once.
+#include "../meta/MetaFixtures.h"
+
 #include "search/FileGridModel.h"
+#include "support/TestSupport.h"
 #include "ui/FileGridView.h"
 #include "ui/GridSort.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +138,117 @@ TEST_F(GridSortTest, MoveUpAfterAHeaderClickMovesTheSortedRows)
     grid.MoveSelectedUp();
     EXPECT_FALSE(grid.isSorting());
     EXPECT_EQ(names(), (QStringList{"a.mp3", "b.mp3", "c.mp3", "e.mp3", "d.mp3"}));
+}
+
+// Photos p0000.jpg... whose dates taken run backwards from the last to the first, but for
+// every fifth one, which has none; the grid lists them by name.
+class MetaSortTest : public GridSortTest
+{
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        // "Date Taken" stays off: its own reads are not the sort's.
+        grid.SetUpGrid(QStringList(7, QStringLiteral("1")) << QStringLiteral("0"));
+        grid.sorter()->setThreshold(2);
+    }
+
+    void listPhotos(int count)
+    {
+        std::vector<GridRow> rows;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+            const QByteArray stamp = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(qint64(count - i) * 60)
+                                         .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toLatin1();
+            WriteTestFile(dir.filePath(name),
+                          JpegWithExif(i % 5 == 2 ? TiffBlock({Ascii(0x0110, "No Clock")})
+                                                  : TiffBlock({}, {Ascii(0x9003, stamp.constData())})));
+            GridRow r;
+            r.name = name;
+            r.location = dir.path();
+            r.extension = QStringLiteral("jpg");
+            rows.push_back(r);
+        }
+        model.clear();
+        model.appendRows(std::move(rows));
+    }
+
+    // The order a sort by date taken gives: newest names (oldest dates) first, those
+    // without a date last in the order they had.
+    static QStringList byDate(const QStringList &before)
+    {
+        QStringList dated, undated;
+        for (const QString &name : before)
+            (name.mid(1, 4).toInt() % 5 == 2 ? undated : dated) << name;
+        std::sort(dated.begin(), dated.end(), std::greater<>());
+        return dated + undated;
+    }
+};
+
+// The files are read on a thread of the sort's own: the window's thread, which handles no
+// event meanwhile, sees the files opened after the click has returned.
+TEST_F(MetaSortTest, TheSortByDateTakenReadsTheFilesOffTheWindowsThread)
+{
+    listPhotos(1500);
+    const QStringList before = names();
+    grid.setCurrentIndex(model.index(3, ColNewName));
+    grid.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN), 0);
+    EXPECT_TRUE(grid.isSorting());
+    EXPECT_EQ(names(), before);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr); // the busy pointer
+    pollfd events{watch, POLLIN, 0};
+    const bool opened = ::poll(&events, 1, 10000) == 1;
+    ::close(watch);
+    EXPECT_TRUE(opened) << "no file was opened once the click had returned";
+
+    waitForSort();
+    EXPECT_EQ(names(), byDate(before));
+    EXPECT_EQ(grid.sortColumn(), -1); // no column shows the order
+    EXPECT_EQ(grid.currentIndex().row(), 3);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The dates read fill the column for every row, so that it reads none of them again.
+    for (int r = 0; r < model.count(); ++r)
+        ASSERT_TRUE(model.hasDateTaken(r)) << r;
+}
+
+// What follows what: a sort asked for while another runs follows it, so that what it
+// leaves equal stays in the order asked for first, unless both are by the same value.
+TEST_F(MetaSortTest, SortsAskedForWhileOneRunsFollowItOrTakeItsPlace)
+{
+    QAction *byTaken = grid.findChild<QAction *>(QStringLiteral("actSortTaken"));
+    listPhotos(12);
+    // The names descending (the order of the photos without a date), then the dates.
+    grid.SortByColumn(ColFileName);
+    grid.SortByColumn(ColFileName);
+    byTaken->trigger();
+    waitForSort();
+    EXPECT_EQ(names(), (QStringList{"p0011.jpg", "p0010.jpg", "p0009.jpg", "p0008.jpg", "p0006.jpg", "p0005.jpg",
+                                    "p0004.jpg", "p0003.jpg", "p0001.jpg", "p0000.jpg", "p0007.jpg", "p0002.jpg"}));
+
+    // "Modified", the same for every row, asked for while the dates are read: the rows
+    // keep the dates' order.
+    listPhotos(12);
+    const QStringList listed = names();
+    byTaken->trigger();
+    grid.SortByColumn(ColModified);
+    EXPECT_TRUE(grid.isSorting());
+    waitForSort();
+    EXPECT_EQ(names(), byDate(listed));
+    EXPECT_EQ(grid.sortColumn(), ColModified);
+
+    // Two clicks on the "Date Taken" header: descending, the rows without a date last.
+    listPhotos(12);
+    grid.ApplyColumnVisibility(QStringList(8, QStringLiteral("1")));
+    grid.SortByColumn(ColDateTaken);
+    grid.SortByColumn(ColDateTaken);
+    EXPECT_EQ(grid.sortOrder(), Qt::DescendingOrder);
+    waitForSort();
+    EXPECT_EQ(names(), (QStringList{"p0000.jpg", "p0001.jpg", "p0003.jpg", "p0004.jpg", "p0005.jpg", "p0006.jpg",
+                                    "p0008.jpg", "p0009.jpg", "p0010.jpg", "p0011.jpg", "p0002.jpg", "p0007.jpg"}));
 }
 
 } // namespace

@@ -726,14 +726,16 @@ TEST_F(TagPanelTest, TheGridSortsByDateTakenAndTheNumberingFollows)
     write(QStringLiteral("c.txt"), "no date");
     write(QStringLiteral("d.jpg"), JpegWithExif(TiffBlock({}, {Ascii(0x9003, "2021:01:01 00:00:00")})));
     fillGrid({"a.jpg", "b.jpg", "c.txt", "d.jpg"});
+    clickTab(TabKey::AlphaNumeric);
+    box("txtStartWith")->setText(QStringLiteral("1"));
+    // The files are read off the window's thread; a Preview clicked at once, before the
+    // rows have come into their order, numbers them in it.
     window().findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    get<QPushButton>("cmdPreview")->click();
     QStringList order;
     for (int i = 0; i < 4; ++i)
         order << window().GridModel()->row(i).name;
     EXPECT_EQ(order, QStringList({"b.jpg", "d.jpg", "a.jpg", "c.txt"}));
-    clickTab(TabKey::AlphaNumeric);
-    box("txtStartWith")->setText(QStringLiteral("1"));
-    get<QPushButton>("cmdPreview")->click();
     EXPECT_EQ(column2(0), "1.jpg");
     EXPECT_EQ(column2(1), "2.jpg");
     EXPECT_EQ(column2(2), "3.jpg");
