@@ -48,12 +48,6 @@ const Crypto &crypto()
         void *library = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
         if (!library)
             return c;
-        // Without the system's OpenSSL configuration, which the first digest would read
-        // otherwise (three files, about as long as loading the library): a hash needs
-        // none of it, and the default provider gives the same digest.
-        decltype(&OPENSSL_init_crypto) initialize = nullptr;
-        if (!find(library, "OPENSSL_init_crypto", initialize) || initialize(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) != 1)
-            return c;
         // The library stays loaded for the rest of the process.
         c.low = find(library, "SHA256_Init", c.lowInit) && find(library, "SHA256_Update", c.lowUpdate)
             && find(library, "SHA256_Final", c.lowFinal);
@@ -61,6 +55,12 @@ const Crypto &crypto()
             c.loaded = true;
             return c;
         }
+        // The EVP calls without the system's OpenSSL configuration, which their first
+        // digest would read otherwise (three files, about as long as loading the library):
+        // a hash needs none of it, and the default provider gives the same digest.
+        decltype(&OPENSSL_init_crypto) initialize = nullptr;
+        if (!find(library, "OPENSSL_init_crypto", initialize) || initialize(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) != 1)
+            return c;
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
             && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
             && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final);
