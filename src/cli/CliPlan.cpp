@@ -132,7 +132,7 @@ bool WritePlanFile(const QString &path, const std::vector<PlannedEntry> &entries
         w.member("reason", i < statuses.size() ? statuses[i].reason : QString());
         // A name the method could not make: apply refuses the row as preview showed it.
         if (!e.failure.isEmpty())
-            w.member("failure", e.failure);
+            w.member("failure", e.failure.text());
         w.member("device", id.device);
         w.member("inode", id.inode);
         w.member("size", id.size);

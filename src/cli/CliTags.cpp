@@ -503,6 +503,7 @@ int RunTagsSet(const QStringList &args)
 
     std::vector<TagSetFile> plan = planTagSet(files, changes, nameMask);
     std::vector<TagWriteBatch::File> toWrite;
+    toWrite.reserve(plan.size());
     for (TagSetFile &f : plan)
         if (f.changes) {
             f.journalIndex = qsizetype(toWrite.size());

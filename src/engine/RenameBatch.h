@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/RenamedFolders.h"
+#include "search/SharedText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,8 +35,9 @@ struct PlannedEntry
     QString newName;       // the name it is to get
     ItemKind kind = ItemKind::Unknown;
     bool caseFolding = false; // the folder's file system compares names without regard to case
-    QString skipReason;    // not empty: the entry is not renamed (a conflict), for this reason
-    QString failure = {};  // not empty: the method could not make the new name (CFile::Failure)
+    // Seldom set: a pointer each.
+    SharedText skipReason; // not empty: the entry is not renamed (a conflict), for this reason
+    SharedText failure = {}; // not empty: the method could not make the new name (CFile::Failure)
 };
 
 // One call of the rename operation. Steps of one entry follow each other in the plan;

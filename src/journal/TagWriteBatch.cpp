@@ -4,6 +4,7 @@
 #include "journal/JournalFormat.h"
 #include "journal/TagSnapshot.h"
 #include "platform/FileNames.h"
+#include "platform/ProcessSignals.h"
 #include "platform/Threads.h"
 #include "engine/RunTime.h"
 #include "tags/FileTagWrite.h"
@@ -20,7 +21,10 @@ namespace {
 // Beyond a handful of threads the file system's own locks take the gain.
 constexpr int kMostThreads = 8;
 constexpr qsizetype kFilesPerThread = 64;
-constexpr qsizetype kLargestGroup = 4096;
+// A group's files stay open, and their old and new tags in memory, until the group is
+// written; smaller groups keep that memory small and used again by the next group, while
+// each costs one flush of the journal.
+constexpr qsizetype kLargestGroup = 512;
 
 // Empty when every kind can take the changes, else the first kind's reason.
 QString changesProblem(bool bV1, bool bV2, const TagFieldChanges &changes)
@@ -127,6 +131,8 @@ bool TagWriteBatch::Run(std::vector<File> &files, QString &reason, const Progres
 {
     if (m_writer)
         return runWriter(files, reason, progress, cancel);
+    // Each file is opened for writing; the signal is ignored once for all of them.
+    const FileSizeSignalIgnored fileSizeSignal;
     const qsizetype total = qsizetype(files.size());
     const qsizetype group = qMin(GroupSize(), qMax<qsizetype>(1, total));
     reserveFileTable(group);

@@ -71,7 +71,7 @@ public:
     // The journal's id of the batch; empty when no file reached the journal.
     QString batchId() const { return m_snapshots ? m_snapshots->batchId() : m_journal.id(); }
 
-    // The files of one group: as many as may be open at once, at most 4,096.
+    // The files of one group: as many as may be open at once, at most 512.
     static qsizetype GroupSize();
 
 private:

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCryptographicHash;
+struct SHA256state_st;
 
 // SHA-256 through libcrypto, which uses the processor's SHA instructions where there are
 // any. The library is loaded on the first hash, not when the program starts: loading it
@@ -33,6 +34,7 @@ public:
 
 private:
     void *m_context = nullptr; // libcrypto's digest context
+    std::unique_ptr<SHA256state_st> m_low; // libcrypto's own context, without the EVP layer
     std::unique_ptr<QCryptographicHash> m_fallback;
     bool m_failed = false;
 };

@@ -143,8 +143,8 @@ TagFile::~TagFile()
 bool TagFile::Open(const QString &sPath, bool bWritable)
 {
     // A file-size limit must make a write fail, never end the process mid-copy, whichever
-    // program the tag classes run in.
-    if (bWritable)
+    // program the tag classes run in. A batch of writes ignores it once for all its files.
+    if (bWritable && !FileSizeSignalKeptIgnored())
         IgnoreFileSizeSignal();
     Close();
     m_bytesRead = 0;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -260,6 +261,42 @@ TEST_F(TagJournalTest, ABatchLargerThanAGroupIsJournaledGroupByGroup)
     const UndoReport report = UndoJournalBatch(store, id);
     EXPECT_EQ(report.undone, names.size());
     EXPECT_EQ(contents(), before);
+}
+
+// A file-size limit (ulimit -f) fails a write that grows its file, and only that one:
+// the batch ignores SIGXFSZ itself, whose default would end the process mid-copy.
+TEST_F(TagJournalTest, AFileSizeLimitFailsTheGrowingWriteAndTheBatchGoesOn)
+{
+    const QByteArray audio = TestAudio(4) + TestAudio(5) + TestAudio(6) + TestAudio(7);
+    const QByteArray tight = TestMp3("old", 0, audio);
+    make(QStringLiteral("tight.mp3"), tight);
+    make(QStringLiteral("roomy.mp3"), TestMp3("old", 500, audio));
+    std::vector<TagWriteBatch::File> files;
+    for (const QString &name : {QStringLiteral("tight.mp3"), QStringLiteral("roomy.mp3")}) {
+        TagWriteBatch::File f;
+        f.path = path(name);
+        f.changes.title = QStringLiteral("A title that needs more room than the old tag has");
+        files.push_back(f);
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(tight.size()); // the copy of tight.mp3 is longer
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+    TagWriteBatch batch(QStringLiteral("Set Tag ID3V2"), false, true, store);
+    QString reason;
+    const bool run = batch.Run(files, reason);
+    batch.Finish();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_TRUE(run) << reason.toStdString();
+    EXPECT_TRUE(files[0].tried);
+    EXPECT_FALSE(files[0].error.isEmpty());
+    EXPECT_TRUE(files[1].tried && files[1].error.isEmpty()) << files[1].error.toStdString();
+    const std::map<QString, QByteArray> after = contents();
+    EXPECT_EQ(after.size(), 2u); // no temporary file is left
+    EXPECT_EQ(after.at(QStringLiteral("tight.mp3")), tight);
+    EXPECT_EQ(titleV2(QStringLiteral("roomy.mp3")), files[1].changes.title.value());
 }
 
 // Cancel stops the batch before its next file is written: the outcomes, the journal and
