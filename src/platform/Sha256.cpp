@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -54,6 +55,12 @@ const Crypto &crypto()
             c.loaded = true;
             return c;
         }
+        // The EVP calls without the system's OpenSSL configuration, which their first
+        // digest would read otherwise (three files, about as long as loading the library):
+        // a hash needs none of it, and the default provider gives the same digest.
+        decltype(&OPENSSL_init_crypto) initialize = nullptr;
+        if (!find(library, "OPENSSL_init_crypto", initialize) || initialize(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) != 1)
+            return c;
         c.loaded = find(library, "EVP_MD_CTX_new", c.newContext) && find(library, "EVP_MD_CTX_free", c.freeContext)
             && find(library, "EVP_sha256", c.sha256) && find(library, "EVP_DigestInit_ex", c.init)
             && find(library, "EVP_DigestUpdate", c.update) && find(library, "EVP_DigestFinal_ex", c.final);

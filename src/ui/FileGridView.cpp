@@ -341,12 +341,12 @@ void FileGridView::buildPopup()
 
 bool FileGridView::isSorting() const
 {
-    return m_sort->isSorting();
+    return m_sort->isSorting() || m_sort->hasWaiting();
 }
 
-void FileGridView::FinishSort()
+void FileGridView::whenSorted(std::function<void()> step, int kind)
 {
-    m_sort->finish();
+    m_sort->whenSorted(std::move(step), kind);
 }
 
 void FileGridView::SortByDateTaken()
@@ -527,17 +527,16 @@ QString FileGridView::CurrentItemPath() const
 void FileGridView::SelectAllRows() { m_model->SelectAllRows(); }
 void FileGridView::DeselectAllRows() { m_model->DeselectAllRows(); }
 void FileGridView::InvertSelection() { m_model->InvertSelection(); }
-// The rows move from where the last sort put them.
+// The rows move from where the last sort put them: each click moves them one place once
+// the rows are in its order.
 void FileGridView::MoveSelectedUp()
 {
-    FinishSort();
-    m_model->MoveSelectedUp();
+    whenSorted([this] { m_model->MoveSelectedUp(); });
 }
 
 void FileGridView::MoveSelectedDown()
 {
-    FinishSort();
-    m_model->MoveSelectedDown();
+    whenSorted([this] { m_model->MoveSelectedDown(); });
 }
 
 void FileGridView::OpenCurrentItem()

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 class DateTakenColumn;
 enum class MetaSortKey;
 class GridSort;
@@ -50,12 +52,14 @@ public:
     QString EditOldName() const { return m_editOldName; }
 
     // The sort that the header shows; on a large grid, or while a sort by the files'
-    // metadata reads them, the rows may still be on their way into its order (isSorting).
+    // metadata reads them, the rows may still be on their way into its order, or what
+    // waits for that order (whenSorted) may not have run yet (isSorting).
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     bool isSorting() const;
-    // Puts the rows in the order of a running sort now, for work that follows their order.
-    void FinishSort();
+    // Runs `step` once the rows are in the order of a running sort, for work that follows
+    // their order (GridSort::whenSorted).
+    void whenSorted(std::function<void()> step, int kind = 0);
     GridSort *sorter() const { return m_sort; }
     // The picture the header shows in the sorted column.
     QPixmap sortPicture() const;

@@ -8,6 +8,9 @@
 #include "ui/BusyPointer.h"
 #include "ui/WorkThread.h"
 
+#include <QTimer>
+
+#include <algorithm>
 #include <numeric>
 
 GridSort::GridSort(FileGridModel *model, QObject *parent)
@@ -16,7 +19,9 @@ GridSort::GridSort(FileGridModel *model, QObject *parent)
     , m_thread(new WorkThread(this))
 {
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        // A new listing: its rows come in the folder's order, as after a sort made at once.
+        // A new listing: its rows come in the folder's order, as after a sort made at once,
+        // and what waited for the order was for rows that are gone.
+        m_waiting.clear();
         if (isSorting())
             end();
     });
@@ -133,13 +138,6 @@ void GridSort::start()
         [this, order] { finished(*order); });
 }
 
-void GridSort::finish()
-{
-    // A stale order starts the work again.
-    while (m_thread->isRunning())
-        m_thread->finish();
-}
-
 void GridSort::finished(const std::vector<int> &computed)
 {
     if (!isSorting())
@@ -163,6 +161,46 @@ void GridSort::finished(const std::vector<int> &computed)
         sortBy(*next->meta, next->order == Qt::DescendingOrder, std::move(next->apply));
     else if (next)
         sort(next->column, next->order, std::move(next->apply));
+    runWaitingSoon();
+}
+
+void GridSort::whenSorted(std::function<void()> step, int kind)
+{
+    if (!isSorting() && m_waiting.empty()) {
+        step();
+        return;
+    }
+    if (kind != 0)
+        std::erase_if(m_waiting, [kind](const auto &waiting) { return waiting.first == kind; });
+    m_waiting.emplace_back(kind, std::move(step));
+    if (!isSorting())
+        runWaitingSoon();
+}
+
+bool GridSort::isWaiting(int kind) const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [kind](const auto &waiting) { return waiting.first == kind; });
+}
+
+void GridSort::runWaitingSoon()
+{
+    // Each step in an event loop turn of its own, after the one that put the rows in order,
+    // so that the window answers between them.
+    if (m_waiting.empty() || m_runSoon)
+        return;
+    m_runSoon = true;
+    QTimer::singleShot(0, this, [this] {
+        m_runSoon = false;
+        // Another sort has started meanwhile (one that followed, or one asked for since):
+        // the steps wait for it.
+        if (isSorting() || m_waiting.empty())
+            return;
+        const std::function<void()> step = std::move(m_waiting.front().second);
+        m_waiting.erase(m_waiting.begin());
+        step();
+        if (!isSorting())
+            runWaitingSoon();
+    });
 }
 
 void GridSort::valuesChanged(int first, int firstColumn, int lastColumn)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 enum class MetaSortKey;
@@ -48,8 +49,16 @@ public:
     // follows it.
     void sortBy(MetaSortKey key, bool descending, Apply apply);
     bool isSorting() const { return m_request.has_value(); }
-    // Waits for a running sort and puts the rows in its order now.
-    void finish();
+    // Runs `step` on the window's thread once the rows are in the order of the sort under
+    // way and of those that follow it, without holding the window meanwhile; at once when
+    // no sort runs and no step waits. Steps run in the order they were asked for, each in
+    // an event loop turn of its own; a step with the `kind` of one that waits takes that
+    // one's place (kind 0 never replaces). A new listing drops the waiting steps: they
+    // were for rows that are gone.
+    void whenSorted(std::function<void()> step, int kind = 0);
+    bool hasWaiting() const { return !m_waiting.empty(); }
+    // A step of this kind waits.
+    bool isWaiting(int kind) const;
 
     int threshold() const { return m_threshold; }
     void setThreshold(int rows) { m_threshold = rows; }
@@ -75,10 +84,14 @@ private:
     bool m_stale = false; // the running work's keys no longer hold
     std::unique_ptr<BusyPointer> m_busy;
     int m_threshold = 5000;
+    // The window's thread's. What waits for the rows to come into their order.
+    std::vector<std::pair<int, std::function<void()>>> m_waiting;
 
     void ask(Request request);
     void start();
     void finished(const std::vector<int> &order);
     void valuesChanged(int first, int firstColumn, int lastColumn);
     void end();
+    bool m_runSoon = false; // the next waiting step is on its way
+    void runWaitingSoon();
 };

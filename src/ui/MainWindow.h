@@ -332,6 +332,7 @@ private:
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
     // `then` follows a successful preview (at once, or once the work's thread is done).
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then = {});
+    void previewNow(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then);
     bool showPreview(struct PreviewWork &work);
     void previewShown(const struct StatusCounts &counts, const struct PreviewRunResult &result);
     // Empties column 2 and the rename list and turns Apply off, after a preview that failed.

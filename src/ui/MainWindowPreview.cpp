@@ -10,6 +10,7 @@
 #include "ui/BackgroundWork.h"
 #include "ui/BusyPointer.h"
 #include "ui/FileGridView.h"
+#include "ui/GridSort.h"
 #include "ui/MetaPage.h"
 #include "ui/GridUpdates.h"
 #include "ui/LivePreview.h"
@@ -38,6 +39,9 @@ const char *const RefreshesProperty = "tessalyRefreshes";
 QString PreviewCaption() { return QCoreApplication::translate("MainWindow", "&Preview"); }
 QString RefreshCaption() { return QCoreApplication::translate("MainWindow", "Re&fresh"); }
 QString MessagePanel() { return QStringLiteral("Message"); }
+// The kind of a Preview that waits for the grid's sort (FileGridView::whenSorted): the
+// last one clicked takes the place of one that still waits.
+constexpr int PreviewStep = 1;
 
 } // namespace
 
@@ -87,7 +91,12 @@ void MainWindow::buildLivePreview()
     hooks.tabKey = [this] { return SelectedTabKey(); };
     hooks.inputs = [this] { return ReadPreviewInputs(); };
     // The outcomes of an Apply stay until the next listing, so that Undo stays possible.
-    hooks.paused = [this] { return m_cmdPreview->property(RefreshesProperty).toBool() || (m_work && m_work->isRunning()); };
+    // A Preview that waits for the sort makes the names that show next, from the boxes as
+    // they stand then.
+    hooks.paused = [this] {
+        return m_cmdPreview->property(RefreshesProperty).toBool() || (m_work && m_work->isRunning())
+            || m_vsFiles->sorter()->isWaiting(PreviewStep);
+    };
     hooks.show = [this](RenameListState state, const PreviewRunResult &result,
                         const std::vector<StatusOfEntry> &statuses) { ShowLivePreview(std::move(state), result, statuses); };
     m_livePreview = new LivePreview(*GridModel(), m_settings, m_id3MaskMethod, hooks, this);
@@ -159,8 +168,37 @@ bool MainWindow::CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs
 
 void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then)
 {
-    // The numbering follows the order the header was last asked for.
-    m_vsFiles->FinishSort();
+    // The numbering follows the order the header was last asked for: while the rows are
+    // on their way into it, the preview waits for them and the window goes on answering.
+    // What shows and what Apply would rename by are then an earlier preview's, for rows
+    // in another order and perhaps for other boxes: nothing can be applied until the new
+    // names show, and they are made from the boxes as they stand by then.
+    if (m_vsFiles->isSorting()) {
+        m_cmdApply->setEnabled(false);
+        m_cmdUndo->setEnabled(false); // as a preview that shows does
+        m_vsFiles->whenSorted(
+            [this, then = std::move(then)]() mutable {
+                // Work started meanwhile (a tag batch) holds the window's controls: this
+                // Preview is dropped, and nothing can be applied until the next one.
+                if (m_work && m_work->isRunning())
+                    return;
+                const QString key = SelectedTabKey();
+                PreviewInputs inputs = ReadPreviewInputs();
+                if (!CheckPreviewInput(key, inputs)) {
+                    SetStatusText(QString(), MessagePanel());
+                    discardPreview();
+                    return;
+                }
+                previewNow(key, inputs, std::move(then));
+            },
+            PreviewStep);
+        return;
+    }
+    previewNow(sTabKey, inputs, std::move(then));
+}
+
+void MainWindow::previewNow(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then)
+{
     if (GridModel()->count() > 0)
         ClearPreviewColumn(*GridModel());
     SetStatusText(QString(), MessagePanel());

@@ -136,8 +136,45 @@ TEST_F(GridSortTest, MoveUpAfterAHeaderClickMovesTheSortedRows)
     ASSERT_TRUE(grid.isSorting());
     model.setChecked(2, true); // e.mp3, the third row before the sort, the fifth after it
     grid.MoveSelectedUp();
-    EXPECT_FALSE(grid.isSorting());
+    waitForSort();
     EXPECT_EQ(names(), (QStringList{"a.mp3", "b.mp3", "c.mp3", "e.mp3", "d.mp3"}));
+}
+
+// What follows the rows' order (a Preview, Move Up or Down) waits for a running sort
+// instead of holding the window: it runs once the rows are in that order, in the order
+// asked for, the last step of a kind in the place of an earlier one of that kind.
+TEST_F(GridSortTest, StepsAskedForWhileASortRunsWaitForItsOrder)
+{
+    model.setChecked(2, true); // e.mp3
+    grid.SortByColumn(ColFileName);
+    grid.MoveSelectedUp();
+    grid.MoveSelectedUp();
+    std::vector<int> ran;
+    grid.whenSorted([&] { ran.push_back(1); }, 7);
+    grid.whenSorted([&] { ran.push_back(2); }, 7);
+    grid.whenSorted([&] { ran.push_back(3); });
+    EXPECT_EQ(names(), (QStringList{"d.mp3", "b.mp3", "e.mp3", "a.mp3", "c.mp3"}));
+    EXPECT_TRUE(grid.sorter()->isWaiting(7));
+    EXPECT_TRUE(ran.empty());
+    waitForSort();
+    // Sorted, then e.mp3 two places up.
+    EXPECT_EQ(names(), (QStringList{"a.mp3", "b.mp3", "e.mp3", "c.mp3", "d.mp3"}));
+    EXPECT_EQ(ran, (std::vector<int>{2, 3}));
+    EXPECT_FALSE(grid.sorter()->isWaiting(7));
+    grid.whenSorted([&] { ran.push_back(4); }); // no sort runs: at once
+    EXPECT_EQ(ran.back(), 4);
+
+    // A new listing ends the sort: what waited was for rows that are gone.
+    grid.SortByColumn(ColFileName);
+    grid.MoveSelectedDown();
+    grid.whenSorted([&] { ran.push_back(5); }, 7);
+    model.clear();
+    model.appendRows(rowsNamed({"y.mp3", "x.mp3"}));
+    EXPECT_FALSE(grid.isSorting());
+    EXPECT_FALSE(grid.sorter()->isWaiting(7));
+    QTest::qWait(200); // the abandoned work ends meanwhile
+    EXPECT_EQ(ran.back(), 4);
+    EXPECT_EQ(names(), (QStringList{"y.mp3", "x.mp3"}));
 }
 
 // Photos p0000.jpg... whose dates taken run backwards from the last to the first, but for

@@ -12,6 +12,7 @@
 #include "tags/Id3v1Tag.h"
 #include "tags/Id3v2Tag.h"
 #include "ui/Controls.h"
+#include "ui/FileGridView.h"
 #include "ui/TagPanel.h"
 #include "ui/MaskEditorDialog.h"
 #include "ui/MetaMaskEditorDialog.h"
@@ -19,6 +20,7 @@
 #include "tagnames/NameTagsModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -728,10 +731,27 @@ TEST_F(TagPanelTest, TheGridSortsByDateTakenAndTheNumberingFollows)
     fillGrid({"a.jpg", "b.jpg", "c.txt", "d.jpg"});
     clickTab(TabKey::AlphaNumeric);
     box("txtStartWith")->setText(QStringLiteral("1"));
-    // The files are read off the window's thread; a Preview clicked at once, before the
-    // rows have come into their order, numbers them in it.
-    window().findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    // An earlier preview, which Apply could take.
     get<QPushButton>("cmdPreview")->click();
+    auto *apply = get<QPushButton>("cmdApply");
+    ASSERT_TRUE(apply->isEnabled());
+    // The files are read off the window's thread; a Preview clicked at once, before the
+    // rows have come into their order, waits for them without holding the window: the
+    // event loop turns meanwhile, and nothing can be applied until the new names show.
+    window().findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    auto *grid = window().findChild<FileGridView *>(QStringLiteral("vsFiles"));
+    get<QPushButton>("cmdPreview")->click();
+    bool turned = false, sortingThen = false, applyThen = true;
+    QTimer::singleShot(0, [&] {
+        turned = true;
+        sortingThen = grid->isSorting();
+        applyThen = apply->isEnabled();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(turned && !grid->isSorting(), 30000);
+    EXPECT_TRUE(sortingThen) << "the Preview held the window until the sort had ended";
+    EXPECT_FALSE(applyThen);
+    EXPECT_TRUE(apply->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QStringList order;
     for (int i = 0; i < 4; ++i)
         order << window().GridModel()->row(i).name;
