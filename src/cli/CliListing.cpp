@@ -202,10 +202,10 @@ ListingResult ListOperands(const ListingRequest &request, GridRows &grid, CliOut
     for (const ListingOperand &operand : request.operands) {
         if (!operand.folder) {
             if (std::optional<GridRow> row = fileRow(operand.path)) {
+                row->checked = true;
                 std::vector<GridRow> rows;
                 rows.push_back(std::move(*row));
                 sink.appendRows(std::move(rows));
-                grid.setChecked(grid.count() - 1, true);
             }
             continue;
         }
@@ -316,27 +316,28 @@ void writeJsonRows(CliOutput &out, const GridRows &grid, const GridCellText &cel
     w.endArray();
 }
 
-// The rows of a listing that print each batch of rows as it comes in.
+// The rows of a listing that are printed as each batch comes in and then dropped: a
+// listing printed in the order it is read needs no row once its line is out, so its
+// memory stays that of the batches in flight instead of growing with the tree.
 class PrintedRows : public RowSink
 {
 public:
-    using Added = std::function<void(int first, int last)>;
-    PrintedRows(GridRows &rows, Added added) : m_rows(rows), m_added(std::move(added)) {}
+    using Print = std::function<void(const GridRow &row)>;
+    explicit PrintedRows(Print print) : m_print(std::move(print)) {}
 
-    int count() const override { return m_rows.count(); }
-    void clear() override { m_rows.clear(); }
+    int count() const override { return m_count; }
+    void clear() override { m_count = 0; }
     void appendRows(std::vector<GridRow> rows) override
     {
-        const int first = m_rows.count();
-        m_rows.appendRows(std::move(rows));
-        if (m_added && m_rows.count() > first)
-            m_added(first, m_rows.count() - 1);
+        for (const GridRow &row : rows)
+            m_print(row);
+        m_count += int(rows.size());
     }
-    void setAllChecked(bool checked) override { m_rows.setAllChecked(checked); }
+    void setAllChecked(bool) override {}
 
 private:
-    GridRows &m_rows;
-    Added m_added;
+    Print m_print;
+    int m_count = 0;
 };
 
 } // namespace
@@ -354,9 +355,9 @@ int RunList(const QStringList &args)
     if (const std::optional<CliError> error = ReadListingRequest(parsed, settings, request))
         return Refuse(out, ListCommand, *error);
 
-    // The rows stay until the process ends, which frees them at once: freeing a hundred
-    // thousand rows one by one takes a good part of the time their listing took. The
-    // rows of an earlier run in the same process go then.
+    // Rows that are sorted or gathered stay until the process ends, which frees them at
+    // once: freeing a hundred thousand rows one by one takes a good part of the time their
+    // listing took. The rows of an earlier run in the same process go then.
     static GridRows *kept = nullptr;
     delete kept;
     kept = new GridRows;
@@ -367,10 +368,7 @@ int RunList(const QStringList &args)
     // once they are all in.
     TextRowWriter writer(cells);
     const bool streamed = !out.json() && request.operands.size() == 1 && request.sortKey.isEmpty() && !request.reverseOrder;
-    PrintedRows printed(grid, [&](int first, int last) {
-        for (int i = first; i <= last; ++i)
-            writer.write(out, grid.row(i));
-    });
+    PrintedRows printed([&](const GridRow &row) { writer.write(out, row); });
     const ListingResult listed = ListOperands(request, grid, out, streamed ? &printed : nullptr);
     if (out.json()) {
         BeginJsonDocument(out, ListCommand);
@@ -390,6 +388,7 @@ int RunList(const QStringList &args)
         for (int i = 0; i < grid.count(); ++i)
             writer.write(out, grid.row(i));
     }
-    out.note(QStringLiteral("%1 %2 listed").arg(grid.count()).arg(request.options.searchFolders ? QLatin1String("folder(s)") : QLatin1String("file(s)")));
+    const int listedRows = streamed ? printed.count() : grid.count();
+    out.note(QStringLiteral("%1 %2 listed").arg(listedRows).arg(request.options.searchFolders ? QLatin1String("folder(s)") : QLatin1String("file(s)")));
     return listed.unreadable.empty() ? ExitOk : ExitFailed;
 }

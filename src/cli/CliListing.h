@@ -50,8 +50,8 @@ std::optional<CliError> ReadListingRequest(const ParsedArgs &parsed, const Share
 
 // Lists the operands into the rows in their order (every row checked; an item named twice
 // is one row), with progress on a terminal, and sorts the rows when --sort asks. The rows
-// of the folders go through `printed` when it is given (a listing that prints them as they
-// come). The folders that could not be read are named on standard error and returned.
+// of the operands go to `printed` instead when it is given (a listing that prints them as
+// they come and keeps none). The folders that could not be read are named on standard error and returned.
 ListingResult ListOperands(const ListingRequest &request, GridRows &rows, CliOutput &out, RowSink *printed = nullptr);
 
 // `tessaly-cli list`.

@@ -189,6 +189,12 @@ TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
     EXPECT_EQ(cells.at(0), "a.txt");
     EXPECT_EQ(cells.at(1), "0 KB");
     EXPECT_EQ(cells.at(4), QFile::encodeName(files()));
+    // Printed as they are read, every row of every folder once, and a file named alone.
+    const CliResult streamed = run({"list", "-r", "--hidden", "."});
+    EXPECT_EQ(streamed.out.count('\n'), 3) << Text(streamed.out);
+    const CliResult one = run({"list", "sub/b.mp3"});
+    EXPECT_EQ(one.exitCode, 0) << Text(one.err);
+    EXPECT_TRUE(one.out.startsWith("b.mp3\t") && one.out.count('\n') == 1) << Text(one.out);
 
     const QJsonObject all = json(run({"list", "-r", "--hidden", "--json", "."}));
     EXPECT_TRUE(all.value("ok").toBool());
