@@ -12,10 +12,16 @@ namespace {
 constexpr qint64 kRecordSize = 128;
 
 // A field is padded on the right with blanks to its width, or cut to it.
-QByteArray fixedField(const QString &sValue, int iWidth)
+// Appends the value as Latin-1 ('?' for a character beyond it, as QString::toLatin1
+// gives it), cut to iWidth bytes or filled up to them with spaces.
+void appendField(QByteArray &oRecord, const QString &sValue, int iWidth)
 {
-    QByteArray bytes = sValue.toLatin1().left(iWidth);
-    return bytes.leftJustified(iWidth, ' ');
+    const qsizetype n = qMin<qsizetype>(sValue.size(), iWidth);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = sValue.at(i).unicode();
+        oRecord += c < 0x100 ? char(c) : '?';
+    }
+    oRecord.append(iWidth - n, ' ');
 }
 
 QString field(const QByteArray &baRecord, int iOffset, int iWidth)
@@ -102,15 +108,15 @@ QByteArray Id3v1Tag::RenderRecord() const
 {
     QByteArray record("TAG");
     record.reserve(kRecordSize);
-    record += fixedField(m_Title, 30);
-    record += fixedField(m_Artist, 30);
-    record += fixedField(m_Album, 30);
-    record += fixedField(m_Year, 4);
+    appendField(record, m_Title, 30);
+    appendField(record, m_Artist, 30);
+    appendField(record, m_Album, 30);
+    appendField(record, m_Year, 4);
     // Without a track a comment longer than 28 characters keeps all 30 (the 1.0 form).
-    if (m_Track == 0 && m_Comment.toLatin1().size() > 28) {
-        record += fixedField(m_Comment, 30);
+    if (m_Track == 0 && m_Comment.size() > 28) {
+        appendField(record, m_Comment, 30);
     } else {
-        record += fixedField(m_Comment, 28);
+        appendField(record, m_Comment, 28);
         record += '\0';
         record += static_cast<char>(m_Track);
     }

@@ -119,6 +119,28 @@ TEST_F(ID3v1Test, ACommentOf30CharactersIsKeptWithoutATrackAndCutToMakeRoomForOn
     EXPECT_EQ(third.Track(), 4);
 }
 
+// Each field is Latin-1, one byte a character ('?' for one beyond it, never UTF-8), cut
+// to its width or filled up with spaces; the record is 128 bytes whatever it holds.
+TEST_F(ID3v1Test, FieldsAreLatin1CutOrFilledToTheirWidths)
+{
+    Id3v1Tag tag;
+    tag.setTitle(QStringLiteral("Caf\u00e9 \u65e5"));
+    tag.setArtist(QString(40, QLatin1Char('a')));
+    tag.setYear(QStringLiteral("19999"));
+    tag.setComment(QStringLiteral("c"));
+    tag.setTrack(7);
+    tag.setGenre(17);
+    const QByteArray record = tag.RenderRecord();
+    ASSERT_EQ(record.size(), 128);
+    EXPECT_EQ(record.left(3), "TAG");
+    EXPECT_EQ(record.mid(3, 30), QByteArray("Caf\xe9 ?") + QByteArray(24, ' '));
+    EXPECT_EQ(record.mid(33, 30), QByteArray(30, 'a'));
+    EXPECT_EQ(record.mid(63, 30), QByteArray(30, ' '));
+    EXPECT_EQ(record.mid(93, 4), "1999");
+    EXPECT_EQ(record.mid(97, 28), "c" + QByteArray(27, ' '));
+    EXPECT_EQ(record.mid(125), QByteArray("\0\x07\x11", 3));
+}
+
 TEST_F(ID3v1Test, SizeAndMarkerRules)
 {
     struct Case { QByteArray bytes; bool hasTag; };
