@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -239,7 +240,9 @@ namespace {
 // The text lines of the rows. The texts that many rows share are made once: the folder
 // (one shared text for all its items), the type (one per extension), the date (one per
 // second of modification time) and the size (one per size); each cache is keyed by all
-// that its text depends on, so every line reads as the grid's cells do.
+// that its text depends on, so every line reads as the grid's cells do. The folder and the
+// extensions are keyed by their shared text, which the writer holds: rows printed as they
+// come are freed after their line, and a freed text must not lend its address to another.
 class TextRowWriter
 {
 public:
@@ -252,12 +255,15 @@ public:
         m_line += '\t';
         m_line += cached(m_sizes, row.sizeKB, [&] { return m_cells.size(row); });
         m_line += '\t';
-        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, [&] { return GridCellText::type(row); });
+        m_line += cached(m_types, {&row.extension.text(), row.isFolder}, [&] {
+            m_extensions.push_back(row.extension);
+            return GridCellText::type(row);
+        });
         m_line += '\t';
         m_line += cached(m_dates, {floorSecond(row.modifiedMs), row.isFolder}, [&] { return m_cells.modified(row); });
         m_line += '\t';
-        if (&row.location.text() != m_location) {
-            m_location = &row.location.text();
+        if (&row.location.text() != &m_location.text()) {
+            m_location = row.location;
             m_locationBytes.truncate(0);
             AppendNameBytes(m_locationBytes, row.location);
         }
@@ -269,8 +275,9 @@ public:
 private:
     const GridCellText &m_cells;
     QByteArray m_line;
-    const QString *m_location = nullptr;
+    SharedText m_location;
     QByteArray m_locationBytes;
+    std::vector<SharedText> m_extensions; // the keys of m_types
     QHash<qint64, QByteArray> m_sizes;
     QHash<std::pair<const QString *, bool>, QByteArray> m_types;
     QHash<std::pair<qint64, bool>, QByteArray> m_dates;

@@ -214,6 +214,23 @@ TEST_F(CliTest, ListsTheRowsOfTheGridAsTextAndJson)
     EXPECT_TRUE(folders.value("rows").toArray().at(0).toObject().value("size_kb").isNull());
     const QJsonObject filtered = json(run({"list", "-r", "--filter", "*.mp3", "--json", "."}));
     EXPECT_EQ(Strings(filtered.value("rows").toArray(), "name"), QStringList{"b.mp3"});
+
+    // Many folders, each row freed once printed: each line still names its own folder.
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << QStringLiteral("d%1/f%1.txt").arg(i);
+    makeFiles(many);
+    const CliResult deep = run({"list", "-r", "--filter", "f*", "."});
+    int deepLines = 0;
+    for (const QByteArray &line : deep.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> c = line.split('\t');
+        ASSERT_EQ(c.size(), 5) << Text(line);
+        EXPECT_EQ(c.at(4), QFile::encodeName(files() + "/d" + c.at(0).mid(1, c.at(0).size() - 5))) << Text(line);
+        ++deepLines;
+    }
+    EXPECT_EQ(deepLines, 60);
 }
 
 // A regular expression that the engine gives up on for a name: that row is invalid with
