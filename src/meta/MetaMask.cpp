@@ -21,6 +21,11 @@ constexpr int kMaxCounterWidth = 9;
 constexpr int kMostThreads = 8;
 constexpr qsizetype kFilesPerThread = 64;
 
+bool Cancelled(const std::atomic_bool *cancel)
+{
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
 std::optional<MetaMaskPart> ParseToken(QStringView body)
 {
     MetaMaskPart part;
@@ -158,14 +163,15 @@ std::optional<QString> BuildMetaName(const MetaMask &mask, const MetaFacts &fact
     return name;
 }
 
-std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources sources)
+std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources sources, const std::atomic_bool *cancel)
 {
     std::vector<MetaFacts> facts;
     facts.reserve(size_t(paths.size()));
     const int threads = paths.isEmpty() ? 1
         : Threads::ThreadsForFiles(EncodeFileName(paths.first()), paths.size(), kMostThreads, kFilesPerThread);
     Threads::ForEachInOrder<MetaFacts>(
-        paths.size(), threads, [&](qsizetype i) { return ReadMetaFacts(paths[i], sources); },
+        paths.size(), threads,
+        [&](qsizetype i) { return Cancelled(cancel) ? MetaFacts{} : ReadMetaFacts(paths[i], sources); },
         [&](qsizetype, MetaFacts f) { facts.push_back(std::move(f)); });
     return facts;
 }
@@ -277,7 +283,7 @@ std::vector<int> OrderByValues(const std::vector<std::optional<qint64>> &values,
 
 } // namespace
 
-std::vector<QDateTime> ReadDatesTaken(const QStringList &paths)
+std::vector<QDateTime> ReadDatesTaken(const QStringList &paths, const std::atomic_bool *cancel)
 {
     std::vector<QDateTime> dates;
     dates.reserve(size_t(paths.size()));
@@ -285,7 +291,10 @@ std::vector<QDateTime> ReadDatesTaken(const QStringList &paths)
         ? 1
         : Threads::ThreadsForFiles(EncodeFileName(paths.first()), paths.size(), kMostThreads, kFilesPerThread);
     Threads::ForEachInOrder<QDateTime>(
-        paths.size(), threads, [&](qsizetype i) { return DateTakenOf(ReadMetaFacts(paths[i], kDateTakenSources)); },
+        paths.size(), threads,
+        [&](qsizetype i) {
+            return Cancelled(cancel) ? QDateTime() : DateTakenOf(ReadMetaFacts(paths[i], kDateTakenSources));
+        },
         [&](qsizetype, QDateTime d) { dates.push_back(std::move(d)); });
     return dates;
 }
@@ -299,12 +308,13 @@ std::vector<int> DateTakenOrder(const std::vector<QDateTime> &dates, bool bDesce
     return OrderByValues(values, bDescending);
 }
 
-std::vector<int> MetaSortOrder(const QStringList &paths, MetaSortKey key, bool bDescending)
+std::vector<int> MetaSortOrder(const QStringList &paths, MetaSortKey key, bool bDescending,
+                               const std::atomic_bool *cancel)
 {
     if (key == MetaSortKey::DateTaken)
-        return DateTakenOrder(ReadDatesTaken(paths), bDescending);
+        return DateTakenOrder(ReadDatesTaken(paths, cancel), bDescending);
     const MetaSources sources = SourceBit(MetaSource::Audio) | SourceBit(MetaSource::Video);
-    const std::vector<MetaFacts> facts = ReadManyMetaFacts(paths, sources);
+    const std::vector<MetaFacts> facts = ReadManyMetaFacts(paths, sources, cancel);
     std::vector<std::optional<qint64>> values(facts.size());
     for (size_t i = 0; i < facts.size(); ++i)
         values[i] = SortValue(key, facts[i]);

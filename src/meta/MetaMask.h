@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -52,8 +53,10 @@ std::optional<QString> BuildMetaName(const MetaMask &mask, const MetaFacts &fact
                                      const QString &sSlashWith = QString());
 
 // Reads the mask's sources for many files on the threads of the file reads, in order.
-// progress(done) is called on the calling thread now and then.
-std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources sources);
+// Once `cancel` is set, the files not yet begun are not read (they give nothing): the call
+// returns after the reads under way, one file on each thread.
+std::vector<MetaFacts> ReadManyMetaFacts(const QStringList &paths, MetaSources sources,
+                                         const std::atomic_bool *cancel = nullptr);
 
 // Fills a new rename list with the mask's names for the checked rows (others keep theirs).
 // A blank mask is refused with "Metadata Mask String must be entered.". A "/" in a value
@@ -78,13 +81,16 @@ bool RenameByMask(const QString &sTabKey, const QString &sMask, RenameContext &c
 // rows by one metadata value (stable; rows without a value go last either way).
 enum class MetaSortKey { DateTaken, Duration };
 std::vector<int> MetaSortOrder(const GridRows &rows, MetaSortKey key, bool bDescending);
-// The same for the files at those paths (on any thread).
-std::vector<int> MetaSortOrder(const QStringList &paths, MetaSortKey key, bool bDescending);
+// The same for the files at those paths (on any thread); an order of no use once `cancel`
+// has been set, which stops the reads as ReadManyMetaFacts does.
+std::vector<int> MetaSortOrder(const QStringList &paths, MetaSortKey key, bool bDescending,
+                               const std::atomic_bool *cancel = nullptr);
 
 // The date the DateTaken key sorts by: the photo's date taken, else the video's creation
 // date; invalid when the file has neither.
 QDateTime DateTakenOf(const MetaFacts &facts);
-// The same for many files, read on the threads of the file reads, in their order.
-std::vector<QDateTime> ReadDatesTaken(const QStringList &paths);
+// The same for many files, read on the threads of the file reads, in their order; once
+// `cancel` is set, the files not yet begun give no date.
+std::vector<QDateTime> ReadDatesTaken(const QStringList &paths, const std::atomic_bool *cancel = nullptr);
 // The order of rows by those dates (stable; rows without one go last either way).
 std::vector<int> DateTakenOrder(const std::vector<QDateTime> &dates, bool bDescending);

@@ -35,15 +35,27 @@ DateTakenColumn::DateTakenColumn(QTableView *view, FileGridModel *model)
     connect(m_soon, &QTimer::timeout, this, &DateTakenColumn::readRowsInView);
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &DateTakenColumn::lookSoon);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &DateTakenColumn::lookSoon);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &DateTakenColumn::lookSoon);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        // The rows of the read under way are gone.
+        m_thread->cancel();
+        lookSoon();
+    });
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &DateTakenColumn::lookSoon);
     m_view->viewport()->installEventFilter(this);
 }
 
 DateTakenColumn::~DateTakenColumn()
 {
-    // The read's values would go into a model that may be gone: wait for it, no more.
+    // The read's values would go into a model that may be gone: wait for the files it is
+    // on, no more.
+    m_thread->cancel();
     m_thread->wait();
+}
+
+void DateTakenColumn::stop()
+{
+    setActive(false);
+    m_thread->cancel();
 }
 
 void DateTakenColumn::setActive(bool active)
@@ -105,8 +117,14 @@ void DateTakenColumn::readRowsInView()
     if (ids.empty())
         return;
     auto dates = std::make_shared<std::vector<QDateTime>>();
-    m_thread->start([paths, dates] { *dates = ReadDatesTaken(paths); },
+    m_thread->start([paths, dates, cancel = m_thread->cancelFlag()] { *dates = ReadDatesTaken(paths, cancel); },
                     [this, ids = std::move(ids), dates] {
+                        // A file a cancelled read did not reach has no date: it is not
+                        // that it has none.
+                        if (m_thread->isCancelled()) {
+                            lookSoon();
+                            return;
+                        }
                         std::vector<std::pair<quint64, QDateTime>> values;
                         values.reserve(ids.size());
                         for (size_t i = 0; i < ids.size() && i < dates->size(); ++i)

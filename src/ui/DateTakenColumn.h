@@ -13,7 +13,8 @@ class WorkThread;
 // screenful at a time, and go into the model as each read ends; then the rows in view are
 // looked at again, so that a scroll or a new listing asks for its rows next. The window's
 // thread only gathers the paths and puts the values in; a value for a row that has gone
-// since (a folder listed anew) is dropped by the model.
+// since (a folder listed anew) is dropped by the model; a new listing lets go of the read
+// under way after the files it is on.
 class DateTakenColumn : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     bool isReading() const;
     // Waits for the read under way and puts its values in (the tests' way to follow).
     void finishRead();
+    // Asks for nothing more and lets the read under way go once each of its threads has
+    // read the file it is on; its values are dropped (the window closes).
+    void stop();
 
 private:
     QTableView *m_view;

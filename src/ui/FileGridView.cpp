@@ -339,6 +339,12 @@ void FileGridView::buildPopup()
     sortBy("actSortDuration", tr("Sort by D&uration"), &FileGridView::SortByDuration);
 }
 
+void FileGridView::stopReading()
+{
+    m_sort->stop();
+    m_datesTaken->stop();
+}
+
 bool FileGridView::isSorting() const
 {
     return m_sort->isSorting() || m_sort->hasWaiting();

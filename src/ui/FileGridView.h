@@ -61,6 +61,9 @@ public:
     // their order (GridSort::whenSorted).
     void whenSorted(std::function<void()> step, int kind = 0);
     GridSort *sorter() const { return m_sort; }
+    // Ends the sort under way and the "Date Taken" column's reads, keeping the rows as
+    // they are: their reads of files stop after the files under way (the window closes).
+    void stopReading();
     // The picture the header shows in the sorted column.
     QPixmap sortPicture() const;
     // The picture column 0 shows left of a folder's name.

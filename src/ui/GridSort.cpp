@@ -28,15 +28,15 @@ GridSort::GridSort(FileGridModel *model, QObject *parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
         // Rows a listing appends stay after the sorted ones.
         if (isSorting() && first < m_rows)
-            m_stale = true;
+            makeStale();
     });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (isSorting())
-            m_stale = true;
+            makeStale();
     });
     connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
         if (isSorting())
-            m_stale = true;
+            makeStale();
     });
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
@@ -44,7 +44,29 @@ GridSort::GridSort(FileGridModel *model, QObject *parent)
             });
 }
 
-GridSort::~GridSort() = default;
+GridSort::~GridSort()
+{
+    // The thread, which goes with this object's children, waits for the files under way only.
+    m_thread->cancel();
+}
+
+void GridSort::stop()
+{
+    m_waiting.clear();
+    if (isSorting())
+        end();
+}
+
+bool GridSort::isWorking() const
+{
+    return m_thread->isRunning();
+}
+
+void GridSort::makeStale()
+{
+    m_stale = true;
+    m_thread->cancel();
+}
 
 void GridSort::sort(int column, Qt::SortOrder order, Apply apply)
 {
@@ -81,7 +103,7 @@ void GridSort::ask(Request request)
     m_request = std::move(request);
     if (m_thread->isRunning()) {
         // The running work's order goes unused; this sort starts when it ends.
-        m_stale = true;
+        makeStale();
         return;
     }
     start();
@@ -106,15 +128,23 @@ void GridSort::start()
         }
         m_thread->start(
             [order, dates, paths = std::move(paths), key = *m_request->meta,
-             descending = m_request->order == Qt::DescendingOrder] {
+             descending = m_request->order == Qt::DescendingOrder, cancel = m_thread->cancelFlag()] {
                 if (key == MetaSortKey::DateTaken) {
-                    *dates = ReadDatesTaken(paths);
+                    *dates = ReadDatesTaken(paths, cancel);
                     *order = DateTakenOrder(*dates, descending);
                 } else {
-                    *order = MetaSortOrder(paths, key, descending);
+                    *order = MetaSortOrder(paths, key, descending, cancel);
                 }
             },
             [this, order, dates, ids = std::move(ids)] {
+                // A cancelled read is partial: its order goes unused (the sort ended or is
+                // stale) and its missing dates are no dates.
+                if (m_thread->isCancelled()) {
+                    if (isSorting())
+                        m_stale = true;
+                    finished(*order);
+                    return;
+                }
                 // Not from a stale read: a row renamed meanwhile may have been read by its old path.
                 if (!dates->empty() && isSorting() && !m_stale) {
                     std::vector<std::pair<quint64, QDateTime>> known;
@@ -212,7 +242,7 @@ void GridSort::valuesChanged(int first, int firstColumn, int lastColumn)
         // (the "Date Taken" column's come from them).
         for (const int column : {ColFileName, ColLocation})
             if (column >= firstColumn && column <= lastColumn)
-                m_stale = true;
+                makeStale();
         return;
     }
     // "Size" and its hidden number in KB sort by the same value.
@@ -220,11 +250,13 @@ void GridSort::valuesChanged(int first, int firstColumn, int lastColumn)
     const bool touched = (column >= firstColumn && column <= lastColumn)
         || (column == ColSize && ColSizeKB >= firstColumn && ColSizeKB <= lastColumn);
     if (touched)
-        m_stale = true;
+        makeStale();
 }
 
 void GridSort::end()
 {
+    // Nothing is left to use the running work's order.
+    m_thread->cancel();
     m_request.reset();
     m_next.reset();
     m_rows = 0;

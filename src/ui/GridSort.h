@@ -27,7 +27,8 @@ class WorkThread;
 // A sort by a value of the files' metadata (the date taken, the duration) goes the same
 // way, whatever the grid's size: the files are read on that thread, and a change of a
 // row's name or folder makes its order stale. The dates taken that it reads fill the
-// "Date Taken" column too.
+// "Date Taken" column too. A sort whose order will go unused (a new listing, a newer sort
+// in its place, a row renamed) stops reading the files after those under way.
 class GridSort : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,12 @@ public:
     // follows it.
     void sortBy(MetaSortKey key, bool descending, Apply apply);
     bool isSorting() const { return m_request.has_value(); }
+    // Ends the sort under way and those that follow it, without putting any order in
+    // place, and drops what waits for them (the window closes). Files being read for it
+    // are let go once each thread has read the one it is on.
+    void stop();
+    // Work of a sort has not ended yet (also after stop(), until its reads are let go).
+    bool isWorking() const;
     // Runs `step` on the window's thread once the rows are in the order of the sort under
     // way and of those that follow it, without holding the window meanwhile; at once when
     // no sort runs and no step waits. Steps run in the order they were asked for, each in
@@ -88,6 +95,9 @@ private:
     std::vector<std::pair<int, std::function<void()>>> m_waiting;
 
     void ask(Request request);
+    // The running work's order will go unused: it is worked out anew once it ends, and
+    // its reads of files stop early.
+    void makeStale();
     void start();
     void finished(const std::vector<int> &order);
     void valuesChanged(int first, int firstColumn, int lastColumn);

@@ -279,6 +279,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A search still running (a deep folder tree) ends at its next folder instead of
     // holding the program open behind a closed window.
     m_search->CancelRunningSearch();
+    // A sort by the files' metadata and the "Date Taken" column only read: their reads stop
+    // after the files under way and their order and dates go unused.
+    m_vsFiles->stopReading();
     // Running work stops after its current file and reports what it did before the
     // window goes.
     if (m_work->isRunning()) {

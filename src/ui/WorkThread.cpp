@@ -20,6 +20,7 @@ bool WorkThread::start(std::function<void()> work, std::function<void()> finishe
 {
     Q_ASSERT(!isRunning());
     m_ended = false;
+    m_cancel = false;
     auto shared = std::make_shared<std::function<void()>>(std::move(work));
     const size_t started = m_thread.start(1, [this, shared](size_t) {
         (*shared)();

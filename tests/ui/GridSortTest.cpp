@@ -2,6 +2,7 @@
 // A header click on a large grid: the order is worked out off the window's thread, and
 // what happens to the rows meanwhile comes out as if it had come after a sort made at once.
 #include "../meta/MetaFixtures.h"
+#include "FileOpens.h"
 
 #include "search/FileGridModel.h"
 #include "support/TestSupport.h"
@@ -250,6 +251,46 @@ TEST_F(MetaSortTest, TheSortByDateTakenReadsTheFilesOffTheWindowsThread)
     // The dates read fill the column for every row, so that it reads none of them again.
     for (int r = 0; r < model.count(); ++r)
         ASSERT_TRUE(model.hasDateTaken(r)) << r;
+}
+
+// A sort whose order goes unused lets go of its reads once each thread has read the file
+// it is on: one that stop() ends (the window closes) and one that a new listing ends. It
+// puts nothing in place, neither the order nor the dates it has read.
+TEST_F(MetaSortTest, ASortThatEndsUnusedStopsReadingTheFiles)
+{
+    constexpr int kPhotos = 3000;
+    for (const bool byListing : {false, true}) {
+        SCOPED_TRACE(byListing ? "a new listing" : "stop()");
+        listPhotos(kPhotos);
+        const QStringList before = names();
+        FileOpens opens(dir.path());
+        ASSERT_TRUE(opens.isValid());
+        grid.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+        ASSERT_TRUE(opens.waitForOne(10000)) << "the sort read no file";
+        if (byListing)
+            model.clear();
+        else
+            grid.stopReading();
+        const int beforeTheEnd = opens.count();
+        EXPECT_FALSE(grid.isSorting());
+        QTRY_VERIFY_WITH_TIMEOUT(!grid.sorter()->isWorking(), 30000);
+        const int afterTheEnd = opens.count();
+        // The threads (at most 8 on a local disk) each finish the file they are on.
+        EXPECT_LE(afterTheEnd, 16);
+        EXPECT_LT(beforeTheEnd + afterTheEnd, kPhotos);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        if (!byListing) {
+            EXPECT_EQ(names(), before);
+            for (int r = 0; r < model.count(); ++r)
+                ASSERT_FALSE(model.hasDateTaken(r)) << r;
+        }
+    }
+    // The next sort reads every file and puts its order in place.
+    listPhotos(12);
+    const QStringList listed = names();
+    grid.findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    waitForSort();
+    EXPECT_EQ(names(), byDate(listed));
 }
 
 // What follows what: a sort asked for while another runs follows it, so that what it

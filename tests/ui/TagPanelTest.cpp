@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CannedPlatform.h"
+#include "FileOpens.h"
 #include "MainWindowFixture.h"
 #include "../meta/MetaFixtures.h"
 
@@ -13,6 +14,7 @@
 #include "tags/Id3v2Tag.h"
 #include "ui/Controls.h"
 #include "ui/FileGridView.h"
+#include "ui/GridSort.h"
 #include "ui/TagPanel.h"
 #include "ui/MaskEditorDialog.h"
 #include "ui/MetaMaskEditorDialog.h"
@@ -720,6 +722,38 @@ TEST_F(TagPanelTest, TheMetadataTabsEditorShowsTheCurrentRowsValuesAndPreviewNam
     EXPECT_EQ(column2(0), "X100V.jpg");
     // A file without the value keeps its name.
     EXPECT_EQ(column2(1), "b.txt");
+}
+
+// Closing the window while a sort by date taken reads the files: the close lets go of
+// the reads after the files under way, and the order is never put in place.
+TEST_F(TagPanelTest, ClosingTheWindowDuringASortByDateTakenStopsItsReads)
+{
+    constexpr int kPhotos = 3000;
+    QDir(m_dir.path()).mkpath(QStringLiteral("photos"));
+    QStringList names;
+    for (int i = 0; i < kPhotos; ++i) {
+        const QString name = QStringLiteral("p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        const QByteArray stamp = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(qint64(kPhotos - i) * 60)
+                                     .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toLatin1();
+        write(QStringLiteral("photos/") + name, JpegWithExif(TiffBlock({}, {Ascii(0x9003, stamp.constData())})));
+        names << name;
+    }
+    fillGrid(names, QStringLiteral("photos"));
+    auto *grid = window().findChild<FileGridView *>(QStringLiteral("vsFiles"));
+    FileOpens opens(m_dir.filePath(QStringLiteral("photos")));
+    ASSERT_TRUE(opens.isValid());
+    window().findChild<QAction *>(QStringLiteral("actSortTaken"))->trigger();
+    ASSERT_TRUE(opens.waitForOne(10000)) << "the sort read no file";
+    window().close();
+    const int beforeTheEnd = opens.count();
+    EXPECT_FALSE(grid->isSorting());
+    QTRY_VERIFY_WITH_TIMEOUT(!grid->sorter()->isWorking(), 30000);
+    const int afterTheEnd = opens.count();
+    EXPECT_LE(afterTheEnd, 16); // the file each thread was on
+    EXPECT_LT(beforeTheEnd + afterTheEnd, kPhotos);
+    for (int i = 0; i < kPhotos; ++i)
+        ASSERT_EQ(window().GridModel()->row(i).name, names[i]) << i;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TagPanelTest, TheGridSortsByDateTakenAndTheNumberingFollows)
