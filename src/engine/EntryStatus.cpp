@@ -17,7 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -328,11 +327,7 @@ FolderFacts ReadFolderFacts(const QString &folder)
     if (!dir && errno == ENAMETOOLONG) {
         // A path longer than the system takes whole is reached one name at a time.
         FolderHandle handle;
-        const int at = handle.descriptorFor(path);
-        const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dir = fd < 0 ? nullptr : ::fdopendir(fd);
-        if (!dir && fd >= 0)
-            ::close(fd);
+        dir = handle.openEntries(path);
     }
     if (!dir)
         return facts;

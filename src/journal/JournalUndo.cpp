@@ -85,14 +85,9 @@ QByteArray findTemporaryName(FolderHandle &folders, const JournalBatch &batch, c
 {
     if (batch.temporaryPrefix.isEmpty() || s.inode == 0)
         return {};
-    const int at = folders.descriptorFor(folder);
-    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
+    DIR *dir = folders.openEntries(folder);
+    if (!dir)
         return {};
-    }
     QByteArray found;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);

@@ -16,7 +16,6 @@
 
 #include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -397,14 +396,9 @@ int RemoveTagTemporaries(const TagRecord &step)
     // The folder is reached one name at a time (a path of any length, and no link that
     // another user could have put in place of a folder).
     FolderHandle folders;
-    const int at = folders.descriptorFor(folder);
-    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
+    DIR *dir = folders.openEntries(folder);
+    if (!dir)
         return 0;
-    }
     int removed = 0;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);

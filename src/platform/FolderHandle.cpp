@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -248,4 +249,18 @@ void SplitItemPath(const QByteArray &path, QByteArray &folder, QByteArray &name)
         folder = slash == 0 ? QByteArray("/") : path.left(slash);
         name = path.mid(slash + 1, end - slash - 1);
     }
+}
+
+DIR *FolderHandle::openEntries(const QByteArray &folder)
+{
+    const int at = descriptorFor(folder);
+    // The O_PATH descriptor cannot be read: the folder is opened again through it.
+    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir && fd >= 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+    }
+    return dir;
 }

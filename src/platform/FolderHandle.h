@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <dirent.h>
+
 #include <vector>
 
 struct stat;
@@ -45,6 +47,9 @@ public:
     // for any path), else its name in its folder, reached as descriptorFor does. False with
     // errno set and errorText() when that folder cannot be reached.
     bool placeOf(const QByteArray &path, int &dir, QByteArray &relative);
+    // The folder's entries to read (closedir when done), the folder reached as descriptorFor
+    // does; null with errno set when it cannot be reached or read.
+    DIR *openEntries(const QByteArray &folder);
     // Why the last descriptorFor or itemStatus failed, in the program's wording.
     const QString &errorText() const { return m_error; }
     void forget();

@@ -330,6 +330,8 @@ private:
                          const std::vector<struct StatusOfEntry> &statuses);
     PreviewInputs ReadPreviewInputs() const;
     bool CheckPreviewInput(const QString &sTabKey, PreviewInputs &inputs);
+    // The boxes as they stand, when they make a preview; else the preview is discarded.
+    bool readPreviewInputsOrDiscard(const QString &sTabKey, PreviewInputs &inputs);
     // `then` follows a successful preview (at once, or once the work's thread is done).
     void RunPreview(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then = {});
     void previewNow(const QString &sTabKey, const PreviewInputs &inputs, std::function<void()> then);

@@ -66,13 +66,19 @@ void MainWindow::onPreviewClicked()
     if (!m_renameState)
         return; // the window is unloading
     const QString key = SelectedTabKey();
-    PreviewInputs inputs = ReadPreviewInputs();
-    if (!CheckPreviewInput(key, inputs)) {
-        SetStatusText(QString(), MessagePanel());
-        discardPreview();
-        return;
-    }
-    RunPreview(key, inputs);
+    PreviewInputs inputs;
+    if (readPreviewInputsOrDiscard(key, inputs))
+        RunPreview(key, inputs);
+}
+
+bool MainWindow::readPreviewInputsOrDiscard(const QString &sTabKey, PreviewInputs &inputs)
+{
+    inputs = ReadPreviewInputs();
+    if (CheckPreviewInput(sTabKey, inputs))
+        return true;
+    SetStatusText(QString(), MessagePanel());
+    discardPreview();
+    return false;
 }
 
 void MainWindow::discardPreview()
@@ -183,13 +189,9 @@ void MainWindow::RunPreview(const QString &sTabKey, const PreviewInputs &inputs,
                 if (m_work && m_work->isRunning())
                     return;
                 const QString key = SelectedTabKey();
-                PreviewInputs inputs = ReadPreviewInputs();
-                if (!CheckPreviewInput(key, inputs)) {
-                    SetStatusText(QString(), MessagePanel());
-                    discardPreview();
-                    return;
-                }
-                previewNow(key, inputs, std::move(then));
+                PreviewInputs inputs;
+                if (readPreviewInputsOrDiscard(key, inputs))
+                    previewNow(key, inputs, std::move(then));
             },
             PreviewStep);
         return;
