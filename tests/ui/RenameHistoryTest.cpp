@@ -29,6 +29,27 @@
 
 namespace {
 
+// Writes a finished Apply batch of one rename in the folder, with the log given.
+::testing::AssertionResult writeFinishedRename(const QString &folder, const char *oldName, const char *newName,
+                                               const QString &log)
+{
+    JournalBatch batch;
+    batch.kind = BatchKind::Apply;
+    batch.folder = EncodeFileName(folder);
+    RenameRecord r;
+    r.folder = batch.folder;
+    r.oldName = oldName;
+    r.newName = newName;
+    batch.renames.push_back(r);
+    IdentifySteps(batch.renames);
+    BatchJournal journal;
+    QString reason;
+    if (!journal.Begin(batch, reason))
+        return ::testing::AssertionFailure() << reason.toStdString();
+    journal.Finish(log);
+    return ::testing::AssertionSuccess();
+}
+
 // The main window with its journal in the temporary folder.
 class RenameHistoryTest : public MainWindowTest
 {
@@ -153,21 +174,8 @@ TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
         log += QStringLiteral("Rename File [%1/file%2.txt] > [new_file%2.txt] = OK\r\n").arg(folder()).arg(i);
     ASSERT_GT(log.size(), 512 * 1024);
     const QString small = QStringLiteral("Rename File [a.txt] > [new_a.txt] = OK");
-    for (const QString &text : {small, log}) {
-        JournalBatch batch;
-        batch.kind = BatchKind::Apply;
-        batch.folder = EncodeFileName(folder());
-        RenameRecord r;
-        r.folder = batch.folder;
-        r.oldName = "a.txt";
-        r.newName = "new_a.txt";
-        batch.renames.push_back(r);
-        IdentifySteps(batch.renames);
-        BatchJournal journal;
-        QString reason;
-        ASSERT_TRUE(journal.Begin(batch, reason)) << reason.toStdString();
-        journal.Finish(text);
-    }
+    for (const QString &text : {small, log})
+        ASSERT_TRUE(writeFinishedRename(folder(), "a.txt", "new_a.txt", text));
     RenameHistoryDialog *history = openHistory();
     ASSERT_NE(history, nullptr);
     auto *box = history->findChild<QPlainTextEdit *>(QStringLiteral("txtLog"));
@@ -193,19 +201,8 @@ TEST_F(RenameHistoryTest, ALongLogIsShownWholeAfterItsSlices)
 TEST_F(RenameHistoryTest, ALargeJournalIsReadOffTheWindowsThreadAndTheUndoUpdatesTheGrid)
 {
     // An older batch that changed nothing.
-    JournalBatch old;
-    old.kind = BatchKind::Apply;
-    old.folder = EncodeFileName(folder());
-    RenameRecord r;
-    r.folder = old.folder;
-    r.oldName = "file.txt";
-    r.newName = "new_file.txt";
-    old.renames.push_back(r);
-    IdentifySteps(old.renames);
-    BatchJournal journal;
-    QString reason;
-    ASSERT_TRUE(journal.Begin(old, reason)) << reason.toStdString();
-    journal.Finish(QStringLiteral("Rename File [file.txt] > [new_file.txt] = Failed"));
+    ASSERT_TRUE(writeFinishedRename(folder(), "file.txt", "new_file.txt",
+                                    QStringLiteral("Rename File [file.txt] > [new_file.txt] = Failed")));
     const qint64 threshold = std::exchange(RenameHistoryDialog::ListThreshold, 0);
     const auto restore = qScopeGuard([threshold] { RenameHistoryDialog::ListThreshold = threshold; });
     const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt")};

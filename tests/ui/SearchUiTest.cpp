@@ -86,6 +86,20 @@ protected:
             items << cmbFilterPattern.itemText(i);
         return items;
     }
+    // Types a new name into a row's File Name cell and presses Return, as a user renames
+    // in place.
+    void editName(int row, const QString &text)
+    {
+        const QModelIndex cell = model()->index(row, ColFileName);
+        vsFiles.setCurrentIndex(cell);
+        vsFiles.edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(vsFiles.indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits in a queued call
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QTemporaryDir m_dir;
     QString m_root;
@@ -252,17 +266,6 @@ TEST_F(SearchUi, InPlaceRenameGoesThroughTheRenameOperation)
     model()->sort(ColFileName, Qt::AscendingOrder);
     vsFiles.show();
 
-    auto editName = [&](int row, const QString &text) {
-        const QModelIndex cell = model()->index(row, ColFileName);
-        vsFiles.setCurrentIndex(cell);
-        vsFiles.edit(cell);
-        auto *editor = qobject_cast<QLineEdit *>(vsFiles.indexWidget(cell));
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the delegate commits in a queued call
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
     editName(0, QStringLiteral("b.txt"));
     EXPECT_EQ(vsFiles.EditOldName(), QStringLiteral("a.txt"));
     ASSERT_EQ(m_messages.informations.size(), 1);
@@ -295,19 +298,8 @@ TEST_F(SearchUi, InPlaceRenameAsksWhenTheJournalCannotBeWritten)
     QTemporaryDir state;
     WriteTestFile(state.filePath(QStringLiteral("blocked")), "a file where the state folder should be");
     qputenv("XDG_STATE_HOME", EncodeFileName(state.filePath(QStringLiteral("blocked"))));
-    const auto editName = [&](const QString &text) {
-        const QModelIndex cell = model()->index(0, ColFileName);
-        vsFiles.setCurrentIndex(cell);
-        vsFiles.edit(cell);
-        auto *editor = qobject_cast<QLineEdit *>(vsFiles.indexWidget(cell));
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the delegate commits in a queued call
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
     m_messages.answer = false;
-    editName(QStringLiteral("b.txt"));
+    editName(0, QStringLiteral("b.txt"));
     ASSERT_EQ(m_messages.questions.size(), 1);
     EXPECT_EQ(m_messages.questions[0],
               QStringLiteral("The rename history cannot be written (its folder cannot be made). "
@@ -317,7 +309,7 @@ TEST_F(SearchUi, InPlaceRenameAsksWhenTheJournalCannotBeWritten)
     EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/a.txt")));
 
     m_messages.answer = true;
-    editName(QStringLiteral("b.txt"));
+    editName(0, QStringLiteral("b.txt"));
     EXPECT_EQ(m_messages.questions.size(), 2);
     EXPECT_TRUE(m_messages.informations.isEmpty());
     EXPECT_EQ(model()->row(0).name, QStringLiteral("b.txt"));
